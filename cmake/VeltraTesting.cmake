@@ -1,0 +1,28 @@
+# veltra_add_qtest(<name> SOURCES <files...> LIBRARIES <targets...> [LABELS <labels...>])
+#
+# Builds one Qt Test executable and registers it with CTest. Every test runs on the offscreen
+# platform with its own temporary application-support folder (see tests/support/TempAppDir).
+function(veltra_add_qtest name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "SOURCES;LIBRARIES;LABELS")
+    add_executable(${name} ${arg_SOURCES})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${name} PRIVATE veltra_test_support Qt6::Test ${arg_LIBRARIES})
+    add_test(NAME ${name} COMMAND ${name})
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${arg_TIMEOUT}
+        LABELS "${arg_LABELS}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=veltra.*.debug=false;ASAN_OPTIONS=detect_leaks=0")
+endfunction()
+
+# veltra_add_benchmark(<area> SOURCES <files...> LIBRARIES <targets...>)
+#
+# Builds bench_<area> into build/<preset>/bench/. Benchmarks are not tests: run them by hand.
+function(veltra_add_benchmark area)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    add_executable(bench_${area} ${arg_SOURCES})
+    set_target_properties(bench_${area} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    target_link_libraries(bench_${area} PRIVATE ${arg_LIBRARIES})
+endfunction()

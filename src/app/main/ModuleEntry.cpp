@@ -1,0 +1,36 @@
+#include "main/ModuleInterface.h"
+#include "main/Startup.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+
+#include <memory>
+
+namespace {
+
+// Kept for the whole run: the window manager inside it serves every page.
+std::unique_ptr<Startup> startup;
+
+QCoro::Task<> startModule()
+{
+    try {
+        co_await startup->run();
+    } catch (const std::exception& e) {
+        printConsoleLine(QStringLiteral("Start-up failed: %1").arg(QString::fromUtf8(e.what())));
+        // Queued, so that it also ends a loop that has not started yet.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    }
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT int veltra_module_main(const VeltraHostContext* context)
+{
+    // The module reads no command line; the arguments are accepted for the host's contract.
+    auto* window = context ? static_cast<QMainWindow*>(context->mainWindow) : nullptr;
+    if (!window)
+        return 1;
+    startup = std::make_unique<Startup>(StartupOptions { .window = window });
+    startModule();
+    return 0;
+}

@@ -1,0 +1,145 @@
+#include "main/Startup.h"
+
+#include "platform/WindowManager.h"
+#include "util/misc/DetachedTask.h"
+#include "util/misc/LogCategories.h"
+#include "util/src/AppContext.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QLibrary>
+#include <QMainWindow>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+void requireGuiApplication()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw std::runtime_error("no GUI application object");
+}
+
+// QtKeychain reaches the Secret Service through libsecret, which it loads at run time.
+void requireSecretServiceLibrary()
+{
+    QLibrary libsecret(QStringLiteral("secret-1"), 0);
+    if (!libsecret.load())
+        throw std::runtime_error(libsecret.errorString().toStdString());
+}
+
+void requireImageDecoders()
+{
+    const auto formats = QImageReader::supportedImageFormats();
+    for (const char* format : { "jpeg", "png" }) {
+        if (!formats.contains(format))
+            throw std::runtime_error(std::string("no image decoder for ") + format);
+    }
+}
+
+void requireApplicationSupportLookup()
+{
+    if (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).isEmpty())
+        throw std::runtime_error("the platform has no application-support directory");
+}
+
+void printFrameworkMessage(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    const QString category = context.category ? QString::fromUtf8(context.category) : QString();
+    printConsoleLine(category.isEmpty() || category == QLatin1String("default") ? message : category + QStringLiteral(": ") + message);
+}
+
+QStringList applicationDirectories()
+{
+    return { QStringLiteral("media"), QStringLiteral("brand"), QStringLiteral("photos"), QStringLiteral("thumbs"),
+        QStringLiteral("zip") };
+}
+
+} // namespace
+
+void printConsoleLine(const QString& line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+std::vector<PlatformComponent> defaultPlatformComponents()
+{
+    return {
+        { QStringLiteral("device information"), [] {} },
+        { QStringLiteral("file picker"), requireGuiApplication },
+        { QStringLiteral("secure store"), requireSecretServiceLibrary },
+        { QStringLiteral("image picker"), requireImageDecoders },
+        { QStringLiteral("package information"), [] {} },
+        { QStringLiteral("application-support directory lookup"), requireApplicationSupportLookup },
+        { QStringLiteral("URL launcher"), requireGuiApplication },
+        { QStringLiteral("screen wake lock"), [] {} },
+    };
+}
+
+QCoro::Task<> createDirectory(const QStringList& names)
+{
+    for (const QString& name : names) {
+        const QString path = appContext().pathOf(name);
+        if (QFileInfo(path).isDir())
+            continue;
+        if (!QDir().mkpath(path))
+            throw StartupError(QStringLiteral("Cannot create the directory %1").arg(path).toStdString());
+    }
+    co_return;
+}
+
+Startup::Startup(StartupOptions options)
+    : m_options(std::move(options))
+    , m_windowManager(std::make_unique<WindowManager>(m_options.window))
+{
+}
+
+Startup::~Startup() = default;
+
+QCoro::Task<> Startup::run()
+{
+    registerPlatformComponents(m_options.components, m_options.printLine);
+    requireGuiApplication();
+    installFrameworkErrorHook();
+    // Qt carries its own locale data for every locale; nothing to load for date formatting.
+    setDirectoryPath();
+    m_windowManager->ensureInitialized();
+    runDetached(m_windowManager->waitUntilReadyToShow(), "Showing the main window");
+    appContext().packageInfo = { appContext().settings.version, appContext().settings.buildNumber };
+    co_await createDirectory(applicationDirectories());
+    openStore();
+    runRootView();
+}
+
+void Startup::installFrameworkErrorHook()
+{
+    // Qt's warnings and errors go to the console and never end the program or reach the user.
+    qInstallMessageHandler(printFrameworkMessage);
+}
+
+void Startup::setDirectoryPath()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (path.isEmpty())
+        throw StartupError("The platform has no application-support directory");
+    if (!QDir().mkpath(path))
+        throw StartupError(QStringLiteral("Cannot create the application-support directory %1").arg(path).toStdString());
+    appContext().directoryPath = QDir::cleanPath(path);
+}
+
+void Startup::openStore()
+{
+    // The local store is not part of the client yet: every run goes on without a store handle.
+}
+
+void Startup::runRootView()
+{
+    auto* rootView = new QLabel(QStringLiteral("VELTRA"));
+    rootView->setAlignment(Qt::AlignCenter);
+    m_windowManager->setContent(rootView);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// A platform component and the routine that readies it (loads a native library, checks a
+// service). A routine signals failure by throwing.
+struct PlatformComponent
+{
+    QString name;
+    std::function<void()> registerComponent;
+};
+
+// Registers the components one after another. A failing registration costs one console line
+// (through the given printer) and the others still run. Answers how many failed.
+int registerPlatformComponents(const std::vector<PlatformComponent>& components,
+    const std::function<void(const QString&)>& printLine);
+
+// The console line for a failed registration.
+QString componentFailureLine(const QString& name, const QString& error);

@@ -1,0 +1,7 @@
+#include "util/src/AppContext.h"
+
+AppContext& appContext()
+{
+    static AppContext context;
+    return context;
+}

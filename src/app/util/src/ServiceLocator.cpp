@@ -1,0 +1,7 @@
+#include "util/src/ServiceLocator.h"
+
+ServiceLocator& ServiceLocator::instance()
+{
+    static ServiceLocator locator;
+    return locator;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/ComponentRegistrar.h"
+
+#include <vector>
+
+// The platform components the host readies before loading the module, in registration order.
+std::vector<PlatformComponent> hostPlatformComponents();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The files the host hands to the application module, all inside the folder "data" beside
+// the executable.
+struct HostProject
+{
+    QString assetFolder;
+    QString unicodeData; // empty when "icudtl.dat" is not there
+    QString modulePath;
+
+    static HostProject fromExecutableFolder(const QString& executableFolder);
+};

@@ -1,0 +1,51 @@
+#include "HostWindow.h"
+
+#include "HostDecisions.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#ifdef _WIN32
+#include "win/WindowsPlatform.h"
+
+#include <windows.h>
+#endif
+
+namespace {
+
+int dpiNear(WindowPoint origin)
+{
+#ifdef _WIN32
+    return monitorDpiAt(origin);
+#else
+    const QScreen* screen = QGuiApplication::screenAt({ origin.x, origin.y });
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(96 * screen->devicePixelRatio()) : 96;
+#endif
+}
+
+} // namespace
+
+HostWindow::HostWindow()
+{
+    setWindowTitle(QString::fromLatin1(initialWindowTitle));
+    const int dpi = dpiNear(initialWindowOrigin);
+    const WindowGeometry physical = initialWindowGeometry(initialWindowOrigin, initialWindowSize, dpi);
+    // Qt positions widgets in device-independent pixels.
+    const double scale = dpi / 96.0;
+    setGeometry(qRound(physical.x / scale), qRound(physical.y / scale), qRound(physical.width / scale),
+        qRound(physical.height / scale));
+#ifdef _WIN32
+    applyTitleBarTheme(reinterpret_cast<void*>(winId()));
+#endif
+}
+
+bool HostWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+#ifdef _WIN32
+    if (eventType == "windows_generic_MSG" && isColorizationChange(static_cast<MSG*>(message)->message))
+        applyTitleBarTheme(reinterpret_cast<void*>(winId()));
+#endif
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
