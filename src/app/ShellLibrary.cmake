@@ -1,0 +1,1 @@
+# Filled in by its role's work; see the comment in CMakeLists.txt.
