@@ -1,0 +1,91 @@
+#include "HostDecisions.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(WindowGeometry)
+Q_DECLARE_METATYPE(std::optional<std::uint32_t>)
+Q_DECLARE_METATYPE(std::optional<bool>)
+
+class HostDecisionsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initialGeometryFollowsMonitorScale_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<WindowGeometry>("expected");
+        QTest::newRow("100 %") << 96 << WindowGeometry { 10, 10, 1280, 720 };
+        QTest::newRow("125 %") << 120 << WindowGeometry { 12, 12, 1600, 900 };
+        QTest::newRow("150 %") << 144 << WindowGeometry { 15, 15, 1920, 1080 };
+        QTest::newRow("200 %") << 192 << WindowGeometry { 20, 20, 2560, 1440 };
+    }
+
+    void initialGeometryFollowsMonitorScale()
+    {
+        QFETCH(int, dpi);
+        QFETCH(WindowGeometry, expected);
+        const WindowGeometry actual = initialWindowGeometry(initialWindowOrigin, initialWindowSize, dpi);
+        QCOMPARE(actual.x, expected.x);
+        QCOMPARE(actual.y, expected.y);
+        QCOMPARE(actual.width, expected.width);
+        QCOMPARE(actual.height, expected.height);
+    }
+
+    void scaledGeometryIsTruncatedTowardZero()
+    {
+        // 110 % of 1280 x 720 at (10, 10): 11.0, 1408.0, 792.0; 175 %: 17.5 -> 17.
+        const WindowGeometry actual = initialWindowGeometry(initialWindowOrigin, initialWindowSize, 168);
+        QCOMPARE(actual.x, 17);
+        QCOMPARE(actual.width, 2240);
+    }
+
+    void titleBarFollowsRegistryValue_data()
+    {
+        QTest::addColumn<std::optional<std::uint32_t>>("appsUseLightTheme");
+        QTest::addColumn<std::optional<bool>>("dark");
+        QTest::newRow("apps in dark mode") << std::optional<std::uint32_t>(0) << std::optional<bool>(true);
+        QTest::newRow("apps in light mode") << std::optional<std::uint32_t>(1) << std::optional<bool>(false);
+        QTest::newRow("unexpected value") << std::optional<std::uint32_t>(7) << std::optional<bool>(false);
+        QTest::newRow("unreadable") << std::optional<std::uint32_t>() << std::optional<bool>();
+    }
+
+    void titleBarFollowsRegistryValue()
+    {
+        QFETCH(std::optional<std::uint32_t>, appsUseLightTheme);
+        QFETCH(std::optional<bool>, dark);
+        QCOMPARE(useDarkTitleBar(appsUseLightTheme), dark);
+    }
+
+    void argumentsAreConvertedWithoutProgramPath()
+    {
+        const std::vector<std::u16string> commandLine { u"C:\\Veltra\\veltra.exe", u"--first", u"é", u"last" };
+        const std::vector<std::string> expected { "--first", "\xC3\xA9", "last" };
+        QCOMPARE(moduleArguments(commandLine), expected);
+    }
+
+    void argumentsOutsideTheBasicPlaneAreKept()
+    {
+        const std::vector<std::u16string> commandLine { u"veltra", u"\U0001F9F5" };
+        const std::vector<std::string> expected { "\xF0\x9F\xA7\xB5" };
+        QCOMPARE(moduleArguments(commandLine), expected);
+    }
+
+    void unconvertibleArgumentBecomesEmptyText()
+    {
+        const std::u16string loneHighSurrogate(1, char16_t(0xD83E));
+        const std::u16string loneLowSurrogate = std::u16string(u"a") + char16_t(0xDC00);
+        const std::vector<std::u16string> commandLine { u"veltra", loneHighSurrogate, u"ok", loneLowSurrogate };
+        const std::vector<std::string> expected { "", "ok", "" };
+        QCOMPARE(moduleArguments(commandLine), expected);
+    }
+
+    void onlyTheProgramPathGivesNoArguments()
+    {
+        QVERIFY(moduleArguments({ u"veltra" }).empty());
+        QVERIFY(moduleArguments({}).empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(HostDecisionsTest)
+#include "HostDecisionsTest.moc"
