@@ -1,0 +1,90 @@
+#include "ArchiveInspector.h"
+
+#include "ApiError.h"
+
+#include <zip.h>
+
+#include <array>
+#include <memory>
+
+namespace portal {
+
+namespace {
+
+    struct ArchiveCloser
+    {
+        void operator()(zip_t* archive) const { zip_discard(archive); }
+    };
+    struct EntryCloser
+    {
+        void operator()(zip_file_t* file) const { zip_fclose(file); }
+    };
+
+    bool plainName(const std::string& name)
+    {
+        return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos
+            && name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+    }
+
+    // Reading to the end makes libzip check the entry's CRC.
+    bool readsIntact(zip_t* archive, zip_uint64_t index, zip_uint64_t expectedSize)
+    {
+        std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, index, 0));
+        if (!file) {
+            return false;
+        }
+        std::array<char, 64 * 1024> buffer {};
+        zip_uint64_t total = 0;
+        for (zip_int64_t read; (read = zip_fread(file.get(), buffer.data(), buffer.size())) != 0;) {
+            if (read < 0) {
+                return false;
+            }
+            total += static_cast<zip_uint64_t>(read);
+        }
+        return total == expectedSize;
+    }
+
+} // namespace
+
+ArchiveReport ArchiveInspector::inspect(const std::string& bytes)
+{
+    if (bytes.empty()) {
+        throw ApiError::invalidParams();
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    if (!source) {
+        zip_error_fini(&error);
+        throw ApiError::invalidParams();
+    }
+    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    zip_error_fini(&error);
+    if (!archive) {
+        zip_source_free(source);
+        throw ApiError::invalidParams();
+    }
+
+    ArchiveReport report;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0
+            || !(stat.valid & ZIP_STAT_NAME)) {
+            report.refused.emplace_back();
+            continue;
+        }
+        const std::string name = stat.name;
+        const bool file = !name.empty() && name.back() != '/';
+        if (file && plainName(name) && (stat.valid & ZIP_STAT_SIZE)
+            && readsIntact(archive.get(), static_cast<zip_uint64_t>(index), stat.size)) {
+            report.accepted.push_back({ name, stat.size });
+        } else {
+            report.refused.push_back(name);
+        }
+    }
+    return report;
+}
+
+} // namespace portal

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Fault.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace portal {
+
+class Accounts;
+class Catalogue;
+class DocumentLibrary;
+class FaultInjector;
+class FormRequest;
+class NewsFeed;
+class Uploads;
+struct Options;
+
+// The server API under "/mobile/": every endpoint the client calls, all POST with form or
+// multipart bodies, answering {"data": ...} or {"error": code}. Faults set for an endpoint are
+// played before (or instead of) its answer.
+class MobileApi
+{
+public:
+    MobileApi(const Options& options, Accounts& accounts, Catalogue& catalogue, DocumentLibrary& documents,
+        NewsFeed& news, Uploads& uploads, FaultInjector& faults);
+
+    void install(httplib::Server& server);
+    // The absolute address under which the document and picture files are served.
+    void setFilesUrl(const std::string& filesUrl);
+    // Ends the delays of pending faults so that the server can stop at once.
+    void stop();
+
+private:
+    // One call of an endpoint; argument is what follows a prefix endpoint ("getItems/" + brand code).
+    struct Call
+    {
+        const FormRequest& form;
+        httplib::Response& response;
+        const std::optional<Fault>& fault;
+        const std::string& argument;
+    };
+    using Handler = std::function<void(const Call&)>;
+
+    void handle(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
+    const Handler* handlerFor(const std::string& endpoint, std::string& argument) const;
+    void registerHandlers();
+    void waitFor(std::chrono::milliseconds delay);
+
+    const Options& m_options;
+    Accounts& m_accounts;
+    Catalogue& m_catalogue;
+    DocumentLibrary& m_documents;
+    NewsFeed& m_news;
+    Uploads& m_uploads;
+    FaultInjector& m_faults;
+    std::string m_filesUrl;
+    // Endpoints ending in "/" also take every longer path that starts with them.
+    std::map<std::string, Handler> m_handlers;
+
+    std::mutex m_stopMutex;
+    std::condition_variable m_stopped;
+    bool m_stopping = false;
+};
+
+} // namespace portal

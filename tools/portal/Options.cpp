@@ -1,0 +1,161 @@
+#include "Options.h"
+
+#include "VeltraBuildConfig.h"
+
+#include <charconv>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace portal {
+
+namespace {
+
+    constexpr int maxItems = 1'000'000;
+
+    int parseInteger(const std::string& option, const std::string& text, int minimum, int maximum)
+    {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum) {
+            throw OptionsError(option + " needs a whole number from " + std::to_string(minimum) + " to "
+                + std::to_string(maximum) + ", not \"" + text + "\"");
+        }
+        return value;
+    }
+
+    ListenAddress parseListenAddress(const std::string& option, const std::string& text)
+    {
+        const auto colon = text.rfind(':');
+        if (colon == std::string::npos || colon == 0) {
+            throw OptionsError(option + " needs ADDRESS:PORT, not \"" + text + "\"");
+        }
+        std::string host = text.substr(0, colon);
+        if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+            host = host.substr(1, host.size() - 2);
+        }
+        return { host, parseInteger(option, text.substr(colon + 1), 0, 65535) };
+    }
+
+    std::string readPasswordFile(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            throw OptionsError("--demo-password-file: cannot read " + path);
+        }
+        std::string password;
+        std::getline(in, password);
+        if (!password.empty() && password.back() == '\r') {
+            password.pop_back();
+        }
+        return password;
+    }
+
+} // namespace
+
+bool ListenAddress::isLoopback() const
+{
+    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+}
+
+std::string ListenAddress::text() const
+{
+    const bool ipv6 = host.find(':') != std::string::npos;
+    return (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
+
+Options Options::parse(int argc, const char* const* argv)
+{
+    Options options;
+    options.appVersion = veltra::build::version;
+    options.signUpToken = veltra::build::signUpToken;
+
+    using ValueSetter = std::function<void(const std::string&, const std::string&)>;
+    const std::map<std::string, ValueSetter> withValue {
+        { "--listen", [&](auto& o, auto& v) { options.listen = parseListenAddress(o, v); } },
+        { "--admin-listen", [&](auto& o, auto& v) { options.adminListen = parseListenAddress(o, v); } },
+        { "--data-dir", [&](auto&, auto& v) { options.dataDir = v; } },
+        { "--demo-email", [&](auto&, auto& v) { options.demoEmail = v; } },
+        { "--demo-password", [&](auto&, auto& v) { options.demoPassword = v; } },
+        { "--demo-password-file", [&](auto&, auto& v) { options.demoPassword = readPasswordFile(v); } },
+        { "--items", [&](auto& o, auto& v) { options.items = parseInteger(o, v, 1, maxItems); } },
+        { "--app-version", [&](auto&, auto& v) { options.appVersion = v; } },
+        { "--signup-token", [&](auto&, auto& v) { options.signUpToken = v; } },
+        { "--token-lifetime",
+            [&](auto& o, auto& v) { options.tokenLifetime = std::chrono::seconds(parseInteger(o, v, 1, 1 << 30)); } },
+    };
+    const std::map<std::string, std::function<void()>> flags {
+        { "--mandatory-update", [&] { options.mandatoryUpdate = true; } },
+        { "--require-approval", [&] { options.requireApproval = true; } },
+        { "--help", [&] { options.help = true; } },
+        { "-h", [&] { options.help = true; } },
+    };
+
+    for (int index = 1; index < argc; ++index) {
+        std::string argument = argv[index];
+        std::optional<std::string> inlineValue;
+        if (const auto equals = argument.find('='); argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = argument.substr(equals + 1);
+            argument.resize(equals);
+        }
+        if (const auto flag = flags.find(argument); flag != flags.end() && !inlineValue) {
+            flag->second();
+        } else if (const auto setter = withValue.find(argument); setter != withValue.end()) {
+            if (!inlineValue && index + 1 >= argc) {
+                throw OptionsError(argument + " needs a value");
+            }
+            setter->second(argument, inlineValue ? *inlineValue : std::string(argv[++index]));
+        } else {
+            throw OptionsError("unknown option \"" + argument + "\" (see --help)");
+        }
+    }
+
+    if (options.demoPassword && options.demoPassword->empty()) {
+        throw OptionsError("the demo password must not be empty");
+    }
+    if (!options.adminListen.isLoopback()) {
+        throw OptionsError("--admin-listen must be a loopback address (127.x.x.x, ::1 or localhost)");
+    }
+    if (options.demoEmail.find('@') == std::string::npos) {
+        throw OptionsError("--demo-email needs an e-mail address");
+    }
+    return options;
+}
+
+std::string Options::helpText()
+{
+    std::ostringstream text;
+    text << "Usage: veltra-portal [options]\n"
+            "\n"
+            "Reference portal of the Veltra client: answers every request of the client's server API over\n"
+            "HTTPS with generated sample content. The first start creates the data folder: certificates,\n"
+            "state database, sample files and the demo account.\n"
+            "\n"
+            "Options:\n"
+            "  --listen ADDR:PORT          HTTPS address (default 127.0.0.1:8443; port 0 picks a free one)\n"
+            "  --admin-listen ADDR:PORT    plain HTTP admin interface, loopback only (default 127.0.0.1:8444)\n"
+            "  --data-dir DIR              data folder (default ./portal-data); its ca.pem is the CA to trust\n"
+            "  --demo-email EMAIL          e-mail of the demo account (default demo@veltra.example)\n"
+            "  --demo-password TEXT        password of the demo account; without it (and without\n"
+            "                              --demo-password-file) a new account gets a generated password,\n"
+            "                              printed once\n"
+            "  --demo-password-file FILE   read the demo password from the first line of FILE\n"
+            "  --items N                   size of the item catalogue (default 5000)\n"
+            "  --app-version TEXT          version offered by getVersion (default "
+         << veltra::build::version
+         << ")\n"
+            "  --mandatory-update          getVersion marks that version as mandatory\n"
+            "  --signup-token UUID         token that sign-up requests must carry (default: the client's\n"
+            "                              build setting)\n"
+            "  --require-approval          new accounts stay disabled until approved through the admin API\n"
+            "  --token-lifetime SECONDS    lifetime of a session token (default 604800, one week)\n"
+            "  -h, --help                  show this text\n"
+            "\n"
+            "Once both servers listen it prints one line:\n"
+            "  veltra-portal ready: https://HOST:PORT/mobile/ admin http://HOST:PORT/\n"
+            "SIGINT or SIGTERM stop it cleanly.\n";
+    return text.str();
+}
+
+} // namespace portal

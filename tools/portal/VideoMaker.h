@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace portal {
+
+// Makes the sample video (H.264 and AAC in MP4, a few seconds of test picture and tone) with
+// Debian's ffmpeg, which the client's player plays through GStreamer.
+class VideoMaker
+{
+public:
+    // The ffmpeg executable on PATH, if any.
+    static std::optional<std::filesystem::path> findFfmpeg();
+    // Throws std::runtime_error when ffmpeg fails.
+    static void make(const std::filesystem::path& ffmpeg, const std::filesystem::path& target);
+};
+
+} // namespace portal
