@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <csignal>
+
 namespace {
 
 PortalAnswer toAnswer(const httplib::Result& result)
@@ -39,6 +41,9 @@ QString PortalAnswer::errorCode() const
 PortalClient::PortalClient(const PortalProcess& portal)
     : m_portal(portal)
 {
+    // A portal that drops the connection on purpose makes the next TLS write fail; that must end
+    // the request, not the test.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 std::unique_ptr<httplib::SSLClient> PortalClient::connection() const

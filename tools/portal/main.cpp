@@ -34,6 +34,8 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // A client that goes away mid-answer makes a TLS write fail; it must not end the portal.
+    std::signal(SIGPIPE, SIG_IGN);
     // Every thread inherits the blocked signals; the main thread alone takes them, with sigwait.
     const sigset_t signals = stopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);

@@ -1,0 +1,171 @@
+// Faults played by the reference portal on request of the admin interface: delays, chosen statuses
+// and bodies, malformed bodies, dropped connections, partly or wholly refused uploads.
+
+#include "PortalClient.h"
+#include "PortalProcess.h"
+#include "TestWishlists.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+
+QString text(const nlohmann::json& value)
+{
+    return QString::fromStdString(value.get<std::string>());
+}
+
+} // namespace
+
+class PortalFaultTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    PortalProcess m_portal { 50 };
+    std::unique_ptr<PortalClient> m_client;
+    std::string m_token;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
+        m_client = std::make_unique<PortalClient>(m_portal);
+        m_token = m_client->signInDemo();
+        QVERIFY(!m_token.empty());
+    }
+
+    void cleanup()
+    {
+        m_portal.clearFaults();
+        m_portal.clearUploads();
+    }
+
+    void delayedAnswerArrivesLate()
+    {
+        m_portal.injectFault({ { "endpoint", "getVersion" }, { "delayMs", 1500 } });
+        QElapsedTimer timer;
+        timer.start();
+        const PortalAnswer answer = m_client->post("getVersion");
+        QVERIFY2(timer.elapsed() >= 1500, "the answer waited for the delay");
+        QCOMPARE(answer.status, 200);
+        QVERIFY(answer.json()["data"]["version"].is_string());
+    }
+
+    void chosenStatusAndBody_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("contentType");
+        QTest::addColumn<QString>("body");
+
+        QTest::newRow("JSON error code")
+            << R"({"endpoint":"login","status":404,"body":{"error":"error.user_not_found"}})" << 404
+            << "application/json" << R"({"error":"error.user_not_found"})";
+        QTest::newRow("message member") << R"({"endpoint":"login","status":400,"body":{"message":"invalid_params"}})"
+                                        << 400 << "application/json" << R"({"message":"invalid_params"})";
+        QTest::newRow("plain text") << R"({"endpoint":"login","status":400,"body":"Bad request"})" << 400
+                                    << "text/plain" << "Bad request";
+        QTest::newRow("server error without body") << R"({"endpoint":"login","status":500})" << 500 << "" << "";
+        QTest::newRow("success that is not 200") << R"({"endpoint":"login","status":201,"body":{"data":{}}})" << 201
+                                                 << "application/json" << R"({"data":{}})";
+        QTest::newRow("every endpoint") << R"({"endpoint":"*","status":502,"body":"gateway"})" << 502 << "text/plain"
+                                        << "gateway";
+    }
+
+    void chosenStatusAndBody()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, status);
+        QFETCH(QString, contentType);
+        QFETCH(QString, body);
+        m_portal.injectFault(nlohmann::json::parse(fault.toStdString()));
+        const PortalAnswer answer = m_client->post("login",
+            { { "username", m_portal.demoEmail().toStdString() },
+                { "password", m_portal.demoPassword().toStdString() } });
+        QCOMPARE(answer.status, status);
+        QVERIFY2(QString::fromStdString(answer.contentType).startsWith(contentType), answer.contentType.c_str());
+        QCOMPARE(QString::fromStdString(answer.body), body);
+    }
+
+    void malformedBodyDeclaresJson()
+    {
+        m_portal.injectFault({ { "endpoint", "getNews" }, { "malformedBody", true } });
+        const PortalAnswer answer = m_client->post("getNews", { { "token", m_token } });
+        QCOMPARE(answer.status, 200);
+        QVERIFY(answer.contentType.find("application/json") == 0);
+        QVERIFY2(nlohmann::json::parse(answer.body, nullptr, false).is_discarded(), "the body is not JSON");
+    }
+
+    void closedConnectionGivesNoAnswer()
+    {
+        m_portal.injectFault({ { "endpoint", "getItems" }, { "closeConnection", true } });
+        const PortalAnswer answer = m_client->post("getItems", { { "token", m_token } });
+        QVERIFY2(!answer.received, "no HTTP answer at all");
+        QCOMPARE(m_client->post("getVersion").status, 200);
+    }
+
+    void limitedFaultPlaysOnlyItsTimes()
+    {
+        m_portal.injectFault({ { "endpoint", "getVersion" }, { "status", 500 }, { "times", 1 } });
+        QCOMPARE(m_client->post("getVersion").status, 500);
+        QCOMPARE(m_client->post("getVersion").status, 200);
+        QVERIFY(m_portal.adminGet(QStringLiteral("/faults")).empty());
+    }
+
+    void wishlistUploadAcceptsOnlySome()
+    {
+        m_portal.injectFault({ { "endpoint", "upload/wishlist" }, { "acceptLimit", 1 } });
+        const nlohmann::ordered_json sent = { TestWishlists::wishlist("11111111-2222-4333-8444-555555555555"),
+            TestWishlists::wishlist("66666666-7777-4888-9999-aaaaaaaaaaaa"),
+            TestWishlists::wishlist("bbbbbbbb-cccc-4ddd-8eee-ffffffffffff") };
+        const PortalAnswer answer = m_client->post("upload/wishlist", { { "token", m_token }, { "data", sent.dump() } });
+        QCOMPARE(answer.status, 200);
+        const nlohmann::json uuids = answer.json()["uuids"];
+        QCOMPARE(uuids.size(), std::size_t(1));
+        QCOMPARE(text(uuids[0]), QStringLiteral("11111111-2222-4333-8444-555555555555"));
+        QCOMPARE(m_portal.uploadedWishlists().size(), std::size_t(1));
+    }
+
+    void archiveUploadRefusesEveryName()
+    {
+        m_portal.injectFault({ { "endpoint", "upload-imagesWishlist" }, { "acceptLimit", 0 } });
+        const std::string archive = TestWishlists::zipArchive({ { "7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg", "one" } });
+        const PortalAnswer answer = m_client->postMultipart("upload-imagesWishlist",
+            { { "token", m_token, "", "" }, { "file_name", "5d1e0c9b-7a6f-4e3d-9c2b-1a0f9e8d7c6b", "", "" },
+                { "file", archive, "wishlistImages.zip", "application/zip" } });
+        QCOMPARE(answer.status, 200);
+        QVERIFY(answer.json()["files_name"].empty());
+        QCOMPARE(m_portal.uploadedArchives()[0]["refused"].size(), std::size_t(1));
+    }
+
+    void faultsCanBeClearedOneByOne()
+    {
+        m_portal.injectFault({ { "endpoint", "getVersion" }, { "status", 500 } });
+        m_portal.injectFault({ { "endpoint", "getCountries" }, { "status", 500 } });
+        m_portal.adminDelete(QStringLiteral("/faults/getVersion"));
+        QCOMPARE(m_client->post("getVersion").status, 200);
+        QCOMPARE(m_client->post("getCountries").status, 500);
+    }
+
+    void badFaultsAreRefused_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("no endpoint") << R"({"status":500})";
+        QTest::newRow("status out of range") << R"({"endpoint":"login","status":1000})";
+        QTest::newRow("negative delay") << R"({"endpoint":"login","delayMs":-5})";
+        QTest::newRow("body without status") << R"({"endpoint":"login","body":"x"})";
+        QTest::newRow("flag that is not a boolean") << R"({"endpoint":"login","closeConnection":"yes"})";
+    }
+
+    void badFaultsAreRefused()
+    {
+        QFETCH(QString, fault);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, m_portal.injectFault(nlohmann::json::parse(fault.toStdString())));
+        QVERIFY(m_portal.adminGet(QStringLiteral("/faults")).empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(PortalFaultTest)
+
+#include "PortalFaultTest.moc"

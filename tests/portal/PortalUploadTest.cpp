@@ -1,0 +1,188 @@
+// The two uploads of the reference portal, "upload/wishlist" and "upload-imagesWishlist": what they
+// accept, what they store (read back through the admin interface) and what they refuse.
+
+#include "PortalClient.h"
+#include "PortalProcess.h"
+#include "TestWishlists.h"
+
+#include <QTest>
+
+namespace {
+
+const std::string firstUuid = "3f6c1d2a-9b8e-4c7d-a1b2-c3d4e5f60718";
+const std::string secondUuid = "8a9b0c1d-2e3f-4a5b-8c6d-7e8f9a0b1c2d";
+
+QString text(const nlohmann::json& value)
+{
+    return QString::fromStdString(value.get<std::string>());
+}
+
+} // namespace
+
+class PortalUploadTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    PortalProcess m_portal { 50 };
+    std::unique_ptr<PortalClient> m_client;
+    std::string m_token;
+
+    PortalAnswer uploadWishlists(const std::string& data)
+    {
+        return m_client->post("upload/wishlist", { { "token", m_token }, { "data", data } });
+    }
+
+    PortalAnswer uploadArchive(const std::string& bytes, const std::string& fileName = "5d1e0c9b-7a6f-4e3d-9c2b-1a0f9e8d7c6b")
+    {
+        return m_client->postMultipart("upload-imagesWishlist",
+            { { "token", m_token, "", "" }, { "file_name", fileName, "", "" },
+                { "file", bytes, "/home/user/.local/share/veltra/zip/wishlistImages.zip", "application/zip" } });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
+        m_client = std::make_unique<PortalClient>(m_portal);
+        m_token = m_client->signInDemo();
+        QVERIFY(!m_token.empty());
+    }
+
+    void init() { m_portal.clearUploads(); }
+
+    void wishlistsAreStoredAndAnswered()
+    {
+        const nlohmann::ordered_json sent = { TestWishlists::wishlist(firstUuid, 3), TestWishlists::wishlist(secondUuid) };
+        const PortalAnswer answer = uploadWishlists(sent.dump());
+        QCOMPARE(answer.status, 200);
+        const nlohmann::json body = answer.json();
+        QVERIFY(body.contains("data"));
+        QCOMPARE(body["uuids"].size(), std::size_t(2));
+        QCOMPARE(text(body["uuids"][0]), QString::fromStdString(firstUuid));
+        QCOMPARE(text(body["uuids"][1]), QString::fromStdString(secondUuid));
+
+        const nlohmann::json stored = m_portal.uploadedWishlists();
+        QCOMPARE(stored.size(), std::size_t(2));
+        for (const auto& upload : stored) {
+            const auto& original = upload["uuid"] == firstUuid ? sent[0] : sent[1];
+            QCOMPARE(QString::fromStdString(upload["wishlist"].dump()), QString::fromStdString(nlohmann::json(original).dump()));
+            QCOMPARE(text(upload["account"]), m_portal.demoEmail());
+        }
+    }
+
+    void emptyListAndRepeatedUploads()
+    {
+        const PortalAnswer empty = uploadWishlists("[]");
+        QCOMPARE(empty.status, 200);
+        QVERIFY(empty.json()["uuids"].empty());
+
+        const nlohmann::ordered_json once = { TestWishlists::wishlist(firstUuid) };
+        QCOMPARE(uploadWishlists(once.dump()).status, 200);
+        nlohmann::ordered_json changed = once;
+        changed[0]["note"] = "second thoughts";
+        QCOMPARE(uploadWishlists(changed.dump()).status, 200);
+        const nlohmann::json stored = m_portal.uploadedWishlists();
+        QCOMPARE(stored.size(), std::size_t(1));
+        QCOMPARE(text(stored[0]["wishlist"]["note"]), QStringLiteral("second thoughts"));
+    }
+
+    void longWishlistsAreAccepted()
+    {
+        const nlohmann::ordered_json sent = { TestWishlists::wishlist(firstUuid, 300) };
+        QVERIFY(sent.dump().size() > 50'000);
+        const PortalAnswer answer = uploadWishlists(sent.dump());
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.json()["uuids"].size(), std::size_t(1));
+    }
+
+    void malformedWishlistsAreRefused_data()
+    {
+        QTest::addColumn<QString>("data");
+        const auto changed = [](auto change) {
+            nlohmann::ordered_json list = { TestWishlists::wishlist(firstUuid, 3) };
+            change(list);
+            return QString::fromStdString(list.dump());
+        };
+        QTest::newRow("not JSON") << "[{\"uuid\":";
+        QTest::newRow("an object, not a list") << QString::fromStdString(TestWishlists::wishlist(firstUuid).dump());
+        QTest::newRow("uuid missing") << changed([](auto& list) { list[0].erase("uuid"); });
+        QTest::newRow("uuid not a UUID") << changed([](auto& list) { list[0]["uuid"] = "../../etc/passwd"; });
+        QTest::newRow("closed not a boolean") << changed([](auto& list) { list[0]["closed"] = "true"; });
+        QTest::newRow("createdAt with a zone") << changed([](auto& list) { list[0]["createdAt"] = "2024-05-03T14:22:07Z"; });
+        QTest::newRow("rows not a list") << changed([](auto& list) { list[0]["wishlistItems"] = "none"; });
+        QTest::newRow("quantity out of range")
+            << changed([](auto& list) { list[0]["wishlistItems"][0]["itemQuantity"] = 1'000'000'000; });
+        QTest::newRow("negative quantity") << changed([](auto& list) { list[0]["wishlistItems"][0]["itemQuantity"] = -1; });
+        QTest::newRow("row member missing")
+            << changed([](auto& list) { list[0]["wishlistItems"][1].erase("productGroupName"); });
+        QTest::newRow("photo name of the wrong kind")
+            << changed([](auto& list) { list[0]["wishlistItems"][2]["wishlistImages"][0]["photoName"] = 7; });
+    }
+
+    void malformedWishlistsAreRefused()
+    {
+        QFETCH(QString, data);
+        const PortalAnswer answer = uploadWishlists(data.toStdString());
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(answer.errorCode(), QStringLiteral("invalid_params"));
+        QVERIFY2(m_portal.uploadedWishlists().empty(), "nothing of a refused upload is stored");
+    }
+
+    void wishlistUploadNeedsTokenAndData()
+    {
+        QCOMPARE(m_client->post("upload/wishlist", { { "data", "[]" } }).errorCode(),
+            QStringLiteral("error.token_not_found"));
+        QCOMPARE(m_client->post("upload/wishlist", { { "token", m_token } }).errorCode(), QStringLiteral("invalid_params"));
+    }
+
+    void archivesAreStoredAndAnswered()
+    {
+        const std::string archive = TestWishlists::zipArchive({ { "7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg", "photo one" },
+            { "a7f3b0c1-1234-4bcd-9def-0123456789ab.jpg", std::string(200'000, 'p') }, { "nested/inner.jpg", "x" },
+            { "../escape.jpg", "x" }, { "folder/", "" } });
+        const std::string fileName = "5d1e0c9b-7a6f-4e3d-9c2b-1a0f9e8d7c6b";
+        const PortalAnswer answer = uploadArchive(archive, fileName);
+        QCOMPARE(answer.status, 200);
+        const nlohmann::json names = answer.json()["files_name"];
+        QCOMPARE(names.size(), std::size_t(2));
+        QCOMPARE(text(names[0]), QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg"));
+        QCOMPARE(text(names[1]), QStringLiteral("a7f3b0c1-1234-4bcd-9def-0123456789ab.jpg"));
+
+        const nlohmann::json stored = m_portal.uploadedArchives();
+        QCOMPARE(stored.size(), std::size_t(1));
+        QCOMPARE(text(stored[0]["fileName"]), QString::fromStdString(fileName));
+        QCOMPARE(stored[0]["refused"].size(), std::size_t(3));
+        QCOMPARE(m_portal.uploadedArchive(stored[0]["id"].get<qint64>()), QByteArray::fromStdString(archive));
+    }
+
+    void emptyArchiveIsAcceptedWithNoNames()
+    {
+        const PortalAnswer answer = uploadArchive(TestWishlists::zipArchive({}));
+        QCOMPARE(answer.status, 200);
+        QVERIFY(answer.json()["files_name"].empty());
+    }
+
+    void malformedArchiveUploadsAreRefused()
+    {
+        PortalAnswer answer = uploadArchive("this is not a zip archive");
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(answer.errorCode(), QStringLiteral("invalid_params"));
+
+        answer = m_client->postMultipart("upload-imagesWishlist", { { "token", m_token, "", "" }, { "file_name", "n", "", "" } });
+        QCOMPARE(answer.errorCode(), QStringLiteral("error.missing_file"));
+
+        answer = m_client->postMultipart("upload-imagesWishlist",
+            { { "token", m_token, "", "" }, { "file", TestWishlists::zipArchive({}), "a.zip", "application/zip" } });
+        QCOMPARE(answer.errorCode(), QStringLiteral("invalid_params"));
+
+        answer = m_client->postMultipart("upload-imagesWishlist",
+            { { "file_name", "n", "", "" }, { "file", TestWishlists::zipArchive({}), "a.zip", "application/zip" } });
+        QCOMPARE(answer.errorCode(), QStringLiteral("error.token_not_found"));
+        QVERIFY(m_portal.uploadedArchives().empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(PortalUploadTest)
+
+#include "PortalUploadTest.moc"
