@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QCache>
+#include <QCoroTask>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QSet>
+#include <QUrl>
+#include <optional>
+
+class QNetworkDiskCache;
+
+// The cached network image shared by every picture tile: one HTTP disk cache under the
+// platform's cache directory ("images"), decoded pictures kept in memory, and one download per
+// address however many tiles ask for it at once. A cached picture is shown without asking the
+// server again; when the server cannot be reached an expired copy still serves.
+class NetworkImageCache : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The one cache of the application, created on first use and owned by the application object.
+    static NetworkImageCache& shared();
+
+    // The decoded picture when it is already in memory.
+    std::optional<QImage> cachedImage(const QUrl& url) const;
+    // Starts loading `url` unless it is loaded or loading; the answer comes as loaded() or failed().
+    void request(const QUrl& url);
+
+    QString diskCacheDirectory() const;
+    qint64 diskCacheSize() const;
+
+Q_SIGNALS:
+    void loaded(const QUrl& url, const QImage& image);
+    void failed(const QUrl& url, const QString& reason);
+
+private:
+    explicit NetworkImageCache(QObject* parent);
+    QCoro::Task<> fetch(QUrl url);
+    QCoro::Task<QByteArray> download(const QUrl& url, QNetworkRequest::CacheLoadControl cacheControl);
+
+    QNetworkAccessManager m_network;
+    QNetworkDiskCache* m_diskCache;
+    QCache<QUrl, QImage> m_memory;
+    QSet<QUrl> m_pending;
+};
