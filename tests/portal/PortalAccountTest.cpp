@@ -1,38 +1,28 @@
 // The account endpoints of the reference portal over real HTTPS: sign-up, sign-in, sessions,
 // password recovery and change, erasure, and the codes of every refusal.
 
-#include "PortalClient.h"
-#include "PortalProcess.h"
+#include "SignedInPortal.h"
 
 #include <QTest>
-
-namespace {
-
-QString text(const nlohmann::json& value)
-{
-    return QString::fromStdString(value.get<std::string>());
-}
-
-} // namespace
 
 class PortalAccountTest : public QObject
 {
     Q_OBJECT
 
 private:
-    PortalProcess m_portal;
-    std::unique_ptr<PortalClient> m_client;
+    SignedInPortal m_session;
+    PortalProcess& m_portal = m_session.portal();
+    const PortalClient& m_client = m_session.client();
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
-        m_client = std::make_unique<PortalClient>(m_portal);
+        QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
     }
 
     void signInAnswersTokenAndProfile()
     {
-        const PortalAnswer answer = m_client->post("login",
+        const PortalAnswer answer = m_client.post("login",
             { { "username", m_portal.demoEmail().toStdString() },
                 { "password", m_portal.demoPassword().toStdString() } });
         QCOMPARE(answer.status, 200);
@@ -43,37 +33,37 @@ private Q_SLOTS:
                 "user_last_name", "email" }) {
             QVERIFY2(data.contains(member) && data[member].is_string(), member);
         }
-        QCOMPARE(text(data["email"]), m_portal.demoEmail());
+        QCOMPARE(jsonText(data["email"]), m_portal.demoEmail());
         QVERIFY(data["token"].get<std::string>().size() >= 32);
 
-        const std::string second = m_client->signInDemo();
+        const std::string second = m_client.signInDemo();
         QVERIFY2(!second.empty() && second != data["token"].get<std::string>(), "every sign-in gets a fresh token");
     }
 
     void fullAccountCycle()
     {
         const std::string email = "anna.rossi@acme.example";
-        QCOMPARE(m_client->signUp(email, "first-password").status, 200);
-        const std::string token = m_client->signIn(email, "first-password");
+        QCOMPARE(m_client.signUp(email, "first-password").status, 200);
+        const std::string token = m_client.signIn(email, "first-password");
         QVERIFY(!token.empty());
 
-        QCOMPARE(m_client->post("uploadNotificationToken", { { "notification_token", "push-123" }, { "token", token } })
+        QCOMPARE(m_client.post("uploadNotificationToken", { { "notification_token", "push-123" }, { "token", token } })
                      .status,
             200);
-        QCOMPARE(m_client->post("change/password", { { "token", token }, { "username", email }, { "pwd_new", "second-password" } })
+        QCOMPARE(m_client.post("change/password", { { "token", token }, { "username", email }, { "pwd_new", "second-password" } })
                      .status,
             200);
-        QVERIFY2(m_client->signIn(email, "first-password").empty(), "the old password no longer signs in");
-        QVERIFY(!m_client->signIn(email, "second-password").empty());
+        QVERIFY2(m_client.signIn(email, "first-password").empty(), "the old password no longer signs in");
+        QVERIFY(!m_client.signIn(email, "second-password").empty());
 
-        QCOMPARE(m_client->post("recovery/password", { { "email", email } }).status, 200);
+        QCOMPARE(m_client.post("recovery/password", { { "email", email } }).status, 200);
         const nlohmann::json recoveries = m_portal.adminGet(QStringLiteral("/password-recoveries"));
-        QCOMPARE(text(recoveries.back()["email"]), QString::fromStdString(email));
+        QCOMPARE(jsonText(recoveries.back()["email"]), QString::fromStdString(email));
 
-        QCOMPARE(m_client->post("delete/user", { { "token", token } }).status, 200);
-        QCOMPARE(m_client->post("getNews", { { "token", token } }).errorCode(), QStringLiteral("error.token_not_found"));
+        QCOMPARE(m_client.post("delete/user", { { "token", token } }).status, 200);
+        QCOMPARE(m_client.post("getNews", { { "token", token } }).errorCode(), QStringLiteral("error.token_not_found"));
         const PortalAnswer afterErasure
-            = m_client->post("login", { { "username", email }, { "password", "second-password" } });
+            = m_client.post("login", { { "username", email }, { "password", "second-password" } });
         QCOMPARE(afterErasure.status, 404);
         QCOMPARE(afterErasure.errorCode(), QStringLiteral("error.user_not_found"));
     }
@@ -114,7 +104,7 @@ private Q_SLOTS:
         for (auto field = fields.cbegin(); field != fields.cend(); ++field) {
             params.emplace(field.key().toStdString(), field.value().toString().toStdString());
         }
-        const PortalAnswer answer = m_client->post(endpoint.toStdString(), params);
+        const PortalAnswer answer = m_client.post(endpoint.toStdString(), params);
         QCOMPARE(answer.status, status);
         QCOMPARE(answer.errorCode(), code);
     }
@@ -144,7 +134,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, data);
         QFETCH(QString, code);
-        const PortalAnswer answer = m_client->post(
+        const PortalAnswer answer = m_client.post(
             "upload/signUp", { { "token", m_portal.signUpToken().toStdString() }, { "data", data.toStdString() } });
         QCOMPARE(answer.errorCode(), code);
         QVERIFY2(answer.status == 400 || answer.status == 404, "refusals use statuses the client translates");
@@ -152,12 +142,12 @@ private Q_SLOTS:
 
     void countriesAndVersion()
     {
-        const nlohmann::json countries = m_client->post("getCountries").json().at("data");
+        const nlohmann::json countries = m_client.post("getCountries").json().at("data");
         QVERIFY(countries.is_array() && countries.size() > 5);
         for (const auto& country : countries) {
             QVERIFY(country["countryCode"].is_string() && country["countryName"].is_string());
         }
-        const nlohmann::json version = m_client->post("getVersion").json().at("data");
+        const nlohmann::json version = m_client.post("getVersion").json().at("data");
         QVERIFY(version["version"].is_string());
         QVERIFY(version["mandatory"].is_boolean());
         QCOMPARE(version["mandatory"].get<bool>(), false);
@@ -167,7 +157,7 @@ private Q_SLOTS:
     {
         // Larger than the HTTP library's own 8 KiB limit for form bodies.
         const std::string padding(20000, 'x');
-        const PortalAnswer answer = m_client->post("login",
+        const PortalAnswer answer = m_client.post("login",
             { { "username", m_portal.demoEmail().toStdString() },
                 { "password", m_portal.demoPassword().toStdString() }, { "padding", padding } });
         QCOMPARE(answer.status, 200);
@@ -175,9 +165,9 @@ private Q_SLOTS:
 
     void requestLogNeverShowsSecrets()
     {
-        const std::string token = m_client->signInDemo();
+        const std::string token = m_client.signInDemo();
         QVERIFY(!token.empty());
-        QCOMPARE(m_client->post("getNews", { { "token", token } }).status, 200);
+        QCOMPARE(m_client.post("getNews", { { "token", token } }).status, 200);
         // The portal logs a request once its answer is out: wait for the line.
         QTRY_VERIFY(m_portal.requestLog().contains("POST /mobile/getNews 200"));
         const QByteArray log = m_portal.requestLog();

@@ -1,8 +1,7 @@
 // The brand catalogue PDFs of the reference portal, read as the client's code finder reads them:
 // Poppler's words, compared whole with each brand item's code less the brand prefix.
 
-#include "PortalClient.h"
-#include "PortalProcess.h"
+#include "SignedInPortal.h"
 
 #include <poppler-qt6.h>
 
@@ -12,10 +11,6 @@
 
 namespace {
 
-QString text(const nlohmann::json& value)
-{
-    return QString::fromStdString(value.get<std::string>());
-}
 
 QString withoutPrefix(QString code, const QString& prefix)
 {
@@ -58,17 +53,12 @@ class PortalBrandCatalogueTest : public QObject
     Q_OBJECT
 
 private:
-    PortalProcess m_portal;
-    std::unique_ptr<PortalClient> m_client;
-    std::string m_token;
+    SignedInPortal m_session;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
-        m_client = std::make_unique<PortalClient>(m_portal);
-        m_token = m_client->signInDemo();
-        QVERIFY(!m_token.empty());
+        QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
     }
 
     void codesArePrintedAsTheFinderExpects_data()
@@ -76,11 +66,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("brandCode");
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("documentUrl");
-        const nlohmann::json documents = m_client->post("getDocuments/brand", { { "token", m_token } }).json();
-        for (const auto& document : documents["data"]) {
-            const QString code = text(document["documentBrandCode"]);
-            QTest::newRow(qPrintable(code)) << code << text(document["documentBrandPrefix"])
-                                            << text(document["documentUrl"]);
+        const nlohmann::json documents = m_session.data("getDocuments/brand");
+        for (const auto& document : documents) {
+            const QString code = jsonText(document["documentBrandCode"]);
+            QTest::newRow(qPrintable(code)) << code << jsonText(document["documentBrandPrefix"])
+                                            << jsonText(document["documentUrl"]);
         }
     }
 
@@ -90,21 +80,20 @@ private Q_SLOTS:
         QFETCH(QString, prefix);
         QFETCH(QString, documentUrl);
 
-        const PortalAnswer file = m_client->get(documentUrl.toStdString());
+        const PortalAnswer file = m_session.client().get(documentUrl.toStdString());
         QCOMPARE(file.status, 200);
         const PdfWords pdf = readWords(QByteArray::fromStdString(file.body));
         QVERIFY2(!pdf.words.isEmpty(), "Poppler reads the catalogue's words");
         QVERIFY2(pdf.pageSizes.size() >= 3, "pages of different sizes");
         QVERIFY2(pdf.rotatedPage, "a rotated page");
 
-        const nlohmann::json items
-            = m_client->post("getItems/" + brandCode.toStdString(), { { "token", m_token } }).json()["data"];
+        const nlohmann::json items = m_session.data("getItems/" + brandCode.toStdString());
         int once = 0;
         int twice = 0;
         int onlyInsideLongerWords = 0;
         int notPrinted = 0;
         for (const auto& item : items) {
-            const QString printed = withoutPrefix(text(item["itemCode"]), prefix);
+            const QString printed = withoutPrefix(jsonText(item["itemCode"]), prefix);
             const int whole = pdf.wholeWordCounts.value(printed);
             const bool inside = std::any_of(pdf.words.begin(), pdf.words.end(),
                 [&](const QString& word) { return word != printed && word.contains(printed); });
@@ -125,7 +114,7 @@ private Q_SLOTS:
         QVERIFY2(notPrinted >= 1, "catalogue items missing from the PDF");
 
         if (!prefix.isEmpty()) {
-            const QString fullCode = text(items.at(0)["itemCode"]);
+            const QString fullCode = jsonText(items.at(0)["itemCode"]);
             QVERIFY2(!pdf.wholeWordCounts.contains(fullCode), "codes are printed without the prefix");
         }
     }

@@ -1,8 +1,7 @@
 // The content answers of the reference portal ("getNews", "getDocuments/<kind>", "getItems") in
 // the shapes the client's parsers read, with their files served over HTTPS from absolute addresses.
 
-#include "PortalClient.h"
-#include "PortalProcess.h"
+#include "SignedInPortal.h"
 
 #include <poppler-qt6.h>
 
@@ -15,10 +14,6 @@
 
 namespace {
 
-QString text(const nlohmann::json& value)
-{
-    return QString::fromStdString(value.get<std::string>());
-}
 
 // The ISO 8601 forms the client reads: a date, optionally a time with fraction, optionally a zone.
 bool isIsoDateTime(const nlohmann::json& value)
@@ -26,7 +21,7 @@ bool isIsoDateTime(const nlohmann::json& value)
     if (!value.is_string()) {
         return false;
     }
-    const QString date = text(value);
+    const QString date = jsonText(value);
     return QDateTime::fromString(date, Qt::ISODateWithMs).isValid() || QDate::fromString(date, Qt::ISODate).isValid();
 }
 
@@ -47,34 +42,21 @@ class PortalContentTest : public QObject
 
 private:
     static constexpr int items = 500;
-    PortalProcess m_portal { items };
-    std::unique_ptr<PortalClient> m_client;
-    std::string m_token;
+    SignedInPortal m_session { items };
 
-    nlohmann::json data(const std::string& endpoint)
-    {
-        const PortalAnswer answer = m_client->post(endpoint, { { "token", m_token } });
-        if (answer.status != 200 || answer.contentType.find("application/json") != 0) {
-            return nullptr;
-        }
-        return answer.json()["data"];
-    }
-
+    nlohmann::json data(const std::string& endpoint) { return m_session.data(endpoint); }
     nlohmann::json documents(const std::string& kind) { return data("getDocuments/" + kind); }
 
     QByteArray download(const nlohmann::json& address)
     {
-        const PortalAnswer answer = m_client->get(address.get<std::string>());
+        const PortalAnswer answer = m_session.client().get(address.get<std::string>());
         return answer.status == 200 ? QByteArray::fromStdString(answer.body) : QByteArray();
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
-        m_client = std::make_unique<PortalClient>(m_portal);
-        m_token = m_client->signInDemo();
-        QVERIFY(!m_token.empty());
+        QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
     }
 
     void newsPostsHaveTheReadMembers()
@@ -131,10 +113,10 @@ private Q_SLOTS:
             return std::any_of(rows.begin(), rows.end(), [](const auto& row) { return !row.contains("uuidRow"); });
         }),
             "an item without uuidRow");
-        QVERIFY2(any([](const auto& post) { return text(post["newsDate"]).endsWith(QLatin1Char('Z')); }), "a UTC date");
-        QVERIFY2(any([](const auto& post) { return text(post["newsDate"]).contains(QLatin1Char('+')); }),
+        QVERIFY2(any([](const auto& post) { return jsonText(post["newsDate"]).endsWith(QLatin1Char('Z')); }), "a UTC date");
+        QVERIFY2(any([](const auto& post) { return jsonText(post["newsDate"]).contains(QLatin1Char('+')); }),
             "a date with an offset");
-        QVERIFY2(any([](const auto& post) { return text(post["newsDate"]).size() == 10; }), "a date without time");
+        QVERIFY2(any([](const auto& post) { return jsonText(post["newsDate"]).size() == 10; }), "a date without time");
     }
 
     void newsPicturesAreServed()
@@ -142,7 +124,7 @@ private Q_SLOTS:
         int pictures = 0;
         for (const auto& post : data("getNews")) {
             if (post["imageUrl"].is_string() && !post["imageUrl"].get<std::string>().empty()) {
-                QVERIFY(text(post["imageUrl"]).startsWith(m_portal.url(QStringLiteral("/"))));
+                QVERIFY(jsonText(post["imageUrl"]).startsWith(m_session.portal().url(QStringLiteral("/"))));
                 QVERIFY2(download(post["imageUrl"]).startsWith("\x89PNG\r\n"), post["imageUrl"].dump().c_str());
                 ++pictures;
             }
@@ -168,7 +150,7 @@ private Q_SLOTS:
             }
             QVERIFY(isIsoDateTime(document["updatedAt"]));
             for (const char* address : { "documentUrl", "thumbUrl", "categoryThumbUrl" }) {
-                QVERIFY2(text(document[address]).startsWith(m_portal.url(QStringLiteral("/"))), address);
+                QVERIFY2(jsonText(document[address]).startsWith(m_session.portal().url(QStringLiteral("/"))), address);
             }
             QVERIFY2(download(document["thumbUrl"]).startsWith("\x89PNG"), "thumbnail");
             QVERIFY2(download(document["categoryThumbUrl"]).startsWith("\x89PNG"), "category picture");
@@ -224,8 +206,8 @@ private Q_SLOTS:
         QSet<QString> categories;
         for (const auto& document : list) {
             QVERIFY(!document["documentBrandCode"].get<std::string>().empty());
-            QCOMPARE(text(document["documentExtension"]), QStringLiteral("pdf"));
-            categories.insert(text(document["category"]));
+            QCOMPARE(jsonText(document["documentExtension"]), QStringLiteral("pdf"));
+            categories.insert(jsonText(document["category"]));
         }
         bool caseTwins = false;
         for (const QString& category : categories) {
@@ -239,7 +221,7 @@ private Q_SLOTS:
 
     void unknownDocumentKindIsRefused()
     {
-        const PortalAnswer answer = m_client->post("getDocuments/letters", { { "token", m_token } });
+        const PortalAnswer answer = m_session.post("getDocuments/letters");
         QCOMPARE(answer.status, 400);
         QCOMPARE(answer.errorCode(), QStringLiteral("invalid_type"));
     }
@@ -254,7 +236,7 @@ private Q_SLOTS:
             for (const char* member : { "itemCode", "itemName", "productGroupCode", "productGroupName" }) {
                 QVERIFY2(item[member].is_string(), member);
             }
-            codes.insert(text(item["itemCode"]));
+            codes.insert(jsonText(item["itemCode"]));
         }
         QCOMPARE(codes.size(), items);
     }
@@ -265,9 +247,9 @@ private Q_SLOTS:
         for (const auto& document : documents("brand")) {
             const nlohmann::json brandItems = data("getItems/" + document["documentBrandCode"].get<std::string>());
             QVERIFY(!brandItems.empty());
-            const QString prefix = text(document["documentBrandPrefix"]);
+            const QString prefix = jsonText(document["documentBrandPrefix"]);
             for (const auto& item : brandItems) {
-                QVERIFY2(text(item["itemCode"]).startsWith(prefix), item["itemCode"].dump().c_str());
+                QVERIFY2(jsonText(item["itemCode"]).startsWith(prefix), item["itemCode"].dump().c_str());
             }
             total += static_cast<int>(brandItems.size());
         }
@@ -278,10 +260,10 @@ private Q_SLOTS:
     void touchingADocumentMovesItsChangeTimeForward()
     {
         const nlohmann::json before = documents("brand").at(0);
-        const QDateTime previous = QDateTime::fromString(text(before["updatedAt"]), Qt::ISODateWithMs);
-        const QString touched = m_portal.touchDocument(text(before["documentName"]));
+        const QDateTime previous = QDateTime::fromString(jsonText(before["updatedAt"]), Qt::ISODateWithMs);
+        const QString touched = m_session.portal().touchDocument(jsonText(before["documentName"]));
         QVERIFY(QDateTime::fromString(touched, Qt::ISODateWithMs) > previous);
-        QCOMPARE(text(documents("brand").at(0)["updatedAt"]), touched);
+        QCOMPARE(jsonText(documents("brand").at(0)["updatedAt"]), touched);
     }
 };
 

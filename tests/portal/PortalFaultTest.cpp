@@ -1,38 +1,24 @@
 // Faults played by the reference portal on request of the admin interface: delays, chosen statuses
 // and bodies, malformed bodies, dropped connections, partly or wholly refused uploads.
 
-#include "PortalClient.h"
-#include "PortalProcess.h"
+#include "SignedInPortal.h"
 #include "TestWishlists.h"
 
 #include <QElapsedTimer>
 #include <QTest>
-
-namespace {
-
-QString text(const nlohmann::json& value)
-{
-    return QString::fromStdString(value.get<std::string>());
-}
-
-} // namespace
 
 class PortalFaultTest : public QObject
 {
     Q_OBJECT
 
 private:
-    PortalProcess m_portal { 50 };
-    std::unique_ptr<PortalClient> m_client;
-    std::string m_token;
+    SignedInPortal m_session { 50 };
+    PortalProcess& m_portal = m_session.portal();
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
-        m_client = std::make_unique<PortalClient>(m_portal);
-        m_token = m_client->signInDemo();
-        QVERIFY(!m_token.empty());
+        QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
     }
 
     void cleanup()
@@ -46,7 +32,7 @@ private Q_SLOTS:
         m_portal.injectFault({ { "endpoint", "getVersion" }, { "delayMs", 1500 } });
         QElapsedTimer timer;
         timer.start();
-        const PortalAnswer answer = m_client->post("getVersion");
+        const PortalAnswer answer = m_session.client().post("getVersion");
         QVERIFY2(timer.elapsed() >= 1500, "the answer waited for the delay");
         QCOMPARE(answer.status, 200);
         QVERIFY(answer.json()["data"]["version"].is_string());
@@ -80,7 +66,7 @@ private Q_SLOTS:
         QFETCH(QString, contentType);
         QFETCH(QString, body);
         m_portal.injectFault(nlohmann::json::parse(fault.toStdString()));
-        const PortalAnswer answer = m_client->post("login",
+        const PortalAnswer answer = m_session.client().post("login",
             { { "username", m_portal.demoEmail().toStdString() },
                 { "password", m_portal.demoPassword().toStdString() } });
         QCOMPARE(answer.status, status);
@@ -91,7 +77,7 @@ private Q_SLOTS:
     void malformedBodyDeclaresJson()
     {
         m_portal.injectFault({ { "endpoint", "getNews" }, { "malformedBody", true } });
-        const PortalAnswer answer = m_client->post("getNews", { { "token", m_token } });
+        const PortalAnswer answer = m_session.post("getNews");
         QCOMPARE(answer.status, 200);
         QVERIFY(answer.contentType.find("application/json") == 0);
         QVERIFY2(nlohmann::json::parse(answer.body, nullptr, false).is_discarded(), "the body is not JSON");
@@ -100,16 +86,16 @@ private Q_SLOTS:
     void closedConnectionGivesNoAnswer()
     {
         m_portal.injectFault({ { "endpoint", "getItems" }, { "closeConnection", true } });
-        const PortalAnswer answer = m_client->post("getItems", { { "token", m_token } });
+        const PortalAnswer answer = m_session.post("getItems");
         QVERIFY2(!answer.received, "no HTTP answer at all");
-        QCOMPARE(m_client->post("getVersion").status, 200);
+        QCOMPARE(m_session.client().post("getVersion").status, 200);
     }
 
     void limitedFaultPlaysOnlyItsTimes()
     {
         m_portal.injectFault({ { "endpoint", "getVersion" }, { "status", 500 }, { "times", 1 } });
-        QCOMPARE(m_client->post("getVersion").status, 500);
-        QCOMPARE(m_client->post("getVersion").status, 200);
+        QCOMPARE(m_session.client().post("getVersion").status, 500);
+        QCOMPARE(m_session.client().post("getVersion").status, 200);
         QVERIFY(m_portal.adminGet(QStringLiteral("/faults")).empty());
     }
 
@@ -119,11 +105,11 @@ private Q_SLOTS:
         const nlohmann::ordered_json sent = { TestWishlists::wishlist("11111111-2222-4333-8444-555555555555"),
             TestWishlists::wishlist("66666666-7777-4888-9999-aaaaaaaaaaaa"),
             TestWishlists::wishlist("bbbbbbbb-cccc-4ddd-8eee-ffffffffffff") };
-        const PortalAnswer answer = m_client->post("upload/wishlist", { { "token", m_token }, { "data", sent.dump() } });
+        const PortalAnswer answer = m_session.post("upload/wishlist", { { "data", sent.dump() } });
         QCOMPARE(answer.status, 200);
         const nlohmann::json uuids = answer.json()["uuids"];
         QCOMPARE(uuids.size(), std::size_t(1));
-        QCOMPARE(text(uuids[0]), QStringLiteral("11111111-2222-4333-8444-555555555555"));
+        QCOMPARE(jsonText(uuids[0]), QStringLiteral("11111111-2222-4333-8444-555555555555"));
         QCOMPARE(m_portal.uploadedWishlists().size(), std::size_t(1));
     }
 
@@ -131,8 +117,8 @@ private Q_SLOTS:
     {
         m_portal.injectFault({ { "endpoint", "upload-imagesWishlist" }, { "acceptLimit", 0 } });
         const std::string archive = TestWishlists::zipArchive({ { "7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg", "one" } });
-        const PortalAnswer answer = m_client->postMultipart("upload-imagesWishlist",
-            { { "token", m_token, "", "" }, { "file_name", "5d1e0c9b-7a6f-4e3d-9c2b-1a0f9e8d7c6b", "", "" },
+        const PortalAnswer answer = m_session.client().postMultipart("upload-imagesWishlist",
+            { { "token", m_session.token(), "", "" }, { "file_name", "5d1e0c9b-7a6f-4e3d-9c2b-1a0f9e8d7c6b", "", "" },
                 { "file", archive, "wishlistImages.zip", "application/zip" } });
         QCOMPARE(answer.status, 200);
         QVERIFY(answer.json()["files_name"].empty());
@@ -144,8 +130,8 @@ private Q_SLOTS:
         m_portal.injectFault({ { "endpoint", "getVersion" }, { "status", 500 } });
         m_portal.injectFault({ { "endpoint", "getCountries" }, { "status", 500 } });
         m_portal.adminDelete(QStringLiteral("/faults/getVersion"));
-        QCOMPARE(m_client->post("getVersion").status, 200);
-        QCOMPARE(m_client->post("getCountries").status, 500);
+        QCOMPARE(m_session.client().post("getVersion").status, 200);
+        QCOMPARE(m_session.client().post("getCountries").status, 500);
     }
 
     void badFaultsAreRefused_data()

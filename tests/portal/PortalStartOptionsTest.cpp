@@ -1,21 +1,11 @@
 // Start options of the reference portal and its life as a process: --help, refused options,
 // approval of new accounts, expiring tokens, the version answer, restarts and clean shutdown.
 
-#include "PortalClient.h"
-#include "PortalProcess.h"
+#include "SignedInPortal.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTest>
-
-namespace {
-
-QString text(const nlohmann::json& value)
-{
-    return QString::fromStdString(value.get<std::string>());
-}
-
-} // namespace
 
 // Accounts that need approval, and tokens that expire: start options of their own.
 class PortalStartOptionsTest : public QObject
@@ -114,7 +104,7 @@ private Q_SLOTS:
             { QStringLiteral("--app-version"), QStringLiteral("9.1.0"), QStringLiteral("--mandatory-update") });
         QVERIFY2(portal.start(), qPrintable(portal.errorString()));
         const nlohmann::json version = PortalClient(portal).post("getVersion").json().at("data");
-        QCOMPARE(text(version["version"]), QStringLiteral("9.1.0"));
+        QCOMPARE(jsonText(version["version"]), QStringLiteral("9.1.0"));
         QCOMPARE(version["mandatory"].get<bool>(), true);
     }
 };

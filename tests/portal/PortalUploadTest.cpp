@@ -1,8 +1,7 @@
 // The two uploads of the reference portal, "upload/wishlist" and "upload-imagesWishlist": what they
 // accept, what they store (read back through the admin interface) and what they refuse.
 
-#include "PortalClient.h"
-#include "PortalProcess.h"
+#include "SignedInPortal.h"
 #include "TestWishlists.h"
 
 #include <QTest>
@@ -12,10 +11,6 @@ namespace {
 const std::string firstUuid = "3f6c1d2a-9b8e-4c7d-a1b2-c3d4e5f60718";
 const std::string secondUuid = "8a9b0c1d-2e3f-4a5b-8c6d-7e8f9a0b1c2d";
 
-QString text(const nlohmann::json& value)
-{
-    return QString::fromStdString(value.get<std::string>());
-}
 
 } // namespace
 
@@ -24,29 +19,25 @@ class PortalUploadTest : public QObject
     Q_OBJECT
 
 private:
-    PortalProcess m_portal { 50 };
-    std::unique_ptr<PortalClient> m_client;
-    std::string m_token;
+    SignedInPortal m_session { 50 };
+    PortalProcess& m_portal = m_session.portal();
 
     PortalAnswer uploadWishlists(const std::string& data)
     {
-        return m_client->post("upload/wishlist", { { "token", m_token }, { "data", data } });
+        return m_session.post("upload/wishlist", { { "data", data } });
     }
 
     PortalAnswer uploadArchive(const std::string& bytes, const std::string& fileName = "5d1e0c9b-7a6f-4e3d-9c2b-1a0f9e8d7c6b")
     {
-        return m_client->postMultipart("upload-imagesWishlist",
-            { { "token", m_token, "", "" }, { "file_name", fileName, "", "" },
+        return m_session.client().postMultipart("upload-imagesWishlist",
+            { { "token", m_session.token(), "", "" }, { "file_name", fileName, "", "" },
                 { "file", bytes, "/home/user/.local/share/veltra/zip/wishlistImages.zip", "application/zip" } });
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
-        m_client = std::make_unique<PortalClient>(m_portal);
-        m_token = m_client->signInDemo();
-        QVERIFY(!m_token.empty());
+        QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
     }
 
     void init() { m_portal.clearUploads(); }
@@ -59,15 +50,15 @@ private Q_SLOTS:
         const nlohmann::json body = answer.json();
         QVERIFY(body.contains("data"));
         QCOMPARE(body["uuids"].size(), std::size_t(2));
-        QCOMPARE(text(body["uuids"][0]), QString::fromStdString(firstUuid));
-        QCOMPARE(text(body["uuids"][1]), QString::fromStdString(secondUuid));
+        QCOMPARE(jsonText(body["uuids"][0]), QString::fromStdString(firstUuid));
+        QCOMPARE(jsonText(body["uuids"][1]), QString::fromStdString(secondUuid));
 
         const nlohmann::json stored = m_portal.uploadedWishlists();
         QCOMPARE(stored.size(), std::size_t(2));
         for (const auto& upload : stored) {
             const auto& original = upload["uuid"] == firstUuid ? sent[0] : sent[1];
             QCOMPARE(QString::fromStdString(upload["wishlist"].dump()), QString::fromStdString(nlohmann::json(original).dump()));
-            QCOMPARE(text(upload["account"]), m_portal.demoEmail());
+            QCOMPARE(jsonText(upload["account"]), m_portal.demoEmail());
         }
     }
 
@@ -84,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(uploadWishlists(changed.dump()).status, 200);
         const nlohmann::json stored = m_portal.uploadedWishlists();
         QCOMPARE(stored.size(), std::size_t(1));
-        QCOMPARE(text(stored[0]["wishlist"]["note"]), QStringLiteral("second thoughts"));
+        QCOMPARE(jsonText(stored[0]["wishlist"]["note"]), QStringLiteral("second thoughts"));
     }
 
     void longWishlistsAreAccepted()
@@ -131,9 +122,9 @@ private Q_SLOTS:
 
     void wishlistUploadNeedsTokenAndData()
     {
-        QCOMPARE(m_client->post("upload/wishlist", { { "data", "[]" } }).errorCode(),
+        QCOMPARE(m_session.client().post("upload/wishlist", { { "data", "[]" } }).errorCode(),
             QStringLiteral("error.token_not_found"));
-        QCOMPARE(m_client->post("upload/wishlist", { { "token", m_token } }).errorCode(), QStringLiteral("invalid_params"));
+        QCOMPARE(m_session.post("upload/wishlist").errorCode(), QStringLiteral("invalid_params"));
     }
 
     void archivesAreStoredAndAnswered()
@@ -146,12 +137,12 @@ private Q_SLOTS:
         QCOMPARE(answer.status, 200);
         const nlohmann::json names = answer.json()["files_name"];
         QCOMPARE(names.size(), std::size_t(2));
-        QCOMPARE(text(names[0]), QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg"));
-        QCOMPARE(text(names[1]), QStringLiteral("a7f3b0c1-1234-4bcd-9def-0123456789ab.jpg"));
+        QCOMPARE(jsonText(names[0]), QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg"));
+        QCOMPARE(jsonText(names[1]), QStringLiteral("a7f3b0c1-1234-4bcd-9def-0123456789ab.jpg"));
 
         const nlohmann::json stored = m_portal.uploadedArchives();
         QCOMPARE(stored.size(), std::size_t(1));
-        QCOMPARE(text(stored[0]["fileName"]), QString::fromStdString(fileName));
+        QCOMPARE(jsonText(stored[0]["fileName"]), QString::fromStdString(fileName));
         QCOMPARE(stored[0]["refused"].size(), std::size_t(3));
         QCOMPARE(m_portal.uploadedArchive(stored[0]["id"].get<qint64>()), QByteArray::fromStdString(archive));
     }
@@ -169,14 +160,14 @@ private Q_SLOTS:
         QCOMPARE(answer.status, 400);
         QCOMPARE(answer.errorCode(), QStringLiteral("invalid_params"));
 
-        answer = m_client->postMultipart("upload-imagesWishlist", { { "token", m_token, "", "" }, { "file_name", "n", "", "" } });
+        answer = m_session.client().postMultipart("upload-imagesWishlist", { { "token", m_session.token(), "", "" }, { "file_name", "n", "", "" } });
         QCOMPARE(answer.errorCode(), QStringLiteral("error.missing_file"));
 
-        answer = m_client->postMultipart("upload-imagesWishlist",
-            { { "token", m_token, "", "" }, { "file", TestWishlists::zipArchive({}), "a.zip", "application/zip" } });
+        answer = m_session.client().postMultipart("upload-imagesWishlist",
+            { { "token", m_session.token(), "", "" }, { "file", TestWishlists::zipArchive({}), "a.zip", "application/zip" } });
         QCOMPARE(answer.errorCode(), QStringLiteral("invalid_params"));
 
-        answer = m_client->postMultipart("upload-imagesWishlist",
+        answer = m_session.client().postMultipart("upload-imagesWishlist",
             { { "file_name", "n", "", "" }, { "file", TestWishlists::zipArchive({}), "a.zip", "application/zip" } });
         QCOMPARE(answer.errorCode(), QStringLiteral("error.token_not_found"));
         QVERIFY(m_portal.uploadedArchives().empty());

@@ -86,7 +86,9 @@ namespace {
         }
     };
 
-    void insertAccount(SQLite::Database& database, const SignUpForm& form, bool enabled, const std::string& role)
+    // The password hash is made by the caller, outside the database lock: it takes a while on purpose.
+    void insertAccount(SQLite::Database& database, const SignUpForm& form, const std::string& passwordHash,
+        bool enabled, const std::string& role)
     {
         SQLite::Statement insert(database,
             "INSERT INTO accounts(email, password_hash, enabled, business_name, first_name, last_name, vat_code, "
@@ -94,7 +96,7 @@ namespace {
             "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         int column = 0;
         insert.bind(++column, form.email);
-        insert.bind(++column, PasswordHasher::hash(form.password));
+        insert.bind(++column, passwordHash);
         insert.bind(++column, enabled ? 1 : 0);
         for (const std::string* value : { &form.businessName, &form.firstName, &form.lastName, &form.vatCode,
                  &form.countryCode, &form.countryName, &form.address, &form.city, &form.zipCode, &form.mobile,
@@ -117,22 +119,23 @@ Accounts::Accounts(PortalDatabase& database, bool requireApproval, std::chrono::
 std::optional<std::string> Accounts::ensureDemoAccount(
     const std::string& email, const std::optional<std::string>& password)
 {
+    const std::string chosen = password ? *password : RandomText::password(12);
+    const std::string hash = PasswordHasher::hash(chosen);
     return m_database.run([&](SQLite::Database& database) -> std::optional<std::string> {
         SQLite::Statement existing(database, "SELECT id FROM accounts WHERE email = ?");
         existing.bind(1, email);
         if (existing.executeStep()) {
             if (password) {
                 SQLite::Statement update(database, "UPDATE accounts SET password_hash = ?, enabled = 1 WHERE id = ?");
-                update.bind(1, PasswordHasher::hash(*password));
+                update.bind(1, hash);
                 update.bind(2, existing.getColumn(0).getInt64());
                 update.exec();
             }
             return std::nullopt;
         }
-        const std::string chosen = password ? *password : RandomText::password(12);
         const SignUpForm demo { "Veltra Demo Sewing Co.", "Demo", "User", "IT01234567890", "IT", "Italy",
             "Via dell'Ago 12", "Busto Arsizio", "21052", "+39 333 000 0000", "+39 0331 000 000", email, chosen };
-        insertAccount(database, demo, true, "agent");
+        insertAccount(database, demo, hash, true, "agent");
         return password ? std::nullopt : std::optional<std::string>(chosen);
     });
 }
@@ -194,13 +197,14 @@ nlohmann::ordered_json Accounts::signIn(const std::string& email, const std::str
 void Accounts::signUp(const nlohmann::json& payload)
 {
     const SignUpForm form = SignUpForm::from(payload);
+    const std::string hash = PasswordHasher::hash(form.password);
     m_database.run([&](SQLite::Database& database) {
         SQLite::Statement existing(database, "SELECT 1 FROM accounts WHERE email = ?");
         existing.bind(1, form.email);
         if (existing.executeStep()) {
             throw ApiError::emailAlreadyExists();
         }
-        insertAccount(database, form, !m_requireApproval, "customer");
+        insertAccount(database, form, hash, !m_requireApproval, "customer");
     });
 }
 

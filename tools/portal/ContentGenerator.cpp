@@ -107,17 +107,17 @@ std::vector<DocumentRecord> ContentGenerator::writeMediaDocuments(bool withVideo
     GuideWriter::writeMaintenanceGuide(m_filesDir / "media" / "maintenance-guide.pdf");
     GuideWriter::writeThreadChart(m_filesDir / "media" / "thread-needle-chart.pdf");
     std::vector<DocumentRecord> documents = {
-        { "media", "Manuals", picture("categories/manuals.png", 480, 300, 101), "Maintenance guide LS-200",
+        { "media", "Manuals", picture("categories/manuals.png", 400, 250, 101), "Maintenance guide LS-200",
             "Maintenance guide LS-200", "manual", "pdf", "", "", "maintenance-guide.png",
-            picture("thumbs/maintenance-guide.png", 480, 300, 111), "media/maintenance-guide.pdf" },
-        { "media", "Charts", picture("categories/charts.png", 480, 300, 102), "Thread and needle chart",
+            picture("thumbs/maintenance-guide.png", 400, 250, 111), "media/maintenance-guide.pdf" },
+        { "media", "Charts", picture("categories/charts.png", 400, 250, 102), "Thread and needle chart",
             "Thread and needle chart", "chart", "pdf", "", "", "thread-needle-chart.png",
-            picture("thumbs/thread-needle-chart.png", 480, 300, 112), "media/thread-needle-chart.pdf" },
+            picture("thumbs/thread-needle-chart.png", 400, 250, 112), "media/thread-needle-chart.pdf" },
     };
     if (withVideo) {
-        documents.push_back({ "media", "Videos", picture("categories/videos.png", 480, 300, 103),
+        documents.push_back({ "media", "Videos", picture("categories/videos.png", 400, 250, 103),
             "Changing the needle", "Changing the needle", "video", "mp4", "", "", "changing-the-needle.png",
-            picture("thumbs/changing-the-needle.png", 480, 300, 113), "media/changing-the-needle.mp4" });
+            picture("thumbs/changing-the-needle.png", 400, 250, 113), "media/changing-the-needle.mp4" });
     }
     return documents;
 }
@@ -144,12 +144,12 @@ std::vector<DocumentRecord> ContentGenerator::writeBrandDocuments()
         // Categories that differ only in letter case get pictures of their own.
         auto [thumb, added] = categoryThumbs.try_emplace(brand.category);
         if (added) {
-            thumb->second = picture("categories/brand-" + std::to_string(categoryThumbs.size()) + ".png", 480, 300,
+            thumb->second = picture("categories/brand-" + std::to_string(categoryThumbs.size()) + ".png", 400, 250,
                 static_cast<std::uint32_t>(200 + categoryThumbs.size()));
         }
         documents.push_back({ "brand", brand.category, thumb->second, brand.name + " spare parts catalogue",
             brand.name + " catalogue", "catalogue", "pdf", brand.code, brand.prefix, lowerCode + ".png",
-            picture("thumbs/brand-" + lowerCode + ".png", 480, 300, static_cast<std::uint32_t>(300 + index)), file });
+            picture("thumbs/brand-" + lowerCode + ".png", 400, 250, static_cast<std::uint32_t>(300 + index)), file });
     }
     return documents;
 }
@@ -186,7 +186,7 @@ std::vector<nlohmann::ordered_json> ContentGenerator::writeNews()
             { "facebookUrl", "https://www.facebook.com/veltraparts" },
             { "instagramUrl", "https://www.instagram.com/veltraparts" },
             { "youtubeUrl", nullptr },
-            { "imageUrl", picture("news/needle-plates.png", 960, 600, 1) },
+            { "imageUrl", picture("news/needle-plates.png", 800, 500, 1) },
             { "newsItems", { row(1), row(6), row(11) } },
         },
         {
@@ -200,7 +200,7 @@ std::vector<nlohmann::ordered_json> ContentGenerator::writeNews()
             { "twitterUrl", "https://twitter.com/veltraparts" },
             { "instagramUrl", "https://www.instagram.com/veltraparts" },
             { "youtubeUrl", "https://www.youtube.com/@veltraparts" },
-            { "imageUrl", picture("news/overlock-offer.png", 960, 600, 2) },
+            { "imageUrl", picture("news/overlock-offer.png", 800, 500, 2) },
             { "newsItems", offerRows() },
         },
         {
@@ -209,7 +209,7 @@ std::vector<nlohmann::ordered_json> ContentGenerator::writeNews()
             { "description", "Find our spare parts team at hall 4, stand B12, all week." },
             { "newsDate", IsoTime::dateOnly(now - 5 * dayMs) },
             { "youtubeUrl", "https://www.youtube.com/@veltraparts" },
-            { "imageUrl", picture("news/trade-fair.png", 960, 600, 3) },
+            { "imageUrl", picture("news/trade-fair.png", 800, 500, 3) },
             { "newsItems", nlohmann::ordered_json::array() },
         },
         {

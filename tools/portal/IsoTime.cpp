@@ -51,7 +51,7 @@ std::string IsoTime::utc(std::int64_t ms)
 std::string IsoTime::withOffset(std::int64_t ms, int offsetMinutes)
 {
     const int magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
-    char offset[8];
+    char offset[16];
     std::snprintf(offset, sizeof offset, "%c%02d:%02d", offsetMinutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
     return dateTime(ms + static_cast<std::int64_t>(offsetMinutes) * 60'000, false) + offset;
 }

@@ -83,6 +83,9 @@ PortalDatabase::PortalDatabase(const std::filesystem::path& file)
     : m_database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX)
 {
     m_database.exec("PRAGMA journal_mode=WAL");
+    // In WAL mode this keeps the file consistent; only the last commits may be lost on a power cut,
+    // which a development portal can afford, and it spares a disk flush per request.
+    m_database.exec("PRAGMA synchronous=NORMAL");
     m_database.exec("PRAGMA foreign_keys=ON");
     m_database.setBusyTimeout(5000);
     migrate();
