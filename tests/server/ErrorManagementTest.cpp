@@ -1,10 +1,11 @@
 // The texts a page shows for every kind of failure, and the table of server error codes.
 
+#include "util/misc/ErrorManagement.h"
+
 #include "repository/misc/AnswerFormatError.h"
 #include "repository/misc/HttpRequestError.h"
 #include "repository/misc/HttpTimeoutError.h"
 #include "repository/misc/RequestError.h"
-#include "util/misc/ErrorManagement.h"
 
 #include <QTest>
 
@@ -28,7 +29,8 @@ std::exception_ptr make(Failure failure, int status, const QByteArray& contentTy
     const QString address = QStringLiteral("https://127.0.0.1/mobile/login");
     switch (failure) {
     case Failure::AnswerWithStatus:
-        return std::make_exception_ptr(HttpRequestError(address, HttpAnswer::decode(status, contentType, body)));
+        return std::make_exception_ptr(
+            HttpRequestError(address, HttpAnswer::decode(status, contentType, body)));
     case Failure::NoAnswer:
         return std::make_exception_ptr(HttpRequestError(address, QStringLiteral("Connection refused")));
     case Failure::UnexpectedSuccessStatus:
@@ -72,50 +74,57 @@ void ErrorManagementTest::showsTextForFailure_data()
 
     const QByteArray json("application/json");
     const auto answer = Failure::AnswerWithStatus;
-    QTest::newRow("404 error code") << answer << 404 << json << QByteArray(R"({"error":"error.user_not_found"})")
+    QTest::newRow("404 error code") << answer << 404 << json
+                                    << QByteArray(R"({"error":"error.user_not_found"})")
                                     << QStringLiteral("User not found");
-    QTest::newRow("404 message only") << answer << 404 << json << QByteArray(R"({"message":"invalid_params"})")
-                                      << QStringLiteral("Invalid parameters");
+    QTest::newRow("404 message only")
+        << answer << 404 << json << QByteArray(R"({"message":"invalid_params"})")
+        << QStringLiteral("Invalid parameters");
     QTest::newRow("404 both, error wins")
-        << answer << 404 << json << QByteArray(R"({"message":"invalid_params","error":"error.user_not_found"})")
+        << answer << 404 << json
+        << QByteArray(R"({"message":"invalid_params","error":"error.user_not_found"})")
         << QStringLiteral("User not found");
-    QTest::newRow("400 null error, message used") << answer << 400 << json
-                                                  << QByteArray(R"({"error":null,"message":"invalid_type"})")
-                                                  << QStringLiteral("Invalid type");
+    QTest::newRow("400 null error, message used")
+        << answer << 400 << json << QByteArray(R"({"error":null,"message":"invalid_type"})")
+        << QStringLiteral("Invalid type");
     QTest::newRow("403 code") << answer << 403 << json << QByteArray(R"({"error":"error.user_disabled"})")
                               << QStringLiteral("User disabled");
     QTest::newRow("403 unknown code") << answer << 403 << json << QByteArray(R"({"error":"error.other"})")
                                       << QStringLiteral("Network error");
-    QTest::newRow("404 code in another case") << answer << 404 << json
-                                              << QByteArray(R"({"error":"ERROR.USER_NOT_FOUND"})")
-                                              << QStringLiteral("Network error");
+    QTest::newRow("404 code in another case")
+        << answer << 404 << json << QByteArray(R"({"error":"ERROR.USER_NOT_FOUND"})")
+        << QStringLiteral("Network error");
     QTest::newRow("400 plain text") << answer << 400 << QByteArray("text/plain")
                                     << QByteArray("error.user_not_found") << QStringLiteral("Network error");
     QTest::newRow("400 JSON array") << answer << 400 << json << QByteArray(R"(["error.user_not_found"])")
                                     << QStringLiteral("Network error");
-    QTest::newRow("400 object without code") << answer << 400 << json << QByteArray(R"({"data":1})")
-                                             << QStringLiteral("Network error");
-    QTest::newRow("400 code that is no text") << answer << 400 << json << QByteArray(R"({"error":5})")
-                                              << QStringLiteral("Network error");
-    QTest::newRow("400 empty body") << answer << 400 << json << QByteArray() << QStringLiteral("Network error");
-    QTest::newRow("500 with a known code") << answer << 500 << json << QByteArray(R"({"error":"error.user_not_found"})")
-                                           << QStringLiteral("Network error");
-    QTest::newRow("401") << answer << 401 << json << QByteArray(R"({"error":"error.user_not_found"})") << QString();
+    QTest::newRow("400 object without code")
+        << answer << 400 << json << QByteArray(R"({"data":1})") << QStringLiteral("Network error");
+    QTest::newRow("400 code that is no text")
+        << answer << 400 << json << QByteArray(R"({"error":5})") << QStringLiteral("Network error");
+    QTest::newRow("400 empty body") << answer << 400 << json << QByteArray()
+                                    << QStringLiteral("Network error");
+    QTest::newRow("500 with a known code")
+        << answer << 500 << json << QByteArray(R"({"error":"error.user_not_found"})")
+        << QStringLiteral("Network error");
+    QTest::newRow("401") << answer << 401 << json << QByteArray(R"({"error":"error.user_not_found"})")
+                         << QString();
     QTest::newRow("405") << answer << 405 << json << QByteArray() << QString();
     QTest::newRow("502") << answer << 502 << QByteArray("text/html") << QByteArray("<html/>") << QString();
     QTest::newRow("no answer") << Failure::NoAnswer << 0 << QByteArray() << QByteArray() << QString();
-    QTest::newRow("201 to a repository") << Failure::UnexpectedSuccessStatus << 0 << QByteArray() << QByteArray()
-                                         << QStringLiteral("Network error");
+    QTest::newRow("201 to a repository") << Failure::UnexpectedSuccessStatus << 0 << QByteArray()
+                                         << QByteArray() << QStringLiteral("Network error");
     QTest::newRow("time-out") << Failure::TimeOut << 0 << QByteArray() << QByteArray()
                               << QStringLiteral("Network error");
-    QTest::newRow("answer of the wrong shape") << Failure::AnswerFormat << 0 << QByteArray() << QByteArray()
-                                               << QStringLiteral("Network error");
+    QTest::newRow("answer of the wrong shape")
+        << Failure::AnswerFormat << 0 << QByteArray() << QByteArray() << QStringLiteral("Network error");
     QTest::newRow("other error") << Failure::OtherStdError << 0 << QByteArray() << QByteArray("disk full")
                                  << QStringLiteral("Network error");
     QTest::newRow("other error whose text is a code")
-        << Failure::OtherStdError << 0 << QByteArray() << QByteArray("error.email_empty") << QStringLiteral("Email empty");
-    QTest::newRow("not a std::exception") << Failure::NotStdException << 0 << QByteArray() << QByteArray()
-                                          << QStringLiteral("Network error");
+        << Failure::OtherStdError << 0 << QByteArray() << QByteArray("error.email_empty")
+        << QStringLiteral("Email empty");
+    QTest::newRow("not a std::exception")
+        << Failure::NotStdException << 0 << QByteArray() << QByteArray() << QStringLiteral("Network error");
     QTest::newRow("no error at all") << Failure::None << 0 << QByteArray() << QByteArray() << QString();
 }
 

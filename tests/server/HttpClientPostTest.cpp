@@ -3,7 +3,6 @@
 
 #include "AwaitTask.h"
 #include "HttpsTestServer.h"
-
 #include "repository/misc/HttpClient.h"
 #include "repository/misc/HttpRequestError.h"
 #include "repository/misc/HttpTimeoutError.h"
@@ -63,7 +62,8 @@ void HttpClientPostTest::sendsExactFormBody_data()
     QTest::newRow("absent dropped, number as text, order kept")
         << QByteArray(R"({"data":"x y&z","n":5,"none":null})") << QByteArray("data=x+y%26z&n=5");
     QTest::newRow("only absent values") << QByteArray(R"({"none":null})") << QByteArray();
-    QTest::newRow("order of insertion, not of names") << QByteArray(R"({"z":"1","a":"2"})") << QByteArray("z=1&a=2");
+    QTest::newRow("order of insertion, not of names")
+        << QByteArray(R"({"z":"1","a":"2"})") << QByteArray("z=1&a=2");
     QTest::newRow("unreserved characters kept")
         << QByteArray(R"({"a-b.c_d~e":"AZaz09-._~"})") << QByteArray("a-b.c_d~e=AZaz09-._~");
     QTest::newRow("reserved characters upper-case escaped")
@@ -109,16 +109,16 @@ void HttpClientPostTest::decodesAnswerByContentType_data()
 
     QTest::newRow("JSON object") << QByteArray("application/json") << QByteArray(R"({"data":{"b":1,"a":2}})")
                                  << true << QByteArray(R"({"data":{"b":1,"a":2}})");
-    QTest::newRow("JSON with charset") << QByteArray("application/json; charset=utf-8") << QByteArray("[1,\"é\"]")
-                                       << true << QByteArray("[1,\"é\"]");
-    QTest::newRow("JSON suffix type") << QByteArray("application/problem+json") << QByteArray("\"x\"") << true
-                                      << QByteArray("\"x\"");
-    QTest::newRow("empty JSON body is null") << QByteArray("application/json") << QByteArray() << true
-                                             << QByteArray("null");
-    QTest::newRow("JSON-looking text stays text") << QByteArray("text/plain") << QByteArray(R"({"a":1})") << false
-                                                  << QByteArray(R"({"a":1})");
-    QTest::newRow("malformed JSON stays text") << QByteArray("application/json") << QByteArray("{\"a\":") << false
-                                               << QByteArray("{\"a\":");
+    QTest::newRow("JSON with charset") << QByteArray("application/json; charset=utf-8")
+                                       << QByteArray("[1,\"é\"]") << true << QByteArray("[1,\"é\"]");
+    QTest::newRow("JSON suffix type")
+        << QByteArray("application/problem+json") << QByteArray("\"x\"") << true << QByteArray("\"x\"");
+    QTest::newRow("empty JSON body is null")
+        << QByteArray("application/json") << QByteArray() << true << QByteArray("null");
+    QTest::newRow("JSON-looking text stays text")
+        << QByteArray("text/plain") << QByteArray(R"({"a":1})") << false << QByteArray(R"({"a":1})");
+    QTest::newRow("malformed JSON stays text")
+        << QByteArray("application/json") << QByteArray("{\"a\":") << false << QByteArray("{\"a\":");
 }
 
 void HttpClientPostTest::decodesAnswerByContentType()
@@ -167,7 +167,8 @@ void HttpClientPostTest::raisesWithAnswerOutsideSuccessStatuses()
 {
     QFETCH(int, status);
     QFETCH(QString, shown);
-    m_server->script(QStringLiteral("/mobile/login"), ScriptedAnswer::json(status, R"({"error":"error.user_not_found"})"));
+    m_server->script(
+        QStringLiteral("/mobile/login"), ScriptedAnswer::json(status, R"({"error":"error.user_not_found"})"));
 
     try {
         postTo(QStringLiteral("/mobile/login"));
@@ -211,7 +212,8 @@ void HttpClientPostTest::refusesServerSignedByUntrustedCa()
 
 void HttpClientPostTest::timesOutAndDropsLateAnswer()
 {
-    m_server->script(QStringLiteral("/mobile/slow"), ScriptedAnswer::json(200, R"({"data":{}})").delayedBy(1500ms));
+    m_server->script(
+        QStringLiteral("/mobile/slow"), ScriptedAnswer::json(200, R"({"data":{}})").delayedBy(1500ms));
     const HttpClient client({ .formPost = 200ms, .transfer = 200ms });
     QElapsedTimer elapsed;
     elapsed.start();
@@ -223,7 +225,8 @@ void HttpClientPostTest::timesOutAndDropsLateAnswer()
     // The request was not cancelled: the server still answers it, and the client then lets go of
     // the request's network manager.
     QTRY_COMPARE_WITH_TIMEOUT(m_server->finishedExchanges(), 1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(QCoreApplication::instance()->findChildren<QNetworkAccessManager*>().size(), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QCoreApplication::instance()->findChildren<QNetworkAccessManager*>().size(), 0, 10000);
 }
 
 QTEST_GUILESS_MAIN(HttpClientPostTest)

@@ -3,7 +3,6 @@
 
 #include "AwaitTask.h"
 #include "HttpsTestServer.h"
-
 #include "repository/misc/HttpClient.h"
 #include "repository/misc/HttpRequestError.h"
 #include "repository/misc/HttpTimeoutError.h"
@@ -76,7 +75,8 @@ void HttpClientTransferTest::init()
 
 void HttpClientTransferTest::uploadsFieldsThenFileAsMultipart()
 {
-    m_server->script(QStringLiteral("/mobile/upload-imagesWishlist"), ScriptedAnswer::json(200, R"({"data":[]})"));
+    m_server->script(
+        QStringLiteral("/mobile/upload-imagesWishlist"), ScriptedAnswer::json(200, R"({"data":[]})"));
     const QString archivePath = m_folder->filePath(QStringLiteral("zip/wishlist Images.zip"));
     QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("zip"))));
     const QByteArray archive = binaryContent(3 * 1024 * 1024 + 17);
@@ -91,8 +91,9 @@ void HttpClientTransferTest::uploadsFieldsThenFileAsMultipart()
     QCOMPARE(requests.size(), 1);
     const RecordedRequest& request = requests.first();
     QCOMPARE(request.target, QByteArray("/mobile/upload-imagesWishlist"));
-    const QRegularExpressionMatch type = QRegularExpression(QStringLiteral("^multipart/form-data; boundary=\"?([^\"]+)\"?$"))
-                                             .match(QString::fromLatin1(request.header("Content-Type")));
+    const QRegularExpressionMatch type
+        = QRegularExpression(QStringLiteral("^multipart/form-data; boundary=\"?([^\"]+)\"?$"))
+              .match(QString::fromLatin1(request.header("Content-Type")));
     QVERIFY2(type.hasMatch(), request.header("Content-Type").constData());
     const QByteArray boundary = "--" + type.captured(1).toLatin1();
     const QByteArray expected = boundary + "\r\n"
@@ -133,8 +134,8 @@ void HttpClientTransferTest::downloadReplacesOlderCopy()
     m_server->serveFile(QStringLiteral("/files/catalogue.pdf"), served, "application/pdf");
     writeFile(targetPath(), "older copy");
 
-    const HttpAnswer answer
-        = awaitTask(HttpClient().download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));
+    const HttpAnswer answer = awaitTask(
+        HttpClient().download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));
 
     QCOMPARE(answer.status, 200);
     QCOMPARE(m_server->requests().first().method, QByteArray("GET"));

@@ -31,8 +31,7 @@ inline QCoro::Task<> captureOutcome(QCoro::Task<> task, std::exception_ptr& erro
 
 // Runs `task` to its end in a nested event loop and gives back its result, or rethrows its error.
 // (QCoro::waitFor alone never returns when the task throws.)
-template <typename T>
-T awaitTask(QCoro::Task<T> task)
+template <typename T> T awaitTask(QCoro::Task<T> task)
 {
     std::exception_ptr error;
     if constexpr (std::is_void_v<T>) {

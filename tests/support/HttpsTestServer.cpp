@@ -2,9 +2,8 @@
 
 #include "TestCertificateAuthority.h"
 
-#include <httplib.h>
-
 #include <QFileInfo>
+#include <httplib.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -77,7 +76,8 @@ public:
             return httplib::Server::HandlerResponse::Unhandled;
         });
         m_server.Post(".*",
-            [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
+            [this](const httplib::Request& request, httplib::Response& response,
+                const httplib::ContentReader& reader) {
                 std::string body;
                 reader([&body](const char* data, size_t length) {
                     body.append(data, length);

@@ -2,7 +2,6 @@
 
 #include "RecordedRequest.h"
 #include "ScriptedAnswer.h"
-
 #include "util/src/BuildSettings.h"
 
 #include <QList>
@@ -35,7 +34,8 @@ public:
     // Every later request for `path` (any method) gets `answer`.
     void script(const QString& path, ScriptedAnswer answer);
     // Every later GET for `path` streams the file at `filePath`.
-    void serveFile(const QString& path, const QString& filePath, const QByteArray& contentType = "application/octet-stream");
+    void serveFile(const QString& path, const QString& filePath,
+        const QByteArray& contentType = "application/octet-stream");
 
     QList<RecordedRequest> requests() const;
     // Requests whose answer has been written out (or cut) completely.

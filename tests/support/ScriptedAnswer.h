@@ -17,8 +17,14 @@ struct ScriptedAnswer
     // Announces the whole body, sends only this many bytes of it and drops the connection.
     std::optional<qsizetype> cutAfterBytes;
 
-    static ScriptedAnswer json(int status, const QByteArray& body) { return with(status, "application/json", body); }
-    static ScriptedAnswer text(int status, const QByteArray& body) { return with(status, "text/plain", body); }
+    static ScriptedAnswer json(int status, const QByteArray& body)
+    {
+        return with(status, "application/json", body);
+    }
+    static ScriptedAnswer text(int status, const QByteArray& body)
+    {
+        return with(status, "text/plain", body);
+    }
 
     ScriptedAnswer delayedBy(std::chrono::milliseconds wait) const
     {

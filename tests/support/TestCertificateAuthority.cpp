@@ -12,8 +12,7 @@
 
 namespace {
 
-template <typename T, void (*Free)(T*)>
-struct OpenSslFree
+template <typename T, void (*Free)(T*)> struct OpenSslFree
 {
     void operator()(T* object) const { Free(object); }
 };
@@ -62,10 +61,10 @@ CertificateHandle makeCertificate(EVP_PKEY* key, const char* commonName, X509* i
     X509_gmtime_adj(X509_getm_notAfter(cert), 7L * 24 * 3600);
     require(X509_set_pubkey(cert, key) == 1, "public key");
     X509_NAME* subject = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(subject, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Veltra tests"),
-        -1, -1, 0);
-    X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName),
-        -1, -1, 0);
+    X509_NAME_add_entry_by_txt(
+        subject, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Veltra tests"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(
+        subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
     X509* signer = issuer ? issuer : cert;
     require(X509_set_issuer_name(cert, X509_get_subject_name(signer)) == 1, "issuer");
     addExtension(cert, signer, NID_subject_key_identifier, "hash");
@@ -97,7 +96,8 @@ void writeCertificate(const QString& path, X509* certificate)
 
 void writeKey(const QString& path, EVP_PKEY* key)
 {
-    require(PEM_write_bio_PrivateKey(openForWriting(path).get(), key, nullptr, nullptr, 0, nullptr, nullptr) == 1,
+    require(
+        PEM_write_bio_PrivateKey(openForWriting(path).get(), key, nullptr, nullptr, 0, nullptr, nullptr) == 1,
         "writing a key");
 }
 

@@ -3,7 +3,6 @@
 #include "util/misc/LogCategories.h"
 
 #include <QCoroSignal>
-
 #include <qt6keychain/keychain.h>
 
 #include <memory>
@@ -16,11 +15,9 @@ struct DeleteLater
 {
     void operator()(QObject* object) const { object->deleteLater(); }
 };
-template <typename Job>
-using JobHandle = std::unique_ptr<Job, DeleteLater>;
+template <typename Job> using JobHandle = std::unique_ptr<Job, DeleteLater>;
 
-template <typename Job>
-JobHandle<Job> makeJob(const QString& service, const QString& key)
+template <typename Job> JobHandle<Job> makeJob(const QString& service, const QString& key)
 {
     JobHandle<Job> job(new Job(service));
     job->setAutoDelete(false);
@@ -47,18 +44,19 @@ SecureStoreError failure(const char* operation, const QString& key, const QKeych
 
 SecureStore::SecureStore(QString service)
     : m_service(std::move(service))
-{
-}
+{ }
 
 QCoro::Task<std::optional<QString>> SecureStore::read(QString key) const
 {
     const auto job = makeJob<QKeychain::ReadPasswordJob>(m_service, key);
     co_await run(*job);
-    qCDebug(lcSession).noquote() << "Secure store read" << key;
-    if (job->error() == QKeychain::EntryNotFound)
+    if (job->error() == QKeychain::EntryNotFound) {
+        qCDebug(lcSession).noquote() << "Secure store read" << key << "(nothing stored)";
         co_return std::nullopt;
+    }
     if (job->error() != QKeychain::NoError)
         throw failure("read", key, *job);
+    qCDebug(lcSession).noquote() << "Secure store read" << key;
     co_return job->textData();
 }
 
@@ -67,16 +65,16 @@ QCoro::Task<> SecureStore::write(QString key, QString value) const
     const auto job = makeJob<QKeychain::WritePasswordJob>(m_service, key);
     job->setTextData(value);
     co_await run(*job);
-    qCDebug(lcSession).noquote() << "Secure store write" << key;
     if (job->error() != QKeychain::NoError)
         throw failure("write", key, *job);
+    qCDebug(lcSession).noquote() << "Secure store write" << key;
 }
 
 QCoro::Task<> SecureStore::remove(QString key) const
 {
     const auto job = makeJob<QKeychain::DeletePasswordJob>(m_service, key);
     co_await run(*job);
-    qCDebug(lcSession).noquote() << "Secure store remove" << key;
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
         throw failure("remove", key, *job);
+    qCDebug(lcSession).noquote() << "Secure store remove" << key;
 }

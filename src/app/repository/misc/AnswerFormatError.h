@@ -10,6 +10,5 @@ class AnswerFormatError : public std::runtime_error
 public:
     explicit AnswerFormatError(const std::string& what)
         : std::runtime_error(what)
-    {
-    }
+    { }
 };

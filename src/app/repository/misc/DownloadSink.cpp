@@ -6,8 +6,9 @@
 
 namespace {
 
-// The reply holds at most this much before Qt stops reading from the connection.
-constexpr qint64 kReadBufferBytes = 2 * 1024 * 1024;
+// The reply holds at most this much before Qt stops reading from the connection. Small chunks
+// keep memory flat and, measured against curl, download no slower than larger ones.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 // Error answers carry a short code; a longer body is cut, which only makes it unreadable as JSON.
 constexpr qsizetype kMaxErrorBodyBytes = 64 * 1024;
 
@@ -69,6 +70,7 @@ QByteArray DownloadSink::finish()
 void DownloadSink::commit()
 {
     if (!m_file.commit())
-        throw std::runtime_error(
-            QStringLiteral("Cannot replace %1: %2").arg(m_file.fileName(), m_file.errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("Cannot replace %1: %2")
+                                     .arg(m_file.fileName(), m_file.errorString())
+                                     .toStdString());
 }

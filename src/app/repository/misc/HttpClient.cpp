@@ -28,7 +28,8 @@ QByteArray quotedHeaderValue(const QByteArray& text)
 QHttpPart textPart(const std::string& name, const std::string& value)
 {
     QHttpPart part;
-    part.setRawHeader("Content-Disposition", "form-data; name=" + quotedHeaderValue(QByteArray::fromStdString(name)));
+    part.setRawHeader(
+        "Content-Disposition", "form-data; name=" + quotedHeaderValue(QByteArray::fromStdString(name)));
     part.setBody(QByteArray::fromStdString(value));
     return part;
 }
@@ -58,8 +59,7 @@ QFuture<QHostInfo> lookUpHost(const QString& host)
 
 HttpClient::HttpClient(HttpTimeLimits limits)
     : m_limits(limits)
-{
-}
+{ }
 
 QCoro::Task<HttpAnswer> HttpClient::post(QString address, FormFields fields) const
 {
@@ -71,7 +71,8 @@ QCoro::Task<HttpAnswer> HttpClient::post(QString address, FormFields fields) con
     co_return exchange.answer(reply->readAll());
 }
 
-QCoro::Task<HttpAnswer> HttpClient::postMultipart(FormFields fields, QString partFileName, QString filePath) const
+QCoro::Task<HttpAnswer> HttpClient::postMultipart(
+    FormFields fields, QString partFileName, QString filePath) const
 {
     auto multiPart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     auto* file = new QFile(filePath, multiPart.get());

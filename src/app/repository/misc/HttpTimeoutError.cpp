@@ -14,5 +14,4 @@ QString describe(std::chrono::milliseconds limit)
 HttpTimeoutError::HttpTimeoutError(const QString& address, std::chrono::milliseconds limit)
     : std::runtime_error(
         QStringLiteral("Request to %1 got no answer within %2").arg(address, describe(limit)).toStdString())
-{
-}
+{ }

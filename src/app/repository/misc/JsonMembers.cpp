@@ -12,14 +12,16 @@ std::string quoted(std::string_view name)
 const nlohmann::ordered_json& requireObject(const nlohmann::ordered_json& object, std::string_view name)
 {
     if (!object.is_object())
-        throw AnswerFormatError("Expected a JSON object holding " + quoted(name) + ", got " + object.type_name());
+        throw AnswerFormatError(
+            "Expected a JSON object holding " + quoted(name) + ", got " + object.type_name());
     return object;
 }
 
 QString textOf(const nlohmann::ordered_json& value, std::string_view name)
 {
     if (!value.is_string())
-        throw AnswerFormatError("The member " + quoted(name) + " must be a text, but is " + value.type_name());
+        throw AnswerFormatError(
+            "The member " + quoted(name) + " must be a text, but is " + value.type_name());
     return QString::fromStdString(value.get_ref<const std::string&>());
 }
 

@@ -2,5 +2,4 @@
 
 RequestError::RequestError()
     : std::runtime_error("The server answered with an unexpected success status")
-{
-}
+{ }

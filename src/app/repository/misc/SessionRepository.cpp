@@ -100,8 +100,9 @@ QString SessionRepository::lastDownloadItemText(std::chrono::system_clock::time_
     using namespace std::chrono;
     const auto milliseconds = floor<std::chrono::milliseconds>(moment);
     const auto microseconds = duration_cast<std::chrono::microseconds>(moment - milliseconds).count();
-    const QString text = QDateTime::fromMSecsSinceEpoch(milliseconds.time_since_epoch().count(), Qt::LocalTime)
-                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    const QString text
+        = QDateTime::fromMSecsSinceEpoch(milliseconds.time_since_epoch().count(), Qt::LocalTime)
+              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     if (microseconds == 0)
         return text;
     return text + QStringLiteral("%1").arg(microseconds, 3, 10, QLatin1Char('0'));

@@ -3,7 +3,6 @@
 #include "model/CountryModel.h"
 
 #include <QString>
-
 #include <nlohmann/json.hpp>
 
 #include <optional>

@@ -24,8 +24,7 @@ std::string text(const QString& value)
 UserRepository::UserRepository(HttpClient& httpClient, SessionRepository& session)
     : m_httpClient(httpClient)
     , m_session(session)
-{
-}
+{ }
 
 QCoro::Task<HttpAnswer> UserRepository::postExpectingOk(QString path, FormFields fields)
 {
@@ -89,7 +88,8 @@ QCoro::Task<nlohmann::ordered_json> UserRepository::getVersion()
     const HttpAnswer answer = co_await postExpectingOk(QStringLiteral("getVersion"), FormFields::object());
     const nlohmann::ordered_json& data = answer.data();
     if (!data.is_object())
-        throw AnswerFormatError(std::string("The version answer must be an object, but is ") + data.type_name());
+        throw AnswerFormatError(
+            std::string("The version answer must be an object, but is ") + data.type_name());
     co_return data;
 }
 
