@@ -4,13 +4,11 @@
 
 #include "PortalProcess.h"
 
-#include <httplib.h>
-
 #include <QCoreApplication>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <httplib.h>
 #include <vector>
 
 namespace {
@@ -57,7 +55,8 @@ int main(int argc, char** argv)
         const auto started = std::chrono::steady_clock::now();
         const auto answer = client->Post("/mobile/getItems", httplib::Params { { "token", token } });
         const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started;
-        if (!answer || answer->status != 200 || answer->body.size() < 1000 || answer->body.rfind("]}") != answer->body.size() - 2) {
+        if (!answer || answer->status != 200 || answer->body.size() < 1000
+            || answer->body.rfind("]}") != answer->body.size() - 2) {
             std::fprintf(stderr, "bench_portal: the catalogue answer was incomplete\n");
             return 1;
         }

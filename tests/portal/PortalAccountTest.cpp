@@ -15,10 +15,7 @@ private:
     const PortalClient& m_client = m_session.client();
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
-    }
+    void initTestCase() { QVERIFY2(m_session.start(), qPrintable(m_session.errorString())); }
 
     void signInAnswersTokenAndProfile()
     {
@@ -28,16 +25,16 @@ private Q_SLOTS:
         QCOMPARE(answer.status, 200);
         QVERIFY2(answer.contentType.find("application/json") == 0, answer.contentType.c_str());
         const nlohmann::json data = answer.json().at("data");
-        for (const char* member :
-            { "token", "agent_name", "agent_last_name", "agent_code", "company", "role", "color", "user_name",
-                "user_last_name", "email" }) {
+        for (const char* member : { "token", "agent_name", "agent_last_name", "agent_code", "company", "role",
+                 "color", "user_name", "user_last_name", "email" }) {
             QVERIFY2(data.contains(member) && data[member].is_string(), member);
         }
         QCOMPARE(jsonText(data["email"]), m_portal.demoEmail());
         QVERIFY(data["token"].get<std::string>().size() >= 32);
 
         const std::string second = m_client.signInDemo();
-        QVERIFY2(!second.empty() && second != data["token"].get<std::string>(), "every sign-in gets a fresh token");
+        QVERIFY2(!second.empty() && second != data["token"].get<std::string>(),
+            "every sign-in gets a fresh token");
     }
 
     void fullAccountCycle()
@@ -47,10 +44,14 @@ private Q_SLOTS:
         const std::string token = m_client.signIn(email, "first-password");
         QVERIFY(!token.empty());
 
-        QCOMPARE(m_client.post("uploadNotificationToken", { { "notification_token", "push-123" }, { "token", token } })
-                     .status,
+        QCOMPARE(
+            m_client
+                .post("uploadNotificationToken", { { "notification_token", "push-123" }, { "token", token } })
+                .status,
             200);
-        QCOMPARE(m_client.post("change/password", { { "token", token }, { "username", email }, { "pwd_new", "second-password" } })
+        QCOMPARE(m_client
+                     .post("change/password",
+                         { { "token", token }, { "username", email }, { "pwd_new", "second-password" } })
                      .status,
             200);
         QVERIFY2(m_client.signIn(email, "first-password").empty(), "the old password no longer signs in");
@@ -61,7 +62,8 @@ private Q_SLOTS:
         QCOMPARE(jsonText(recoveries.back()["email"]), QString::fromStdString(email));
 
         QCOMPARE(m_client.post("delete/user", { { "token", token } }).status, 200);
-        QCOMPARE(m_client.post("getNews", { { "token", token } }).errorCode(), QStringLiteral("error.token_not_found"));
+        QCOMPARE(m_client.post("getNews", { { "token", token } }).errorCode(),
+            QStringLiteral("error.token_not_found"));
         const PortalAnswer afterErasure
             = m_client.post("login", { { "username", email }, { "password", "second-password" } });
         QCOMPARE(afterErasure.status, 404);
@@ -76,11 +78,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
 
         const QString demo = QStringLiteral("demo@veltra.example");
-        QTest::newRow("wrong password") << "login" << QVariantMap { { "username", demo }, { "password", "nope-nope" } }
-                                        << 404 << "error.user_not_found";
-        QTest::newRow("unknown user") << "login"
-                                      << QVariantMap { { "username", "nobody@x.example" }, { "password", "whatever1" } }
-                                      << 404 << "error.user_not_found";
+        QTest::newRow("wrong password")
+            << "login" << QVariantMap { { "username", demo }, { "password", "nope-nope" } } << 404
+            << "error.user_not_found";
+        QTest::newRow("unknown user")
+            << "login" << QVariantMap { { "username", "nobody@x.example" }, { "password", "whatever1" } }
+            << 404 << "error.user_not_found";
         QTest::newRow("sign-in without fields") << "login" << QVariantMap {} << 400 << "invalid_params";
         QTest::newRow("missing token") << "getNews" << QVariantMap {} << 403 << "error.token_not_found";
         QTest::newRow("unknown token") << "getItems" << QVariantMap { { "token", "0123456789abcdef" } } << 403
@@ -88,9 +91,11 @@ private Q_SLOTS:
         QTest::newRow("sign-up with a wrong token")
             << "upload/signUp" << QVariantMap { { "token", "not-the-token" }, { "data", "{}" } } << 403
             << "error.token_not_found";
-        QTest::newRow("recovery without e-mail") << "recovery/password" << QVariantMap {} << 400 << "error.email_empty";
+        QTest::newRow("recovery without e-mail")
+            << "recovery/password" << QVariantMap {} << 400 << "error.email_empty";
         QTest::newRow("recovery of an unknown e-mail")
-            << "recovery/password" << QVariantMap { { "email", "ghost@x.example" } } << 404 << "error.email_not_found";
+            << "recovery/password" << QVariantMap { { "email", "ghost@x.example" } } << 404
+            << "error.email_not_found";
         QTest::newRow("unknown endpoint") << "getSomething" << QVariantMap {} << 404 << "";
     }
 
@@ -119,23 +124,31 @@ private Q_SLOTS:
             change(json);
             return QString::fromStdString(json.dump());
         };
-        QTest::newRow("not JSON") << "{\"businessName\":" << "invalid_params";
-        QTest::newRow("not an object") << "[]" << "invalid_params";
-        QTest::newRow("member missing") << payload([](auto& json) { json.erase("vatCode"); }) << "invalid_params";
-        QTest::newRow("member of the wrong kind") << payload([](auto& json) { json["city"] = 12; }) << "invalid_params";
-        QTest::newRow("empty e-mail") << payload([](auto& json) { json["email"] = ""; }) << "error.email_empty";
-        QTest::newRow("short password") << payload([](auto& json) { json["password"] = "short"; }) << "invalid_params";
-        QTest::newRow("unknown country") << payload([](auto& json) { json["countryCode"] = "XX"; }) << "invalid_params";
+        QTest::newRow("not JSON") << "{\"businessName\":"
+                                  << "invalid_params";
+        QTest::newRow("not an object") << "[]"
+                                       << "invalid_params";
+        QTest::newRow("member missing")
+            << payload([](auto& json) { json.erase("vatCode"); }) << "invalid_params";
+        QTest::newRow("member of the wrong kind")
+            << payload([](auto& json) { json["city"] = 12; }) << "invalid_params";
+        QTest::newRow("empty e-mail")
+            << payload([](auto& json) { json["email"] = ""; }) << "error.email_empty";
+        QTest::newRow("short password")
+            << payload([](auto& json) { json["password"] = "short"; }) << "invalid_params";
+        QTest::newRow("unknown country")
+            << payload([](auto& json) { json["countryCode"] = "XX"; }) << "invalid_params";
         QTest::newRow("demo e-mail in other letter case")
-            << payload([](auto& json) { json["email"] = "DEMO@veltra.example"; }) << "error.email_already_exists";
+            << payload([](auto& json) { json["email"] = "DEMO@veltra.example"; })
+            << "error.email_already_exists";
     }
 
     void signUpRefusals()
     {
         QFETCH(QString, data);
         QFETCH(QString, code);
-        const PortalAnswer answer = m_client.post(
-            "upload/signUp", { { "token", m_portal.signUpToken().toStdString() }, { "data", data.toStdString() } });
+        const PortalAnswer answer = m_client.post("upload/signUp",
+            { { "token", m_portal.signUpToken().toStdString() }, { "data", data.toStdString() } });
         QCOMPARE(answer.errorCode(), code);
         QVERIFY2(answer.status == 400 || answer.status == 404, "refusals use statuses the client translates");
     }
@@ -174,7 +187,8 @@ private Q_SLOTS:
         QVERIFY(log.contains("POST /mobile/login 200"));
         QVERIFY2(!log.contains(token.c_str()), "a token reached the request log");
         QVERIFY2(!log.contains(m_portal.demoPassword().toUtf8()), "a password reached the request log");
-        QVERIFY2(!m_portal.console().contains(m_portal.demoPassword().toUtf8()), "a chosen password was printed");
+        QVERIFY2(
+            !m_portal.console().contains(m_portal.demoPassword().toUtf8()), "a chosen password was printed");
     }
 };
 

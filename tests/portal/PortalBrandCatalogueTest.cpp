@@ -3,14 +3,12 @@
 
 #include "SignedInPortal.h"
 
-#include <poppler-qt6.h>
-
 #include <QHash>
 #include <QSet>
 #include <QTest>
+#include <poppler-qt6.h>
 
 namespace {
-
 
 QString withoutPrefix(QString code, const QString& prefix)
 {
@@ -56,10 +54,7 @@ private:
     SignedInPortal m_session;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
-    }
+    void initTestCase() { QVERIFY2(m_session.start(), qPrintable(m_session.errorString())); }
 
     void codesArePrintedAsTheFinderExpects_data()
     {
@@ -69,8 +64,8 @@ private Q_SLOTS:
         const nlohmann::json documents = m_session.data("getDocuments/brand");
         for (const auto& document : documents) {
             const QString code = jsonText(document["documentBrandCode"]);
-            QTest::newRow(qPrintable(code)) << code << jsonText(document["documentBrandPrefix"])
-                                            << jsonText(document["documentUrl"]);
+            QTest::newRow(qPrintable(code))
+                << code << jsonText(document["documentBrandPrefix"]) << jsonText(document["documentUrl"]);
         }
     }
 
@@ -110,7 +105,8 @@ private Q_SLOTS:
         }
         QVERIFY2(once >= 10, qPrintable(QStringLiteral("codes printed once: %1").arg(once)));
         QVERIFY2(twice >= 2, qPrintable(QStringLiteral("codes printed twice: %1").arg(twice)));
-        QVERIFY2(onlyInsideLongerWords >= 3, qPrintable(QStringLiteral("codes only inside words: %1").arg(onlyInsideLongerWords)));
+        QVERIFY2(onlyInsideLongerWords >= 3,
+            qPrintable(QStringLiteral("codes only inside words: %1").arg(onlyInsideLongerWords)));
         QVERIFY2(notPrinted >= 1, "catalogue items missing from the PDF");
 
         if (!prefix.isEmpty()) {

@@ -3,7 +3,6 @@
 #include "PortalProcess.h"
 
 #include <QUrl>
-
 #include <csignal>
 
 namespace {
@@ -61,7 +60,8 @@ PortalAnswer PortalClient::post(const std::string& endpoint, const httplib::Para
     return toAnswer(connection()->Post(("/mobile/" + endpoint).c_str(), fields));
 }
 
-PortalAnswer PortalClient::postMultipart(const std::string& endpoint, const httplib::MultipartFormDataItems& items) const
+PortalAnswer PortalClient::postMultipart(
+    const std::string& endpoint, const httplib::MultipartFormDataItems& items) const
 {
     return toAnswer(connection()->Post(("/mobile/" + endpoint).c_str(), items));
 }
@@ -110,5 +110,6 @@ nlohmann::ordered_json PortalClient::signUpPayload(const std::string& email, con
 PortalAnswer PortalClient::signUp(const std::string& email, const std::string& password) const
 {
     return post("upload/signUp",
-        { { "token", m_portal.signUpToken().toStdString() }, { "data", signUpPayload(email, password).dump() } });
+        { { "token", m_portal.signUpToken().toStdString() },
+            { "data", signUpPayload(email, password).dump() } });
 }

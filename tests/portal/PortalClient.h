@@ -1,10 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-
-#include <QString>
-
 #include <string>
 
 class PortalProcess;
@@ -33,7 +31,8 @@ public:
     explicit PortalClient(const PortalProcess& portal);
 
     PortalAnswer post(const std::string& endpoint, const httplib::Params& fields = {}) const;
-    PortalAnswer postMultipart(const std::string& endpoint, const httplib::MultipartFormDataItems& items) const;
+    PortalAnswer postMultipart(
+        const std::string& endpoint, const httplib::MultipartFormDataItems& items) const;
     // GET of an absolute address the portal answered (a document or picture).
     PortalAnswer get(const std::string& address) const;
     // Signs in and answers the session token; empty when the sign-in was refused.

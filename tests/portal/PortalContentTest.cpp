@@ -3,17 +3,15 @@
 
 #include "SignedInPortal.h"
 
-#include <poppler-qt6.h>
-
 #include <QDateTime>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTest>
+#include <poppler-qt6.h>
 
 namespace {
-
 
 // The ISO 8601 forms the client reads: a date, optionally a time with fraction, optionally a zone.
 bool isIsoDateTime(const nlohmann::json& value)
@@ -22,7 +20,8 @@ bool isIsoDateTime(const nlohmann::json& value)
         return false;
     }
     const QString date = jsonText(value);
-    return QDateTime::fromString(date, Qt::ISODateWithMs).isValid() || QDate::fromString(date, Qt::ISODate).isValid();
+    return QDateTime::fromString(date, Qt::ISODateWithMs).isValid()
+        || QDate::fromString(date, Qt::ISODate).isValid();
 }
 
 bool textOrNullIfPresent(const nlohmann::json& object, const char* member)
@@ -30,9 +29,9 @@ bool textOrNullIfPresent(const nlohmann::json& object, const char* member)
     return !object.contains(member) || object[member].is_string() || object[member].is_null();
 }
 
-const char* const documentTextMembers[] = { "category", "categoryThumbUrl", "documentTitle", "documentName",
-    "documentType", "documentExtension", "documentBrandCode", "documentBrandPrefix", "thumbName", "thumbUrl",
-    "documentUrl" };
+const char* const documentTextMembers[]
+    = { "category", "categoryThumbUrl", "documentTitle", "documentName", "documentType", "documentExtension",
+          "documentBrandCode", "documentBrandPrefix", "thumbName", "thumbUrl", "documentUrl" };
 
 } // namespace
 
@@ -54,10 +53,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
-    }
+    void initTestCase() { QVERIFY2(m_session.start(), qPrintable(m_session.errorString())); }
 
     void newsPostsHaveTheReadMembers()
     {
@@ -68,7 +64,8 @@ private Q_SLOTS:
                 QVERIFY2(post[member].is_string(), member);
             }
             QVERIFY2(isIsoDateTime(post["newsDate"]), post["newsDate"].dump().c_str());
-            for (const char* member : { "facebookUrl", "twitterUrl", "instagramUrl", "youtubeUrl", "imageUrl" }) {
+            for (const char* member :
+                { "facebookUrl", "twitterUrl", "instagramUrl", "youtubeUrl", "imageUrl" }) {
                 QVERIFY2(textOrNullIfPresent(post, member), member);
             }
             QVERIFY(post["newsItems"].is_array());
@@ -87,20 +84,25 @@ private Q_SLOTS:
         const auto social = { "facebookUrl", "twitterUrl", "instagramUrl", "youtubeUrl" };
 
         QVERIFY2(any([&](const auto& post) {
-            return std::none_of(social.begin(), social.end(), [&](const char* m) { return post.contains(m); });
+            return std::none_of(
+                social.begin(), social.end(), [&](const char* m) { return post.contains(m); });
         }),
             "a post without any social address");
         QVERIFY2(any([&](const auto& post) {
-            return std::all_of(social.begin(), social.end(), [&](const char* m) { return post.value(m, nlohmann::json()).is_string(); });
+            return std::all_of(social.begin(), social.end(),
+                [&](const char* m) { return post.value(m, nlohmann::json()).is_string(); });
         }),
             "a post with every social address");
-        QVERIFY2(any([](const auto& post) { return post["imageUrl"].is_null(); }), "a post with a null picture");
-        QVERIFY2(any([](const auto& post) { return post["newsItems"].empty(); }), "a post without related items");
+        QVERIFY2(
+            any([](const auto& post) { return post["imageUrl"].is_null(); }), "a post with a null picture");
+        QVERIFY2(
+            any([](const auto& post) { return post["newsItems"].empty(); }), "a post without related items");
         QVERIFY2(any([](const auto& post) {
             const auto& rows = post["newsItems"];
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 for (std::size_t j = i + 1; j < rows.size(); ++j) {
-                    if (rows[i]["itemCode"] == rows[j]["itemCode"] && rows[i]["itemName"] == rows[j]["itemName"]) {
+                    if (rows[i]["itemCode"] == rows[j]["itemCode"]
+                        && rows[i]["itemName"] == rows[j]["itemName"]) {
                         return true;
                     }
                 }
@@ -110,13 +112,16 @@ private Q_SLOTS:
             "a post listing the same item twice");
         QVERIFY2(any([](const auto& post) {
             const auto& rows = post["newsItems"];
-            return std::any_of(rows.begin(), rows.end(), [](const auto& row) { return !row.contains("uuidRow"); });
+            return std::any_of(
+                rows.begin(), rows.end(), [](const auto& row) { return !row.contains("uuidRow"); });
         }),
             "an item without uuidRow");
-        QVERIFY2(any([](const auto& post) { return jsonText(post["newsDate"]).endsWith(QLatin1Char('Z')); }), "a UTC date");
+        QVERIFY2(any([](const auto& post) { return jsonText(post["newsDate"]).endsWith(QLatin1Char('Z')); }),
+            "a UTC date");
         QVERIFY2(any([](const auto& post) { return jsonText(post["newsDate"]).contains(QLatin1Char('+')); }),
             "a date with an offset");
-        QVERIFY2(any([](const auto& post) { return jsonText(post["newsDate"]).size() == 10; }), "a date without time");
+        QVERIFY2(any([](const auto& post) { return jsonText(post["newsDate"]).size() == 10; }),
+            "a date without time");
     }
 
     void newsPicturesAreServed()
@@ -125,7 +130,8 @@ private Q_SLOTS:
         for (const auto& post : data("getNews")) {
             if (post["imageUrl"].is_string() && !post["imageUrl"].get<std::string>().empty()) {
                 QVERIFY(jsonText(post["imageUrl"]).startsWith(m_session.portal().url(QStringLiteral("/"))));
-                QVERIFY2(download(post["imageUrl"]).startsWith("\x89PNG\r\n"), post["imageUrl"].dump().c_str());
+                QVERIFY2(
+                    download(post["imageUrl"]).startsWith("\x89PNG\r\n"), post["imageUrl"].dump().c_str());
                 ++pictures;
             }
         }
@@ -150,7 +156,8 @@ private Q_SLOTS:
             }
             QVERIFY(isIsoDateTime(document["updatedAt"]));
             for (const char* address : { "documentUrl", "thumbUrl", "categoryThumbUrl" }) {
-                QVERIFY2(jsonText(document[address]).startsWith(m_session.portal().url(QStringLiteral("/"))), address);
+                QVERIFY2(jsonText(document[address]).startsWith(m_session.portal().url(QStringLiteral("/"))),
+                    address);
             }
             QVERIFY2(download(document["thumbUrl"]).startsWith("\x89PNG"), "thumbnail");
             QVERIFY2(download(document["categoryThumbUrl"]).startsWith("\x89PNG"), "category picture");
@@ -161,7 +168,8 @@ private Q_SLOTS:
     {
         const nlohmann::json list = documents("media");
         const auto guide = std::find_if(list.begin(), list.end(), [](const auto& document) {
-            return document["documentExtension"] == "pdf" && document["documentName"] == "Maintenance guide LS-200";
+            return document["documentExtension"] == "pdf"
+                && document["documentName"] == "Maintenance guide LS-200";
         });
         QVERIFY(guide != list.end());
         const QByteArray bytes = download((*guide)["documentUrl"]);
@@ -171,7 +179,8 @@ private Q_SLOTS:
         QVERIFY(pdf->numPages() > 3);
         const QVector<Poppler::OutlineItem> outline = pdf->outline();
         QVERIFY(outline.size() >= 3);
-        QVERIFY(std::any_of(outline.begin(), outline.end(), [](const auto& item) { return item.hasChildren(); }));
+        QVERIFY(
+            std::any_of(outline.begin(), outline.end(), [](const auto& item) { return item.hasChildren(); }));
     }
 
     void mediaVideoIsH264AndAac()
@@ -181,8 +190,8 @@ private Q_SLOTS:
             QSKIP("ffmpeg is not installed: the portal offers no video");
         }
         const nlohmann::json list = documents("media");
-        const auto video = std::find_if(
-            list.begin(), list.end(), [](const auto& document) { return document["documentExtension"] == "mp4"; });
+        const auto video = std::find_if(list.begin(), list.end(),
+            [](const auto& document) { return document["documentExtension"] == "mp4"; });
         QVERIFY2(video != list.end(), "a video document");
         const QByteArray bytes = download((*video)["documentUrl"]);
         QCOMPARE(bytes.mid(4, 4), QByteArray("ftyp"));
@@ -193,8 +202,8 @@ private Q_SLOTS:
         file.flush();
         QProcess probe;
         probe.start(ffprobe,
-            { "-v", "error", "-show_entries", "stream=codec_name", "-of", "default=noprint_wrappers=1:nokey=1",
-                file.fileName() });
+            { "-v", "error", "-show_entries", "stream=codec_name", "-of",
+                "default=noprint_wrappers=1:nokey=1", file.fileName() });
         QVERIFY(probe.waitForFinished(60000));
         const QByteArray codecs = probe.readAllStandardOutput();
         QVERIFY2(codecs.contains("h264") && codecs.contains("aac"), codecs.constData());
@@ -245,7 +254,8 @@ private Q_SLOTS:
     {
         int total = 0;
         for (const auto& document : documents("brand")) {
-            const nlohmann::json brandItems = data("getItems/" + document["documentBrandCode"].get<std::string>());
+            const nlohmann::json brandItems
+                = data("getItems/" + document["documentBrandCode"].get<std::string>());
             QVERIFY(!brandItems.empty());
             const QString prefix = jsonText(document["documentBrandPrefix"]);
             for (const auto& item : brandItems) {

@@ -16,10 +16,7 @@ private:
     PortalProcess& m_portal = m_session.portal();
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
-    }
+    void initTestCase() { QVERIFY2(m_session.start(), qPrintable(m_session.errorString())); }
 
     void cleanup()
     {
@@ -47,16 +44,23 @@ private Q_SLOTS:
 
         QTest::newRow("JSON error code")
             << R"({"endpoint":"login","status":404,"body":{"error":"error.user_not_found"}})" << 404
-            << "application/json" << R"({"error":"error.user_not_found"})";
-        QTest::newRow("message member") << R"({"endpoint":"login","status":400,"body":{"message":"invalid_params"}})"
-                                        << 400 << "application/json" << R"({"message":"invalid_params"})";
+            << "application/json"
+            << R"({"error":"error.user_not_found"})";
+        QTest::newRow("message member")
+            << R"({"endpoint":"login","status":400,"body":{"message":"invalid_params"}})" << 400
+            << "application/json"
+            << R"({"message":"invalid_params"})";
         QTest::newRow("plain text") << R"({"endpoint":"login","status":400,"body":"Bad request"})" << 400
-                                    << "text/plain" << "Bad request";
-        QTest::newRow("server error without body") << R"({"endpoint":"login","status":500})" << 500 << "" << "";
-        QTest::newRow("success that is not 200") << R"({"endpoint":"login","status":201,"body":{"data":{}}})" << 201
-                                                 << "application/json" << R"({"data":{}})";
-        QTest::newRow("every endpoint") << R"({"endpoint":"*","status":502,"body":"gateway"})" << 502 << "text/plain"
-                                        << "gateway";
+                                    << "text/plain"
+                                    << "Bad request";
+        QTest::newRow("server error without body") << R"({"endpoint":"login","status":500})" << 500 << ""
+                                                   << "";
+        QTest::newRow("success that is not 200")
+            << R"({"endpoint":"login","status":201,"body":{"data":{}}})" << 201 << "application/json"
+            << R"({"data":{}})";
+        QTest::newRow("every endpoint")
+            << R"({"endpoint":"*","status":502,"body":"gateway"})" << 502 << "text/plain"
+            << "gateway";
     }
 
     void chosenStatusAndBody()
@@ -70,7 +74,8 @@ private Q_SLOTS:
             { { "username", m_portal.demoEmail().toStdString() },
                 { "password", m_portal.demoPassword().toStdString() } });
         QCOMPARE(answer.status, status);
-        QVERIFY2(QString::fromStdString(answer.contentType).startsWith(contentType), answer.contentType.c_str());
+        QVERIFY2(
+            QString::fromStdString(answer.contentType).startsWith(contentType), answer.contentType.c_str());
         QCOMPARE(QString::fromStdString(answer.body), body);
     }
 
@@ -116,9 +121,11 @@ private Q_SLOTS:
     void archiveUploadRefusesEveryName()
     {
         m_portal.injectFault({ { "endpoint", "upload-imagesWishlist" }, { "acceptLimit", 0 } });
-        const std::string archive = TestWishlists::zipArchive({ { "7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg", "one" } });
+        const std::string archive
+            = TestWishlists::zipArchive({ { "7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg", "one" } });
         const PortalAnswer answer = m_session.client().postMultipart("upload-imagesWishlist",
-            { { "token", m_session.token(), "", "" }, { "file_name", "5d1e0c9b-7a6f-4e3d-9c2b-1a0f9e8d7c6b", "", "" },
+            { { "token", m_session.token(), "", "" },
+                { "file_name", "5d1e0c9b-7a6f-4e3d-9c2b-1a0f9e8d7c6b", "", "" },
                 { "file", archive, "wishlistImages.zip", "application/zip" } });
         QCOMPARE(answer.status, 200);
         QVERIFY(answer.json()["files_name"].empty());
@@ -147,7 +154,8 @@ private Q_SLOTS:
     void badFaultsAreRefused()
     {
         QFETCH(QString, fault);
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, m_portal.injectFault(nlohmann::json::parse(fault.toStdString())));
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error, m_portal.injectFault(nlohmann::json::parse(fault.toStdString())));
         QVERIFY(m_portal.adminGet(QStringLiteral("/faults")).empty());
     }
 };

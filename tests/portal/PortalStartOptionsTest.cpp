@@ -20,8 +20,8 @@ private Q_SLOTS:
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 0);
         const QByteArray help = process.readAllStandardOutput();
-        for (const char* option : { "--listen", "--admin-listen", "--data-dir", "--demo-email", "--demo-password",
-                 "--items", "--app-version", "--mandatory-update" }) {
+        for (const char* option : { "--listen", "--admin-listen", "--data-dir", "--demo-email",
+                 "--demo-password", "--items", "--app-version", "--mandatory-update" }) {
             QVERIFY2(help.contains(option), option);
         }
     }
@@ -36,7 +36,8 @@ private Q_SLOTS:
         QTest::newRow("items not a number") << QStringList { "--items", "many" } << QByteArray("--items");
         QTest::newRow("admin interface off the loopback")
             << QStringList { "--admin-listen", "0.0.0.0:0" } << QByteArray("--admin-listen");
-        QTest::newRow("listen address without port") << QStringList { "--listen", "127.0.0.1" } << QByteArray("--listen");
+        QTest::newRow("listen address without port")
+            << QStringList { "--listen", "127.0.0.1" } << QByteArray("--listen");
         QTest::newRow("option without its value") << QStringList { "--data-dir" } << QByteArray("--data-dir");
     }
 
@@ -79,7 +80,8 @@ private Q_SLOTS:
         const PortalClient client(portal);
         const std::string email = "pending@acme.example";
         QCOMPARE(client.signUp(email, "pending-password").status, 200);
-        const PortalAnswer refused = client.post("login", { { "username", email }, { "password", "pending-password" } });
+        const PortalAnswer refused
+            = client.post("login", { { "username", email }, { "password", "pending-password" } });
         QCOMPARE(refused.status, 403);
         QCOMPARE(refused.errorCode(), QStringLiteral("error.user_disabled"));
 
@@ -101,7 +103,8 @@ private Q_SLOTS:
     void versionFollowsStartOptions()
     {
         PortalProcess portal(50,
-            { QStringLiteral("--app-version"), QStringLiteral("9.1.0"), QStringLiteral("--mandatory-update") });
+            { QStringLiteral("--app-version"), QStringLiteral("9.1.0"),
+                QStringLiteral("--mandatory-update") });
         QVERIFY2(portal.start(), qPrintable(portal.errorString()));
         const nlohmann::json version = PortalClient(portal).post("getVersion").json().at("data");
         QCOMPARE(jsonText(version["version"]), QStringLiteral("9.1.0"));

@@ -11,7 +11,6 @@ namespace {
 const std::string firstUuid = "3f6c1d2a-9b8e-4c7d-a1b2-c3d4e5f60718";
 const std::string secondUuid = "8a9b0c1d-2e3f-4a5b-8c6d-7e8f9a0b1c2d";
 
-
 } // namespace
 
 class PortalUploadTest : public QObject
@@ -27,24 +26,24 @@ private:
         return m_session.post("upload/wishlist", { { "data", data } });
     }
 
-    PortalAnswer uploadArchive(const std::string& bytes, const std::string& fileName = "5d1e0c9b-7a6f-4e3d-9c2b-1a0f9e8d7c6b")
+    PortalAnswer uploadArchive(
+        const std::string& bytes, const std::string& fileName = "5d1e0c9b-7a6f-4e3d-9c2b-1a0f9e8d7c6b")
     {
         return m_session.client().postMultipart("upload-imagesWishlist",
             { { "token", m_session.token(), "", "" }, { "file_name", fileName, "", "" },
-                { "file", bytes, "/home/user/.local/share/veltra/zip/wishlistImages.zip", "application/zip" } });
+                { "file", bytes, "/home/user/.local/share/veltra/zip/wishlistImages.zip",
+                    "application/zip" } });
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
-    }
+    void initTestCase() { QVERIFY2(m_session.start(), qPrintable(m_session.errorString())); }
 
     void init() { m_portal.clearUploads(); }
 
     void wishlistsAreStoredAndAnswered()
     {
-        const nlohmann::ordered_json sent = { TestWishlists::wishlist(firstUuid, 3), TestWishlists::wishlist(secondUuid) };
+        const nlohmann::ordered_json sent
+            = { TestWishlists::wishlist(firstUuid, 3), TestWishlists::wishlist(secondUuid) };
         const PortalAnswer answer = uploadWishlists(sent.dump());
         QCOMPARE(answer.status, 200);
         const nlohmann::json body = answer.json();
@@ -57,7 +56,8 @@ private Q_SLOTS:
         QCOMPARE(stored.size(), std::size_t(2));
         for (const auto& upload : stored) {
             const auto& original = upload["uuid"] == firstUuid ? sent[0] : sent[1];
-            QCOMPARE(QString::fromStdString(upload["wishlist"].dump()), QString::fromStdString(nlohmann::json(original).dump()));
+            QCOMPARE(QString::fromStdString(upload["wishlist"].dump()),
+                QString::fromStdString(nlohmann::json(original).dump()));
             QCOMPARE(jsonText(upload["account"]), m_portal.demoEmail());
         }
     }
@@ -96,15 +96,18 @@ private Q_SLOTS:
             return QString::fromStdString(list.dump());
         };
         QTest::newRow("not JSON") << "[{\"uuid\":";
-        QTest::newRow("an object, not a list") << QString::fromStdString(TestWishlists::wishlist(firstUuid).dump());
+        QTest::newRow("an object, not a list")
+            << QString::fromStdString(TestWishlists::wishlist(firstUuid).dump());
         QTest::newRow("uuid missing") << changed([](auto& list) { list[0].erase("uuid"); });
         QTest::newRow("uuid not a UUID") << changed([](auto& list) { list[0]["uuid"] = "../../etc/passwd"; });
         QTest::newRow("closed not a boolean") << changed([](auto& list) { list[0]["closed"] = "true"; });
-        QTest::newRow("createdAt with a zone") << changed([](auto& list) { list[0]["createdAt"] = "2024-05-03T14:22:07Z"; });
+        QTest::newRow("createdAt with a zone")
+            << changed([](auto& list) { list[0]["createdAt"] = "2024-05-03T14:22:07Z"; });
         QTest::newRow("rows not a list") << changed([](auto& list) { list[0]["wishlistItems"] = "none"; });
         QTest::newRow("quantity out of range")
             << changed([](auto& list) { list[0]["wishlistItems"][0]["itemQuantity"] = 1'000'000'000; });
-        QTest::newRow("negative quantity") << changed([](auto& list) { list[0]["wishlistItems"][0]["itemQuantity"] = -1; });
+        QTest::newRow("negative quantity")
+            << changed([](auto& list) { list[0]["wishlistItems"][0]["itemQuantity"] = -1; });
         QTest::newRow("row member missing")
             << changed([](auto& list) { list[0]["wishlistItems"][1].erase("productGroupName"); });
         QTest::newRow("photo name of the wrong kind")
@@ -129,9 +132,10 @@ private Q_SLOTS:
 
     void archivesAreStoredAndAnswered()
     {
-        const std::string archive = TestWishlists::zipArchive({ { "7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg", "photo one" },
-            { "a7f3b0c1-1234-4bcd-9def-0123456789ab.jpg", std::string(200'000, 'p') }, { "nested/inner.jpg", "x" },
-            { "../escape.jpg", "x" }, { "folder/", "" } });
+        const std::string archive
+            = TestWishlists::zipArchive({ { "7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg", "photo one" },
+                { "a7f3b0c1-1234-4bcd-9def-0123456789ab.jpg", std::string(200'000, 'p') },
+                { "nested/inner.jpg", "x" }, { "../escape.jpg", "x" }, { "folder/", "" } });
         const std::string fileName = "5d1e0c9b-7a6f-4e3d-9c2b-1a0f9e8d7c6b";
         const PortalAnswer answer = uploadArchive(archive, fileName);
         QCOMPARE(answer.status, 200);
@@ -160,15 +164,18 @@ private Q_SLOTS:
         QCOMPARE(answer.status, 400);
         QCOMPARE(answer.errorCode(), QStringLiteral("invalid_params"));
 
-        answer = m_session.client().postMultipart("upload-imagesWishlist", { { "token", m_session.token(), "", "" }, { "file_name", "n", "", "" } });
+        answer = m_session.client().postMultipart("upload-imagesWishlist",
+            { { "token", m_session.token(), "", "" }, { "file_name", "n", "", "" } });
         QCOMPARE(answer.errorCode(), QStringLiteral("error.missing_file"));
 
         answer = m_session.client().postMultipart("upload-imagesWishlist",
-            { { "token", m_session.token(), "", "" }, { "file", TestWishlists::zipArchive({}), "a.zip", "application/zip" } });
+            { { "token", m_session.token(), "", "" },
+                { "file", TestWishlists::zipArchive({}), "a.zip", "application/zip" } });
         QCOMPARE(answer.errorCode(), QStringLiteral("invalid_params"));
 
         answer = m_session.client().postMultipart("upload-imagesWishlist",
-            { { "file_name", "n", "", "" }, { "file", TestWishlists::zipArchive({}), "a.zip", "application/zip" } });
+            { { "file_name", "n", "", "" },
+                { "file", TestWishlists::zipArchive({}), "a.zip", "application/zip" } });
         QCOMPARE(answer.errorCode(), QStringLiteral("error.token_not_found"));
         QVERIFY(m_portal.uploadedArchives().empty());
     }

@@ -3,8 +3,7 @@
 SignedInPortal::SignedInPortal(int items)
     : m_portal(items)
     , m_client(m_portal)
-{
-}
+{ }
 
 bool SignedInPortal::start()
 {

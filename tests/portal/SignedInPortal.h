@@ -3,10 +3,8 @@
 #include "PortalClient.h"
 #include "PortalProcess.h"
 
-#include <nlohmann/json.hpp>
-
 #include <QString>
-
+#include <nlohmann/json.hpp>
 #include <string>
 
 // A started portal with a client signed in to its demo account, shared by the functions of a test

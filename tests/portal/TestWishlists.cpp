@@ -1,19 +1,18 @@
 #include "TestWishlists.h"
 
-#include <zip.h>
-
 #include <QTemporaryDir>
-
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <zip.h>
 
 nlohmann::ordered_json TestWishlists::row(int index)
 {
     const bool custom = index % 3 == 2;
     nlohmann::ordered_json images = nlohmann::ordered_json::array();
     if (custom) {
-        images.push_back({ { "id", index }, { "photoName", "0b7f2f5e-8d5c-4c1e-9a57-3f0a1c2d4e" + std::to_string(10 + index % 90) },
+        images.push_back({ { "id", index },
+            { "photoName", "0b7f2f5e-8d5c-4c1e-9a57-3f0a1c2d4e" + std::to_string(10 + index % 90) },
             { "photoSynced", false } });
     }
     return {

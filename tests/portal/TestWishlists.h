@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 // Wishlists in the upload form of the client (member order and kinds as it writes them).

@@ -2,14 +2,12 @@
 
 #include "VeltraBuildConfig.h"
 
-#include <httplib.h>
-
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUuid>
-
+#include <httplib.h>
 #include <stdexcept>
 
 namespace {
@@ -40,8 +38,8 @@ nlohmann::json checkedJson(const httplib::Result& result, const QString& what)
             + httplib::to_string(result.error()) + ")");
     }
     if (result->status != 200) {
-        throw std::runtime_error("portal admin " + what.toStdString() + ": status " + std::to_string(result->status)
-            + " " + result->body);
+        throw std::runtime_error("portal admin " + what.toStdString() + ": status "
+            + std::to_string(result->status) + " " + result->body);
     }
     return nlohmann::json::parse(result->body);
 }
@@ -53,8 +51,7 @@ PortalProcess::PortalProcess(int items, QStringList arguments, QString dataDir)
     , m_arguments(std::move(arguments))
     , m_dataDir(std::move(dataDir))
     , m_demoPassword(randomPassword())
-{
-}
+{ }
 
 PortalProcess::~PortalProcess()
 {
@@ -86,10 +83,13 @@ bool PortalProcess::start()
 
     m_process = std::make_unique<QProcess>();
     m_process->setProgram(executablePath());
-    m_process->setArguments(QStringList { QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                                QStringLiteral("--admin-listen"), QStringLiteral("127.0.0.1:0"),
-                                QStringLiteral("--data-dir"), m_dataDir, QStringLiteral("--demo-password-file"),
-                                passwordFile, QStringLiteral("--items"), QString::number(m_items) }
+    m_process->setArguments(
+        QStringList { QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+            QStringLiteral("--admin-listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--data-dir"),
+            m_dataDir, QStringLiteral("--demo-password-file"), passwordFile, QStringLiteral("--items"),
+            QString::number(m_items),
+            // Test accounts need no slow hashes; the stored form still names the cost.
+            QStringLiteral("--password-iterations"), QStringLiteral("1000") }
         + m_arguments);
     m_process->start();
     if (!m_process->waitForStarted()) {
@@ -98,7 +98,8 @@ bool PortalProcess::start()
         return false;
     }
 
-    static const QRegularExpression ready(QStringLiteral(R"(veltra-portal ready: (https://\S+) admin (http://\S+))"));
+    static const QRegularExpression ready(
+        QStringLiteral(R"(veltra-portal ready: (https://\S+) admin (http://\S+))"));
     const QDeadlineTimer deadline(readyTimeoutMs);
     while (!deadline.hasExpired()) {
         collectOutput();
@@ -116,7 +117,8 @@ bool PortalProcess::start()
     }
     collectOutput();
     QFile::remove(passwordFile);
-    m_error = QStringLiteral("veltra-portal did not become ready: ") + QString::fromUtf8(m_console + m_log).trimmed();
+    m_error = QStringLiteral("veltra-portal did not become ready: ")
+        + QString::fromUtf8(m_console + m_log).trimmed();
     stop();
     return false;
 }

@@ -7,10 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 
 // The built reference portal (veltra-portal) running for one test: on 127.0.0.1 with free ports,
 // a temporary data folder and a random demo password. start() waits until the portal prints its
@@ -70,7 +68,8 @@ public:
     nlohmann::json adminPost(const QString& path, const nlohmann::json& body) const;
     nlohmann::json adminDelete(const QString& path) const;
 
-    // {"endpoint": "...", "delayMs" | "status" + "body" | "malformedBody" | "closeConnection" | "acceptLimit", "times"}
+    // {"endpoint": "...", "delayMs" | "status" + "body" | "malformedBody" | "closeConnection" |
+    // "acceptLimit", "times"}
     void injectFault(const nlohmann::json& fault) const;
     void clearFaults() const;
     nlohmann::json uploadedWishlists() const;

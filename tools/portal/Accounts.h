@@ -1,9 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "PasswordHasher.h"
 
 #include <chrono>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -24,11 +25,13 @@ struct AccountIdentity
 class Accounts
 {
 public:
-    Accounts(PortalDatabase& database, bool requireApproval, std::chrono::seconds tokenLifetime);
+    Accounts(PortalDatabase& database, PasswordHasher hasher, bool requireApproval,
+        std::chrono::seconds tokenLifetime);
 
     // Creates the demo account when it does not exist. A given password replaces the stored one;
     // without one a new account gets a generated password, which is returned (to be shown once).
-    std::optional<std::string> ensureDemoAccount(const std::string& email, const std::optional<std::string>& password);
+    std::optional<std::string> ensureDemoAccount(
+        const std::string& email, const std::optional<std::string>& password);
 
     // The "data" object of a successful sign-in, with a fresh token.
     nlohmann::ordered_json signIn(const std::string& email, const std::string& password);
@@ -36,7 +39,8 @@ public:
     AccountIdentity authenticate(const std::optional<std::string>& token);
     void setNotificationToken(const AccountIdentity& account, const std::string& notificationToken);
     void requestPasswordRecovery(const std::string& email);
-    void changePassword(const AccountIdentity& account, const std::string& username, const std::string& newPassword);
+    void changePassword(
+        const AccountIdentity& account, const std::string& username, const std::string& newPassword);
     void erase(const AccountIdentity& account);
 
     // Admin side.
@@ -46,6 +50,7 @@ public:
 
 private:
     PortalDatabase& m_database;
+    PasswordHasher m_hasher;
     bool m_requireApproval;
     std::chrono::seconds m_tokenLifetime;
 };

@@ -7,43 +7,43 @@
 #include "Uploads.h"
 
 #include <nlohmann/json.hpp>
-
 #include <stdexcept>
 
 namespace portal {
 
 namespace {
 
-    void answer(httplib::Response& response, const nlohmann::ordered_json& body, int status = 200)
-    {
-        JsonAnswer::object(response, status, body);
-    }
+void answer(httplib::Response& response, const nlohmann::ordered_json& body, int status = 200)
+{
+    JsonAnswer::object(response, status, body);
+}
 
-    void refuse(httplib::Response& response, int status, const std::string& message)
-    {
-        answer(response, { { "error", message } }, status);
-    }
+void refuse(httplib::Response& response, int status, const std::string& message)
+{
+    answer(response, { { "error", message } }, status);
+}
 
-    // The request's JSON object, or nothing after answering 400.
-    std::optional<nlohmann::json> jsonBody(const httplib::Request& request, httplib::Response& response)
-    {
-        nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
-        if (body.is_discarded() || !body.is_object()) {
-            refuse(response, 400, "the body must be a JSON object");
-            return std::nullopt;
-        }
-        return body;
+// The request's JSON object, or nothing after answering 400.
+std::optional<nlohmann::json> jsonBody(const httplib::Request& request, httplib::Response& response)
+{
+    nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+    if (body.is_discarded() || !body.is_object()) {
+        refuse(response, 400, "the body must be a JSON object");
+        return std::nullopt;
     }
+    return body;
+}
 
-    std::optional<std::string> textMember(const nlohmann::json& body, const char* name, httplib::Response& response)
-    {
-        const auto found = body.find(name);
-        if (found == body.end() || !found->is_string()) {
-            refuse(response, 400, std::string("\"") + name + "\" must be a text");
-            return std::nullopt;
-        }
-        return found->get<std::string>();
+std::optional<std::string> textMember(
+    const nlohmann::json& body, const char* name, httplib::Response& response)
+{
+    const auto found = body.find(name);
+    if (found == body.end() || !found->is_string()) {
+        refuse(response, 400, std::string("\"") + name + "\" must be a text");
+        return std::nullopt;
     }
+    return found->get<std::string>();
+}
 
 } // namespace
 
@@ -52,8 +52,7 @@ AdminApi::AdminApi(Accounts& accounts, DocumentLibrary& documents, Uploads& uplo
     , m_documents(documents)
     , m_uploads(uploads)
     , m_faults(faults)
-{
-}
+{ }
 
 void AdminApi::install(httplib::Server& server)
 {
@@ -61,9 +60,8 @@ void AdminApi::install(httplib::Server& server)
         answer(response, { { "status", "ok" } });
     });
 
-    server.Get("/faults", [this](const httplib::Request&, httplib::Response& response) {
-        answer(response, m_faults.list());
-    });
+    server.Get("/faults",
+        [this](const httplib::Request&, httplib::Response& response) { answer(response, m_faults.list()); });
     server.Post("/faults", [this](const httplib::Request& request, httplib::Response& response) {
         const auto body = jsonBody(request, response);
         const auto endpoint = body ? textMember(*body, "endpoint", response) : std::nullopt;
@@ -96,14 +94,15 @@ void AdminApi::install(httplib::Server& server)
     server.Get("/uploads/archives", [this](const httplib::Request&, httplib::Response& response) {
         answer(response, m_uploads.archives());
     });
-    server.Get(R"(/uploads/archives/(\d{1,18}))", [this](const httplib::Request& request, httplib::Response& response) {
-        const auto bytes = m_uploads.archiveBytes(std::stoll(request.matches[1]));
-        if (!bytes) {
-            refuse(response, 404, "no archive with that id");
-            return;
-        }
-        response.set_content(*bytes, "application/zip");
-    });
+    server.Get(R"(/uploads/archives/(\d{1,18}))",
+        [this](const httplib::Request& request, httplib::Response& response) {
+            const auto bytes = m_uploads.archiveBytes(std::stoll(request.matches[1]));
+            if (!bytes) {
+                refuse(response, 404, "no archive with that id");
+                return;
+            }
+            response.set_content(*bytes, "application/zip");
+        });
     server.Delete("/uploads", [this](const httplib::Request&, httplib::Response& response) {
         m_uploads.clear();
         answer(response, { { "status", "ok" } });

@@ -13,8 +13,7 @@ public:
     ApiError(int status, const std::string& code)
         : std::runtime_error(code)
         , m_status(status)
-    {
-    }
+    { }
 
     int status() const { return m_status; }
     std::string code() const { return what(); }

@@ -2,47 +2,46 @@
 
 #include "ApiError.h"
 
-#include <zip.h>
-
 #include <array>
 #include <memory>
+#include <zip.h>
 
 namespace portal {
 
 namespace {
 
-    struct ArchiveCloser
-    {
-        void operator()(zip_t* archive) const { zip_discard(archive); }
-    };
-    struct EntryCloser
-    {
-        void operator()(zip_file_t* file) const { zip_fclose(file); }
-    };
+struct ArchiveCloser
+{
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct EntryCloser
+{
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
 
-    bool plainName(const std::string& name)
-    {
-        return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos
-            && name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+bool plainName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos
+        && name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+// Reading to the end makes libzip check the entry's CRC.
+bool readsIntact(zip_t* archive, zip_uint64_t index, zip_uint64_t expectedSize)
+{
+    std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, index, 0));
+    if (!file) {
+        return false;
     }
-
-    // Reading to the end makes libzip check the entry's CRC.
-    bool readsIntact(zip_t* archive, zip_uint64_t index, zip_uint64_t expectedSize)
-    {
-        std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, index, 0));
-        if (!file) {
+    std::array<char, 64 * 1024> buffer {};
+    zip_uint64_t total = 0;
+    for (zip_int64_t read; (read = zip_fread(file.get(), buffer.data(), buffer.size())) != 0;) {
+        if (read < 0) {
             return false;
         }
-        std::array<char, 64 * 1024> buffer {};
-        zip_uint64_t total = 0;
-        for (zip_int64_t read; (read = zip_fread(file.get(), buffer.data(), buffer.size())) != 0;) {
-            if (read < 0) {
-                return false;
-            }
-            total += static_cast<zip_uint64_t>(read);
-        }
-        return total == expectedSize;
+        total += static_cast<zip_uint64_t>(read);
     }
+    return total == expectedSize;
+}
 
 } // namespace
 
@@ -58,7 +57,8 @@ ArchiveReport ArchiveInspector::inspect(const std::string& bytes)
         zip_error_fini(&error);
         throw ApiError::invalidParams();
     }
-    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    std::unique_ptr<zip_t, ArchiveCloser> archive(
+        zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
     zip_error_fini(&error);
     if (!archive) {
         zip_source_free(source);

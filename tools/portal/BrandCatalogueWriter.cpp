@@ -10,60 +10,60 @@ namespace portal {
 
 namespace {
 
-    constexpr std::uint32_t accent = 0xB4532A;
-    constexpr std::uint32_t rule = 0xD9CBB8;
-    constexpr double rowHeight = 20;
-    // Narrower tables leave the group column out.
-    constexpr double widthWithGroups = 450;
+constexpr std::uint32_t accent = 0xB4532A;
+constexpr std::uint32_t rule = 0xD9CBB8;
+constexpr double rowHeight = 20;
+// Narrower tables leave the group column out.
+constexpr double widthWithGroups = 450;
 
-    // Slices of the featured list: printed alone, repeated elsewhere, only as "-X" variants, not
-    // printed at all (the rest).
-    constexpr std::size_t firstPageItems = 12;
-    constexpr std::size_t secondPageItems = 12;
-    constexpr std::size_t thirdPageItems = 6;
-    constexpr std::size_t variantOnlyItems = 6;
+// Slices of the featured list: printed alone, repeated elsewhere, only as "-X" variants, not
+// printed at all (the rest).
+constexpr std::size_t firstPageItems = 12;
+constexpr std::size_t secondPageItems = 12;
+constexpr std::size_t thirdPageItems = 6;
+constexpr std::size_t variantOnlyItems = 6;
 
-    std::span<const SampleItem> slice(const std::vector<SampleItem>& items, std::size_t from, std::size_t count)
-    {
-        if (from >= items.size()) {
-            return {};
-        }
-        return std::span<const SampleItem>(items).subspan(from, std::min(count, items.size() - from));
+std::span<const SampleItem> slice(const std::vector<SampleItem>& items, std::size_t from, std::size_t count)
+{
+    if (from >= items.size()) {
+        return {};
     }
+    return std::span<const SampleItem>(items).subspan(from, std::min(count, items.size() - from));
+}
 
-    void heading(PdfContent& page, double left, double top, const std::string& title, const std::string& subtitle)
-    {
-        page.fillRectangle(left, top - 6, 6, 30, accent);
-        page.text(left + 16, top, 20, title, PdfFont::Bold);
-        page.text(left + 16, top - 20, 10, subtitle);
+void heading(PdfContent& page, double left, double top, const std::string& title, const std::string& subtitle)
+{
+    page.fillRectangle(left, top - 6, 6, 30, accent);
+    page.text(left + 16, top, 20, title, PdfFont::Bold);
+    page.text(left + 16, top - 20, 10, subtitle);
+}
+
+void table(PdfContent& page, const SampleBrand& brand, double left, double top, double width,
+    std::span<const SampleItem> items, const std::string& suffix = {})
+{
+    page.text(left, top, 9, "Code", PdfFont::Bold);
+    page.text(left + 110, top, 9, "Description", PdfFont::Bold);
+    const bool withGroups = width >= widthWithGroups;
+    if (withGroups) {
+        page.text(left + width - 150, top, 9, "Group", PdfFont::Bold);
     }
-
-    void table(PdfContent& page, const SampleBrand& brand, double left, double top, double width,
-        std::span<const SampleItem> items, const std::string& suffix = {})
-    {
-        page.text(left, top, 9, "Code", PdfFont::Bold);
-        page.text(left + 110, top, 9, "Description", PdfFont::Bold);
-        const bool withGroups = width >= widthWithGroups;
+    page.line(left, top - 6, left + width, top - 6, 0.8, accent);
+    double y = top - rowHeight - 4;
+    for (const SampleItem& item : items) {
+        page.text(left, y, 11, BrandCatalogueWriter::printedCode(brand, item.code) + suffix, PdfFont::Bold);
+        page.text(left + 110, y, 10, item.name + (suffix.empty() ? "" : " (kit variant)"));
         if (withGroups) {
-            page.text(left + width - 150, top, 9, "Group", PdfFont::Bold);
+            page.text(left + width - 150, y, 9, item.groupName);
         }
-        page.line(left, top - 6, left + width, top - 6, 0.8, accent);
-        double y = top - rowHeight - 4;
-        for (const SampleItem& item : items) {
-            page.text(left, y, 11, BrandCatalogueWriter::printedCode(brand, item.code) + suffix, PdfFont::Bold);
-            page.text(left + 110, y, 10, item.name + (suffix.empty() ? "" : " (kit variant)"));
-            if (withGroups) {
-                page.text(left + width - 150, y, 9, item.groupName);
-            }
-            page.line(left, y - 6, left + width, y - 6, 0.4, rule);
-            y -= rowHeight;
-        }
+        page.line(left, y - 6, left + width, y - 6, 0.4, rule);
+        y -= rowHeight;
     }
+}
 
-    void footer(PdfContent& page, double left, double bottom, const SampleBrand& brand, int number)
-    {
-        page.text(left, bottom, 8, brand.name + " spare parts - page " + std::to_string(number));
-    }
+void footer(PdfContent& page, double left, double bottom, const SampleBrand& brand, int number)
+{
+    page.text(left, bottom, 8, brand.name + " spare parts - page " + std::to_string(number));
+}
 
 } // namespace
 
@@ -90,8 +90,8 @@ void BrandCatalogueWriter::write(
 
     // A4 portrait.
     PdfContent cover;
-    heading(cover, 50, 780, brand.name + " spare parts catalogue", "Genuine parts for " + brand.category
-            + " machines. Order by the code printed beside each part.");
+    heading(cover, 50, 780, brand.name + " spare parts catalogue",
+        "Genuine parts for " + brand.category + " machines. Order by the code printed beside each part.");
     table(cover, brand, 50, 720, 495, first);
     footer(cover, 50, 40, brand, 1);
     pdf.addPage({ 0, 0, 595, 842 }, cover);
@@ -114,7 +114,8 @@ void BrandCatalogueWriter::write(
     // US Letter whose MediaBox does not start at the origin.
     PdfContent letter;
     const double left = 36 + 50;
-    heading(letter, left, 828 - 70, "Hooks, loopers and knives", "Matched sets for " + brand.category + " machines.");
+    heading(letter, left, 828 - 70, "Hooks, loopers and knives",
+        "Matched sets for " + brand.category + " machines.");
     table(letter, brand, left, 828 - 130, 480, third);
     letter.text(left, 828 - 130 - rowHeight * 9, 11, "See also", PdfFont::Bold);
     y = 828 - 130 - rowHeight * 10;

@@ -15,7 +15,8 @@ namespace portal {
 class BrandCatalogueWriter
 {
 public:
-    static void write(const SampleBrand& brand, const std::vector<SampleItem>& items, const std::filesystem::path& path);
+    static void write(
+        const SampleBrand& brand, const std::vector<SampleItem>& items, const std::filesystem::path& path);
     // The code as printed: the item code with every occurrence of the brand prefix removed.
     static std::string printedCode(const SampleBrand& brand, const std::string& itemCode);
     // How many items a catalogue features at most.

@@ -9,24 +9,23 @@ namespace portal {
 
 namespace {
 
-    constexpr const char* answerStart = "{\"data\":[";
-    constexpr const char* answerEnd = "]}";
+constexpr const char* answerStart = "{\"data\":[";
+constexpr const char* answerEnd = "]}";
 
 } // namespace
 
 Catalogue::Catalogue(PortalDatabase& database)
     : m_database(database)
     , m_empty(std::make_shared<const std::string>(std::string(answerStart) + answerEnd))
-{
-}
+{ }
 
 void Catalogue::load()
 {
     std::string all = answerStart;
     std::map<std::string, std::string> byBrand;
     m_database.run([&](SQLite::Database& database) {
-        SQLite::Statement query(
-            database, "SELECT id, item_code, item_name, group_code, group_name, brand_code FROM items ORDER BY id");
+        SQLite::Statement query(database,
+            "SELECT id, item_code, item_name, group_code, group_name, brand_code FROM items ORDER BY id");
         while (query.executeStep()) {
             const std::string item = nlohmann::ordered_json {
                 { "id", query.getColumn(0).getInt64() },
@@ -35,7 +34,8 @@ void Catalogue::load()
                 { "productGroupCode", query.getColumn(3).getString() },
                 { "productGroupName", query.getColumn(4).getString() },
             }.dump();
-            std::string& brand = byBrand.try_emplace(query.getColumn(5).getString(), answerStart).first->second;
+            std::string& brand
+                = byBrand.try_emplace(query.getColumn(5).getString(), answerStart).first->second;
             for (std::string* target : { &all, &brand }) {
                 if (target->back() != '[') {
                     *target += ',';

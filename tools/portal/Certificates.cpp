@@ -3,130 +3,127 @@
 #include "OpenSslHandles.h"
 #include "RandomText.h"
 
+#include <fcntl.h>
+#include <functional>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <functional>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 namespace portal {
 
 namespace {
 
-    constexpr long caLifetimeDays = 3650;
-    constexpr long serverLifetimeDays = 397;
-    constexpr int renewWithinDays = 30;
+constexpr long caLifetimeDays = 3650;
+constexpr long serverLifetimeDays = 397;
+constexpr int renewWithinDays = 30;
 
-    [[noreturn]] void fail(const std::string& what)
-    {
-        const unsigned long code = ERR_get_error();
-        std::string detail;
-        if (code != 0) {
-            char buffer[256];
-            ERR_error_string_n(code, buffer, sizeof buffer);
-            detail = std::string(": ") + buffer;
-        }
-        throw std::runtime_error("certificates: " + what + detail);
+[[noreturn]] void fail(const std::string& what)
+{
+    const unsigned long code = ERR_get_error();
+    std::string detail;
+    if (code != 0) {
+        char buffer[256];
+        ERR_error_string_n(code, buffer, sizeof buffer);
+        detail = std::string(": ") + buffer;
     }
+    throw std::runtime_error("certificates: " + what + detail);
+}
 
-    std::string pemOf(const std::function<int(BIO*)>& write)
-    {
-        BioHandle bio(BIO_new(BIO_s_mem()));
-        if (!bio || write(bio.get()) != 1) {
-            fail("cannot encode PEM");
-        }
-        char* data = nullptr;
-        const long size = BIO_get_mem_data(bio.get(), &data);
-        return std::string(data, static_cast<std::size_t>(size));
+std::string pemOf(const std::function<int(BIO*)>& write)
+{
+    BioHandle bio(BIO_new(BIO_s_mem()));
+    if (!bio || write(bio.get()) != 1) {
+        fail("cannot encode PEM");
     }
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio.get(), &data);
+    return std::string(data, static_cast<std::size_t>(size));
+}
 
-    // Private keys are created readable by the owner only, never widened afterwards.
-    void writeFile(const std::filesystem::path& path, const std::string& content, mode_t mode)
-    {
-        const std::filesystem::path temporary = path.string() + ".new";
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-        if (fd < 0) {
-            throw std::runtime_error("certificates: cannot create " + temporary.string());
-        }
-        const bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
-        ::close(fd);
-        if (!written) {
-            throw std::runtime_error("certificates: cannot write " + temporary.string());
-        }
-        std::filesystem::rename(temporary, path);
+// Private keys are created readable by the owner only, never widened afterwards.
+void writeFile(const std::filesystem::path& path, const std::string& content, mode_t mode)
+{
+    const std::filesystem::path temporary = path.string() + ".new";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0) {
+        throw std::runtime_error("certificates: cannot create " + temporary.string());
     }
+    const bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+    ::close(fd);
+    if (!written) {
+        throw std::runtime_error("certificates: cannot write " + temporary.string());
+    }
+    std::filesystem::rename(temporary, path);
+}
 
-    CertificateHandle readCertificate(const std::filesystem::path& path)
-    {
-        BioHandle bio(BIO_new_file(path.c_str(), "r"));
-        if (!bio) {
-            return nullptr;
-        }
-        return CertificateHandle(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
+CertificateHandle readCertificate(const std::filesystem::path& path)
+{
+    BioHandle bio(BIO_new_file(path.c_str(), "r"));
+    if (!bio) {
+        return nullptr;
     }
+    return CertificateHandle(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
+}
 
-    PrivateKeyHandle readPrivateKey(const std::filesystem::path& path)
-    {
-        BioHandle bio(BIO_new_file(path.c_str(), "r"));
-        if (!bio) {
-            return nullptr;
-        }
-        return PrivateKeyHandle(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
+PrivateKeyHandle readPrivateKey(const std::filesystem::path& path)
+{
+    BioHandle bio(BIO_new_file(path.c_str(), "r"));
+    if (!bio) {
+        return nullptr;
     }
+    return PrivateKeyHandle(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
+}
 
-    PrivateKeyHandle newKey()
-    {
-        PrivateKeyHandle key(EVP_EC_gen("P-256"));
-        if (!key) {
-            fail("cannot make a key");
-        }
-        return key;
+PrivateKeyHandle newKey()
+{
+    PrivateKeyHandle key(EVP_EC_gen("P-256"));
+    if (!key) {
+        fail("cannot make a key");
     }
+    return key;
+}
 
-    void addExtension(X509* certificate, X509* issuer, int nid, const char* value)
-    {
-        X509V3_CTX context;
-        X509V3_set_ctx_nodb(&context);
-        X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
-        ExtensionHandle extension(X509V3_EXT_conf_nid(nullptr, &context, nid, value));
-        if (!extension || X509_add_ext(certificate, extension.get(), -1) != 1) {
-            fail(std::string("cannot add extension ") + OBJ_nid2sn(nid));
-        }
+void addExtension(X509* certificate, X509* issuer, int nid, const char* value)
+{
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
+    ExtensionHandle extension(X509V3_EXT_conf_nid(nullptr, &context, nid, value));
+    if (!extension || X509_add_ext(certificate, extension.get(), -1) != 1) {
+        fail(std::string("cannot add extension ") + OBJ_nid2sn(nid));
     }
+}
 
-    CertificateHandle newCertificate(EVP_PKEY* key, const std::string& commonName, long lifetimeDays)
-    {
-        CertificateHandle certificate(X509_new());
-        if (!certificate) {
-            fail("cannot allocate a certificate");
-        }
-        X509_set_version(certificate.get(), X509_VERSION_3);
-        const std::string serial = RandomText::bytes(16);
-        BIGNUM* serialNumber = BN_bin2bn(reinterpret_cast<const unsigned char*>(serial.data()), 15, nullptr);
-        BN_to_ASN1_INTEGER(serialNumber, X509_get_serialNumber(certificate.get()));
-        BN_free(serialNumber);
-        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), lifetimeDays * 24 * 3600);
-        X509_set_pubkey(certificate.get(), key);
-        X509_NAME* name = X509_get_subject_name(certificate.get());
-        X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
-            reinterpret_cast<const unsigned char*>("Veltra reference portal"), -1, -1, 0);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-            reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
-        return certificate;
+CertificateHandle newCertificate(EVP_PKEY* key, const std::string& commonName, long lifetimeDays)
+{
+    CertificateHandle certificate(X509_new());
+    if (!certificate) {
+        fail("cannot allocate a certificate");
     }
+    X509_set_version(certificate.get(), X509_VERSION_3);
+    const std::string serial = RandomText::bytes(16);
+    BIGNUM* serialNumber = BN_bin2bn(reinterpret_cast<const unsigned char*>(serial.data()), 15, nullptr);
+    BN_to_ASN1_INTEGER(serialNumber, X509_get_serialNumber(certificate.get()));
+    BN_free(serialNumber);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), lifetimeDays * 24 * 3600);
+    X509_set_pubkey(certificate.get(), key);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
+        reinterpret_cast<const unsigned char*>("Veltra reference portal"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(
+        name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
+    return certificate;
+}
 
 } // namespace
 
 Certificates::Certificates(std::filesystem::path dataDir)
     : m_dataDir(std::move(dataDir))
-{
-}
+{ }
 
 std::filesystem::path Certificates::caCertificatePath() const
 {
@@ -177,7 +174,8 @@ bool Certificates::serverCertificateUsable() const
 void Certificates::makeCertificateAuthority()
 {
     const PrivateKeyHandle key = newKey();
-    const CertificateHandle certificate = newCertificate(key.get(), "Veltra portal development CA", caLifetimeDays);
+    const CertificateHandle certificate
+        = newCertificate(key.get(), "Veltra portal development CA", caLifetimeDays);
     X509_set_issuer_name(certificate.get(), X509_get_subject_name(certificate.get()));
     addExtension(certificate.get(), certificate.get(), NID_basic_constraints, "critical,CA:TRUE,pathlen:0");
     addExtension(certificate.get(), certificate.get(), NID_key_usage, "critical,keyCertSign,cRLSign");
@@ -189,7 +187,8 @@ void Certificates::makeCertificateAuthority()
         return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
     }),
         0600);
-    writeFile(caCertificatePath(), pemOf([&](BIO* bio) { return PEM_write_bio_X509(bio, certificate.get()); }), 0644);
+    writeFile(caCertificatePath(),
+        pemOf([&](BIO* bio) { return PEM_write_bio_X509(bio, certificate.get()); }), 0644);
 }
 
 void Certificates::makeServerCertificate()
@@ -203,9 +202,11 @@ void Certificates::makeServerCertificate()
     const CertificateHandle certificate = newCertificate(key.get(), "127.0.0.1", serverLifetimeDays);
     X509_set_issuer_name(certificate.get(), X509_get_subject_name(authority.get()));
     addExtension(certificate.get(), authority.get(), NID_basic_constraints, "critical,CA:FALSE");
-    addExtension(certificate.get(), authority.get(), NID_key_usage, "critical,digitalSignature,keyEncipherment");
+    addExtension(
+        certificate.get(), authority.get(), NID_key_usage, "critical,digitalSignature,keyEncipherment");
     addExtension(certificate.get(), authority.get(), NID_ext_key_usage, "serverAuth");
-    addExtension(certificate.get(), authority.get(), NID_subject_alt_name, "IP:127.0.0.1,IP:::1,DNS:localhost");
+    addExtension(
+        certificate.get(), authority.get(), NID_subject_alt_name, "IP:127.0.0.1,IP:::1,DNS:localhost");
     addExtension(certificate.get(), authority.get(), NID_authority_key_identifier, "keyid:always");
     if (X509_sign(certificate.get(), authorityKey.get(), EVP_sha256()) == 0) {
         fail("cannot sign the server certificate");
@@ -215,9 +216,9 @@ void Certificates::makeServerCertificate()
     }),
         0600);
     // The chain file carries the CA too, so that clients can build the path from it.
-    writeFile(serverCertificatePath(),
-        pemOf([&](BIO* bio) { return PEM_write_bio_X509(bio, certificate.get()); })
-            + pemOf([&](BIO* bio) { return PEM_write_bio_X509(bio, authority.get()); }),
+    writeFile(serverCertificatePath(), pemOf([&](BIO* bio) {
+        return PEM_write_bio_X509(bio, certificate.get());
+    }) + pemOf([&](BIO* bio) { return PEM_write_bio_X509(bio, authority.get()); }),
         0644);
 }
 

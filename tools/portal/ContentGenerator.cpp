@@ -12,22 +12,21 @@
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
-
 #include <map>
 
 namespace portal {
 
 namespace {
 
-    // Bump when the generated content changes shape, so that existing data folders regenerate.
-    constexpr int contentVersion = 1;
-    constexpr std::int64_t dayMs = 24LL * 3600 * 1000;
+// Bump when the generated content changes shape, so that existing data folders regenerate.
+constexpr int contentVersion = 1;
+constexpr std::int64_t dayMs = 24LL * 3600 * 1000;
 
-    nlohmann::ordered_json newsItem(std::int64_t rowId, const SampleItem& item)
-    {
-        return { { "id", rowId }, { "uuidRow", RandomText::uuid() }, { "itemCode", item.code },
-            { "itemName", item.name } };
-    }
+nlohmann::ordered_json newsItem(std::int64_t rowId, const SampleItem& item)
+{
+    return { { "id", rowId }, { "uuidRow", RandomText::uuid() }, { "itemCode", item.code },
+        { "itemName", item.name } };
+}
 
 } // namespace
 
@@ -39,19 +38,19 @@ ContentGenerator::ContentGenerator(PortalDatabase& database, DocumentLibrary& do
     , m_filesDir(std::move(filesDir))
     , m_itemCount(itemCount)
     , m_console(console)
-{
-}
+{ }
 
 void ContentGenerator::ensure()
 {
     const auto ffmpeg = VideoMaker::findFfmpeg();
-    const std::string fingerprint = "v" + std::to_string(contentVersion) + ";items=" + std::to_string(m_itemCount)
-        + ";video=" + (ffmpeg ? "yes" : "no");
+    const std::string fingerprint = "v" + std::to_string(contentVersion)
+        + ";items=" + std::to_string(m_itemCount) + ";video=" + (ffmpeg ? "yes" : "no");
     if (m_database.meta("content") == fingerprint && std::filesystem::is_directory(m_filesDir)) {
         return;
     }
 
-    m_console << "Generating sample content (" << m_itemCount << " items) into " << m_filesDir.string() << std::endl;
+    m_console << "Generating sample content (" << m_itemCount << " items) into " << m_filesDir.string()
+              << std::endl;
     std::filesystem::remove_all(m_filesDir);
     for (const char* folder : { "news", "media", "brand", "thumbs", "categories" }) {
         std::filesystem::create_directories(m_filesDir / folder);
@@ -80,7 +79,8 @@ void ContentGenerator::writeItems()
         SQLite::Transaction transaction(database);
         database.exec("DELETE FROM items");
         SQLite::Statement insert(database,
-            "INSERT INTO items(id, item_code, item_name, group_code, group_name, brand_code) VALUES(?, ?, ?, ?, ?, ?)");
+            "INSERT INTO items(id, item_code, item_name, group_code, group_name, brand_code) VALUES(?, ?, ?, "
+            "?, ?, ?)");
         for (std::int64_t id = 1; id <= m_itemCount; ++id) {
             const SampleItem item = SampleCatalogue::item(id);
             insert.bind(1, item.id);
@@ -96,7 +96,8 @@ void ContentGenerator::writeItems()
     });
 }
 
-std::string ContentGenerator::picture(const std::string& relativePath, int width, int height, std::uint32_t seed)
+std::string ContentGenerator::picture(
+    const std::string& relativePath, int width, int height, std::uint32_t seed)
 {
     PngWriter::write(SamplePicture::make(width, height, seed), m_filesDir / relativePath);
     return relativePath;
@@ -144,12 +145,13 @@ std::vector<DocumentRecord> ContentGenerator::writeBrandDocuments()
         // Categories that differ only in letter case get pictures of their own.
         auto [thumb, added] = categoryThumbs.try_emplace(brand.category);
         if (added) {
-            thumb->second = picture("categories/brand-" + std::to_string(categoryThumbs.size()) + ".png", 400, 250,
-                static_cast<std::uint32_t>(200 + categoryThumbs.size()));
+            thumb->second = picture("categories/brand-" + std::to_string(categoryThumbs.size()) + ".png", 400,
+                250, static_cast<std::uint32_t>(200 + categoryThumbs.size()));
         }
         documents.push_back({ "brand", brand.category, thumb->second, brand.name + " spare parts catalogue",
             brand.name + " catalogue", "catalogue", "pdf", brand.code, brand.prefix, lowerCode + ".png",
-            picture("thumbs/brand-" + lowerCode + ".png", 400, 250, static_cast<std::uint32_t>(300 + index)), file });
+            picture("thumbs/brand-" + lowerCode + ".png", 400, 250, static_cast<std::uint32_t>(300 + index)),
+            file });
     }
     return documents;
 }

@@ -2,9 +2,8 @@
 
 #include "DocumentLibrary.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <vector>
 

@@ -6,15 +6,13 @@
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
-
 #include <algorithm>
 
 namespace portal {
 
 DocumentLibrary::DocumentLibrary(PortalDatabase& database)
     : m_database(database)
-{
-}
+{ }
 
 void DocumentLibrary::replaceAll(const std::vector<DocumentRecord>& documents, std::int64_t updatedAtMs)
 {
@@ -23,12 +21,14 @@ void DocumentLibrary::replaceAll(const std::vector<DocumentRecord>& documents, s
         database.exec("DELETE FROM documents");
         SQLite::Statement insert(database,
             "INSERT INTO documents(kind, category, category_thumb, title, name, type, extension, brand_code, "
-            "brand_prefix, thumb_name, thumb, file, updated_at) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            "brand_prefix, thumb_name, thumb, file, updated_at) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?)");
         for (const DocumentRecord& document : documents) {
             int column = 0;
-            for (const std::string* value : { &document.kind, &document.category, &document.categoryThumb,
-                     &document.title, &document.name, &document.type, &document.extension, &document.brandCode,
-                     &document.brandPrefix, &document.thumbName, &document.thumb, &document.file }) {
+            for (const std::string* value :
+                { &document.kind, &document.category, &document.categoryThumb, &document.title,
+                    &document.name, &document.type, &document.extension, &document.brandCode,
+                    &document.brandPrefix, &document.thumbName, &document.thumb, &document.file }) {
                 insert.bind(++column, *value);
             }
             insert.bind(++column, updatedAtMs);
@@ -47,7 +47,8 @@ nlohmann::ordered_json DocumentLibrary::answer(const std::string& kind, const st
     return m_database.run([&](SQLite::Database& database) {
         nlohmann::ordered_json documents = nlohmann::ordered_json::array();
         SQLite::Statement query(database,
-            "SELECT category, category_thumb, title, name, type, extension, brand_code, brand_prefix, thumb_name, "
+            "SELECT category, category_thumb, title, name, type, extension, brand_code, brand_prefix, "
+            "thumb_name, "
             "thumb, file, updated_at FROM documents WHERE kind = ? ORDER BY id");
         query.bind(1, kind);
         while (query.executeStep()) {

@@ -6,31 +6,32 @@ namespace portal {
 
 namespace {
 
-    template <typename Read>
-    void readOptional(const nlohmann::json& json, const char* name, Read read)
-    {
-        const auto found = json.find(name);
-        if (found != json.end()) {
-            read(*found);
-        }
+template <typename Read> void readOptional(const nlohmann::json& json, const char* name, Read read)
+{
+    const auto found = json.find(name);
+    if (found != json.end()) {
+        read(*found);
     }
+}
 
-    std::int64_t wholeNumber(const nlohmann::json& value, const char* name, std::int64_t minimum, std::int64_t maximum)
-    {
-        if (!value.is_number_integer() || value.get<std::int64_t>() < minimum || value.get<std::int64_t>() > maximum) {
-            throw std::invalid_argument(std::string("\"") + name + "\" needs a whole number from "
-                + std::to_string(minimum) + " to " + std::to_string(maximum));
-        }
-        return value.get<std::int64_t>();
+std::int64_t wholeNumber(
+    const nlohmann::json& value, const char* name, std::int64_t minimum, std::int64_t maximum)
+{
+    if (!value.is_number_integer() || value.get<std::int64_t>() < minimum
+        || value.get<std::int64_t>() > maximum) {
+        throw std::invalid_argument(std::string("\"") + name + "\" needs a whole number from "
+            + std::to_string(minimum) + " to " + std::to_string(maximum));
     }
+    return value.get<std::int64_t>();
+}
 
-    bool flag(const nlohmann::json& value, const char* name)
-    {
-        if (!value.is_boolean()) {
-            throw std::invalid_argument(std::string("\"") + name + "\" needs true or false");
-        }
-        return value.get<bool>();
+bool flag(const nlohmann::json& value, const char* name)
+{
+    if (!value.is_boolean()) {
+        throw std::invalid_argument(std::string("\"") + name + "\" needs true or false");
     }
+    return value.get<bool>();
+}
 
 } // namespace
 
@@ -52,14 +53,16 @@ Fault Fault::fromJson(const nlohmann::json& json)
         }
         fault.contentType = value.template get<std::string>();
     });
-    readOptional(json, "malformedBody", [&](const auto& value) { fault.malformedBody = flag(value, "malformedBody"); });
-    readOptional(
-        json, "closeConnection", [&](const auto& value) { fault.closeConnection = flag(value, "closeConnection"); });
+    readOptional(json, "malformedBody",
+        [&](const auto& value) { fault.malformedBody = flag(value, "malformedBody"); });
+    readOptional(json, "closeConnection",
+        [&](const auto& value) { fault.closeConnection = flag(value, "closeConnection"); });
     readOptional(json, "acceptLimit", [&](const auto& value) {
         fault.acceptLimit = static_cast<std::size_t>(wholeNumber(value, "acceptLimit", 0, 1'000'000));
     });
-    readOptional(
-        json, "times", [&](const auto& value) { fault.times = static_cast<int>(wholeNumber(value, "times", 1, 1'000'000)); });
+    readOptional(json, "times", [&](const auto& value) {
+        fault.times = static_cast<int>(wholeNumber(value, "times", 1, 1'000'000));
+    });
     if (!fault.body.is_null() && !fault.status) {
         throw std::invalid_argument("\"body\" needs a \"status\" to go with it");
     }

@@ -5,9 +5,9 @@
 namespace portal {
 
 namespace {
-    constexpr std::size_t maxFormBytes = 32u << 20;
-    constexpr std::size_t maxMultipartBytes = 256u << 20;
-}
+constexpr std::size_t maxFormBytes = 32u << 20;
+constexpr std::size_t maxMultipartBytes = 256u << 20;
+} // namespace
 
 FormRequest FormRequest::read(const httplib::Request& request, const httplib::ContentReader& reader)
 {

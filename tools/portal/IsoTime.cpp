@@ -8,32 +8,32 @@ namespace portal {
 
 namespace {
 
-    std::tm utcParts(std::int64_t ms)
-    {
-        const std::time_t seconds = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
-        std::tm parts {};
-        gmtime_r(&seconds, &parts);
-        return parts;
-    }
+std::tm utcParts(std::int64_t ms)
+{
+    const std::time_t seconds = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
+    std::tm parts {};
+    gmtime_r(&seconds, &parts);
+    return parts;
+}
 
-    int millisecondsOf(std::int64_t ms)
-    {
-        return static_cast<int>(((ms % 1000) + 1000) % 1000);
-    }
+int millisecondsOf(std::int64_t ms)
+{
+    return static_cast<int>(((ms % 1000) + 1000) % 1000);
+}
 
-    std::string dateTime(std::int64_t ms, bool withMilliseconds)
-    {
-        const std::tm parts = utcParts(ms);
-        char text[40];
-        std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", parts.tm_year + 1900, parts.tm_mon + 1,
-            parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
-        std::string result = text;
-        if (withMilliseconds) {
-            std::snprintf(text, sizeof text, ".%03d", millisecondsOf(ms));
-            result += text;
-        }
-        return result;
+std::string dateTime(std::int64_t ms, bool withMilliseconds)
+{
+    const std::tm parts = utcParts(ms);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", parts.tm_year + 1900, parts.tm_mon + 1,
+        parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
+    std::string result = text;
+    if (withMilliseconds) {
+        std::snprintf(text, sizeof text, ".%03d", millisecondsOf(ms));
+        result += text;
     }
+    return result;
+}
 
 } // namespace
 
@@ -52,7 +52,8 @@ std::string IsoTime::withOffset(std::int64_t ms, int offsetMinutes)
 {
     const int magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
     char offset[16];
-    std::snprintf(offset, sizeof offset, "%c%02d:%02d", offsetMinutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+    std::snprintf(
+        offset, sizeof offset, "%c%02d:%02d", offsetMinutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
     return dateTime(ms + static_cast<std::int64_t>(offsetMinutes) * 60'000, false) + offset;
 }
 

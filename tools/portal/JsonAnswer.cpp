@@ -2,14 +2,13 @@
 
 #include "ApiError.h"
 
-#include <httplib.h>
-
 #include <algorithm>
+#include <httplib.h>
 
 namespace portal {
 
 namespace {
-    constexpr const char* jsonType = "application/json; charset=utf-8";
+constexpr const char* jsonType = "application/json; charset=utf-8";
 }
 
 void JsonAnswer::data(httplib::Response& response, const nlohmann::ordered_json& data)

@@ -19,50 +19,51 @@ namespace portal {
 
 namespace {
 
-    const nlohmann::ordered_json done = nlohmann::ordered_json::object();
+const nlohmann::ordered_json done = nlohmann::ordered_json::object();
 
-    std::string required(const FormRequest& form, const char* name)
-    {
-        const auto value = form.field(name);
-        if (!value) {
-            throw ApiError::invalidParams();
-        }
-        return *value;
+std::string required(const FormRequest& form, const char* name)
+{
+    const auto value = form.field(name);
+    if (!value) {
+        throw ApiError::invalidParams();
     }
+    return *value;
+}
 
-    std::optional<std::size_t> acceptLimit(const std::optional<Fault>& fault)
-    {
-        return fault ? fault->acceptLimit : std::nullopt;
-    }
+std::optional<std::size_t> acceptLimit(const std::optional<Fault>& fault)
+{
+    return fault ? fault->acceptLimit : std::nullopt;
+}
 
-    void answerUploadResult(httplib::Response& response, const char* member, const std::vector<std::string>& accepted)
-    {
-        JsonAnswer::object(response, 200,
-            { { "data", { { "accepted", accepted.size() } } }, { member, accepted } });
-    }
+void answerUploadResult(
+    httplib::Response& response, const char* member, const std::vector<std::string>& accepted)
+{
+    JsonAnswer::object(
+        response, 200, { { "data", { { "accepted", accepted.size() } } }, { member, accepted } });
+}
 
-    // The fault's own answer instead of the endpoint's.
-    void answerWithFault(httplib::Response& response, const Fault& fault)
-    {
-        if (fault.malformedBody) {
-            response.status = fault.status.value_or(200);
-            response.set_content("{\"data\": [{\"uuid\": \"", "application/json; charset=utf-8");
-            return;
-        }
-        response.status = *fault.status;
-        if (fault.body.is_string()) {
-            response.set_content(fault.body.get<std::string>(),
-                fault.contentType.empty() ? "text/plain; charset=utf-8" : fault.contentType);
-        } else if (!fault.body.is_null()) {
-            response.set_content(
-                fault.body.dump(), fault.contentType.empty() ? "application/json; charset=utf-8" : fault.contentType);
-        }
+// The fault's own answer instead of the endpoint's.
+void answerWithFault(httplib::Response& response, const Fault& fault)
+{
+    if (fault.malformedBody) {
+        response.status = fault.status.value_or(200);
+        response.set_content("{\"data\": [{\"uuid\": \"", "application/json; charset=utf-8");
+        return;
     }
+    response.status = *fault.status;
+    if (fault.body.is_string()) {
+        response.set_content(fault.body.get<std::string>(),
+            fault.contentType.empty() ? "text/plain; charset=utf-8" : fault.contentType);
+    } else if (!fault.body.is_null()) {
+        response.set_content(fault.body.dump(),
+            fault.contentType.empty() ? "application/json; charset=utf-8" : fault.contentType);
+    }
+}
 
 } // namespace
 
-MobileApi::MobileApi(const Options& options, Accounts& accounts, Catalogue& catalogue, DocumentLibrary& documents,
-    NewsFeed& news, Uploads& uploads, FaultInjector& faults)
+MobileApi::MobileApi(const Options& options, Accounts& accounts, Catalogue& catalogue,
+    DocumentLibrary& documents, NewsFeed& news, Uploads& uploads, FaultInjector& faults)
     : m_options(options)
     , m_accounts(accounts)
     , m_catalogue(catalogue)
@@ -77,9 +78,8 @@ MobileApi::MobileApi(const Options& options, Accounts& accounts, Catalogue& cata
 void MobileApi::install(httplib::Server& server)
 {
     server.Post(R"(/mobile/(.+))",
-        [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
-            handle(request, response, reader);
-        });
+        [this](const httplib::Request& request, httplib::Response& response,
+            const httplib::ContentReader& reader) { handle(request, response, reader); });
 }
 
 void MobileApi::setFilesUrl(const std::string& filesUrl)
@@ -151,15 +151,16 @@ const MobileApi::Handler* MobileApi::handlerFor(const std::string& endpoint, std
 void MobileApi::registerHandlers()
 {
     m_handlers["login"] = [this](const Call& call) {
-        JsonAnswer::data(
-            call.response, m_accounts.signIn(required(call.form, "username"), required(call.form, "password")));
+        JsonAnswer::data(call.response,
+            m_accounts.signIn(required(call.form, "username"), required(call.form, "password")));
     };
     m_handlers["uploadNotificationToken"] = [this](const Call& call) {
         const AccountIdentity account = m_accounts.authenticate(call.form.field("token"));
         m_accounts.setNotificationToken(account, call.form.field("notification_token").value_or(""));
         JsonAnswer::data(call.response, done);
     };
-    m_handlers["getCountries"] = [](const Call& call) { JsonAnswer::data(call.response, CountryList::answer()); };
+    m_handlers["getCountries"]
+        = [](const Call& call) { JsonAnswer::data(call.response, CountryList::answer()); };
     m_handlers["upload/signUp"] = [this](const Call& call) {
         if (call.form.field("token") != m_options.signUpToken) {
             throw ApiError::tokenNotFound();
@@ -172,8 +173,8 @@ void MobileApi::registerHandlers()
         JsonAnswer::data(call.response, done);
     };
     m_handlers["getVersion"] = [this](const Call& call) {
-        JsonAnswer::data(
-            call.response, { { "version", m_options.appVersion }, { "mandatory", m_options.mandatoryUpdate } });
+        JsonAnswer::data(call.response,
+            { { "version", m_options.appVersion }, { "mandatory", m_options.mandatoryUpdate } });
     };
     m_handlers["recovery/password"] = [this](const Call& call) {
         m_accounts.requestPasswordRecovery(call.form.field("email").value_or(""));

@@ -2,10 +2,9 @@
 
 #include "Fault.h"
 
-#include <httplib.h>
-
 #include <condition_variable>
 #include <functional>
+#include <httplib.h>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -48,7 +47,8 @@ private:
     };
     using Handler = std::function<void(const Call&)>;
 
-    void handle(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
+    void handle(
+        const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
     const Handler* handlerFor(const std::string& endpoint, std::string& argument) const;
     void registerHandlers();
     void waitFor(std::chrono::milliseconds delay);

@@ -9,8 +9,7 @@ namespace portal {
 
 NewsFeed::NewsFeed(PortalDatabase& database)
     : m_database(database)
-{
-}
+{ }
 
 void NewsFeed::replaceAll(const std::vector<nlohmann::ordered_json>& posts)
 {

@@ -1,16 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
-#include <memory>
-
 namespace portal {
 
 // Owning handles for the OpenSSL objects the portal creates.
-template <typename T, void (*Free)(T*)>
-struct OpenSslDeleter
+template <typename T, void (*Free)(T*)> struct OpenSslDeleter
 {
     void operator()(T* object) const { Free(object); }
 };

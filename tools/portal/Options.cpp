@@ -12,45 +12,45 @@ namespace portal {
 
 namespace {
 
-    constexpr int maxItems = 1'000'000;
+constexpr int maxItems = 1'000'000;
 
-    int parseInteger(const std::string& option, const std::string& text, int minimum, int maximum)
-    {
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum) {
-            throw OptionsError(option + " needs a whole number from " + std::to_string(minimum) + " to "
-                + std::to_string(maximum) + ", not \"" + text + "\"");
-        }
-        return value;
+int parseInteger(const std::string& option, const std::string& text, int minimum, int maximum)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum) {
+        throw OptionsError(option + " needs a whole number from " + std::to_string(minimum) + " to "
+            + std::to_string(maximum) + ", not \"" + text + "\"");
     }
+    return value;
+}
 
-    ListenAddress parseListenAddress(const std::string& option, const std::string& text)
-    {
-        const auto colon = text.rfind(':');
-        if (colon == std::string::npos || colon == 0) {
-            throw OptionsError(option + " needs ADDRESS:PORT, not \"" + text + "\"");
-        }
-        std::string host = text.substr(0, colon);
-        if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
-            host = host.substr(1, host.size() - 2);
-        }
-        return { host, parseInteger(option, text.substr(colon + 1), 0, 65535) };
+ListenAddress parseListenAddress(const std::string& option, const std::string& text)
+{
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) {
+        throw OptionsError(option + " needs ADDRESS:PORT, not \"" + text + "\"");
     }
+    std::string host = text.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    return { host, parseInteger(option, text.substr(colon + 1), 0, 65535) };
+}
 
-    std::string readPasswordFile(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            throw OptionsError("--demo-password-file: cannot read " + path);
-        }
-        std::string password;
-        std::getline(in, password);
-        if (!password.empty() && password.back() == '\r') {
-            password.pop_back();
-        }
-        return password;
+std::string readPasswordFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw OptionsError("--demo-password-file: cannot read " + path);
     }
+    std::string password;
+    std::getline(in, password);
+    if (!password.empty() && password.back() == '\r') {
+        password.pop_back();
+    }
+    return password;
+}
 
 } // namespace
 
@@ -82,8 +82,15 @@ Options Options::parse(int argc, const char* const* argv)
         { "--items", [&](auto& o, auto& v) { options.items = parseInteger(o, v, 1, maxItems); } },
         { "--app-version", [&](auto&, auto& v) { options.appVersion = v; } },
         { "--signup-token", [&](auto&, auto& v) { options.signUpToken = v; } },
+        { "--password-iterations",
+            [&](auto& o, auto& v) {
+                options.passwordIterations
+                    = parseInteger(o, v, PasswordHasher::minimumIterations, 10'000'000);
+            } },
         { "--token-lifetime",
-            [&](auto& o, auto& v) { options.tokenLifetime = std::chrono::seconds(parseInteger(o, v, 1, 1 << 30)); } },
+            [&](auto& o, auto& v) {
+                options.tokenLifetime = std::chrono::seconds(parseInteger(o, v, 1, 1 << 30));
+            } },
     };
     const std::map<std::string, std::function<void()>> flags {
         { "--mandatory-update", [&] { options.mandatoryUpdate = true; } },
@@ -95,7 +102,8 @@ Options Options::parse(int argc, const char* const* argv)
     for (int index = 1; index < argc; ++index) {
         std::string argument = argv[index];
         std::optional<std::string> inlineValue;
-        if (const auto equals = argument.find('='); argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+        if (const auto equals = argument.find('=');
+            argument.rfind("--", 0) == 0 && equals != std::string::npos) {
             inlineValue = argument.substr(equals + 1);
             argument.resize(equals);
         }
@@ -134,8 +142,10 @@ std::string Options::helpText()
             "\n"
             "Options:\n"
             "  --listen ADDR:PORT          HTTPS address (default 127.0.0.1:8443; port 0 picks a free one)\n"
-            "  --admin-listen ADDR:PORT    plain HTTP admin interface, loopback only (default 127.0.0.1:8444)\n"
-            "  --data-dir DIR              data folder (default ./portal-data); its ca.pem is the CA to trust\n"
+            "  --admin-listen ADDR:PORT    plain HTTP admin interface, loopback only (default "
+            "127.0.0.1:8444)\n"
+            "  --data-dir DIR              data folder (default ./portal-data); its ca.pem is the CA to "
+            "trust\n"
             "  --demo-email EMAIL          e-mail of the demo account (default demo@veltra.example)\n"
             "  --demo-password TEXT        password of the demo account; without it (and without\n"
             "                              --demo-password-file) a new account gets a generated password,\n"
@@ -150,6 +160,8 @@ std::string Options::helpText()
             "                              build setting)\n"
             "  --require-approval          new accounts stay disabled until approved through the admin API\n"
             "  --token-lifetime SECONDS    lifetime of a session token (default 604800, one week)\n"
+            "  --password-iterations N     PBKDF2 cost of new password hashes (default 210000; tests\n"
+            "                              lower it to save time, never below 1000)\n"
             "  -h, --help                  show this text\n"
             "\n"
             "Once both servers listen it prints one line:\n"

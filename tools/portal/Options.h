@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PasswordHasher.h"
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -38,6 +40,7 @@ struct Options
     std::string signUpToken;
     bool requireApproval = false;
     std::chrono::seconds tokenLifetime { std::chrono::hours(24 * 7) };
+    int passwordIterations = PasswordHasher::defaultIterations;
     bool help = false;
 
     // Throws OptionsError naming the option that is wrong.

@@ -10,8 +10,19 @@ namespace portal {
 class PasswordHasher
 {
 public:
-    static std::string hash(const std::string& password);
+    // The cost recommended for PBKDF2-HMAC-SHA512 today.
+    static constexpr int defaultIterations = 210'000;
+    // Below this a hash is too cheap to be worth the name, even in tests.
+    static constexpr int minimumIterations = 1'000;
+
+    explicit PasswordHasher(int iterations = defaultIterations);
+
+    std::string hash(const std::string& password) const;
+    // Works for every stored cost, whatever this hasher's own.
     static bool verify(const std::string& password, const std::string& stored);
+
+private:
+    int m_iterations;
 };
 
 } // namespace portal

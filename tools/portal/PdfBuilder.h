@@ -1,9 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 

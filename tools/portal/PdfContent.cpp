@@ -6,30 +6,30 @@ namespace portal {
 
 namespace {
 
-    std::string number(double value)
-    {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.2f", value);
-        return text;
-    }
+std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
 
-    std::string colour(std::uint32_t rgb)
-    {
-        return number(((rgb >> 16) & 0xff) / 255.0) + " " + number(((rgb >> 8) & 0xff) / 255.0) + " "
-            + number((rgb & 0xff) / 255.0);
-    }
+std::string colour(std::uint32_t rgb)
+{
+    return number(((rgb >> 16) & 0xff) / 255.0) + " " + number(((rgb >> 8) & 0xff) / 255.0) + " "
+        + number((rgb & 0xff) / 255.0);
+}
 
-    std::string literal(std::string_view text)
-    {
-        std::string escaped = "(";
-        for (const char c : text) {
-            if (c == '(' || c == ')' || c == '\\') {
-                escaped += '\\';
-            }
-            escaped += (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) ? '?' : c;
+std::string literal(std::string_view text)
+{
+    std::string escaped = "(";
+    for (const char c : text) {
+        if (c == '(' || c == ')' || c == '\\') {
+            escaped += '\\';
         }
-        return escaped + ")";
+        escaped += (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) ? '?' : c;
     }
+    return escaped + ")";
+}
 
 } // namespace
 

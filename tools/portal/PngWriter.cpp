@@ -1,29 +1,28 @@
 #include "PngWriter.h"
 
-#include <zlib.h>
-
 #include <fstream>
 #include <stdexcept>
+#include <zlib.h>
 
 namespace portal {
 
 namespace {
 
-    void appendBigEndian(std::string& out, std::uint32_t value)
-    {
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            out += static_cast<char>((value >> shift) & 0xff);
-        }
+void appendBigEndian(std::string& out, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out += static_cast<char>((value >> shift) & 0xff);
     }
+}
 
-    void appendChunk(std::string& out, const char* type, const std::string& data)
-    {
-        appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
-        const std::string typed = std::string(type, 4) + data;
-        out += typed;
-        const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
-        appendBigEndian(out, static_cast<std::uint32_t>(crc));
-    }
+void appendChunk(std::string& out, const char* type, const std::string& data)
+{
+    appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type, 4) + data;
+    out += typed;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    appendBigEndian(out, static_cast<std::uint32_t>(crc));
+}
 
 } // namespace
 
@@ -31,8 +30,7 @@ RgbImage::RgbImage(int width, int height)
     : width(width)
     , height(height)
     , pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0)
-{
-}
+{ }
 
 void RgbImage::set(int x, int y, std::uint32_t rgb)
 {
@@ -48,8 +46,8 @@ void RgbImage::set(int x, int y, std::uint32_t rgb)
 std::uint32_t RgbImage::get(int x, int y) const
 {
     const std::size_t offset = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 3;
-    return (static_cast<std::uint32_t>(pixels[offset]) << 16) | (static_cast<std::uint32_t>(pixels[offset + 1]) << 8)
-        | pixels[offset + 2];
+    return (static_cast<std::uint32_t>(pixels[offset]) << 16)
+        | (static_cast<std::uint32_t>(pixels[offset + 1]) << 8) | pixels[offset + 2];
 }
 
 std::string PngWriter::encode(const RgbImage& image)

@@ -2,16 +2,15 @@
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
-
 #include <array>
 
 namespace portal {
 
 namespace {
 
-    // One entry per schema version; PRAGMA user_version counts the entries applied.
-    const std::array<const char*, 1> migrations = {
-        R"sql(
+// One entry per schema version; PRAGMA user_version counts the entries applied.
+const std::array<const char*, 1> migrations = {
+    R"sql(
         CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
         CREATE TABLE accounts(
             id INTEGER PRIMARY KEY,
@@ -75,7 +74,7 @@ namespace {
             size INTEGER NOT NULL,
             entries TEXT NOT NULL);
         )sql",
-    };
+};
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SQLiteCpp/Database.h>
-
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -16,8 +15,7 @@ class PortalDatabase
 public:
     explicit PortalDatabase(const std::filesystem::path& file);
 
-    template <typename Work>
-    decltype(auto) run(Work&& work)
+    template <typename Work> decltype(auto) run(Work&& work)
     {
         std::lock_guard lock(m_mutex);
         return work(m_database);

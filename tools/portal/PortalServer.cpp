@@ -13,7 +13,8 @@ PortalServer::PortalServer(Options options, std::ostream& console, std::ostream&
     : m_options(std::move(options))
     , m_https(makeHttpsServer(m_options, console))
     , m_database(m_options.dataDir / "portal.sqlite")
-    , m_accounts(m_database, m_options.requireApproval, m_options.tokenLifetime)
+    , m_accounts(m_database, PasswordHasher(m_options.passwordIterations), m_options.requireApproval,
+          m_options.tokenLifetime)
     , m_catalogue(m_database)
     , m_documents(m_database)
     , m_news(m_database)
@@ -30,7 +31,8 @@ PortalServer::~PortalServer()
     stop();
 }
 
-std::unique_ptr<httplib::SSLServer> PortalServer::makeHttpsServer(const Options& options, std::ostream& console)
+std::unique_ptr<httplib::SSLServer> PortalServer::makeHttpsServer(
+    const Options& options, std::ostream& console)
 {
     std::filesystem::create_directories(options.dataDir);
     Certificates certificates(options.dataDir);
@@ -39,14 +41,16 @@ std::unique_ptr<httplib::SSLServer> PortalServer::makeHttpsServer(const Options&
     auto server = std::make_unique<httplib::SSLServer>(
         certificates.serverCertificatePath().c_str(), certificates.serverKeyPath().c_str());
     if (!server->is_valid()) {
-        throw std::runtime_error("the TLS server cannot use " + certificates.serverCertificatePath().string());
+        throw std::runtime_error(
+            "the TLS server cannot use " + certificates.serverCertificatePath().string());
     }
     return server;
 }
 
 void PortalServer::prepareContent(std::ostream& console)
 {
-    ContentGenerator(m_database, m_documents, m_news, m_options.dataDir / "files", m_options.items, console).ensure();
+    ContentGenerator(m_database, m_documents, m_news, m_options.dataDir / "files", m_options.items, console)
+        .ensure();
     m_catalogue.load();
     if (const auto generated = m_accounts.ensureDemoAccount(m_options.demoEmail, m_options.demoPassword)) {
         console << "Demo account created: " << m_options.demoEmail << " with password " << *generated
@@ -58,8 +62,9 @@ void PortalServer::prepareContent(std::ostream& console)
 
 int PortalServer::bind(httplib::Server& server, const ListenAddress& address, const char* what)
 {
-    const int port = address.port == 0 ? server.bind_to_any_port(address.host)
-                                       : (server.bind_to_port(address.host, address.port) ? address.port : -1);
+    const int port = address.port == 0
+        ? server.bind_to_any_port(address.host)
+        : (server.bind_to_port(address.host, address.port) ? address.port : -1);
     if (port <= 0) {
         throw std::runtime_error(std::string("cannot listen for the ") + what + " on " + address.text()
             + " (address in use or not available)");
@@ -67,24 +72,25 @@ int PortalServer::bind(httplib::Server& server, const ListenAddress& address, co
     return port;
 }
 
-std::string PortalServer::url(const char* scheme, const ListenAddress& address, int port, const char* path) const
+std::string PortalServer::url(
+    const char* scheme, const ListenAddress& address, int port, const char* path) const
 {
     return std::string(scheme) + "://" + ListenAddress { address.host, port }.text() + path;
 }
 
 void PortalServer::start(std::function<void()> onFailure)
 {
-    const auto exceptionHandler = [](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
-        std::string what = "unknown error";
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& exception) {
-            what = exception.what();
-        } catch (...) {
-        }
-        std::cerr << "Request failed: " << what << std::endl;
-        JsonAnswer::object(response, 500, { { "message", "error.internal" } });
-    };
+    const auto exceptionHandler
+        = [](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
+              std::string what = "unknown error";
+              try {
+                  std::rethrow_exception(error);
+              } catch (const std::exception& exception) {
+                  what = exception.what();
+              } catch (...) { }
+              std::cerr << "Request failed: " << what << std::endl;
+              JsonAnswer::object(response, 500, { { "message", "error.internal" } });
+          };
 
     m_mobileApi.install(*m_https);
     m_https->set_mount_point("/files", (m_options.dataDir / "files").string());

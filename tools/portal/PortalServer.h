@@ -12,10 +12,9 @@
 #include "RequestLog.h"
 #include "Uploads.h"
 
-#include <httplib.h>
-
 #include <atomic>
 #include <functional>
+#include <httplib.h>
 #include <memory>
 #include <ostream>
 #include <thread>

@@ -1,7 +1,6 @@
 #include "RandomText.h"
 
 #include <openssl/rand.h>
-
 #include <stdexcept>
 
 namespace portal {
@@ -38,8 +37,8 @@ std::string RandomText::uuid()
     raw[6] = static_cast<char>((raw[6] & 0x0f) | 0x40);
     raw[8] = static_cast<char>((raw[8] & 0x3f) | 0x80);
     const std::string text = toHex(raw);
-    return text.substr(0, 8) + "-" + text.substr(8, 4) + "-" + text.substr(12, 4) + "-" + text.substr(16, 4) + "-"
-        + text.substr(20);
+    return text.substr(0, 8) + "-" + text.substr(8, 4) + "-" + text.substr(12, 4) + "-" + text.substr(16, 4)
+        + "-" + text.substr(20);
 }
 
 std::string RandomText::password(std::size_t length)

@@ -35,7 +35,8 @@ public:
     static const std::vector<SampleBrand>& brands();
     static SampleItem item(std::int64_t id);
     // The first `limit` ids of the brand's items in a catalogue of `itemCount` items.
-    static std::vector<std::int64_t> brandItemIds(std::size_t brandIndex, std::int64_t itemCount, std::size_t limit);
+    static std::vector<std::int64_t> brandItemIds(
+        std::size_t brandIndex, std::int64_t itemCount, std::size_t limit);
 };
 
 } // namespace portal

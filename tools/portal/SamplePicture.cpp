@@ -7,27 +7,34 @@ namespace portal {
 
 namespace {
 
-    // Warm workshop colours: terracotta, sand, olive, slate, teal, plum.
-    constexpr std::array<std::uint32_t, 8> palette = {
-        0xB4532A, 0xE9C891, 0x6E7F3A, 0x3E4C5E, 0x2F7F7A, 0x7A3E5D, 0xD98C4A, 0xF2E6DA,
-    };
+// Warm workshop colours: terracotta, sand, olive, slate, teal, plum.
+constexpr std::array<std::uint32_t, 8> palette = {
+    0xB4532A,
+    0xE9C891,
+    0x6E7F3A,
+    0x3E4C5E,
+    0x2F7F7A,
+    0x7A3E5D,
+    0xD98C4A,
+    0xF2E6DA,
+};
 
-    std::uint32_t blend(std::uint32_t from, std::uint32_t to, double amount)
-    {
-        std::uint32_t result = 0;
-        for (int shift = 16; shift >= 0; shift -= 8) {
-            const double a = (from >> shift) & 0xff;
-            const double b = (to >> shift) & 0xff;
-            result |= static_cast<std::uint32_t>(std::lround(a + (b - a) * amount)) << shift;
-        }
-        return result;
+std::uint32_t blend(std::uint32_t from, std::uint32_t to, double amount)
+{
+    std::uint32_t result = 0;
+    for (int shift = 16; shift >= 0; shift -= 8) {
+        const double a = (from >> shift) & 0xff;
+        const double b = (to >> shift) & 0xff;
+        result |= static_cast<std::uint32_t>(std::lround(a + (b - a) * amount)) << shift;
     }
+    return result;
+}
 
-    std::uint32_t nextRandom(std::uint32_t& state)
-    {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    }
+std::uint32_t nextRandom(std::uint32_t& state)
+{
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+}
 
 } // namespace
 
@@ -42,7 +49,8 @@ RgbImage SamplePicture::make(int width, int height, std::uint32_t seed)
     RgbImage image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            image.set(x, y, blend(from, to, (static_cast<double>(x) / width + static_cast<double>(y) / height) / 2));
+            image.set(x, y,
+                blend(from, to, (static_cast<double>(x) / width + static_cast<double>(y) / height) / 2));
         }
     }
 
@@ -62,7 +70,8 @@ RgbImage SamplePicture::make(int width, int height, std::uint32_t seed)
     for (int disc = 0; disc < discs; ++disc) {
         const int cx = static_cast<int>(nextRandom(state) % static_cast<std::uint32_t>(width));
         const int cy = static_cast<int>(nextRandom(state) % static_cast<std::uint32_t>(height));
-        const int radius = height / 10 + static_cast<int>(nextRandom(state) % static_cast<std::uint32_t>(height / 4));
+        const int radius
+            = height / 10 + static_cast<int>(nextRandom(state) % static_cast<std::uint32_t>(height / 4));
         const std::uint32_t colour = palette[nextRandom(state) % palette.size()];
         for (int y = cy - radius; y <= cy + radius; ++y) {
             for (int x = cx - radius; x <= cx + radius; ++x) {

@@ -8,7 +8,6 @@
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
-
 #include <fstream>
 #include <iterator>
 
@@ -16,13 +15,12 @@ namespace portal {
 
 namespace {
 
-    template <typename T>
-    void keepFirst(std::vector<T>& list, std::optional<std::size_t> limit)
-    {
-        if (limit && list.size() > *limit) {
-            list.resize(*limit);
-        }
+template <typename T> void keepFirst(std::vector<T>& list, std::optional<std::size_t> limit)
+{
+    if (limit && list.size() > *limit) {
+        list.resize(*limit);
     }
+}
 
 } // namespace
 
@@ -47,7 +45,8 @@ std::vector<std::string> Uploads::receiveWishlists(
     m_database.run([&](SQLite::Database& database) {
         SQLite::Transaction transaction(database);
         SQLite::Statement insert(database,
-            "INSERT OR REPLACE INTO wishlist_uploads(uuid, account_email, received_at, wishlist) VALUES(?, ?, ?, ?)");
+            "INSERT OR REPLACE INTO wishlist_uploads(uuid, account_email, received_at, wishlist) VALUES(?, "
+            "?, ?, ?)");
         for (const UploadedWishlist& wishlist : wishlists) {
             insert.bind(1, wishlist.uuid);
             insert.bind(2, account.email);
@@ -84,7 +83,8 @@ std::vector<std::string> Uploads::receiveArchive(const AccountIdentity& account,
     m_database.run([&](SQLite::Database& database) {
         SQLite::Transaction transaction(database);
         SQLite::Statement insert(database,
-            "INSERT INTO archive_uploads(file_name, account_email, received_at, size, entries) VALUES(?, ?, ?, ?, ?)");
+            "INSERT INTO archive_uploads(file_name, account_email, received_at, size, entries) VALUES(?, ?, "
+            "?, ?, ?)");
         insert.bind(1, fileName);
         insert.bind(2, account.email);
         insert.bind(3, IsoTime::nowMs());
@@ -107,12 +107,14 @@ nlohmann::ordered_json Uploads::wishlists()
 {
     return m_database.run([&](SQLite::Database& database) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        SQLite::Statement query(
-            database, "SELECT uuid, account_email, received_at, wishlist FROM wishlist_uploads ORDER BY received_at, uuid");
+        SQLite::Statement query(database,
+            "SELECT uuid, account_email, received_at, wishlist FROM wishlist_uploads ORDER BY received_at, "
+            "uuid");
         while (query.executeStep()) {
-            list.push_back({ { "uuid", query.getColumn(0).getString() }, { "account", query.getColumn(1).getString() },
-                { "receivedAt", IsoTime::utc(query.getColumn(2).getInt64()) },
-                { "wishlist", nlohmann::ordered_json::parse(query.getColumn(3).getString()) } });
+            list.push_back(
+                { { "uuid", query.getColumn(0).getString() }, { "account", query.getColumn(1).getString() },
+                    { "receivedAt", IsoTime::utc(query.getColumn(2).getInt64()) },
+                    { "wishlist", nlohmann::ordered_json::parse(query.getColumn(3).getString()) } });
         }
         return list;
     });
@@ -123,11 +125,12 @@ nlohmann::ordered_json Uploads::archives()
     return m_database.run([&](SQLite::Database& database) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         SQLite::Statement query(database,
-            "SELECT id, file_name, account_email, received_at, size, entries FROM archive_uploads ORDER BY id");
+            "SELECT id, file_name, account_email, received_at, size, entries FROM archive_uploads ORDER BY "
+            "id");
         while (query.executeStep()) {
             const auto entries = nlohmann::ordered_json::parse(query.getColumn(5).getString());
-            list.push_back({ { "id", query.getColumn(0).getInt64() }, { "fileName", query.getColumn(1).getString() },
-                { "account", query.getColumn(2).getString() },
+            list.push_back({ { "id", query.getColumn(0).getInt64() },
+                { "fileName", query.getColumn(1).getString() }, { "account", query.getColumn(2).getString() },
                 { "receivedAt", IsoTime::utc(query.getColumn(3).getInt64()) },
                 { "size", query.getColumn(4).getInt64() }, { "accepted", entries["accepted"] },
                 { "refused", entries["refused"] } });

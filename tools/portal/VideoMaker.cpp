@@ -1,15 +1,14 @@
 #include "VideoMaker.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -21,7 +20,8 @@ std::optional<std::filesystem::path> VideoMaker::findFfmpeg()
     const char* path = std::getenv("PATH");
     std::istringstream folders(path ? path : "/usr/bin:/bin");
     for (std::string folder; std::getline(folders, folder, ':');) {
-        const std::filesystem::path candidate = std::filesystem::path(folder.empty() ? "." : folder) / "ffmpeg";
+        const std::filesystem::path candidate
+            = std::filesystem::path(folder.empty() ? "." : folder) / "ffmpeg";
         if (::access(candidate.c_str(), X_OK) == 0) {
             return candidate;
         }
@@ -79,8 +79,7 @@ void VideoMaker::make(const std::filesystem::path& ffmpeg, const std::filesystem
         throw std::runtime_error("cannot start " + ffmpeg.string());
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::filesystem::remove(temporary);
         throw std::runtime_error("ffmpeg could not make the sample video");

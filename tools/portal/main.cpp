@@ -43,10 +43,12 @@ int main(int argc, char** argv)
     try {
         portal::PortalServer server(options, std::cout, std::cerr);
         server.start([] { kill(getpid(), SIGTERM); });
-        std::cout << "veltra-portal ready: " << server.mobileUrl() << " admin " << server.adminUrl() << std::endl;
+        std::cout << "veltra-portal ready: " << server.mobileUrl() << " admin " << server.adminUrl()
+                  << std::endl;
         int received = 0;
         sigwait(&signals, &received);
-        std::cout << "veltra-portal stopping (" << (received == SIGINT ? "SIGINT" : "SIGTERM") << ")" << std::endl;
+        std::cout << "veltra-portal stopping (" << (received == SIGINT ? "SIGINT" : "SIGTERM") << ")"
+                  << std::endl;
         server.stop();
     } catch (const std::exception& error) {
         std::cerr << "veltra-portal: " << error.what() << std::endl;
