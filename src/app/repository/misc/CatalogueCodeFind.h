@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QRectF>
-
 #include <cstddef>
 
 // One place where a catalogue item's search code is printed as a whole word.

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 // The words of a catalogue's text, indexed once by their exact text, so that every catalogue

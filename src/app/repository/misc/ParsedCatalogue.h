@@ -4,7 +4,6 @@
 #include "repository/misc/CatalogueFind.h"
 
 #include <QString>
-
 #include <vector>
 
 // A brand catalogue after its item codes were located and its parsed copy was written.

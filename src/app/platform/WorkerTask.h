@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCoroFuture>
+#include <QCoroTask>
+#include <QtConcurrent/QtConcurrentRun>
+#include <exception>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+// Runs `work` on a thread of Qt's global pool and lets the calling coroutine await its result
+// without blocking its own event loop. An exception thrown by the work reaches the awaiting
+// coroutine as itself (QtConcurrent alone would wrap it into QUnhandledException).
+//
+// Pass a named callable, never a lambda written inside the co_await expression: GCC 12 destroys
+// a temporary with captures there twice.
+template <typename Work> QCoro::Task<std::invoke_result_t<Work>> runOnWorker(Work work)
+{
+    using Result = std::invoke_result_t<Work>;
+    struct Outcome
+    {
+        std::optional<Result> value;
+        std::exception_ptr error;
+    };
+    QFuture<Outcome> running = QtConcurrent::run([work = std::move(work)]() mutable {
+        Outcome done;
+        try {
+            done.value.emplace(work());
+        } catch (...) {
+            done.error = std::current_exception();
+        }
+        return done;
+    });
+    Outcome outcome = co_await running;
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    co_return std::move(*outcome.value);
+}
