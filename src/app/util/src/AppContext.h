@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/DocumentModel.h"
+#include "model/ItemModel.h"
+#include "model/ItemProductModel.h"
+#include "model/upload/WishlistModel.h"
 #include "util/src/BuildSettings.h"
 
 #include <QDateTime>
@@ -7,7 +11,9 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+class ObjectStore;
 class SecureStore;
 
 // Version and build number of the running client.
@@ -29,10 +35,22 @@ struct AppContext
     std::shared_ptr<SecureStore> prefs;
     PackageInfo packageInfo;
 
+    // The shared lists; a part that refreshes one replaces it or clears and refills it. Rows
+    // are shared pointers, so a change through one holder is seen through every other.
+    std::vector<std::shared_ptr<ItemModel>> items;
+    std::vector<std::shared_ptr<ItemProductModel>> itemsProduct;
+    // Every stored wishlist, as last read by the home page or the wishlist list.
+    std::vector<std::shared_ptr<WishlistModel>> wishlist;
+    // The documents of the category "media".
+    std::vector<std::shared_ptr<DocumentModel>> documents;
+
     // Local date-time of the last full catalogue download.
     std::optional<QDateTime> lastItemsDownload;
     // Set until the home page has loaded its data in this run.
     bool firstHomeLoad = true;
+    // The local store; absent when it could not be opened, and then every store operation
+    // answers empty lists and changes nothing.
+    std::shared_ptr<ObjectStore> store;
 
     // directoryPath + "/" + entry, with "/" on every platform.
     QString pathOf(const QString& entry) const { return directoryPath + u'/' + entry; }

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "store/Condition.h"
+#include "store/EntityTable.h"
+#include "store/ObjectStore.h"
+#include "store/StoreError.h"
+#include "store/WriteTransaction.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The generic store operations on one entity. Answers are new objects, in ascending identity
+// order, owned by the caller. Every operation is atomic; a failing one throws StoreError and
+// leaves the store (and the identities and relation changes of the objects given) as before.
+template <typename Entity> class Box
+{
+public:
+    explicit Box(ObjectStore& store)
+        : m_store(store)
+    { }
+
+    std::vector<std::shared_ptr<Entity>> getAll() const
+    {
+        return withStoreErrors(action("read"), [&] { return table().select(type().sql.selectAll(), {}); });
+    }
+
+    std::vector<std::shared_ptr<Entity>> find(const Condition<Entity>& condition) const
+    {
+        return withStoreErrors(action("query"), [&] {
+            auto [where, parameters] = rendered(condition);
+            return table().select(type().sql.selectWhere(where), parameters);
+        });
+    }
+
+    // The first object that meets the condition, or null.
+    std::shared_ptr<Entity> findFirst(const Condition<Entity>& condition) const
+    {
+        return withStoreErrors(action("query"), [&] {
+            auto [where, parameters] = rendered(condition);
+            auto found = table().select(type().sql.selectFirstWhere(where), parameters);
+            return found.empty() ? nullptr : found.front();
+        });
+    }
+
+    void put(const std::shared_ptr<Entity>& object) const { putMany({ object }); }
+
+    // Stores the objects in order, in one write transaction.
+    void putMany(const std::vector<std::shared_ptr<Entity>>& objects) const
+    {
+        if (objects.empty())
+            return;
+        withStoreErrors(action("store"), [&] {
+            WriteTransaction transaction(m_store);
+            EntityTable<Entity> entities = table();
+            for (const auto& object : objects)
+                entities.put(object);
+            transaction.commit();
+        });
+    }
+
+    // Answers the number of objects removed. Their links as a source go with them.
+    int removeAll() const
+    {
+        return withStoreErrors(action("remove"), [&] { return table().remove(type().sql.deleteAll(), {}); });
+    }
+
+    int remove(const Condition<Entity>& condition) const
+    {
+        return withStoreErrors(action("remove"), [&] {
+            auto [where, parameters] = rendered(condition);
+            return table().remove(type().sql.deleteWhere(where), parameters);
+        });
+    }
+
+private:
+    static const EntityType<Entity>& type() { return entityType<Entity>(); }
+    EntityTable<Entity> table() const { return EntityTable<Entity>(m_store); }
+
+    static std::string action(const char* verb)
+    {
+        return std::string("Cannot ") + verb + ' ' + type().definition.name;
+    }
+
+    static std::pair<std::string, std::vector<StoreValue>> rendered(const Condition<Entity>& condition)
+    {
+        std::pair<std::string, std::vector<StoreValue>> clause;
+        condition.expression().appendSql(clause.first, clause.second);
+        return clause;
+    }
+
+    ObjectStore& m_store;
+};
+
+template <typename Entity> Box<Entity> ObjectStore::box()
+{
+    return Box<Entity>(*this);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/DocumentModel.h"
+#include "model/DownloadedFileModel.h"
+#include "model/ItemModel.h"
+#include "model/ItemPdfModel.h"
+#include "model/ItemProductModel.h"
+#include "model/PdfBrandModel.h"
+#include "model/UserModel.h"
+#include "model/news/NewsItemModel.h"
+#include "model/news/NewsModel.h"
+#include "model/upload/WishlistImageModel.h"
+#include "model/upload/WishlistItemModel.h"
+#include "model/upload/WishlistModel.h"
+#include "store/EntityType.h"
+#include "store/Schema.h"
+
+// The client's schema: twelve entities with their properties, unique indexes and relations, and
+// the model-wide counters. Start-up opens the local store with it.
+const Schema& veltraSchema();
+
+template <> const EntityType<UserModel>& entityType<UserModel>();
+template <> const EntityType<DocumentModel>& entityType<DocumentModel>();
+template <> const EntityType<NewsModel>& entityType<NewsModel>();
+template <> const EntityType<ItemPdfModel>& entityType<ItemPdfModel>();
+template <> const EntityType<PdfBrandModel>& entityType<PdfBrandModel>();
+template <> const EntityType<ItemModel>& entityType<ItemModel>();
+template <> const EntityType<WishlistModel>& entityType<WishlistModel>();
+template <> const EntityType<WishlistItemModel>& entityType<WishlistItemModel>();
+template <> const EntityType<NewsItemModel>& entityType<NewsItemModel>();
+template <> const EntityType<WishlistImageModel>& entityType<WishlistImageModel>();
+template <> const EntityType<DownloadedFileModel>& entityType<DownloadedFileModel>();
+template <> const EntityType<ItemProductModel>& entityType<ItemProductModel>();
