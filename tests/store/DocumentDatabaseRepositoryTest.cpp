@@ -1,0 +1,230 @@
+#include "repository/database/DocumentDatabaseRepository.h"
+
+#include "TestModels.h"
+#include "TestStore.h"
+
+#include "model/DownloadedFileModel.h"
+#include "store/Box.h"
+#include "store/QueryProperty.h"
+#include "store/StoreError.h"
+
+#include <QTest>
+
+using namespace TestModels;
+
+namespace {
+
+std::shared_ptr<DownloadedFileModel> downloadRecord(const QString& fileName, const QString& filePath)
+{
+    return std::make_shared<DownloadedFileModel>(
+        DownloadedFileModel { .fileName = fileName, .filePath = filePath });
+}
+
+std::shared_ptr<ItemPdfModel> codeOnPage(const QString& itemCode, qint64 pageNumber)
+{
+    return std::make_shared<ItemPdfModel>(ItemPdfModel { .pageNumber = pageNumber, .itemCode = itemCode });
+}
+
+} // namespace
+
+// DocumentDatabaseRepository on a real store.
+class DocumentDatabaseRepositoryTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void documentsAreStoredReadAndReplacedAsAList();
+    void failingReplaceKeepsTheOldDocuments();
+    void putWishlistUploadKeepsTheServersConfirmation();
+    void newWishlistWithAStoredUuidReplacesIt();
+    void wishlistsAreReadWithOrWithoutCondition();
+    void removeWishlistUploadKeepsRowsAndPhotos();
+    void putWishlistItemUploadStoresTheRowWithItsPhotos();
+    void removeWishlistItemUploadWithoutUuidRowRemovesEmptyOnes();
+    void putPdfBrandLeavesOneBrandPerName();
+    void storingTheSameBrandAgainKeepsItsItems();
+    void putDownloadedFileLeavesTheNewestRecordPerName();
+
+private:
+    DocumentDatabaseRepository m_repository;
+};
+
+void DocumentDatabaseRepositoryTest::documentsAreStoredReadAndReplacedAsAList()
+{
+    TestStore store;
+    m_repository.putDocuments({ document(QStringLiteral("a.pdf")), document(QStringLiteral("b.mp4")) });
+    QCOMPARE(m_repository.getDocuments().size(), std::size_t(2));
+
+    m_repository.replaceDocuments({ document(QStringLiteral("c.pdf")) });
+    const auto stored = m_repository.getDocuments();
+    QCOMPARE(stored.size(), std::size_t(1));
+    QCOMPARE(stored.front()->documentName, QStringLiteral("c.pdf"));
+
+    m_repository.removeDocuments();
+    QVERIFY(m_repository.getDocuments().empty());
+}
+
+void DocumentDatabaseRepositoryTest::failingReplaceKeepsTheOldDocuments()
+{
+    TestStore store;
+    m_repository.putDocuments({ document(QStringLiteral("a.pdf")) });
+    store.refuseInserts("DocumentModel", "documentName", "refused");
+
+    QVERIFY_THROWS_EXCEPTION(StoreError,
+        m_repository.replaceDocuments(
+            { document(QStringLiteral("b.pdf")), document(QStringLiteral("refused")) }));
+    const auto stored = m_repository.getDocuments();
+    QCOMPARE(stored.size(), std::size_t(1));
+    QCOMPARE(stored.front()->documentName, QStringLiteral("a.pdf"));
+}
+
+void DocumentDatabaseRepositoryTest::putWishlistUploadKeepsTheServersConfirmation()
+{
+    TestStore store;
+    const auto uploaded = wishlist(QStringLiteral("w-1"));
+    uploaded->closed = true;
+    uploaded->synced = true;
+    m_repository.putWishlistUpload({ uploaded });
+
+    const auto staleCopy = wishlist(QStringLiteral("w-1"), QStringLiteral("renamed"));
+    staleCopy->id = uploaded->id;
+    m_repository.putWishlistUpload({ staleCopy });
+
+    QVERIFY(staleCopy->synced);
+    const auto stored = m_repository.getWishlistUpload();
+    QCOMPARE(stored.size(), std::size_t(1));
+    QVERIFY(stored.front()->synced);
+    QCOMPARE(stored.front()->name, QStringLiteral("renamed"));
+}
+
+void DocumentDatabaseRepositoryTest::newWishlistWithAStoredUuidReplacesIt()
+{
+    TestStore store;
+    const auto original = wishlist(QStringLiteral("w-1"));
+    original->wishlistItems.add(row(QStringLiteral("A"), QStringLiteral("r-a")));
+    m_repository.putWishlistUpload({ original });
+
+    const auto replacement = wishlist(QStringLiteral("w-1"));
+    replacement->wishlistItems.add(row(QStringLiteral("B"), QStringLiteral("r-b")));
+    m_repository.putWishlistUpload({ replacement });
+
+    QVERIFY(replacement->id != original->id);
+    const auto stored = m_repository.getWishlistUpload();
+    QCOMPARE(stored.size(), std::size_t(1));
+    QCOMPARE(stored.front()->id, replacement->id);
+    QCOMPARE(stored.front()->wishlistItems.size(), std::size_t(1));
+    QCOMPARE(stored.front()->wishlistItems[0]->uuidRow, std::optional<QString>("r-b"));
+}
+
+void DocumentDatabaseRepositoryTest::wishlistsAreReadWithOrWithoutCondition()
+{
+    TestStore store;
+    const auto fromNews = wishlist(QStringLiteral("w-2"));
+    fromNews->newsUuid = QStringLiteral("news-1");
+    m_repository.putWishlistUpload({ wishlist(QStringLiteral("w-1")), fromNews });
+
+    QCOMPARE(m_repository.getWishlistUpload().size(), std::size_t(2));
+    const auto found
+        = m_repository.getWishlistUpload(QueryProperty<WishlistModel>("newsUuid").equals(QString("news-1")));
+    QCOMPARE(found.size(), std::size_t(1));
+    QCOMPARE(found.front()->uuid, QStringLiteral("w-2"));
+}
+
+void DocumentDatabaseRepositoryTest::removeWishlistUploadKeepsRowsAndPhotos()
+{
+    TestStore store;
+    const auto list = wishlist(QStringLiteral("w-1"));
+    const auto custom = row(QStringLiteral("A"), QStringLiteral("r-a"));
+    custom->wishlistImages.add(photo(QStringLiteral("p-1")));
+    list->wishlistItems.add(custom);
+    m_repository.putWishlistUpload({ list, wishlist(QStringLiteral("w-2")) });
+
+    m_repository.removeWishlistUpload(WishlistModel { .uuid = "w-1" });
+    QCOMPARE(store.rowCount("WishlistModel"), qint64(1));
+    QCOMPARE(store.rowCount("WishlistModel_wishlistItems"), qint64(0));
+    QCOMPARE(store.rowCount("WishlistItemModel"), qint64(1));
+    QCOMPARE(store.rowCount("WishlistImageModel"), qint64(1));
+}
+
+void DocumentDatabaseRepositoryTest::putWishlistItemUploadStoresTheRowWithItsPhotos()
+{
+    TestStore store;
+    const auto custom = row(QStringLiteral("A"), QStringLiteral("r-a"));
+    custom->wishlistImages.add(photo(QStringLiteral("p-1")));
+    m_repository.putWishlistItemUpload(custom);
+    custom->itemQuantity = 4;
+    m_repository.putWishlistItemUpload(custom);
+
+    const auto copy = row(QStringLiteral("A"), QStringLiteral("r-a"));
+    copy->itemQuantity = 9;
+    m_repository.putWishlistItemUpload(copy);
+
+    const auto stored = store->box<WishlistItemModel>().getAll();
+    QCOMPARE(stored.size(), std::size_t(1));
+    QCOMPARE(stored.front()->id, copy->id);
+    QCOMPARE(stored.front()->itemQuantity, std::optional<qint64>(9));
+    QCOMPARE(store.rowCount("WishlistImageModel"), qint64(1));
+}
+
+void DocumentDatabaseRepositoryTest::removeWishlistItemUploadWithoutUuidRowRemovesEmptyOnes()
+{
+    TestStore store;
+    store->box<WishlistItemModel>().putMany({ row(QStringLiteral("empty"), QString("")),
+        row(QStringLiteral("lacking")), row(QStringLiteral("other"), QStringLiteral("r-1")) });
+
+    m_repository.removeWishlistItemUpload(WishlistItemModel {});
+    QStringList remaining;
+    for (const auto& stored : store->box<WishlistItemModel>().getAll())
+        remaining << stored->itemCode.value_or(QString());
+    QCOMPARE(remaining, QStringList({ "lacking", "other" }));
+
+    m_repository.removeWishlistItemUpload(WishlistItemModel { .uuidRow = "r-1" });
+    QCOMPARE(store.rowCount("WishlistItemModel"), qint64(1));
+}
+
+void DocumentDatabaseRepositoryTest::putPdfBrandLeavesOneBrandPerName()
+{
+    TestStore store;
+    m_repository.putPdfBrand(pdfBrand(QStringLiteral("md5-a"), QStringLiteral("/first")));
+    const auto second = pdfBrand(QStringLiteral("md5-a"), QStringLiteral("/second"));
+    m_repository.putPdfBrand(second);
+
+    const auto found
+        = m_repository.getPdfBrand(QueryProperty<PdfBrandModel>("name").contains(QStringLiteral("md5")));
+    QCOMPARE(found.size(), std::size_t(1));
+    QCOMPARE(found.front()->id, second->id);
+    QCOMPARE(found.front()->path, QStringLiteral("/second"));
+}
+
+void DocumentDatabaseRepositoryTest::storingTheSameBrandAgainKeepsItsItems()
+{
+    TestStore store;
+    const auto brand = pdfBrand(QStringLiteral("md5-a"));
+    brand->items.add(codeOnPage(QStringLiteral("A-1"), 0));
+    brand->items.add(codeOnPage(QStringLiteral("A-2"), 3));
+    m_repository.putPdfBrand(brand);
+    m_repository.putPdfBrand(brand);
+
+    const auto found
+        = m_repository.getPdfBrand(QueryProperty<PdfBrandModel>("name").equals(QString("md5-a")));
+    QCOMPARE(found.size(), std::size_t(1));
+    QCOMPARE(found.front()->items.size(), std::size_t(2));
+    QCOMPARE(found.front()->items[1]->pageNumber, qint64(3));
+}
+
+void DocumentDatabaseRepositoryTest::putDownloadedFileLeavesTheNewestRecordPerName()
+{
+    TestStore store;
+    m_repository.putDownloadedFile({ downloadRecord(QStringLiteral("a.pdf"), QStringLiteral("/old")),
+        downloadRecord(QStringLiteral("b.pdf"), QStringLiteral("/b")) });
+    m_repository.putDownloadedFile({ downloadRecord(QStringLiteral("a.pdf"), QStringLiteral("/new")) });
+
+    const auto found = m_repository.getDownloadedFile(
+        QueryProperty<DownloadedFileModel>("fileName").equals(QString("a.pdf")));
+    QCOMPARE(found.size(), std::size_t(1));
+    QCOMPARE(found.front()->filePath, QStringLiteral("/new"));
+    QCOMPARE(store.rowCount("DownloadedFileModel"), qint64(2));
+}
+
+QTEST_GUILESS_MAIN(DocumentDatabaseRepositoryTest)
+#include "DocumentDatabaseRepositoryTest.moc"

@@ -1,0 +1,138 @@
+#include "repository/database/NewsDatabaseRepository.h"
+
+#include "TestModels.h"
+#include "TestStore.h"
+
+#include "store/Box.h"
+#include "store/StoreError.h"
+
+#include <QTest>
+
+using namespace TestModels;
+
+namespace {
+
+std::shared_ptr<NewsModel> postWithItems(const QString& uuid, const QStringList& itemRows)
+{
+    auto post = news(uuid, uuid + QStringLiteral(" title"));
+    for (const QString& uuidRow : itemRows)
+        post->newsItems.add(newsItem(uuidRow, QStringLiteral("code-") + uuidRow));
+    return post;
+}
+
+} // namespace
+
+// NewsDatabaseRepository on a real store.
+class NewsDatabaseRepositoryTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void putNewsInsertsAndLinksNewItems();
+    void storedNewsReadBackInIdentityOrderWithLazyItems();
+    void removeNewsKeepsTheItemsAndARefreshReplacesThem();
+    void failingPutStoresNoneOfTheList();
+    void failingReplaceKeepsTheOldPosts();
+    void replaceNewsSwapsTheStoredPosts();
+
+private:
+    NewsDatabaseRepository m_repository;
+};
+
+void NewsDatabaseRepositoryTest::putNewsInsertsAndLinksNewItems()
+{
+    TestStore store;
+    const auto post = postWithItems(QStringLiteral("n-1"), { "a", "b", "c" });
+    m_repository.putNews({ post });
+
+    QVERIFY(post->id != 0);
+    for (const auto& item : post->newsItems)
+        QVERIFY(item->id != 0);
+    QCOMPARE(store.rowCount("NewsItemModel"), qint64(3));
+    QCOMPARE(store.rowCount("NewsModel_newsItems"), qint64(3));
+}
+
+void NewsDatabaseRepositoryTest::storedNewsReadBackInIdentityOrderWithLazyItems()
+{
+    TestStore store;
+    m_repository.putNews({ postWithItems(QStringLiteral("n-1"), { "a" }),
+        postWithItems(QStringLiteral("n-2"), { "b", "c" }), postWithItems(QStringLiteral("n-3"), {}) });
+    store.reopen();
+
+    const auto stored = m_repository.getNews();
+    QCOMPARE(stored.size(), std::size_t(3));
+    QCOMPARE(stored[0]->uuid, QStringLiteral("n-1"));
+    QCOMPARE(stored[2]->uuid, QStringLiteral("n-3"));
+    QVERIFY(!stored[1]->newsItems.isLoaded());
+    QCOMPARE(stored[1]->newsItems.size(), std::size_t(2));
+    QCOMPARE(stored[1]->newsItems[1]->uuidRow, QStringLiteral("c"));
+    QVERIFY(stored[2]->newsItems.empty());
+}
+
+void NewsDatabaseRepositoryTest::removeNewsKeepsTheItemsAndARefreshReplacesThem()
+{
+    TestStore store;
+    const auto first = postWithItems(QStringLiteral("n-1"), { "a", "b", "c" });
+    m_repository.putNews({ first });
+    m_repository.removeNews();
+    QCOMPARE(store.rowCount("NewsModel"), qint64(0));
+    QCOMPARE(store.rowCount("NewsModel_newsItems"), qint64(0));
+    QCOMPARE(store.rowCount("NewsItemModel"), qint64(3));
+
+    const auto refreshed = postWithItems(QStringLiteral("n-1"), { "a", "b", "c" });
+    m_repository.putNews({ refreshed });
+    QCOMPARE(store.rowCount("NewsItemModel"), qint64(3));
+    const auto stored = m_repository.getNews();
+    QCOMPARE(stored.size(), std::size_t(1));
+    QCOMPARE(stored.front()->newsItems.size(), std::size_t(3));
+    for (std::size_t i = 0; i < 3; ++i) {
+        QCOMPARE(stored.front()->newsItems[i]->id, refreshed->newsItems[i]->id);
+        QVERIFY(refreshed->newsItems[i]->id != first->newsItems[i]->id);
+    }
+}
+
+void NewsDatabaseRepositoryTest::failingPutStoresNoneOfTheList()
+{
+    TestStore store;
+    store.refuseInserts("NewsItemModel", "uuidRow", "refused");
+    const auto accepted = postWithItems(QStringLiteral("n-1"), { "a" });
+    const auto refused = postWithItems(QStringLiteral("n-2"), { "refused" });
+
+    QVERIFY_THROWS_EXCEPTION(StoreError, m_repository.putNews({ accepted, refused }));
+    QCOMPARE(store.rowCount("NewsModel"), qint64(0));
+    QCOMPARE(store.rowCount("NewsItemModel"), qint64(0));
+    // Nothing in memory claims a record that was rolled back.
+    QCOMPARE(accepted->id, qint64(0));
+    QCOMPARE(accepted->newsItems[0]->id, qint64(0));
+    QVERIFY(accepted->newsItems.hasPendingChanges());
+}
+
+void NewsDatabaseRepositoryTest::failingReplaceKeepsTheOldPosts()
+{
+    TestStore store;
+    m_repository.putNews({ postWithItems(QStringLiteral("old"), { "a" }) });
+    store.refuseInserts("NewsItemModel", "uuidRow", "refused");
+
+    QVERIFY_THROWS_EXCEPTION(
+        StoreError, m_repository.replaceNews({ postWithItems(QStringLiteral("new"), { "refused" }) }));
+    const auto stored = m_repository.getNews();
+    QCOMPARE(stored.size(), std::size_t(1));
+    QCOMPARE(stored.front()->uuid, QStringLiteral("old"));
+    QCOMPARE(stored.front()->newsItems.size(), std::size_t(1));
+}
+
+void NewsDatabaseRepositoryTest::replaceNewsSwapsTheStoredPosts()
+{
+    TestStore store;
+    m_repository.putNews({ postWithItems(QStringLiteral("old"), { "a" }) });
+    m_repository.replaceNews(
+        { postWithItems(QStringLiteral("new-1"), { "b" }), postWithItems(QStringLiteral("new-2"), {}) });
+
+    const auto stored = m_repository.getNews();
+    QCOMPARE(stored.size(), std::size_t(2));
+    QCOMPARE(stored[0]->uuid, QStringLiteral("new-1"));
+    QCOMPARE(stored[1]->uuid, QStringLiteral("new-2"));
+}
+
+QTEST_GUILESS_MAIN(NewsDatabaseRepositoryTest)
+#include "NewsDatabaseRepositoryTest.moc"

@@ -1,0 +1,124 @@
+#include "TempAppDir.h"
+
+#include "store/Box.h"
+#include "store/VeltraSchema.h"
+#include "util/src/AppContext.h"
+
+#include <QTest>
+
+#include <SQLiteCpp/Database.h>
+
+#include <set>
+
+namespace {
+
+constexpr int laterVersion = 2;
+
+// The client's schema as if some WishlistModel properties had come with a later version.
+Schema withWishlistPropertiesAddedLater()
+{
+    Schema schema = veltraSchema();
+    schema.version = laterVersion;
+    for (SchemaEntity& entity : schema.entities) {
+        if (entity.name != "WishlistModel")
+            continue;
+        for (SchemaProperty& property : entity.properties) {
+            if (property.name == "name" || property.name == "createdAt" || property.name == "closed"
+                || property.name == "note")
+                property.sinceVersion = laterVersion;
+        }
+    }
+    return schema;
+}
+
+Schema asOfVersion(Schema schema, int version)
+{
+    schema.version = version;
+    for (SchemaEntity& entity : schema.entities)
+        std::erase_if(entity.properties,
+            [&](const SchemaProperty& property) { return property.sinceVersion > version; });
+    return schema;
+}
+
+} // namespace
+
+// The schema definition and the numbered migrations that bring a store file to it.
+class SchemaTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void idsAreUniqueAndWithinTheCounters();
+    void recordWrittenBeforeAPropertyExistedReadsItsDefault();
+};
+
+void SchemaTest::idsAreUniqueAndWithinTheCounters()
+{
+    const Schema& schema = veltraSchema();
+    QCOMPARE(schema.entities.size(), std::size_t(12));
+    std::set<quint64> uids;
+    std::set<int> indexIds;
+    std::set<int> relationIds;
+    int expectedEntityId = 1;
+    for (const SchemaEntity& entity : schema.entities) {
+        QCOMPARE(entity.id, expectedEntityId++);
+        QVERIFY(uids.insert(entity.uid).second);
+        QCOMPARE(entity.properties.front().name, std::string("id"));
+        QCOMPARE(entity.properties.front().id, 1);
+        std::set<int> propertyIds;
+        for (const SchemaProperty& property : entity.properties) {
+            QVERIFY2(propertyIds.insert(property.id).second, property.name.c_str());
+            QVERIFY2(property.id <= entity.lastPropertyId, property.name.c_str());
+            QVERIFY2(uids.insert(property.uid).second, property.name.c_str());
+            if (property.uniqueIndex) {
+                QCOMPARE(property.kind, PropertyKind::Text);
+                QVERIFY(indexIds.insert(property.uniqueIndex->id).second);
+                QVERIFY(property.uniqueIndex->id <= schema.lastIndexId);
+                QVERIFY(uids.insert(property.uniqueIndex->uid).second);
+            }
+        }
+        for (const SchemaRelation& relation : entity.relations) {
+            QVERIFY(relationIds.insert(relation.id).second);
+            QVERIFY(relation.id <= schema.lastRelationId);
+            QVERIFY(uids.insert(relation.uid).second);
+            QVERIFY(schema.entity(relation.targetEntity));
+        }
+    }
+    QCOMPARE(expectedEntityId - 1, schema.lastEntityId);
+    QCOMPARE(indexIds, (std::set<int> { 1, 3, 4, 6, 8, 9, 10, 11, 12 }));
+    QCOMPARE(relationIds, (std::set<int> { 1, 2, 3, 4 }));
+}
+
+void SchemaTest::recordWrittenBeforeAPropertyExistedReadsItsDefault()
+{
+    TempAppDir appDir;
+    const QString directory = appContext().pathOf(QStringLiteral("store"));
+    const Schema later = withWishlistPropertiesAddedLater();
+    QCOMPARE(ObjectStore::open(directory, asOfVersion(later, 1))->schemaVersion(), 1);
+    {
+        SQLite::Database earlierClient(
+            (directory + u'/' + ObjectStore::fileName).toStdString(), SQLite::OPEN_READWRITE);
+        earlierClient.exec("INSERT INTO \"WishlistModel\" (\"uuid\", \"synced\") VALUES ('w-old', 1)");
+    }
+
+    const auto store = ObjectStore::open(directory, later);
+    QCOMPARE(store->schemaVersion(), laterVersion);
+    const auto stored = store->box<WishlistModel>().getAll();
+    QCOMPARE(stored.size(), std::size_t(1));
+    const WishlistModel& old = *stored.front();
+    QCOMPARE(old.uuid, QStringLiteral("w-old"));
+    QVERIFY(old.synced);
+    QCOMPARE(old.name, QString(""));
+    QVERIFY(!old.closed);
+    QCOMPARE(old.createdAt.toMSecsSinceEpoch(), qint64(0));
+    QVERIFY(!old.note.has_value());
+
+    // Records written after the migration keep the new properties.
+    const auto fresh
+        = std::make_shared<WishlistModel>(WishlistModel { .uuid = "w-new", .name = "named", .note = "n" });
+    store->box<WishlistModel>().put(fresh);
+    QCOMPARE(store->box<WishlistModel>().getAll().back()->note, std::optional<QString>("n"));
+}
+
+QTEST_GUILESS_MAIN(SchemaTest)
+#include "SchemaTest.moc"
