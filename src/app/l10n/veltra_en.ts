@@ -1,0 +1,487 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="alertDialogAttention">
+        <source>Attention!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message id="alertDialogOk">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="alertDialogCancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="pageEmpty">
+        <source>Nothing to show.</source>
+        <translation>Nothing to show.</translation>
+    </message>
+    <message id="fieldMandatory">
+        <source>Field mandatory.</source>
+        <translation>Field mandatory.</translation>
+    </message>
+    <message id="invalidCredential">
+        <source>Invalid credential.</source>
+        <translation>Invalid credential.</translation>
+    </message>
+    <message id="itemPage">
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message id="loadingDownloadItem">
+        <source>Download items...</source>
+        <translation>Download items...</translation>
+    </message>
+    <message id="loadingDownloadPdf">
+        <source>Download pdf...</source>
+        <translation>Download pdf...</translation>
+    </message>
+    <message id="loadingParsePdf">
+        <source>Parse pdf...</source>
+        <translation>Parse pdf...</translation>
+    </message>
+    <message id="mailCopied">
+        <source>Mail copied</source>
+        <translation>Mail copied</translation>
+    </message>
+    <message id="splashTitle">
+        <source>VELTRA</source>
+        <translation>VELTRA</translation>
+    </message>
+    <message id="splashSubTitle">
+        <source>Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali</source>
+        <translation>Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali</translation>
+    </message>
+    <message id="signIn">
+        <source>Sign In</source>
+        <translation>Sign In</translation>
+    </message>
+    <message id="signInWelcome">
+        <source>Hi!</source>
+        <translation>Hi!</translation>
+    </message>
+    <message id="signInSubTitle">
+        <source>Enter your credentials to continue.</source>
+        <translation>Enter your credentials to continue.</translation>
+    </message>
+    <message id="signInUsername">
+        <source>Username</source>
+        <translation>Username</translation>
+    </message>
+    <message id="signInPassword">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="signInOr">
+        <source>OR</source>
+        <translation>OR</translation>
+    </message>
+    <message id="signInToSignUp">
+        <source>Create your account</source>
+        <translation>Create your account</translation>
+    </message>
+    <message id="profileRecoveryPassword">
+        <source>Recovery password</source>
+        <translation>Recovery password</translation>
+    </message>
+    <message id="signInRecoveryPasswordTitle">
+        <source>Forgot your password?</source>
+        <translation>Forgot your password?</translation>
+    </message>
+    <message id="signInRecoveryPasswordMessage">
+        <source>We will send you a password to the email used during registration.</source>
+        <translation>We will send you a password to the email used during registration.</translation>
+    </message>
+    <message id="signInRecoveryPasswordReturnTitle">
+        <source>Perfect!</source>
+        <translation>Perfect!</translation>
+    </message>
+    <message id="signInRecoveryPasswordReturnMessage">
+        <source>We have sent you a new password.</source>
+        <translation>We have sent you a new password.</translation>
+    </message>
+    <message id="singUp">
+        <source>Sing Up</source>
+        <translation>Sing Up</translation>
+    </message>
+    <message id="signUpWelcome">
+        <source>Welcome!</source>
+        <translation>Welcome!</translation>
+    </message>
+    <message id="signUpSubTitle">
+        <source>SignUp to access</source>
+        <translation>SignUp to access</translation>
+    </message>
+    <message id="signUpCardBusiness">
+        <source>Business information</source>
+        <translation>Business information</translation>
+    </message>
+    <message id="signUpBusinessName">
+        <source>Business Name</source>
+        <translation>Business Name</translation>
+    </message>
+    <message id="signUpLegalRepresentativeName">
+        <source>Legal Representative Name</source>
+        <translation>Legal Representative Name</translation>
+    </message>
+    <message id="signUpLegalRepresentativeLastName">
+        <source>Legal Representative Last Name</source>
+        <translation>Legal Representative Last Name</translation>
+    </message>
+    <message id="signUpVatCode">
+        <source>Vat Code</source>
+        <translation>Vat Code</translation>
+    </message>
+    <message id="signUpCardLocation">
+        <source>Business location</source>
+        <translation>Business location</translation>
+    </message>
+    <message id="signUpCountry">
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message id="signUpAddress">
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message id="signUpCity">
+        <source>City</source>
+        <translation>City</translation>
+    </message>
+    <message id="signUpZipCode">
+        <source>Zip Code</source>
+        <translation>Zip Code</translation>
+    </message>
+    <message id="signUpCardContact">
+        <source>Business contact</source>
+        <translation>Business contact</translation>
+    </message>
+    <message id="signUpEmail">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="signUpPhone">
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message id="signUpMobile">
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message id="signUpCardCredential">
+        <source>SignIn credentials</source>
+        <translation>SignIn credentials</translation>
+    </message>
+    <message id="signUpPassword">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="signUpConfirmPassword">
+        <source>Confirm password</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message id="passwordLengthError">
+        <source>Password must be at least 8 characters.</source>
+        <translation>Password must be at least 8 characters.</translation>
+    </message>
+    <message id="passwordNotMatch">
+        <source>Password not match.</source>
+        <translation>Password not match.</translation>
+    </message>
+    <message id="signUpDoneTitle">
+        <source>Done!</source>
+        <translation>Done!</translation>
+    </message>
+    <message id="signUpDoneMessage">
+        <source>Your registration has been taken care of. Soon you will receive an email of successful creation of the account.</source>
+        <translation>Your registration has been taken care of. Soon you will receive an email of successful creation of the account.</translation>
+    </message>
+    <message id="homePage">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="homePageWishlistOpened">
+        <source>Wishlist not synced</source>
+        <translation>Wishlist not synced</translation>
+    </message>
+    <message id="homePageDocumentNew">
+        <source>New document</source>
+        <translation>New document</translation>
+    </message>
+    <message id="homePageContactNumber">
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message id="numberToCall">
+        <source>Number to call</source>
+        <translation>Number to call</translation>
+    </message>
+    <message id="numberToSendWhatsapp">
+        <source>Number to send Whatsapp messages</source>
+        <translation>Number to send Whatsapp messages</translation>
+    </message>
+    <message id="newVersionAvailable">
+        <source>New version</source>
+        <translation>New version</translation>
+    </message>
+    <message id="newVersionAvailableMessage">
+        <source>New version available for the Veltra app</source>
+        <translation>New version available for the Veltra app</translation>
+    </message>
+    <message id="downloadNewVersionApp">
+        <source>Download new version</source>
+        <translation>Download new version</translation>
+    </message>
+    <message id="newsPage">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="newsDetailPage">
+        <source>News detail</source>
+        <translation>News detail</translation>
+    </message>
+    <message id="newsDetailTitle">
+        <source>News title</source>
+        <translation>News title</translation>
+    </message>
+    <message id="newsDetailBody">
+        <source>News body</source>
+        <translation>News body</translation>
+    </message>
+    <message id="newsItems">
+        <source>Items related</source>
+        <translation>Items related</translation>
+    </message>
+    <message id="documentPage">
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message id="profilePage">
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message id="profileChangePassword">
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message id="logout">
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message id="logoutWarningMessage">
+        <source>Logout will erase all data. Are you sure?</source>
+        <translation>Logout will erase all data. Are you sure?</translation>
+    </message>
+    <message id="eraseAccountRequest">
+        <source>Erase account request</source>
+        <translation>Erase account request</translation>
+    </message>
+    <message id="eraseAccountRequestMessage">
+        <source>By continuing, he user will be deleted from the Veltra portal, with all related associated data. Continue?</source>
+        <translation>By continuing, he user will be deleted from the Veltra portal, with all related associated data. Continue?</translation>
+    </message>
+    <message id="changePasswordButtonLabel">
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message id="changePasswordOldPassword">
+        <source>Old password</source>
+        <translation>Old password</translation>
+    </message>
+    <message id="changePasswordNewPassword">
+        <source>New password</source>
+        <translation>New password</translation>
+    </message>
+    <message id="changePasswordConfirmPassword">
+        <source>Confirm password</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message id="changePasswordErrorOldPassword">
+        <source>Old password not match the one in use.</source>
+        <translation>Old password not match the one in use.</translation>
+    </message>
+    <message id="changePasswordErrorNewPasswordEqual">
+        <source>New password is equal to old password.</source>
+        <translation>New password is equal to old password.</translation>
+    </message>
+    <message id="changePasswordErrorConfirmPassword">
+        <source>Confirm password not match the new password.</source>
+        <translation>Confirm password not match the new password.</translation>
+    </message>
+    <message id="changePasswordDoneTitle">
+        <source>Password changed</source>
+        <translation>Password changed</translation>
+    </message>
+    <message id="changePasswordDoneMessage">
+        <source>Your password has been changed.</source>
+        <translation>Your password has been changed.</translation>
+    </message>
+    <message id="wishlistPage">
+        <source>Wishlist</source>
+        <translation>Wishlist</translation>
+    </message>
+    <message id="wishlistPageSearch">
+        <source>Search wishlist...</source>
+        <translation>Search wishlist...</translation>
+    </message>
+    <message id="itemPageQty">
+        <source>References</source>
+        <translation>References</translation>
+    </message>
+    <message id="deleteWishlist">
+        <source>Do you want to delete the wishlist?</source>
+        <translation>Do you want to delete the wishlist?</translation>
+    </message>
+    <message id="wishlistBrandPage">
+        <source>Brand</source>
+        <translation>Brand</translation>
+    </message>
+    <message id="wishlistDescription">
+        <source>Wishlist description</source>
+        <translation>Wishlist description</translation>
+    </message>
+    <message id="wishlistNameError">
+        <source>Wishlist name is mandatory.</source>
+        <translation>Wishlist name is mandatory.</translation>
+    </message>
+    <message id="wishlistAddItemsFromList">
+        <source>Add items from list</source>
+        <translation>Add items from list</translation>
+    </message>
+    <message id="wishlistBrandPdfPage">
+        <source>PDF Brand list</source>
+        <translation>PDF Brand list</translation>
+    </message>
+    <message id="wishlistChart">
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message id="wishlistNote">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="wishlistDone">
+        <source>Complete</source>
+        <translation>Complete</translation>
+    </message>
+    <message id="wishlistChartCheckoutAlert">
+        <source>Checkout</source>
+        <translation>Checkout</translation>
+    </message>
+    <message id="wishlistChartCheckoutMessage">
+        <source>What do you want to do? Finalize and send the wishlist or save for further changes?</source>
+        <translation>What do you want to do? Finalize and send the wishlist or save for further changes?</translation>
+    </message>
+    <message id="wishlistChartCheckoutFinalize">
+        <source>Finalize</source>
+        <translation>Finalize</translation>
+    </message>
+    <message id="wishlistChartCheckoutDraft">
+        <source>Save as draft</source>
+        <translation>Save as draft</translation>
+    </message>
+    <message id="wishlistItemPage">
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message id="wishlistItemInOrder">
+        <source>Ordered</source>
+        <translation>Ordered</translation>
+    </message>
+    <message id="wishlistItemFilterProduct">
+        <source>Brand</source>
+        <translation>Brand</translation>
+    </message>
+    <message id="wishlistResetFilter">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="wishlistItemFilterContains">
+        <source>Contain</source>
+        <translation>Contain</translation>
+    </message>
+    <message id="wishlistItemFilterStartsWith">
+        <source>Starts with</source>
+        <translation>Starts with</translation>
+    </message>
+    <message id="wishlistItemFilterEndsWith">
+        <source>Ends with</source>
+        <translation>Ends with</translation>
+    </message>
+    <message id="wishlistItemFilterMatched">
+        <source>Matched</source>
+        <translation>Matched</translation>
+    </message>
+    <message id="alertDialogRemoveItem">
+        <source>If you proceed, the item will be removed from the wishlist.</source>
+        <translation>If you proceed, the item will be removed from the wishlist.</translation>
+    </message>
+    <message id="wishlistCustomItemPage">
+        <source>Custom item</source>
+        <translation>Custom item</translation>
+    </message>
+    <message id="wishlistCustomItemCode">
+        <source>Custom item code</source>
+        <translation>Custom item code</translation>
+    </message>
+    <message id="wishlistCustomItemName">
+        <source>Custom item name</source>
+        <translation>Custom item name</translation>
+    </message>
+    <message id="wishlistCustomItemQuantity">
+        <source>Custom item quantity</source>
+        <translation>Custom item quantity</translation>
+    </message>
+    <message id="atLeastOneFieldCustomItem">
+        <source>At least one field is mandatory between &apos;Custom item code&apos; and &apos;Custom item name&apos;.</source>
+        <translation>At least one field is mandatory between &apos;Custom item code&apos; and &apos;Custom item name&apos;.</translation>
+    </message>
+    <message id="fieldMandatoryCustomItem">
+        <source>Field mandatory.</source>
+        <translation>Field mandatory.</translation>
+    </message>
+    <message id="itemSaveAlert">
+        <source>Would you like to save the changes, remain or quit without save?</source>
+        <translation>Would you like to save the changes, remain or quit without save?</translation>
+    </message>
+    <message id="itemSaveButton">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="itemRemainButton">
+        <source>Remain</source>
+        <translation>Remain</translation>
+    </message>
+    <message id="itemQuitWithoutSave">
+        <source>Quit without save</source>
+        <translation>Quit without save</translation>
+    </message>
+    <message id="uploadPhotoMethod">
+        <source>Select a method</source>
+        <translation>Select a method</translation>
+    </message>
+    <message id="camera">
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message id="gallery">
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
+    <message id="deletePhotos">
+        <source>Do you want to delete the selected photos?</source>
+        <translation>Do you want to delete the selected photos?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,487 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="alertDialogAttention">
+        <source>Attention!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message id="alertDialogOk">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="alertDialogCancel">
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="pageEmpty">
+        <source>Nothing to show.</source>
+        <translation>Rien a montrer...</translation>
+    </message>
+    <message id="fieldMandatory">
+        <source>Field mandatory.</source>
+        <translation>Champ obligatoire.</translation>
+    </message>
+    <message id="invalidCredential">
+        <source>Invalid credential.</source>
+        <translation>Identifiants invalides.</translation>
+    </message>
+    <message id="itemPage">
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message id="loadingDownloadItem">
+        <source>Download items...</source>
+        <translation>Download articles...</translation>
+    </message>
+    <message id="loadingDownloadPdf">
+        <source>Download pdf...</source>
+        <translation>Download pdf...</translation>
+    </message>
+    <message id="loadingParsePdf">
+        <source>Parse pdf...</source>
+        <translation>Parse pdf...</translation>
+    </message>
+    <message id="mailCopied">
+        <source>Mail copied</source>
+        <translation>E-mail copié</translation>
+    </message>
+    <message id="splashTitle">
+        <source>VELTRA</source>
+        <translation>VELTRA</translation>
+    </message>
+    <message id="splashSubTitle">
+        <source>Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali</source>
+        <translation>Veltra s.r.l. pieces de rechange et accessoires pour machines a coudre industrielles</translation>
+    </message>
+    <message id="signIn">
+        <source>Sign In</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message id="signInWelcome">
+        <source>Hi!</source>
+        <translation>Bonjour!</translation>
+    </message>
+    <message id="signInSubTitle">
+        <source>Enter your credentials to continue.</source>
+        <translation>Saisissez vos identifiants pour continuer.</translation>
+    </message>
+    <message id="signInUsername">
+        <source>Username</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message id="signInPassword">
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message id="signInOr">
+        <source>OR</source>
+        <translation>OU</translation>
+    </message>
+    <message id="signInToSignUp">
+        <source>Create your account</source>
+        <translation>Créez votre compte</translation>
+    </message>
+    <message id="profileRecoveryPassword">
+        <source>Recovery password</source>
+        <translation>Récupération du mot de passe</translation>
+    </message>
+    <message id="signInRecoveryPasswordTitle">
+        <source>Forgot your password?</source>
+        <translation>Mot de passe oublié?</translation>
+    </message>
+    <message id="signInRecoveryPasswordMessage">
+        <source>We will send you a password to the email used during registration.</source>
+        <translation>Nous vous enverrons un nouveau password a l’email utilisee en phase d’enregistrement.</translation>
+    </message>
+    <message id="signInRecoveryPasswordReturnTitle">
+        <source>Perfect!</source>
+        <translation>Parfait!</translation>
+    </message>
+    <message id="signInRecoveryPasswordReturnMessage">
+        <source>We have sent you a new password.</source>
+        <translation>Nous vous avons envoye un nouveau password.</translation>
+    </message>
+    <message id="singUp">
+        <source>Sing Up</source>
+        <translation>S’inscrire</translation>
+    </message>
+    <message id="signUpWelcome">
+        <source>Welcome!</source>
+        <translation>Bienvenue!</translation>
+    </message>
+    <message id="signUpSubTitle">
+        <source>SignUp to access</source>
+        <translation>Inscrivez-vous pour accéder</translation>
+    </message>
+    <message id="signUpCardBusiness">
+        <source>Business information</source>
+        <translation>Informations de l’entreprise</translation>
+    </message>
+    <message id="signUpBusinessName">
+        <source>Business Name</source>
+        <translation>Raison sociale</translation>
+    </message>
+    <message id="signUpLegalRepresentativeName">
+        <source>Legal Representative Name</source>
+        <translation>Prénom du représentant légal</translation>
+    </message>
+    <message id="signUpLegalRepresentativeLastName">
+        <source>Legal Representative Last Name</source>
+        <translation>Nom du représentant légal</translation>
+    </message>
+    <message id="signUpVatCode">
+        <source>Vat Code</source>
+        <translation>Numéro de TVA</translation>
+    </message>
+    <message id="signUpCardLocation">
+        <source>Business location</source>
+        <translation>Siège de l’entreprise</translation>
+    </message>
+    <message id="signUpCountry">
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message id="signUpAddress">
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message id="signUpCity">
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message id="signUpZipCode">
+        <source>Zip Code</source>
+        <translation>Code postal</translation>
+    </message>
+    <message id="signUpCardContact">
+        <source>Business contact</source>
+        <translation>Contacts de l’entreprise</translation>
+    </message>
+    <message id="signUpEmail">
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="signUpPhone">
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message id="signUpMobile">
+        <source>Mobile</source>
+        <translation>Portable</translation>
+    </message>
+    <message id="signUpCardCredential">
+        <source>SignIn credentials</source>
+        <translation>Identifiants de connexion</translation>
+    </message>
+    <message id="signUpPassword">
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message id="signUpConfirmPassword">
+        <source>Confirm password</source>
+        <translation>Confirmer le mot de passe</translation>
+    </message>
+    <message id="passwordLengthError">
+        <source>Password must be at least 8 characters.</source>
+        <translation>Mot de passe doit être d&apos;au moins 8 caractères.</translation>
+    </message>
+    <message id="passwordNotMatch">
+        <source>Password not match.</source>
+        <translation>Password ne correspond pas.</translation>
+    </message>
+    <message id="signUpDoneTitle">
+        <source>Done!</source>
+        <translation>Fait!</translation>
+    </message>
+    <message id="signUpDoneMessage">
+        <source>Your registration has been taken care of. Soon you will receive an email of successful creation of the account.</source>
+        <translation>Votre inscription a ete prise en compte. Vous arrivera vite une mail d’enregistrement et creation du compte.</translation>
+    </message>
+    <message id="homePage">
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message id="homePageWishlistOpened">
+        <source>Wishlist not synced</source>
+        <translation>Wishlists non synchronisées</translation>
+    </message>
+    <message id="homePageDocumentNew">
+        <source>New document</source>
+        <translation>Nouveau document</translation>
+    </message>
+    <message id="homePageContactNumber">
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message id="numberToCall">
+        <source>Number to call</source>
+        <translation>Numéro à appeler</translation>
+    </message>
+    <message id="numberToSendWhatsapp">
+        <source>Number to send Whatsapp messages</source>
+        <translation>Numéro pour les messages Whatsapp</translation>
+    </message>
+    <message id="newVersionAvailable">
+        <source>New version</source>
+        <translation>Nouvelle version</translation>
+    </message>
+    <message id="newVersionAvailableMessage">
+        <source>New version available for the Veltra app</source>
+        <translation>Nouvelle version disponible pour l&apos;application Veltra</translation>
+    </message>
+    <message id="downloadNewVersionApp">
+        <source>Download new version</source>
+        <translation>Télécharger la nouvelle version</translation>
+    </message>
+    <message id="newsPage">
+        <source>News</source>
+        <translation>Actualités</translation>
+    </message>
+    <message id="newsDetailPage">
+        <source>News detail</source>
+        <translation>Détail de l’actualité</translation>
+    </message>
+    <message id="newsDetailTitle">
+        <source>News title</source>
+        <translation>Titre de l’actualité</translation>
+    </message>
+    <message id="newsDetailBody">
+        <source>News body</source>
+        <translation>Texte de l’actualité</translation>
+    </message>
+    <message id="newsItems">
+        <source>Items related</source>
+        <translation>Articles associés</translation>
+    </message>
+    <message id="documentPage">
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message id="profilePage">
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="profileChangePassword">
+        <source>Change password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message id="logout">
+        <source>Logout</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message id="logoutWarningMessage">
+        <source>Logout will erase all data. Are you sure?</source>
+        <translation>En Effectuant le logout tout les donnees seront sopprimees. Continuer?</translation>
+    </message>
+    <message id="eraseAccountRequest">
+        <source>Erase account request</source>
+        <translation>Demande de suppression du compte</translation>
+    </message>
+    <message id="eraseAccountRequestMessage">
+        <source>By continuing, he user will be deleted from the Veltra portal, with all related associated data. Continue?</source>
+        <translation>En continuant, l&apos;utilisateur sera supprimé du portail Veltra, avec toutes les données associées associées. Continuer?</translation>
+    </message>
+    <message id="changePasswordButtonLabel">
+        <source>Change password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message id="changePasswordOldPassword">
+        <source>Old password</source>
+        <translation>Ancien mot de passe</translation>
+    </message>
+    <message id="changePasswordNewPassword">
+        <source>New password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message id="changePasswordConfirmPassword">
+        <source>Confirm password</source>
+        <translation>Confirmer le mot de passe</translation>
+    </message>
+    <message id="changePasswordErrorOldPassword">
+        <source>Old password not match the one in use.</source>
+        <translation>Le vieux password ne correspond pas a l’utilisation.</translation>
+    </message>
+    <message id="changePasswordErrorNewPasswordEqual">
+        <source>New password is equal to old password.</source>
+        <translation>Le nouveau password est identique a l’ancienne.</translation>
+    </message>
+    <message id="changePasswordErrorConfirmPassword">
+        <source>Confirm password not match the new password.</source>
+        <translation>Confirmation password ne correspond pas avec le nouveai password.</translation>
+    </message>
+    <message id="changePasswordDoneTitle">
+        <source>Password changed</source>
+        <translation>Password changee</translation>
+    </message>
+    <message id="changePasswordDoneMessage">
+        <source>Your password has been changed.</source>
+        <translation>Votre password a ete modifiee.</translation>
+    </message>
+    <message id="wishlistPage">
+        <source>Wishlist</source>
+        <translation>Wishlist</translation>
+    </message>
+    <message id="wishlistPageSearch">
+        <source>Search wishlist...</source>
+        <translation>Rechercher une wishlist...</translation>
+    </message>
+    <message id="itemPageQty">
+        <source>References</source>
+        <translation>Références</translation>
+    </message>
+    <message id="deleteWishlist">
+        <source>Do you want to delete the wishlist?</source>
+        <translation>Voulez-vous supprimer wishlist?</translation>
+    </message>
+    <message id="wishlistBrandPage">
+        <source>Brand</source>
+        <translation>Marque</translation>
+    </message>
+    <message id="wishlistDescription">
+        <source>Wishlist description</source>
+        <translation>Description de la wishlist</translation>
+    </message>
+    <message id="wishlistNameError">
+        <source>Wishlist name is mandatory.</source>
+        <translation>Le nom de la wishlist est obligatoire.</translation>
+    </message>
+    <message id="wishlistAddItemsFromList">
+        <source>Add items from list</source>
+        <translation>Ajouter des articles depuis la liste</translation>
+    </message>
+    <message id="wishlistBrandPdfPage">
+        <source>PDF Brand list</source>
+        <translation>Liste PDF des marques</translation>
+    </message>
+    <message id="wishlistChart">
+        <source>Chart</source>
+        <translation>Panier</translation>
+    </message>
+    <message id="wishlistNote">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="wishlistDone">
+        <source>Complete</source>
+        <translation>Terminer</translation>
+    </message>
+    <message id="wishlistChartCheckoutAlert">
+        <source>Checkout</source>
+        <translation>Validation</translation>
+    </message>
+    <message id="wishlistChartCheckoutMessage">
+        <source>What do you want to do? Finalize and send the wishlist or save for further changes?</source>
+        <translation>Que vas-tu faire? Finaliser et envoyer le wishlist ou enregistrer pour autres modifications?</translation>
+    </message>
+    <message id="wishlistChartCheckoutFinalize">
+        <source>Finalize</source>
+        <translation>Finaliser</translation>
+    </message>
+    <message id="wishlistChartCheckoutDraft">
+        <source>Save as draft</source>
+        <translation>Enregistrer comme brouillon</translation>
+    </message>
+    <message id="wishlistItemPage">
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message id="wishlistItemInOrder">
+        <source>Ordered</source>
+        <translation>Commandés</translation>
+    </message>
+    <message id="wishlistItemFilterProduct">
+        <source>Brand</source>
+        <translation>Marque</translation>
+    </message>
+    <message id="wishlistResetFilter">
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message id="wishlistItemFilterContains">
+        <source>Contain</source>
+        <translation>Contient</translation>
+    </message>
+    <message id="wishlistItemFilterStartsWith">
+        <source>Starts with</source>
+        <translation>Commence par</translation>
+    </message>
+    <message id="wishlistItemFilterEndsWith">
+        <source>Ends with</source>
+        <translation>Se termine par</translation>
+    </message>
+    <message id="wishlistItemFilterMatched">
+        <source>Matched</source>
+        <translation>Correspondants</translation>
+    </message>
+    <message id="alertDialogRemoveItem">
+        <source>If you proceed, the item will be removed from the wishlist.</source>
+        <translation>Si vous continuez l&apos;element sera supprime de votre panier.</translation>
+    </message>
+    <message id="wishlistCustomItemPage">
+        <source>Custom item</source>
+        <translation>Article personnalisé</translation>
+    </message>
+    <message id="wishlistCustomItemCode">
+        <source>Custom item code</source>
+        <translation>Numéro article</translation>
+    </message>
+    <message id="wishlistCustomItemName">
+        <source>Custom item name</source>
+        <translation>Description article</translation>
+    </message>
+    <message id="wishlistCustomItemQuantity">
+        <source>Custom item quantity</source>
+        <translation>Quantité article</translation>
+    </message>
+    <message id="atLeastOneFieldCustomItem">
+        <source>At least one field is mandatory between &apos;Custom item code&apos; and &apos;Custom item name&apos;.</source>
+        <translation>Au moins un champ est obligatoire entre &apos;Numero article&apos; et &apos;Description article&apos;.</translation>
+    </message>
+    <message id="fieldMandatoryCustomItem">
+        <source>Field mandatory.</source>
+        <translation>Champ obligatoire.</translation>
+    </message>
+    <message id="itemSaveAlert">
+        <source>Would you like to save the changes, remain or quit without save?</source>
+        <translation>Voulez-vous enregistrer les modifications, rester ou quitter sans enregistrer?</translation>
+    </message>
+    <message id="itemSaveButton">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="itemRemainButton">
+        <source>Remain</source>
+        <translation>Rester</translation>
+    </message>
+    <message id="itemQuitWithoutSave">
+        <source>Quit without save</source>
+        <translation>Quitter sans enregistrer</translation>
+    </message>
+    <message id="uploadPhotoMethod">
+        <source>Select a method</source>
+        <translation>Sélectionnez une méthode</translation>
+    </message>
+    <message id="camera">
+        <source>Camera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message id="gallery">
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message id="deletePhotos">
+        <source>Do you want to delete the selected photos?</source>
+        <translation>Voulez-vous supprimer les photos sélectionnées?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,487 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="alertDialogAttention">
+        <source>Attention!</source>
+        <translation>Attenzione!</translation>
+    </message>
+    <message id="alertDialogOk">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="alertDialogCancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message id="pageEmpty">
+        <source>Nothing to show.</source>
+        <translation>Niente da mostrare...</translation>
+    </message>
+    <message id="fieldMandatory">
+        <source>Field mandatory.</source>
+        <translation>Campo obbligatorio.</translation>
+    </message>
+    <message id="invalidCredential">
+        <source>Invalid credential.</source>
+        <translation>Credenziali invalide.</translation>
+    </message>
+    <message id="itemPage">
+        <source>Items</source>
+        <translation>Articoli</translation>
+    </message>
+    <message id="loadingDownloadItem">
+        <source>Download items...</source>
+        <translation>Download articoli...</translation>
+    </message>
+    <message id="loadingDownloadPdf">
+        <source>Download pdf...</source>
+        <translation>Download pdf...</translation>
+    </message>
+    <message id="loadingParsePdf">
+        <source>Parse pdf...</source>
+        <translation>Parse pdf...</translation>
+    </message>
+    <message id="mailCopied">
+        <source>Mail copied</source>
+        <translation>Mail copiata</translation>
+    </message>
+    <message id="splashTitle">
+        <source>VELTRA</source>
+        <translation>VELTRA</translation>
+    </message>
+    <message id="splashSubTitle">
+        <source>Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali</source>
+        <translation>Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali</translation>
+    </message>
+    <message id="signIn">
+        <source>Sign In</source>
+        <translation>Accedi</translation>
+    </message>
+    <message id="signInWelcome">
+        <source>Hi!</source>
+        <translation>Ciao!</translation>
+    </message>
+    <message id="signInSubTitle">
+        <source>Enter your credentials to continue.</source>
+        <translation>Inserisci le tue credenziali per continuare.</translation>
+    </message>
+    <message id="signInUsername">
+        <source>Username</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message id="signInPassword">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="signInOr">
+        <source>OR</source>
+        <translation>OPPURE</translation>
+    </message>
+    <message id="signInToSignUp">
+        <source>Create your account</source>
+        <translation>Crea il tuo account</translation>
+    </message>
+    <message id="profileRecoveryPassword">
+        <source>Recovery password</source>
+        <translation>Recupero password</translation>
+    </message>
+    <message id="signInRecoveryPasswordTitle">
+        <source>Forgot your password?</source>
+        <translation>Password dimenticata?</translation>
+    </message>
+    <message id="signInRecoveryPasswordMessage">
+        <source>We will send you a password to the email used during registration.</source>
+        <translation>Invieremo una nuova password alla mail usata in fase di registrazione.</translation>
+    </message>
+    <message id="signInRecoveryPasswordReturnTitle">
+        <source>Perfect!</source>
+        <translation>Perfetto!</translation>
+    </message>
+    <message id="signInRecoveryPasswordReturnMessage">
+        <source>We have sent you a new password.</source>
+        <translation>Ti abbiamo inviato una nuova password.</translation>
+    </message>
+    <message id="singUp">
+        <source>Sing Up</source>
+        <translation>Registrati</translation>
+    </message>
+    <message id="signUpWelcome">
+        <source>Welcome!</source>
+        <translation>Benvenuto!</translation>
+    </message>
+    <message id="signUpSubTitle">
+        <source>SignUp to access</source>
+        <translation>Registrati per accedere</translation>
+    </message>
+    <message id="signUpCardBusiness">
+        <source>Business information</source>
+        <translation>Dati aziendali</translation>
+    </message>
+    <message id="signUpBusinessName">
+        <source>Business Name</source>
+        <translation>Ragione sociale</translation>
+    </message>
+    <message id="signUpLegalRepresentativeName">
+        <source>Legal Representative Name</source>
+        <translation>Nome del legale rappresentante</translation>
+    </message>
+    <message id="signUpLegalRepresentativeLastName">
+        <source>Legal Representative Last Name</source>
+        <translation>Cognome del legale rappresentante</translation>
+    </message>
+    <message id="signUpVatCode">
+        <source>Vat Code</source>
+        <translation>Partita IVA</translation>
+    </message>
+    <message id="signUpCardLocation">
+        <source>Business location</source>
+        <translation>Sede aziendale</translation>
+    </message>
+    <message id="signUpCountry">
+        <source>Country</source>
+        <translation>Paese</translation>
+    </message>
+    <message id="signUpAddress">
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message id="signUpCity">
+        <source>City</source>
+        <translation>Città</translation>
+    </message>
+    <message id="signUpZipCode">
+        <source>Zip Code</source>
+        <translation>CAP</translation>
+    </message>
+    <message id="signUpCardContact">
+        <source>Business contact</source>
+        <translation>Contatti aziendali</translation>
+    </message>
+    <message id="signUpEmail">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="signUpPhone">
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message id="signUpMobile">
+        <source>Mobile</source>
+        <translation>Cellulare</translation>
+    </message>
+    <message id="signUpCardCredential">
+        <source>SignIn credentials</source>
+        <translation>Credenziali di accesso</translation>
+    </message>
+    <message id="signUpPassword">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="signUpConfirmPassword">
+        <source>Confirm password</source>
+        <translation>Conferma password</translation>
+    </message>
+    <message id="passwordLengthError">
+        <source>Password must be at least 8 characters.</source>
+        <translation>La password deve essere lunga almeno 8 caratteri.</translation>
+    </message>
+    <message id="passwordNotMatch">
+        <source>Password not match.</source>
+        <translation>La password non coincide.</translation>
+    </message>
+    <message id="signUpDoneTitle">
+        <source>Done!</source>
+        <translation>Fatto!</translation>
+    </message>
+    <message id="signUpDoneMessage">
+        <source>Your registration has been taken care of. Soon you will receive an email of successful creation of the account.</source>
+        <translation>La tua registrazione è stata presa in carico. Presto ti arriverà una mail di avvenuta creazione dell&apos;account.</translation>
+    </message>
+    <message id="homePage">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="homePageWishlistOpened">
+        <source>Wishlist not synced</source>
+        <translation>Wishlist non sincronizzate</translation>
+    </message>
+    <message id="homePageDocumentNew">
+        <source>New document</source>
+        <translation>Nuovo documento</translation>
+    </message>
+    <message id="homePageContactNumber">
+        <source>Contact</source>
+        <translation>Contatti</translation>
+    </message>
+    <message id="numberToCall">
+        <source>Number to call</source>
+        <translation>Numero da chiamare</translation>
+    </message>
+    <message id="numberToSendWhatsapp">
+        <source>Number to send Whatsapp messages</source>
+        <translation>Numero per i messaggi Whatsapp</translation>
+    </message>
+    <message id="newVersionAvailable">
+        <source>New version</source>
+        <translation>Nuova versione</translation>
+    </message>
+    <message id="newVersionAvailableMessage">
+        <source>New version available for the Veltra app</source>
+        <translation>Nuova versione disponibile per l&apos;app Veltra</translation>
+    </message>
+    <message id="downloadNewVersionApp">
+        <source>Download new version</source>
+        <translation>Scarica nuova versione</translation>
+    </message>
+    <message id="newsPage">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="newsDetailPage">
+        <source>News detail</source>
+        <translation>Dettaglio news</translation>
+    </message>
+    <message id="newsDetailTitle">
+        <source>News title</source>
+        <translation>Titolo news</translation>
+    </message>
+    <message id="newsDetailBody">
+        <source>News body</source>
+        <translation>Testo news</translation>
+    </message>
+    <message id="newsItems">
+        <source>Items related</source>
+        <translation>Articoli correlati</translation>
+    </message>
+    <message id="documentPage">
+        <source>Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message id="profilePage">
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message id="profileChangePassword">
+        <source>Change password</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message id="logout">
+        <source>Logout</source>
+        <translation>Esci</translation>
+    </message>
+    <message id="logoutWarningMessage">
+        <source>Logout will erase all data. Are you sure?</source>
+        <translation>Effettuando il logout verranno cancellati tutti i dati. Proseguire?</translation>
+    </message>
+    <message id="eraseAccountRequest">
+        <source>Erase account request</source>
+        <translation>Richiesta di cancellazione account</translation>
+    </message>
+    <message id="eraseAccountRequestMessage">
+        <source>By continuing, he user will be deleted from the Veltra portal, with all related associated data. Continue?</source>
+        <translation>Proseguendo verrà eliminato l&apos;utente dal portale Veltra, con tutti i relativi dati associati. Proseguire?</translation>
+    </message>
+    <message id="changePasswordButtonLabel">
+        <source>Change password</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message id="changePasswordOldPassword">
+        <source>Old password</source>
+        <translation>Vecchia password</translation>
+    </message>
+    <message id="changePasswordNewPassword">
+        <source>New password</source>
+        <translation>Nuova password</translation>
+    </message>
+    <message id="changePasswordConfirmPassword">
+        <source>Confirm password</source>
+        <translation>Conferma password</translation>
+    </message>
+    <message id="changePasswordErrorOldPassword">
+        <source>Old password not match the one in use.</source>
+        <translation>La vecchia password non coincide con quella in uso.</translation>
+    </message>
+    <message id="changePasswordErrorNewPasswordEqual">
+        <source>New password is equal to old password.</source>
+        <translation>La nuova password è uguale a quella vecchia.</translation>
+    </message>
+    <message id="changePasswordErrorConfirmPassword">
+        <source>Confirm password not match the new password.</source>
+        <translation>Conferma password non coincide con la nuova password.</translation>
+    </message>
+    <message id="changePasswordDoneTitle">
+        <source>Password changed</source>
+        <translation>Password cambiata</translation>
+    </message>
+    <message id="changePasswordDoneMessage">
+        <source>Your password has been changed.</source>
+        <translation>La tua password è stata cambiata.</translation>
+    </message>
+    <message id="wishlistPage">
+        <source>Wishlist</source>
+        <translation>Wishlist</translation>
+    </message>
+    <message id="wishlistPageSearch">
+        <source>Search wishlist...</source>
+        <translation>Cerca wishlist...</translation>
+    </message>
+    <message id="itemPageQty">
+        <source>References</source>
+        <translation>Referenze</translation>
+    </message>
+    <message id="deleteWishlist">
+        <source>Do you want to delete the wishlist?</source>
+        <translation>Vuoi eliminare la wishlist?</translation>
+    </message>
+    <message id="wishlistBrandPage">
+        <source>Brand</source>
+        <translation>Marchio</translation>
+    </message>
+    <message id="wishlistDescription">
+        <source>Wishlist description</source>
+        <translation>Descrizione wishlist</translation>
+    </message>
+    <message id="wishlistNameError">
+        <source>Wishlist name is mandatory.</source>
+        <translation>Il nome della wishlist è obbligatorio.</translation>
+    </message>
+    <message id="wishlistAddItemsFromList">
+        <source>Add items from list</source>
+        <translation>Aggiungi articoli dalla lista</translation>
+    </message>
+    <message id="wishlistBrandPdfPage">
+        <source>PDF Brand list</source>
+        <translation>Elenco PDF dei marchi</translation>
+    </message>
+    <message id="wishlistChart">
+        <source>Chart</source>
+        <translation>Carrello</translation>
+    </message>
+    <message id="wishlistNote">
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message id="wishlistDone">
+        <source>Complete</source>
+        <translation>Completa</translation>
+    </message>
+    <message id="wishlistChartCheckoutAlert">
+        <source>Checkout</source>
+        <translation>Checkout</translation>
+    </message>
+    <message id="wishlistChartCheckoutMessage">
+        <source>What do you want to do? Finalize and send the wishlist or save for further changes?</source>
+        <translation>Cosa vuoi fare? Finalizzare ed inviare la wishlist o salvare per ulteriori modifiche?</translation>
+    </message>
+    <message id="wishlistChartCheckoutFinalize">
+        <source>Finalize</source>
+        <translation>Finalizza</translation>
+    </message>
+    <message id="wishlistChartCheckoutDraft">
+        <source>Save as draft</source>
+        <translation>Salva come bozza</translation>
+    </message>
+    <message id="wishlistItemPage">
+        <source>Items</source>
+        <translation>Articoli</translation>
+    </message>
+    <message id="wishlistItemInOrder">
+        <source>Ordered</source>
+        <translation>Ordinati</translation>
+    </message>
+    <message id="wishlistItemFilterProduct">
+        <source>Brand</source>
+        <translation>Marchio</translation>
+    </message>
+    <message id="wishlistResetFilter">
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message id="wishlistItemFilterContains">
+        <source>Contain</source>
+        <translation>Contiene</translation>
+    </message>
+    <message id="wishlistItemFilterStartsWith">
+        <source>Starts with</source>
+        <translation>Inizia con</translation>
+    </message>
+    <message id="wishlistItemFilterEndsWith">
+        <source>Ends with</source>
+        <translation>Finisce con</translation>
+    </message>
+    <message id="wishlistItemFilterMatched">
+        <source>Matched</source>
+        <translation>Corrispondenti</translation>
+    </message>
+    <message id="alertDialogRemoveItem">
+        <source>If you proceed, the item will be removed from the wishlist.</source>
+        <translation>Se procedi l&apos;elemento verrà rimosso dal carrello.</translation>
+    </message>
+    <message id="wishlistCustomItemPage">
+        <source>Custom item</source>
+        <translation>Articolo personalizzato</translation>
+    </message>
+    <message id="wishlistCustomItemCode">
+        <source>Custom item code</source>
+        <translation>Codice articolo</translation>
+    </message>
+    <message id="wishlistCustomItemName">
+        <source>Custom item name</source>
+        <translation>Descrizione articolo</translation>
+    </message>
+    <message id="wishlistCustomItemQuantity">
+        <source>Custom item quantity</source>
+        <translation>Quantità articolo</translation>
+    </message>
+    <message id="atLeastOneFieldCustomItem">
+        <source>At least one field is mandatory between &apos;Custom item code&apos; and &apos;Custom item name&apos;.</source>
+        <translation>Almeno un campo è obbligatorio tra &apos;Codice articolo&apos; e &apos;Descrizione articolo&apos;.</translation>
+    </message>
+    <message id="fieldMandatoryCustomItem">
+        <source>Field mandatory.</source>
+        <translation>Campo obbligatorio.</translation>
+    </message>
+    <message id="itemSaveAlert">
+        <source>Would you like to save the changes, remain or quit without save?</source>
+        <translation>Vuoi salvare le modifiche, rimanere o uscire senza salvare?</translation>
+    </message>
+    <message id="itemSaveButton">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="itemRemainButton">
+        <source>Remain</source>
+        <translation>Rimani</translation>
+    </message>
+    <message id="itemQuitWithoutSave">
+        <source>Quit without save</source>
+        <translation>Esci senza salvare</translation>
+    </message>
+    <message id="uploadPhotoMethod">
+        <source>Select a method</source>
+        <translation>Come vuoi caricare la foto?</translation>
+    </message>
+    <message id="camera">
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message id="gallery">
+        <source>Gallery</source>
+        <translation>Galleria</translation>
+    </message>
+    <message id="deletePhotos">
+        <source>Do you want to delete the selected photos?</source>
+        <translation>Vuoi eliminare le foto selezionate?</translation>
+    </message>
+</context>
+</TS>
