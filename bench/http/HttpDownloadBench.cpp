@@ -2,7 +2,7 @@
 // and prints the best time of each, their ratio, and how far the download raised the process's
 // peak memory above what it held before.
 
-#include "AwaitTask.h"
+#include "RunTask.h"
 #include "HttpsTestServer.h"
 #include "repository/misc/HttpClient.h"
 #include "util/src/AppContext.h"
@@ -104,7 +104,7 @@ int main(int argc, char* argv[])
             const qint64 baselineKb = resetPeakKilobytes();
             QElapsedTimer timer;
             timer.start();
-            awaitTask(client.download(url, folder.filePath(QStringLiteral("ours.bin"))));
+            runTask(client.download(url, folder.filePath(QStringLiteral("ours.bin"))));
             bestOurs = std::min(bestOurs, timer.nsecsElapsed() / 1e9);
             peakAboveBaselineKb = std::max(peakAboveBaselineKb, statusKilobytes("VmHWM:") - baselineKb);
         }

@@ -1,7 +1,7 @@
 // Form posts over real HTTPS: the exact bytes sent, how answers are decoded, which statuses and
 // failures raise, the TLS trust and the time limit.
 
-#include "AwaitTask.h"
+#include "RunTask.h"
 #include "HttpsTestServer.h"
 #include "repository/misc/HttpClient.h"
 #include "repository/misc/HttpRequestError.h"
@@ -50,7 +50,7 @@ void HttpClientPostTest::init()
 
 HttpAnswer HttpClientPostTest::postTo(const QString& path, const FormFields& fields)
 {
-    return awaitTask(HttpClient().post(m_server->url(path), fields));
+    return runTask(HttpClient().post(m_server->url(path), fields));
 }
 
 void HttpClientPostTest::sendsExactFormBody_data()
@@ -189,7 +189,7 @@ void HttpClientPostTest::raisesWithoutAnswerWhenNothingListens()
     probe.close();
 
     try {
-        awaitTask(HttpClient().post(QStringLiteral("https://127.0.0.1:%1/mobile/login").arg(closedPort), {}));
+        runTask(HttpClient().post(QStringLiteral("https://127.0.0.1:%1/mobile/login").arg(closedPort), {}));
         QFAIL("a refused connection must raise");
     } catch (const HttpRequestError& error) {
         QVERIFY2(!error.answer().has_value(), "no answer came, so the error must carry none");
@@ -219,7 +219,7 @@ void HttpClientPostTest::timesOutAndDropsLateAnswer()
     elapsed.start();
 
     QVERIFY_THROWS_EXCEPTION(
-        HttpTimeoutError, awaitTask(client.post(m_server->url(QStringLiteral("/mobile/slow")), {})));
+        HttpTimeoutError, runTask(client.post(m_server->url(QStringLiteral("/mobile/slow")), {})));
     QVERIFY2(elapsed.elapsed() < 1500, "the time-out must not wait for the answer");
 
     // The request was not cancelled: the server still answers it, and the client then lets go of

@@ -1,7 +1,7 @@
 // Multipart uploads and downloads over real HTTPS, and the reachability check: the exact bytes
 // of the upload, a download replacing its target only when complete, time limits.
 
-#include "AwaitTask.h"
+#include "RunTask.h"
 #include "HttpsTestServer.h"
 #include "repository/misc/HttpClient.h"
 #include "repository/misc/HttpRequestError.h"
@@ -82,7 +82,7 @@ void HttpClientTransferTest::uploadsFieldsThenFileAsMultipart()
     const QByteArray archive = binaryContent(3 * 1024 * 1024 + 17);
     writeFile(archivePath, archive);
 
-    const HttpAnswer answer = awaitTask(HttpClient().postMultipart(
+    const HttpAnswer answer = runTask(HttpClient().postMultipart(
         FormFields::parse(R"({"token":"t-1","files_name":"[\"a.jpg\"]","none":null,"n":3})"), archivePath,
         archivePath));
 
@@ -110,7 +110,7 @@ void HttpClientTransferTest::uploadOfMissingFileSendsNothing()
 {
     const QString missing = m_folder->filePath(QStringLiteral("missing.zip"));
 
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(HttpClient().postMultipart({}, missing, missing)));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, runTask(HttpClient().postMultipart({}, missing, missing)));
     QCOMPARE(m_server->requests().size(), 0);
 }
 
@@ -122,7 +122,7 @@ void HttpClientTransferTest::uploadTimesOut()
     writeFile(archivePath, binaryContent(1024));
     const HttpClient client({ .formPost = 60s, .transfer = 200ms });
 
-    QVERIFY_THROWS_EXCEPTION(HttpTimeoutError, awaitTask(client.postMultipart({}, archivePath, archivePath)));
+    QVERIFY_THROWS_EXCEPTION(HttpTimeoutError, runTask(client.postMultipart({}, archivePath, archivePath)));
     QTRY_COMPARE_WITH_TIMEOUT(m_server->finishedExchanges(), 1, 10000);
 }
 
@@ -134,7 +134,7 @@ void HttpClientTransferTest::downloadReplacesOlderCopy()
     m_server->serveFile(QStringLiteral("/files/catalogue.pdf"), served, "application/pdf");
     writeFile(targetPath(), "older copy");
 
-    const HttpAnswer answer = awaitTask(
+    const HttpAnswer answer = runTask(
         HttpClient().download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));
 
     QCOMPARE(answer.status, 200);
@@ -174,7 +174,7 @@ void HttpClientTransferTest::failedDownloadKeepsOlderCopyAndLeavesNoPartialFile(
     const HttpClient client({ .formPost = 60s, .transfer = timesOut ? 300ms : 30s });
 
     try {
-        awaitTask(client.download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));
+        runTask(client.download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));
         QFAIL("the download must fail");
     } catch (const HttpTimeoutError&) {
         QVERIFY2(timesOut, "unexpected time-out");
@@ -194,7 +194,7 @@ void HttpClientTransferTest::downloadIntoMissingFolderRaises()
     const QString target = m_folder->filePath(QStringLiteral("brand/catalogue.pdf"));
 
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-        awaitTask(HttpClient().download(m_server->url(QStringLiteral("/files/catalogue.pdf")), target)));
+        runTask(HttpClient().download(m_server->url(QStringLiteral("/files/catalogue.pdf")), target)));
     QCOMPARE(m_server->requests().size(), 0);
 }
 
@@ -215,7 +215,7 @@ void HttpClientTransferTest::reachabilityFollowsNameResolution()
     QFETCH(bool, reachable);
     appContext().settings.reachabilityHost = host;
 
-    QCOMPARE(awaitTask(HttpClient().checkInternetConnection()), reachable);
+    QCOMPARE(runTask(HttpClient().checkInternetConnection()), reachable);
 }
 
 QTEST_GUILESS_MAIN(HttpClientTransferTest)

@@ -2,7 +2,7 @@
 // and checks that neither the password nor the token used ever reaches a log line, an error
 // text or a text shown to the user.
 
-#include "AwaitTask.h"
+#include "RunTask.h"
 #include "HttpsTestServer.h"
 #include "MessageCapture.h"
 #include "platform/SecureStore.h"
@@ -44,7 +44,7 @@ private:
 void SecretsStayOutOfOutputTest::run(QCoro::Task<> task)
 {
     try {
-        awaitTask(std::move(task));
+        runTask(std::move(task));
     } catch (const std::exception& error) {
         m_texts.append(QString::fromUtf8(error.what()));
         m_texts.append(errorManagement(std::current_exception()));
@@ -69,9 +69,11 @@ void SecretsStayOutOfOutputTest::noOutputHoldsPasswordOrToken()
     const QTemporaryDir folder;
     const MessageCapture capture;
 
-    HttpClient httpClient({ .formPost = 200ms, .transfer = 200ms });
+    const HttpClient httpClient;
+    const HttpClient impatientClient({ .formPost = 200ms, .transfer = 200ms });
     SessionRepository session;
     UserRepository users(httpClient, session);
+    UserRepository impatientUsers(impatientClient, session);
     run(session.init());
     run([&]() -> QCoro::Task<> { co_await users.login(QStringLiteral("ada@example.com"), kPassword); }());
     SessionRepository nextStart;
@@ -79,7 +81,7 @@ void SecretsStayOutOfOutputTest::noOutputHoldsPasswordOrToken()
     run(nextStart.init());
     run([&]() -> QCoro::Task<> { co_await usersAtNextStart.login({}, {}, true); }());
     run(users.changePassword(kPassword + QStringLiteral("-new")));
-    run(users.deleteUser());
+    run(impatientUsers.deleteUser());
     run(session.setFields(nlohmann::ordered_json { { "token", kToken.toStdString() }, { "role", 1 } }));
     run([&]() -> QCoro::Task<> {
         co_await httpClient.download(server.url(QStringLiteral("/files/a.pdf?token=")) + kToken,

@@ -2,7 +2,7 @@
 
 #include "platform/SecureStore.h"
 
-#include "AwaitTask.h"
+#include "RunTask.h"
 
 #include <QTest>
 #include <QUuid>
@@ -43,33 +43,33 @@ void SecureStoreTest::readsBackWhatWasWritten()
 {
     QFETCH(QString, value);
 
-    awaitTask(m_store->write(QStringLiteral("TOKEN"), QStringLiteral("first")));
-    awaitTask(m_store->write(QStringLiteral("TOKEN"), value));
+    runTask(m_store->write(QStringLiteral("TOKEN"), QStringLiteral("first")));
+    runTask(m_store->write(QStringLiteral("TOKEN"), value));
 
-    QCOMPARE(awaitTask(m_store->read(QStringLiteral("TOKEN"))), std::optional<QString>(value));
+    QCOMPARE(runTask(m_store->read(QStringLiteral("TOKEN"))), std::optional<QString>(value));
 }
 
 void SecureStoreTest::missingKeyReadsAsNothing()
 {
-    QCOMPARE(awaitTask(m_store->read(QStringLiteral("NEVER_WRITTEN"))), std::optional<QString>());
+    QCOMPARE(runTask(m_store->read(QStringLiteral("NEVER_WRITTEN"))), std::optional<QString>());
 }
 
 void SecureStoreTest::removeDeletesAndToleratesMissingKeys()
 {
-    awaitTask(m_store->write(QStringLiteral("ROLE"), QStringLiteral("agent")));
+    runTask(m_store->write(QStringLiteral("ROLE"), QStringLiteral("agent")));
 
-    awaitTask(m_store->remove(QStringLiteral("ROLE")));
-    awaitTask(m_store->remove(QStringLiteral("ROLE")));
+    runTask(m_store->remove(QStringLiteral("ROLE")));
+    runTask(m_store->remove(QStringLiteral("ROLE")));
 
-    QCOMPARE(awaitTask(m_store->read(QStringLiteral("ROLE"))), std::optional<QString>());
+    QCOMPARE(runTask(m_store->read(QStringLiteral("ROLE"))), std::optional<QString>());
 }
 
 void SecureStoreTest::servicesDoNotShareKeys()
 {
     const SecureStore other(QStringLiteral("veltra-test-") + QUuid::createUuid().toString());
-    awaitTask(m_store->write(QStringLiteral("EMAIL"), QStringLiteral("a@example.com")));
+    runTask(m_store->write(QStringLiteral("EMAIL"), QStringLiteral("a@example.com")));
 
-    QCOMPARE(awaitTask(other.read(QStringLiteral("EMAIL"))), std::optional<QString>());
+    QCOMPARE(runTask(other.read(QStringLiteral("EMAIL"))), std::optional<QString>());
 }
 
 QTEST_GUILESS_MAIN(SecureStoreTest)

@@ -2,7 +2,7 @@
 // names the key and never the value. CTest runs this test with a session bus address that leads
 // nowhere.
 
-#include "AwaitTask.h"
+#include "RunTask.h"
 #include "platform/SecureStore.h"
 
 #include <QTest>
@@ -33,11 +33,11 @@ void SecureStoreUnavailableTest::everyOperationRaisesNamingTheKey()
 
     try {
         if (operation == QLatin1String("read"))
-            awaitTask(store.read(QStringLiteral("PASSWORD")));
+            runTask(store.read(QStringLiteral("PASSWORD")));
         else if (operation == QLatin1String("write"))
-            awaitTask(store.write(QStringLiteral("PASSWORD"), secret));
+            runTask(store.write(QStringLiteral("PASSWORD"), secret));
         else
-            awaitTask(store.remove(QStringLiteral("PASSWORD")));
+            runTask(store.remove(QStringLiteral("PASSWORD")));
         QFAIL("the operation must fail without a Secret Service");
     } catch (const SecureStoreError& error) {
         const QString text = QString::fromUtf8(error.what());

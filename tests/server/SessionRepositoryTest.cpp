@@ -3,7 +3,7 @@
 
 #include "repository/misc/SessionRepository.h"
 
-#include "AwaitTask.h"
+#include "RunTask.h"
 #include "MessageCapture.h"
 #include "platform/SecureStore.h"
 #include "repository/misc/AnswerFormatError.h"
@@ -33,7 +33,7 @@ QStringList keysOf(const MessageCapture& capture, const QString& operation)
 
 QString stored(const QString& key)
 {
-    return awaitTask(appContext().prefs->read(key)).value_or(QStringLiteral("(nothing)"));
+    return runTask(appContext().prefs->read(key)).value_or(QStringLiteral("(nothing)"));
 }
 
 std::chrono::system_clock::time_point localMoment(QDate date, QTime time, int microseconds)
@@ -74,7 +74,7 @@ void SessionRepositoryTest::initOnEmptyStoreGivesSignedOutSession()
 {
     SessionRepository session;
 
-    awaitTask(session.init());
+    runTask(session.init());
 
     for (const QString& field :
         { session.userName(), session.userLastName(), session.token(), session.notificationToken(),
@@ -86,11 +86,11 @@ void SessionRepositoryTest::initOnEmptyStoreGivesSignedOutSession()
 void SessionRepositoryTest::initReadsEveryKeyInOrder()
 {
     for (const QString& key : kAllKeys)
-        awaitTask(appContext().prefs->write(key, key.toLower()));
+        runTask(appContext().prefs->write(key, key.toLower()));
     SessionRepository session;
     const MessageCapture capture;
 
-    awaitTask(session.init());
+    runTask(session.init());
 
     QCOMPARE(keysOf(capture, QStringLiteral("read")), kAllKeys);
     QCOMPARE(session.userName(), QStringLiteral("user_name"));
@@ -106,20 +106,20 @@ void SessionRepositoryTest::initReadsEveryKeyInOrder()
 
 void SessionRepositoryTest::setFieldsWritesInOrderAndLeavesOtherKeys()
 {
-    awaitTask(appContext().prefs->write(QStringLiteral("NOTIFICATION_TOKEN"), QStringLiteral("push-1")));
-    awaitTask(appContext().prefs->write(
+    runTask(appContext().prefs->write(QStringLiteral("NOTIFICATION_TOKEN"), QStringLiteral("push-1")));
+    runTask(appContext().prefs->write(
         QStringLiteral("LAST_DOWNLOAD_ITEM"), QStringLiteral("2024-01-02 03:04:05.006")));
     SessionRepository session;
     const MessageCapture capture;
 
-    awaitTask(session.setFields(nlohmann::ordered_json::parse(R"({"password":"pw","email":"ada@example.com",
+    runTask(session.setFields(nlohmann::ordered_json::parse(R"({"password":"pw","email":"ada@example.com",
         "user_last_name":"Rossi","user_name":"Ada","role":"agent","token":"tok-1","company":"ignored"})")));
 
     QCOMPARE(keysOf(capture, QStringLiteral("write")),
         QStringList({ QStringLiteral("TOKEN"), QStringLiteral("ROLE"), QStringLiteral("USER_NAME"),
             QStringLiteral("USER_LASTNAME"), QStringLiteral("EMAIL"), QStringLiteral("PASSWORD") }));
     SessionRepository reloaded;
-    awaitTask(reloaded.init());
+    runTask(reloaded.init());
     QCOMPARE(reloaded.token(), QStringLiteral("tok-1"));
     QCOMPARE(reloaded.role(), QStringLiteral("agent"));
     QCOMPARE(reloaded.userName(), QStringLiteral("Ada"));
@@ -147,11 +147,11 @@ void SessionRepositoryTest::setFieldsChecksTypesBeforeWriting()
 {
     QFETCH(QByteArray, fields);
     SessionRepository session;
-    awaitTask(session.setFields(nlohmann::ordered_json::parse(R"({"token":"tok-1","role":"agent"})")));
+    runTask(session.setFields(nlohmann::ordered_json::parse(R"({"token":"tok-1","role":"agent"})")));
     const MessageCapture capture;
 
     QVERIFY_THROWS_EXCEPTION(
-        AnswerFormatError, awaitTask(session.setFields(nlohmann::ordered_json::parse(fields.toStdString()))));
+        AnswerFormatError, runTask(session.setFields(nlohmann::ordered_json::parse(fields.toStdString()))));
 
     QCOMPARE(keysOf(capture, QStringLiteral("write")), QStringList());
     QCOMPARE(session.token(), QStringLiteral("tok-1"));
@@ -162,10 +162,10 @@ void SessionRepositoryTest::setFieldsChecksTypesBeforeWriting()
 void SessionRepositoryTest::setFieldsTakesAbsentAndNullAsEmpty()
 {
     SessionRepository session;
-    awaitTask(session.setFields(nlohmann::ordered_json::parse(
+    runTask(session.setFields(nlohmann::ordered_json::parse(
         R"({"token":"tok-1","role":"agent","user_name":"Ada","email":"a@b.c"})")));
 
-    awaitTask(session.setFields(nlohmann::ordered_json::parse(R"({"token":"tok-2","role":null})")));
+    runTask(session.setFields(nlohmann::ordered_json::parse(R"({"token":"tok-2","role":null})")));
 
     QCOMPARE(session.token(), QStringLiteral("tok-2"));
     for (const QString& key : { QStringLiteral("ROLE"), QStringLiteral("USER_NAME"),
@@ -206,7 +206,7 @@ void SessionRepositoryTest::setLastDownloadItemsStoresTheText()
 {
     SessionRepository session;
 
-    awaitTask(session.setLastDownloadItems(localMoment(QDate(2024, 3, 5), QTime(14, 7, 9, 123), 456)));
+    runTask(session.setLastDownloadItems(localMoment(QDate(2024, 3, 5), QTime(14, 7, 9, 123), 456)));
 
     QCOMPARE(session.lastDownloadItem(), QStringLiteral("2024-03-05 14:07:09.123456"));
     QCOMPARE(stored(QStringLiteral("LAST_DOWNLOAD_ITEM")), QStringLiteral("2024-03-05 14:07:09.123456"));
@@ -215,12 +215,12 @@ void SessionRepositoryTest::setLastDownloadItemsStoresTheText()
 void SessionRepositoryTest::logoutEmptiesStoreButKeepsMemory()
 {
     for (const QString& key : kAllKeys)
-        awaitTask(appContext().prefs->write(key, key.toLower()));
+        runTask(appContext().prefs->write(key, key.toLower()));
     SessionRepository session;
-    awaitTask(session.init());
+    runTask(session.init());
     const MessageCapture capture;
 
-    awaitTask(session.logout());
+    runTask(session.logout());
 
     QCOMPARE(keysOf(capture, QStringLiteral("remove")),
         QStringList({ QStringLiteral("TOKEN"), QStringLiteral("ROLE"), QStringLiteral("USER_NAME"),
@@ -229,7 +229,7 @@ void SessionRepositoryTest::logoutEmptiesStoreButKeepsMemory()
     QVERIFY2(session.isUserLogged(), "memory keeps the session until the next init");
     QCOMPARE(session.email(), QStringLiteral("email"));
     SessionRepository nextStart;
-    awaitTask(nextStart.init());
+    runTask(nextStart.init());
     QVERIFY(!nextStart.isUserLogged());
     for (const QString& key : kAllKeys)
         QCOMPARE(stored(key), QStringLiteral("(nothing)"));
@@ -240,8 +240,8 @@ void SessionRepositoryTest::withoutSecureStoreRaises()
     appContext().prefs.reset();
     SessionRepository session;
 
-    QVERIFY_THROWS_EXCEPTION(SecureStoreError, awaitTask(session.init()));
-    QVERIFY_THROWS_EXCEPTION(SecureStoreError, awaitTask(session.logout()));
+    QVERIFY_THROWS_EXCEPTION(SecureStoreError, runTask(session.init()));
+    QVERIFY_THROWS_EXCEPTION(SecureStoreError, runTask(session.logout()));
 }
 
 QTEST_GUILESS_MAIN(SessionRepositoryTest)

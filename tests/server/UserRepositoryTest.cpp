@@ -3,7 +3,7 @@
 
 #include "repository/misc/UserRepository.h"
 
-#include "AwaitTask.h"
+#include "RunTask.h"
 #include "HttpsTestServer.h"
 #include "platform/SecureStore.h"
 #include "repository/misc/AnswerFormatError.h"
@@ -94,20 +94,20 @@ QByteArray UserRepositoryTest::bodyOfLast(const QString& target) const
 void UserRepositoryTest::signIn(const QByteArray& data)
 {
     m_server->script(kLogin, ScriptedAnswer::json(200, data));
-    awaitTask(m_users->login(QStringLiteral("ada@example.com"), QStringLiteral("pw 1&2")));
+    runTask(m_users->login(QStringLiteral("ada@example.com"), QStringLiteral("pw 1&2")));
 }
 
 void UserRepositoryTest::loginStoresSessionThenSendsNotificationToken()
 {
-    awaitTask(appContext().prefs->write(QStringLiteral("NOTIFICATION_TOKEN"), QStringLiteral("push-1")));
-    awaitTask(m_session->init());
+    runTask(appContext().prefs->write(QStringLiteral("NOTIFICATION_TOKEN"), QStringLiteral("push-1")));
+    runTask(m_session->init());
     m_server->script(kLogin,
         ScriptedAnswer::json(200,
             R"({"data":{"token":"tok-1","agent_name":"Ada","agent_last_name":"Rossi","agent_code":"A7",)"
             R"("company":"Cucito","role":"agent","color":"#123456","user_name":"Ada","user_last_name":"Rossi"}})"));
 
     const LoginModel model
-        = awaitTask(m_users->login(QStringLiteral("ada@example.com"), QStringLiteral("pw 1&2")));
+        = runTask(m_users->login(QStringLiteral("ada@example.com"), QStringLiteral("pw 1&2")));
 
     QCOMPARE(model.token, std::optional<QString>(QStringLiteral("tok-1")));
     QCOMPARE(model.agentCode, std::optional<QString>(QStringLiteral("A7")));
@@ -119,7 +119,7 @@ void UserRepositoryTest::loginStoresSessionThenSendsNotificationToken()
     QCOMPARE(requests.at(1).target, kNotification.toLatin1());
     QCOMPARE(requests.at(1).body, QByteArray("notification_token=push-1&token=tok-1"));
     SessionRepository stored;
-    awaitTask(stored.init());
+    runTask(stored.init());
     QCOMPARE(stored.token(), QStringLiteral("tok-1"));
     QCOMPARE(stored.role(), QStringLiteral("agent"));
     QCOMPARE(stored.userName(), QStringLiteral("Ada"));
@@ -134,7 +134,7 @@ void UserRepositoryTest::loginTakesEmailAndPasswordAsSent()
     signIn(R"({"data":{"token":"tok-1","role":null,"email":"server@example.com","password":"server"}})");
 
     SessionRepository stored;
-    awaitTask(stored.init());
+    runTask(stored.init());
     QCOMPARE(stored.token(), QStringLiteral("tok-1"));
     QCOMPARE(stored.role(), QString());
     QCOMPARE(stored.userName(), QString());
@@ -147,10 +147,10 @@ void UserRepositoryTest::automaticLoginSendsStoredCredentials()
 {
     signIn();
     SessionRepository atNextStart;
-    awaitTask(atNextStart.init());
+    runTask(atNextStart.init());
     UserRepository users(*m_httpClient, atNextStart);
 
-    awaitTask(users.login(QStringLiteral("ignored@example.com"), QStringLiteral("ignored"), true));
+    runTask(users.login(QStringLiteral("ignored@example.com"), QStringLiteral("ignored"), true));
 
     QCOMPARE(bodyOfLast(kLogin), QByteArray("username=ada%40example.com&password=pw+1%262"));
 }
@@ -184,14 +184,14 @@ void UserRepositoryTest::refusedLoginStoresNothing()
     m_server->script(kLogin, answer);
 
     try {
-        awaitTask(m_users->login(QStringLiteral("ada@example.com"), QStringLiteral("pw")));
+        runTask(m_users->login(QStringLiteral("ada@example.com"), QStringLiteral("pw")));
         QFAIL("the sign-in must fail");
     } catch (...) {
         QCOMPARE(errorManagement(std::current_exception()), shown);
     }
 
     QCOMPARE(m_server->requests().size(), 1);
-    QCOMPARE(awaitTask(appContext().prefs->read(QStringLiteral("TOKEN"))), std::optional<QString>());
+    QCOMPARE(runTask(appContext().prefs->read(QStringLiteral("TOKEN"))), std::optional<QString>());
     QVERIFY(!m_session->isUserLogged());
 }
 
@@ -201,9 +201,9 @@ void UserRepositoryTest::loginFailsAfterStoringWhenNotificationUploadFails()
     m_server->script(kLogin, ScriptedAnswer::json(200, R"({"data":{"token":"tok-1"}})"));
 
     QVERIFY_THROWS_EXCEPTION(
-        HttpRequestError, awaitTask(m_users->login(QStringLiteral("ada@example.com"), QStringLiteral("pw"))));
+        HttpRequestError, runTask(m_users->login(QStringLiteral("ada@example.com"), QStringLiteral("pw"))));
 
-    QCOMPARE(awaitTask(appContext().prefs->read(QStringLiteral("TOKEN"))),
+    QCOMPARE(runTask(appContext().prefs->read(QStringLiteral("TOKEN"))),
         std::optional<QString>(QStringLiteral("tok-1")));
 }
 
@@ -212,7 +212,7 @@ void UserRepositoryTest::sendNotificationTokenIgnoresSuccessBody()
     m_server->script(kNotification, ScriptedAnswer::text(202, "accepted, not JSON"));
     signIn();
 
-    awaitTask(m_users->sendNotificationToken());
+    runTask(m_users->sendNotificationToken());
 
     QCOMPARE(bodyOfLast(kNotification), QByteArray("notification_token=&token=tok-1"));
 }
@@ -224,7 +224,7 @@ void UserRepositoryTest::getCountriesKeepsServerOrder()
             R"({"data":[{"countryCode":"IT","countryName":"Italia"},{"countryCode":"CH","countryName":"Schweiz"},)"
             R"({"countryCode":"AT","countryName":"Österreich","extra":1}]})"));
 
-    const QList<CountryModel> countries = awaitTask(m_users->getCountries());
+    const QList<CountryModel> countries = runTask(m_users->getCountries());
 
     QCOMPARE(countries,
         QList<CountryModel>({ { QStringLiteral("IT"), QStringLiteral("Italia") },
@@ -250,7 +250,7 @@ void UserRepositoryTest::getCountriesChecksTypes()
     m_server->script(QStringLiteral("/mobile/getCountries"), ScriptedAnswer::json(200, body));
 
     try {
-        awaitTask(m_users->getCountries());
+        runTask(m_users->getCountries());
         QFAIL("a malformed country list must raise");
     } catch (const AnswerFormatError&) {
         QCOMPARE(errorManagement(std::current_exception()), QStringLiteral("Network error"));
@@ -298,7 +298,7 @@ void UserRepositoryTest::signUpSendsCompactJsonInOrder()
     payload.email = QStringLiteral("zoe@example.com");
     payload.password = QStringLiteral("p\"w €");
 
-    awaitTask(m_users->signUp(payload));
+    runTask(m_users->signUp(payload));
 
     QCOMPARE(bodyOfLast(QStringLiteral("/mobile/upload/signUp")),
         "token=5b0e6a9e-3c2f-4f7a-9a51-2d8c7e4b1f03&data=" + formValue(json));
@@ -309,7 +309,7 @@ void UserRepositoryTest::getVersionAnswersDataObject()
     m_server->script(QStringLiteral("/mobile/getVersion"),
         ScriptedAnswer::json(200, R"({"data":{"version":"1.4.0","build":"40","mandatory":true}})"));
 
-    const nlohmann::ordered_json version = awaitTask(m_users->getVersion());
+    const nlohmann::ordered_json version = runTask(m_users->getVersion());
 
     QCOMPARE(QByteArray::fromStdString(version.dump()),
         QByteArray(R"({"version":"1.4.0","build":"40","mandatory":true})"));
@@ -320,12 +320,12 @@ void UserRepositoryTest::getVersionRequiresObject()
 {
     m_server->script(QStringLiteral("/mobile/getVersion"), ScriptedAnswer::json(200, R"({"data":"1.4.0"})"));
 
-    QVERIFY_THROWS_EXCEPTION(AnswerFormatError, awaitTask(m_users->getVersion()));
+    QVERIFY_THROWS_EXCEPTION(AnswerFormatError, runTask(m_users->getVersion()));
 }
 
 void UserRepositoryTest::recoveryPasswordRemovesEverySpace()
 {
-    awaitTask(m_users->recoveryPassword(QStringLiteral("  ada .rossi @ example.com\t ")));
+    runTask(m_users->recoveryPassword(QStringLiteral("  ada .rossi @ example.com\t ")));
 
     QCOMPARE(bodyOfLast(QStringLiteral("/mobile/recovery/password")),
         QByteArray("email=ada.rossi%40example.com%09"));
@@ -335,12 +335,12 @@ void UserRepositoryTest::changePasswordKeepsSessionPassword()
 {
     signIn();
 
-    awaitTask(m_users->changePassword(QStringLiteral("new pw")));
+    runTask(m_users->changePassword(QStringLiteral("new pw")));
 
     QCOMPARE(bodyOfLast(QStringLiteral("/mobile/change/password")),
         QByteArray("token=tok-1&username=ada%40example.com&pwd_new=new+pw"));
     QCOMPARE(m_session->password(), QStringLiteral("pw 1&2"));
-    QCOMPARE(awaitTask(appContext().prefs->read(QStringLiteral("PASSWORD"))),
+    QCOMPARE(runTask(appContext().prefs->read(QStringLiteral("PASSWORD"))),
         std::optional<QString>(QStringLiteral("pw 1&2")));
 }
 
@@ -348,7 +348,7 @@ void UserRepositoryTest::deleteUserSendsToken()
 {
     signIn();
 
-    awaitTask(m_users->deleteUser());
+    runTask(m_users->deleteUser());
 
     QCOMPARE(bodyOfLast(QStringLiteral("/mobile/delete/user")), QByteArray("token=tok-1"));
 }

@@ -21,7 +21,7 @@ std::string text(const QString& value)
 
 } // namespace
 
-UserRepository::UserRepository(HttpClient& httpClient, SessionRepository& session)
+UserRepository::UserRepository(const HttpClient& httpClient, SessionRepository& session)
     : m_httpClient(httpClient)
     , m_session(session)
 { }

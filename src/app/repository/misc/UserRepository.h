@@ -18,7 +18,7 @@ class SessionRepository;
 class UserRepository
 {
 public:
-    UserRepository(HttpClient& httpClient, SessionRepository& session);
+    UserRepository(const HttpClient& httpClient, SessionRepository& session);
 
     // Signs in and stores the session, then sends the notification token. With `userLogged` the
     // session's e-mail and password are sent instead of the arguments (automatic sign-in).
@@ -38,6 +38,6 @@ private:
     // Posts to the server's endpoint `path`; raises RequestError unless the status is 200.
     QCoro::Task<HttpAnswer> postExpectingOk(QString path, FormFields fields);
 
-    HttpClient& m_httpClient;
+    const HttpClient& m_httpClient;
     SessionRepository& m_session;
 };
