@@ -10,6 +10,7 @@ add_library(veltra_pdf STATIC
     platform/PdfDocument.cpp
     platform/PdfHighlightWriter.cpp
     platform/PdfPageRenderer.cpp
+    platform/PdfTextLine.cpp
     platform/PopplerPdfDocument.cpp
     repository/misc/BrandCatalogueParser.cpp
     repository/misc/CatalogueCodeIndex.cpp

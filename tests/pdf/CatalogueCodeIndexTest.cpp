@@ -3,31 +3,18 @@
 
 #include "repository/misc/CatalogueCodeIndex.h"
 
+#include "WrittenLines.h"
+
 #include <QTest>
 
 namespace {
 
-// Each line is written "<page>|<words separated by spaces>"; word w of line l gets the bounds
-// (100 w, 20 l, 90, 12), so a find reads back as "<item>@<line>.<word>".
-std::vector<PdfTextLine> linesOf(const QStringList& written)
-{
-    std::vector<PdfTextLine> lines;
-    for (qsizetype l = 0; l < written.size(); ++l) {
-        const QStringList parts = written[l].split(u'|');
-        PdfTextLine line { parts[0].toInt(), parts[1], {} };
-        const QStringList words = parts[1].split(u' ');
-        for (qsizetype w = 0; w < words.size(); ++w)
-            line.words.push_back(PdfTextWord { words[w], QRectF(100.0 * w, 20.0 * l, 90, 12) });
-        lines.push_back(line);
-    }
-    return lines;
-}
-
+// A find as "<item>@<line>.<word>" (see writtenLines).
 QStringList labelsOf(const std::vector<CatalogueCodeFind>& finds, const std::vector<PdfTextLine>& lines)
 {
     QStringList labels;
     for (const CatalogueCodeFind& find : finds) {
-        const int line = int(find.bounds.top() / 20);
+        const int line = int(find.bounds.top() / 50);
         const int word = int(find.bounds.left() / 100);
         const bool pageMatches = lines.at(std::size_t(line)).pageIndex == find.pageIndex;
         labels << QStringLiteral("%1@%2.%3%4")
@@ -99,18 +86,18 @@ void CatalogueCodeIndexTest::locateFindsWholeWordsInCatalogueThenDocumentOrder_d
     QTest::addColumn<QStringList>("finds");
 
     QTest::newRow("inside a longer word")
-        << QStringList { "1234" } << QStringList { "0|1234-X 12345 X1234 1234." } << QStringList {};
+        << QStringList { "1234" } << QStringList { "0|1234-X/12345/X1234/1234." } << QStringList {};
     QTest::newRow("alone and inside")
-        << QStringList { "1234" } << QStringList { "0|1234-X 1234" } << QStringList { "0@0.1" };
-    QTest::newRow("printed twice") << QStringList { "1234" } << QStringList { "0|a 1234 b 1234", "1|1234" }
+        << QStringList { "1234" } << QStringList { "0|1234-X/1234" } << QStringList { "0@0.1" };
+    QTest::newRow("printed twice") << QStringList { "1234" } << QStringList { "0|a/1234/b/1234", "1|1234" }
                                    << QStringList { "0@0.1", "0@0.3", "0@1.0" };
     QTest::newRow("equal codes both find, catalogue order first")
-        << QStringList { "77", "12", "77" } << QStringList { "0|77", "3|12 77" }
+        << QStringList { "77", "12", "77" } << QStringList { "0|77", "3|12/77" }
         << QStringList { "0@0.0", "0@1.1", "1@1.0", "2@0.0", "2@1.1" };
-    QTest::newRow("case-sensitive") << QStringList { "ab1" } << QStringList { "0|AB1 ab1 Ab1" }
+    QTest::newRow("case-sensitive") << QStringList { "ab1" } << QStringList { "0|AB1/ab1/Ab1" }
                                     << QStringList { "0@0.1" };
-    QTest::newRow("not printed") << QStringList { "999" } << QStringList { "0|998 9999" } << QStringList {};
-    QTest::newRow("empty code") << QStringList { "" } << QStringList { "0|a b" } << QStringList {};
+    QTest::newRow("not printed") << QStringList { "999" } << QStringList { "0|998/9999" } << QStringList {};
+    QTest::newRow("empty code") << QStringList { "" } << QStringList { "0|a/b" } << QStringList {};
     QTest::newRow("no lines") << QStringList { "1" } << QStringList {} << QStringList {};
 }
 
@@ -120,7 +107,7 @@ void CatalogueCodeIndexTest::locateFindsWholeWordsInCatalogueThenDocumentOrder()
     QFETCH(QStringList, lines);
     QFETCH(QStringList, finds);
 
-    const std::vector<PdfTextLine> text = linesOf(lines);
+    const std::vector<PdfTextLine> text = writtenLines(lines);
     QCOMPARE(labelsOf(CatalogueCodeIndex(text).locate(codes), text), finds);
 }
 

@@ -63,12 +63,12 @@ void PdfEngineTest::textLinesComeInReadingOrderWithTheirPages()
 
     QCOMPARE(lines.size(), std::size_t(3));
     QCOMPARE(lines[0].pageIndex, 0);
-    QCOMPARE(lines[0].text, QStringLiteral("AB 1234 foo-1234"));
+    QCOMPARE(lines[0].text(), QStringLiteral("AB 1234 foo-1234"));
     QCOMPARE(wordTexts(lines[0]), QStringList({ "AB", "1234", "foo-1234" }));
     QCOMPARE(lines[1].pageIndex, 0);
     QCOMPARE(wordTexts(lines[1]), QStringList({ "second", "line" }));
     QCOMPARE(lines[2].pageIndex, 2);
-    QCOMPARE(lines[2].text, QStringLiteral("last page"));
+    QCOMPARE(lines[2].text(), QStringLiteral("last page"));
 }
 
 void PdfEngineTest::wordBoundsAreDisplayCoordinates_data()

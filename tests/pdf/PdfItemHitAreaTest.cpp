@@ -3,6 +3,7 @@
 
 #include "MessageCapture.h"
 #include "SamplePdf.h"
+#include "WrittenLines.h"
 #include "page/wishlist/pdf/PdfItemHitAreaBuilder.h"
 #include "page/wishlist/pdf/PdfItemHitAreas.h"
 #include "platform/PdfDocument.h"
@@ -15,21 +16,6 @@ namespace {
 std::shared_ptr<ItemPdfModel> find(int pageIndex, const QString& code, const QString& name)
 {
     return std::make_shared<ItemPdfModel>(ItemPdfModel { 0, pageIndex, code, name });
-}
-
-// "<page index>|<words separated by '/'>"; word w of line l has the bounds (100 w, 50 l, 40, 10).
-std::vector<PdfTextLine> linesOf(const QStringList& written)
-{
-    std::vector<PdfTextLine> lines;
-    for (qsizetype l = 0; l < written.size(); ++l) {
-        const QStringList parts = written[l].split(u'|');
-        PdfTextLine line { parts[0].toInt(), {}, {} };
-        const QStringList words = parts[1].split(u'/');
-        for (qsizetype w = 0; w < words.size(); ++w)
-            line.words.push_back(PdfTextWord { words[w], QRectF(100.0 * w, 50.0 * l, 40, 10) });
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // "<page number>:<item name>@<left>,<top>,<right>,<bottom>" per area, pages in order.
@@ -127,7 +113,7 @@ void PdfItemHitAreaTest::wordsOfFindsBecomeEnlargedAreas()
     QFETCH(QStringList, areas);
 
     PdfItemHitAreaBuilder builder(finds);
-    builder.addLines(linesOf(lines));
+    builder.addLines(writtenLines(lines));
     QCOMPARE(describe(builder.hitAreas()), areas);
 }
 

@@ -10,9 +10,10 @@ struct PdfTextLine
 {
     // Zero-based index of the page the line is on.
     int pageIndex = 0;
-    // The words joined with a space wherever the page has one between them.
-    QString text;
     std::vector<PdfTextWord> words;
+
+    // The words joined with a space wherever the page has one between them.
+    QString text() const;
 
     bool operator==(const PdfTextLine&) const = default;
 };

@@ -10,6 +10,8 @@ struct PdfTextWord
 {
     QString text;
     QRectF bounds;
+    // Whether the page has a space between this word and the next one of its line.
+    bool spaceAfter = false;
 
     bool operator==(const PdfTextWord&) const = default;
 };

@@ -61,21 +61,16 @@ std::vector<PdfTextLine> PopplerPdfDocument::pageTextLines(int pageIndex) const
     // chained by nextWord().
     const std::vector<std::unique_ptr<Poppler::TextBox>> boxes = page(pageIndex)->textList();
     std::vector<PdfTextLine> lines;
-    const Poppler::TextBox* chainedNext = nullptr;
-    bool spaceBefore = false;
-    for (const auto& box : boxes) {
-        if (lines.empty() || box.get() != chainedNext) {
-            lines.push_back(PdfTextLine { pageIndex, {}, {} });
-            spaceBefore = false;
+    for (std::size_t first = 0; first < boxes.size();) {
+        std::size_t end = first + 1;
+        while (end < boxes.size() && boxes[end - 1]->nextWord() == boxes[end].get())
+            ++end;
+        PdfTextLine& line = lines.emplace_back(PdfTextLine { pageIndex, {} });
+        line.words.reserve(end - first);
+        for (; first < end; ++first) {
+            const Poppler::TextBox& box = *boxes[first];
+            line.words.push_back(PdfTextWord { box.text(), box.boundingBox(), box.hasSpaceAfter() });
         }
-        PdfTextLine& line = lines.back();
-        const QString text = box->text();
-        if (spaceBefore)
-            line.text += u' ';
-        line.text += text;
-        line.words.push_back(PdfTextWord { text, box->boundingBox() });
-        chainedNext = box->nextWord();
-        spaceBefore = box->hasSpaceAfter();
     }
     return lines;
 }

@@ -4,7 +4,7 @@
 #include <QCoroTask>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
-#include <optional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -17,15 +17,17 @@
 template <typename Work> QCoro::Task<std::invoke_result_t<Work>> runOnWorker(Work work)
 {
     using Result = std::invoke_result_t<Work>;
+    // Held by pointer: the future hands out copies of its outcome, and a large result should
+    // not be copied on the awaiting thread.
     struct Outcome
     {
-        std::optional<Result> value;
+        std::shared_ptr<Result> value;
         std::exception_ptr error;
     };
     QFuture<Outcome> running = QtConcurrent::run([work = std::move(work)]() mutable {
         Outcome done;
         try {
-            done.value.emplace(work());
+            done.value = std::make_shared<Result>(work());
         } catch (...) {
             done.error = std::current_exception();
         }

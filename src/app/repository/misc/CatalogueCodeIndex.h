@@ -19,6 +19,7 @@
 class CatalogueCodeIndex
 {
 public:
+    // Indexes the words of `lines`, which must outlive the index (it refers to their texts).
     explicit CatalogueCodeIndex(const std::vector<PdfTextLine>& lines);
 
     // The code looked for on the pages: the item code with every occurrence of the brand prefix
@@ -29,12 +30,20 @@ public:
     std::vector<CatalogueCodeFind> locate(const QStringList& searchCodes) const;
 
 private:
+    // One word, chained to the next word with the same text.
     struct WordPlace
     {
-        int pageIndex = 0;
-        QRectF bounds;
+        const PdfTextLine* line = nullptr;
+        const PdfTextWord* word = nullptr;
+        qsizetype next = -1;
+    };
+    struct Chain
+    {
+        qsizetype first = -1;
+        qsizetype last = -1;
     };
 
-    // Word text -> every word with that text, in document order.
-    QHash<QString, std::vector<WordPlace>> m_places;
+    // Every word in document order; a word's text leads to the first and last of its chain.
+    std::vector<WordPlace> m_places;
+    QHash<QStringView, Chain> m_chains;
 };

@@ -1,0 +1,309 @@
+// Prepares a generated brand catalogue (300 pages, 20,000 catalogue items) and prints:
+// - the whole preparation (read, extract, locate, write the parsed copy) against the bare
+//   extraction of the same file with Poppler's textList(), alternately, best of five each, in
+//   wall-clock time and in process CPU time (which other programs on a shared machine do not
+//   inflate);
+// - the indexed code location against the plain rule (every item against every line: a
+//   substring test, then word comparisons), on the same extracted lines. The plain search runs on
+//   every 50th item and its time is scaled to all items; its finds must equal the indexed finds
+//   of those items, and the preparation must find as many as the indexed location;
+// - the longest gap between ticks of the UI thread's event loop while the preparations ran,
+//   beside the longest gap of the idle loop over as long.
+
+#include "PdfBuilder.h"
+#include "PdfContent.h"
+#include "platform/PdfDocument.h"
+#include "repository/misc/BrandCatalogueParser.h"
+#include "repository/misc/CatalogueCodeIndex.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <poppler-qt6.h>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kPages = 300;
+constexpr int kItems = 20000;
+constexpr int kRounds = 5;
+// The plain search runs on every kSampleStep-th item.
+constexpr int kSampleStep = 50;
+const QString kPrefix = QStringLiteral("VB");
+const QString kName = QStringLiteral("8f14e45fceea167a5a36dedd4bea2543");
+
+QString printedNumber(int item)
+{
+    return QString::number(100000 + item);
+}
+
+// Item codes carry the brand prefix, except every 50th item, whose code without prefix equals
+// that of the item ten places before it (two items finding the same places).
+std::vector<std::shared_ptr<ItemModel>> catalogueItems()
+{
+    std::vector<std::shared_ptr<ItemModel>> items;
+    items.reserve(kItems);
+    for (int i = 0; i < kItems; ++i) {
+        const QString code = i % 50 == 0 && i > 0 ? printedNumber(i - 10) : kPrefix + printedNumber(i);
+        items.push_back(std::make_shared<ItemModel>(ItemModel {
+            i, code, QStringLiteral("Spare part %1").arg(i), QStringLiteral("G%1").arg(i % 40), "" }));
+    }
+    return items;
+}
+
+// Each page lists its share of the items, one line each: the code as printed, a description and
+// a quantity. Every 20th item is printed again on the page half the catalogue further, every
+// 30th only inside a longer word ("100030-X"), every 40th not at all.
+void writeCatalogue(const QString& path)
+{
+    std::vector<std::vector<std::string>> pageLines(kPages);
+    for (int i = 0; i < kItems; ++i) {
+        if (i % 40 == 0 || (i % 50 == 0 && i > 0))
+            continue;
+        const int page = i * kPages / kItems;
+        const std::string code = printedNumber(i).toStdString() + (i % 30 == 0 ? "-X" : "");
+        pageLines[std::size_t(page)].push_back(
+            code + " Needle holder for series " + std::to_string(i % 97) + " pcs 10");
+        if (i % 20 == 0)
+            pageLines[std::size_t((page + kPages / 2) % kPages)].push_back("See also " + code);
+    }
+    portal::PdfBuilder builder("Brand catalogue");
+    for (const auto& lines : pageLines) {
+        portal::PdfContent content;
+        content.text(40, 810, 12, "Catalogue 2024 - spare parts and accessories", portal::PdfFont::Bold);
+        double y = 790;
+        for (const std::string& line : lines) {
+            content.text(40, y, 8, line);
+            y -= 10.5;
+        }
+        builder.addPage(portal::PdfPageBox {}, content);
+    }
+    builder.save(path.toStdString());
+}
+
+double millisecondsSince(const QElapsedTimer& timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// CPU time of the whole process (every thread), which other programs on the machine do not inflate.
+double processCpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Wall-clock and CPU time of the best run of a piece of work.
+struct BestTimes
+{
+    double wallMs = std::numeric_limits<double>::max();
+    double cpuMs = std::numeric_limits<double>::max();
+
+    template <typename Work> void measure(Work&& work)
+    {
+        QElapsedTimer wall;
+        const double cpuStart = processCpuMilliseconds();
+        wall.start();
+        work();
+        wallMs = std::min(wallMs, millisecondsSince(wall));
+        cpuMs = std::min(cpuMs, processCpuMilliseconds() - cpuStart);
+    }
+};
+
+// Poppler's own extraction of every page's words: the floor any preparation stands on.
+std::size_t bareExtraction(const QString& path)
+{
+    const QByteArray bytes = PdfDocument::readFile(path);
+    const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(bytes);
+    if (!document)
+        throw std::runtime_error("Poppler cannot open the catalogue");
+    std::size_t words = 0;
+    for (int page = 0; page < document->numPages(); ++page)
+        words += document->page(page)->textList().size();
+    return words;
+}
+
+// The plain rule: for each item, each line containing its code, each word equal to it. The line
+// texts are made once, with the extraction, and shared by all items.
+std::vector<CatalogueCodeFind> plainSearch(const std::vector<PdfTextLine>& lines,
+    const QStringList& lineTexts, const QStringList& searchCodes, const std::vector<std::size_t>& itemIndexes)
+{
+    std::vector<CatalogueCodeFind> finds;
+    for (const std::size_t itemIndex : itemIndexes) {
+        const QString& code = searchCodes[qsizetype(itemIndex)];
+        for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
+            if (!lineTexts[qsizetype(lineIndex)].contains(code))
+                continue;
+            const PdfTextLine& line = lines[lineIndex];
+            for (const PdfTextWord& word : line.words) {
+                if (word.text == code)
+                    finds.push_back(CatalogueCodeFind { itemIndex, line.pageIndex, word.bounds });
+            }
+        }
+    }
+    return finds;
+}
+
+// Watches this thread's event loop while it runs: a timer ticks every millisecond, and the
+// longest time between two ticks (or from the start to the first, or from the last to the end)
+// is how long the loop could not answer.
+class StallWatch
+{
+public:
+    StallWatch()
+    {
+        m_ticker.setInterval(1);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] { tick(); });
+        m_sinceTick.start();
+        m_ticker.start();
+    }
+    double longestStallMs()
+    {
+        tick();
+        return m_longestGapNs / 1e6;
+    }
+
+private:
+    void tick()
+    {
+        m_longestGapNs = std::max(m_longestGapNs, m_sinceTick.nsecsElapsed());
+        m_sinceTick.start();
+    }
+
+    QTimer m_ticker;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestGapNs = 0;
+};
+
+QCoro::Task<> finish(QCoro::Task<ParsedCatalogue> task, std::optional<ParsedCatalogue>& result,
+    std::exception_ptr& error, QEventLoop& loop)
+{
+    try {
+        result = co_await std::move(task);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    loop.quit();
+}
+
+// One preparation awaited on this thread's event loop, as a page awaits it; `longestStallMs`
+// grows to the longest stall of the loop seen so far.
+ParsedCatalogue prepare(const BrandCatalogueParser& parser,
+    const std::vector<std::shared_ptr<ItemModel>>& items, double& longestStallMs)
+{
+    QEventLoop loop;
+    StallWatch watch;
+    std::optional<ParsedCatalogue> result;
+    std::exception_ptr error;
+    auto finishing = finish(parser.extractText(kPrefix, kName, items), result, error, loop);
+    if (!result && !error)
+        loop.exec();
+    longestStallMs = std::max(longestStallMs, watch.longestStallMs());
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
+}
+
+// The longest stall of an idle event loop over `milliseconds`: what the machine alone costs.
+double idleStallMs(int milliseconds)
+{
+    QEventLoop loop;
+    StallWatch watch;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    return watch.longestStallMs();
+}
+
+void print(const char* name, double value, const char* unit = "")
+{
+    std::printf("%s: %.3f%s\n", name, value, unit);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("veltra.*.debug=false"));
+    try {
+        QTemporaryDir folder;
+        const BrandCatalogueParser parser(folder.path());
+        const std::vector<std::shared_ptr<ItemModel>> items = catalogueItems();
+
+        QElapsedTimer timer;
+        timer.start();
+        writeCatalogue(parser.cataloguePath(kName));
+        std::printf("catalogue: %d pages, %d items, generated in %.0f ms\n", kPages, kItems,
+            millisecondsSince(timer));
+
+        // Whole preparation against bare extraction, alternately, best of each.
+        BestTimes bare;
+        BestTimes preparation;
+        std::size_t words = 0;
+        std::size_t preparedFinds = 0;
+        double longestStallMs = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            bare.measure([&] { words = bareExtraction(parser.cataloguePath(kName)); });
+            preparation.measure([&] { preparedFinds = prepare(parser, items, longestStallMs).finds.size(); });
+        }
+        std::printf("words: %zu\n", words);
+        std::printf("finds: %zu\n", preparedFinds);
+        print("bare extraction", bare.wallMs, " ms");
+        print("extractText", preparation.wallMs, " ms");
+        print("extract ratio", preparation.wallMs / bare.wallMs);
+        print("bare extraction cpu", bare.cpuMs, " ms");
+        print("extractText cpu", preparation.cpuMs, " ms");
+        print("extract cpu ratio", preparation.cpuMs / bare.cpuMs);
+
+        // Location alone, on the same extracted lines and search codes.
+        const std::vector<PdfTextLine> lines
+            = PdfDocument::openFile(parser.cataloguePath(kName))->textLines();
+        QStringList searchCodes;
+        for (const auto& item : items)
+            searchCodes.append(CatalogueCodeIndex::searchCode(item->itemCode, kPrefix));
+        BestTimes indexedLocation;
+        std::vector<CatalogueCodeFind> indexed;
+        for (int round = 0; round < kRounds; ++round)
+            indexedLocation.measure([&] { indexed = CatalogueCodeIndex(lines).locate(searchCodes); });
+        std::vector<std::size_t> sample;
+        for (std::size_t i = 0; i < std::size_t(kItems); i += kSampleStep)
+            sample.push_back(i);
+        BestTimes plainLocation;
+        std::vector<CatalogueCodeFind> plain;
+        QStringList lineTexts;
+        for (const PdfTextLine& line : lines)
+            lineTexts.append(line.text());
+        plainLocation.measure([&] { plain = plainSearch(lines, lineTexts, searchCodes, sample); });
+        const double scale = kItems / double(sample.size());
+        std::vector<CatalogueCodeFind> indexedOfSample;
+        std::copy_if(indexed.begin(), indexed.end(), std::back_inserter(indexedOfSample),
+            [](const CatalogueCodeFind& find) { return find.itemIndex % kSampleStep == 0; });
+
+        std::printf("lines: %zu\n", lines.size());
+        print("indexed locate", indexedLocation.wallMs, " ms");
+        std::printf("literal sample items: %zu of %d (time scaled to all items)\n", sample.size(), kItems);
+        print("literal locate", plainLocation.wallMs * scale, " ms");
+        print("locate ratio", indexedLocation.wallMs / (plainLocation.wallMs * scale));
+        print("locate cpu ratio", indexedLocation.cpuMs / (plainLocation.cpuMs * scale));
+        std::printf("sample finds: %zu\n", plain.size());
+        std::printf("identical finds: %s\n",
+            plain == indexedOfSample && indexed.size() == preparedFinds ? "yes" : "no");
+
+        print("longest UI stall ms", longestStallMs);
+        print("idle UI stall ms", idleStallMs(int(preparation.wallMs)));
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_pdf failed: %s\n", error.what());
+        return 1;
+    }
+}
