@@ -82,13 +82,14 @@ int runHost(QApplication& application)
         .argumentCount = static_cast<int>(argumentPointers.size()),
         .arguments = argumentPointers.data(),
     };
+#ifndef _WIN32
+    // Before the module starts, so that a request to end during start-up is not lost.
+    closeOnTerminationSignals(window);
+#endif
     if (entry(&context) != 0) {
         printLine(QStringLiteral("The application module could not start"));
         return 1;
     }
-#ifndef _WIN32
-    closeOnTerminationSignals(window);
-#endif
     return application.exec();
 }
 

@@ -1,8 +1,12 @@
 #include "RunTask.h"
 #include "TempAppDir.h"
+#include "main/App.h"
 #include "main/Startup.h"
 #include "platform/WindowManager.h"
+#include "repository/Repository.h"
+#include "store/ObjectStore.h"
 #include "util/src/AppContext.h"
+#include "util/src/ServiceLocator.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +20,11 @@ class StartupTest : public QObject
 
 private Q_SLOTS:
     void init() { m_appDir = std::make_unique<TempAppDir>(); }
-    void cleanup() { m_appDir.reset(); }
+    void cleanup()
+    {
+        appContext().store.reset();
+        m_appDir.reset();
+    }
 
     void firstRunCreatesEveryDirectory()
     {
@@ -68,7 +76,32 @@ private Q_SLOTS:
         QCOMPARE(appContext().packageInfo.buildNumber, QStringLiteral("33"));
         for (const char* entry : { "media", "brand", "photos", "thumbs", "zip" })
             QVERIFY2(QFileInfo(appContext().pathOf(QString::fromLatin1(entry))).isDir(), entry);
-        QVERIFY(window.centralWidget());
+        QVERIFY(appContext().prefs);
+        QVERIFY(ServiceLocator::instance().isRegistered<Repository>());
+        QVERIFY(appContext().store);
+        QCOMPARE(QFileInfo(appContext().store->filePath()).dir().path(), appContext().pathOf(QStringLiteral("store")));
+        QVERIFY(qobject_cast<App*>(window.centralWidget()));
+        QTRY_VERIFY(window.isVisible());
+    }
+
+    void damagedStoreFileStillReachesTheRootViewWithoutAStore()
+    {
+        const QString storeDirectory = m_appDir->appDataPath() + QStringLiteral("/store");
+        QVERIFY(QDir().mkpath(storeDirectory));
+        QFile damaged(storeDirectory + QLatin1Char('/') + ObjectStore::fileName);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, 'x'));
+        damaged.close();
+
+        QStringList console;
+        QMainWindow window;
+        Startup startup({ .window = &window, .components = {}, .printLine = [&](const QString& line) { console << line; } });
+        runTask(startup.run());
+
+        QVERIFY(!appContext().store);
+        QCOMPARE(console.size(), 1);
+        QVERIFY2(console.first().contains(storeDirectory), qPrintable(console.first()));
+        QVERIFY(qobject_cast<App*>(window.centralWidget()));
         QTRY_VERIFY(window.isVisible());
     }
 

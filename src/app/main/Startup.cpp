@@ -1,14 +1,19 @@
 #include "main/Startup.h"
 
+#include "main/App.h"
+#include "platform/SecureStore.h"
 #include "platform/WindowManager.h"
+#include "repository/Repository.h"
+#include "router/AppRouter.h"
+#include "store/ObjectStore.h"
 #include "util/misc/DetachedTask.h"
 #include "util/misc/LogCategories.h"
 #include "util/src/AppContext.h"
+#include "util/src/ServiceLocator.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QLabel>
 #include <QLibrary>
 #include <QMainWindow>
 #include <QStandardPaths>
@@ -108,9 +113,11 @@ QCoro::Task<> Startup::run()
     installFrameworkErrorHook();
     // Qt carries its own locale data for every locale; nothing to load for date formatting.
     setDirectoryPath();
+    appContext().prefs = std::make_shared<SecureStore>();
     m_windowManager->ensureInitialized();
     runDetached(m_windowManager->waitUntilReadyToShow(), "Showing the main window");
     appContext().packageInfo = { appContext().settings.version, appContext().settings.buildNumber };
+    ServiceLocator::instance().registerSingleton(std::make_shared<Repository>());
     co_await createDirectory(applicationDirectories());
     openStore();
     runRootView();
@@ -134,12 +141,18 @@ void Startup::setDirectoryPath()
 
 void Startup::openStore()
 {
-    // The local store is not part of the client yet: every run goes on without a store handle.
+    const QString directory = appContext().pathOf(QStringLiteral("store"));
+    try {
+        appContext().store = ObjectStore::open(directory);
+    } catch (const std::exception& error) {
+        // The run goes on without a store handle: lists read empty and nothing is kept.
+        m_options.printLine(QStringLiteral("The local store in %1 could not be opened: %2")
+                                .arg(directory, QString::fromUtf8(error.what())));
+    }
 }
 
 void Startup::runRootView()
 {
-    auto* rootView = new QLabel(QStringLiteral("VELTRA"));
-    rootView->setAlignment(Qt::AlignCenter);
-    m_windowManager->setContent(rootView);
+    auto* router = new AppRouter(m_options.window);
+    m_windowManager->setContent(new App(*router));
 }

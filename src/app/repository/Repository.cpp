@@ -1,0 +1,6 @@
+#include "repository/Repository.h"
+
+Repository::Repository()
+    : userRepository(httpClient, sessionRepository)
+{
+}
