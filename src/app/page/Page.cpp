@@ -1,0 +1,60 @@
+#include "page/Page.h"
+
+#include "l10n/Translate.h"
+#include "repository/Repository.h"
+#include "util/src/ServiceLocator.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+Page::Page(QWidget* parent)
+    : QWidget(parent)
+    , m_layout(new QVBoxLayout(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+}
+
+Repository& Page::repository()
+{
+    return ServiceLocator::instance().get<Repository>();
+}
+
+QString Page::errorText(const QString& key)
+{
+    return key.isEmpty() ? QString() : l10n::tr(key);
+}
+
+void Page::rebuild()
+{
+    QWidget* previous = m_content;
+    m_content = build();
+    m_layout->addWidget(m_content);
+    if (previous) {
+        // Qt is still handing the language change to the page's children: the old content
+        // leaves the tree now and is deleted once that is over.
+        previous->hide();
+        previous->setParent(nullptr);
+        previous->deleteLater();
+    }
+}
+
+void Page::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_content) {
+        keepState();
+        rebuild();
+    }
+    QWidget::changeEvent(event);
+}
+
+void Page::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_firstFrameScheduled)
+        return;
+    m_firstFrameScheduled = true;
+    // Queued, so the page is drawn before its own work starts.
+    QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QScrollArea>
+#include <QString>
+
+class QFrame;
+class QPushButton;
+class QWidget;
+
+// How pages place their content: a scrolling column on the page background, centred and no wider
+// than the page allows.
+namespace PageLayout {
+
+// `content` in a frameless, transparent area that scrolls vertically and gives it the full width.
+QScrollArea* scrolling(QWidget* content);
+
+// `content` centred horizontally and at most `maxWidth` wide; with `vertically` it is also
+// centred in the height while it is shorter than the area.
+QWidget* centred(QWidget* content, int maxWidth, bool vertically);
+
+// A centred, scrolling column of at most `maxWidth`, centred in the height while it fits.
+QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth);
+
+// A horizontal divider line in the theme's divider look.
+QFrame* divider();
+
+// A flat text button in the theme's text-button look (brand terracotta caption).
+QPushButton* textButton(const QString& text);
+
+} // namespace PageLayout

@@ -1,0 +1,87 @@
+#include "page/auth/SplashPage.h"
+
+#include "components/ActiveTheme.h"
+#include "components/AppPageBackground.h"
+#include "components/AppSectionIntro.h"
+#include "components/AppSurfaceCard.h"
+#include "components/ColorMath.h"
+#include "l10n/Translate.h"
+#include "page/ErrorText.h"
+#include "page/LogoBadge.h"
+#include "page/PageLayout.h"
+#include "page/auth/SplashBusyBar.h"
+#include "page/auth/StoredDateTime.h"
+#include "repository/Repository.h"
+#include "router/AppRouter.h"
+#include "util/misc/DetachedTask.h"
+#include "util/misc/LogCategories.h"
+#include "util/src/AppContext.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int maxWidth = 520;
+constexpr int cardInsets = 26;
+constexpr qreal cardRadius = 28;
+constexpr int sectionGap = 22;
+
+} // namespace
+
+SplashPage::SplashPage(QWidget* parent)
+    : Page(parent)
+{
+    setObjectName(QStringLiteral("SplashRoute"));
+    rebuild();
+}
+
+QWidget* SplashPage::build()
+{
+    const VeltraColors& colors = activeTheme().colors;
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new LogoBadge({ .size = 108,
+                                        .radius = 30,
+                                        .padding = 20,
+                                        .fillFrom = withOpacity(colors.brandTerracotta, 0.14),
+                                        .fillTo = withOpacity(colors.sand, 0.32) }),
+        0, Qt::AlignHCenter);
+    layout->addSpacing(sectionGap);
+    layout->addWidget(new AppSectionIntro(l10n::tr("splashTitle"), l10n::tr("splashSubTitle"), QStringLiteral("VELTRA")));
+    layout->addSpacing(sectionGap);
+    layout->addWidget(new SplashBusyBar);
+
+    auto* card = new AppSurfaceCard(column, QMargins(cardInsets, cardInsets, cardInsets, cardInsets), cardRadius);
+    return new AppPageBackground(PageLayout::centredScrollingColumn(card, maxWidth), QMargins(16, 8, 16, 20), true, false);
+}
+
+void SplashPage::afterFirstFrame()
+{
+    runDetached(decide(), "The start-up decision");
+}
+
+QCoro::Task<> SplashPage::decide()
+{
+    QPointer self(this);
+    RouteName next = RouteName::SignIn;
+    try {
+        Repository& repo = repository();
+        co_await repo.sessionRepository.init();
+        if (const auto stored = parseStoredDateTime(repo.sessionRepository.lastDownloadItem()))
+            appContext().lastItemsDownload = stored;
+        if (repo.sessionRepository.isUserLogged()) {
+            if (co_await repo.httpClient.checkInternetConnection())
+                co_await repo.userRepository.login(QString(), QString(), true);
+            next = RouteName::Home;
+        }
+    } catch (...) {
+        // The stored session stays as it is, so the next start tries again.
+        qCInfo(lcUi).noquote() << "Automatic sign-in failed:" << describeError(std::current_exception());
+        next = RouteName::SignIn;
+    }
+    if (self)
+        AppRouter::of(self).replaceStack(AppRoute(next));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "TempAppDir.h"
+#include "platform/UrlLauncher.h"
+
+#include <QList>
+#include <QUrl>
+
+#include <memory>
+
+class PortalProcess;
+class Repository;
+
+// Records the addresses the pages open instead of starting a browser; the scheme check of the
+// real launcher still runs first.
+class RecordingUrlLauncher : public UrlLauncher
+{
+public:
+    QList<QUrl> opened;
+
+protected:
+    bool openExternally(const QUrl& url) override
+    {
+        opened.append(url);
+        return true;
+    }
+};
+
+// How many requests to the API endpoint `endpoint` ("login", "change/password") the portal
+// has logged so far.
+int countRequests(PortalProcess& portal, const QString& endpoint);
+
+// A fresh client talking to `portal`: a temporary application directory, the portal's build
+// settings, a secure-store service of its own in the private keyring, a new Repository and a
+// recording URL launcher in the service locator, and the shared lists of a new run. Everything
+// is put back when it goes.
+class ClientFixture
+{
+public:
+    explicit ClientFixture(const PortalProcess& portal);
+    ~ClientFixture();
+    ClientFixture(const ClientFixture&) = delete;
+    ClientFixture& operator=(const ClientFixture&) = delete;
+
+    Repository& repository() const { return *m_repository; }
+    RecordingUrlLauncher& launcher() const { return *m_launcher; }
+
+    // Signs in through the account requests, as a previous run would have: the session is in
+    // the secure store afterwards.
+    void storeSession(const QString& email, const QString& password) const;
+    // Reads one key of the secure store; none when it holds nothing.
+    std::optional<QString> storedValue(const QString& key) const;
+
+private:
+    TempAppDir m_directory;
+    std::shared_ptr<Repository> m_repository;
+    std::shared_ptr<RecordingUrlLauncher> m_launcher;
+};
