@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+class HttpClient;
+class ItemDatabaseRepository;
+class ItemRepository;
+
+// Fills the shared lists `items` and `itemsProduct` of the application context: from the server
+// when it can be reached, from the local store otherwise. Made per call from the members of the
+// service container; await its task before it goes.
+class ItemProvider
+{
+public:
+    ItemProvider(const HttpClient& httpClient, const ItemRepository& itemRepository,
+        const ItemDatabaseRepository& itemDatabaseRepository);
+
+    // Empties `items` at once. Online: `items` becomes the download (the whole catalogue for "",
+    // else the brand's items), merged into the stored catalogue by item code, and `itemsProduct`
+    // the groups of that download. Offline: every stored item and the stored groups. The groups
+    // are sorted by name, comparing character codes (upper case first). A failed download leaves
+    // `items` empty and `itemsProduct` as it was; errors reach the caller.
+    QCoro::Task<> getItems(QString brandCode) const;
+
+private:
+    const HttpClient& m_httpClient;
+    const ItemRepository& m_itemRepository;
+    const ItemDatabaseRepository& m_itemDatabaseRepository;
+};

@@ -1,0 +1,161 @@
+// Documents against the reference portal over real HTTPS, with a real store: the store holds one
+// list whatever its kind, offline answers come from it, and no failure (of the download or of the
+// store) loses it.
+
+#include "provider/DocumentProvider.h"
+
+#include "FailingAnswers.h"
+#include "RunTask.h"
+#include "SignedInClient.h"
+#include "TestStore.h"
+#include "model/IsoDateTime.h"
+#include "store/StoreError.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList namesOf(const std::vector<std::shared_ptr<DocumentModel>>& documents)
+{
+    QStringList names;
+    for (const auto& document : documents)
+        names.append(document->documentName);
+    return names;
+}
+
+nlohmann::json validDocument()
+{
+    nlohmann::json document;
+    for (const char* key : { "category", "categoryThumbUrl", "documentTitle", "documentName", "documentType",
+             "documentExtension", "documentBrandCode", "documentBrandPrefix", "thumbName", "thumbUrl",
+             "documentUrl" })
+        document[key] = std::string("fault ") + key;
+    return document;
+}
+
+} // namespace
+
+class DocumentProviderTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void onlineRefreshReplacesDocumentsOfEveryKind();
+    void offlineAnswersStoredDocumentsWhateverTheKind();
+    void updatedAtIsTheServersChangeTime();
+    void failedDownloadKeepsStoredDocuments_data();
+    void failedDownloadKeepsStoredDocuments();
+    void failedStoreKeepsStoredDocuments();
+
+private:
+    std::vector<std::shared_ptr<DocumentModel>> getDocuments(const QString& kind);
+    QStringList storedNames() const;
+
+    SignedInClient m_client;
+    std::unique_ptr<TestStore> m_store;
+};
+
+void DocumentProviderTest::initTestCase()
+{
+    QVERIFY2(m_client.start(), qPrintable(m_client.errorString()));
+}
+
+void DocumentProviderTest::init()
+{
+    m_store = std::make_unique<TestStore>();
+    m_client.goOnline();
+    m_client.portal().clearFaults();
+}
+
+void DocumentProviderTest::cleanup()
+{
+    m_store.reset();
+}
+
+std::vector<std::shared_ptr<DocumentModel>> DocumentProviderTest::getDocuments(const QString& kind)
+{
+    return runTask(DocumentProvider(
+        m_client.httpClient, m_client.documentRepository, m_client.documentDatabaseRepository)
+                       .getDocuments(kind));
+}
+
+QStringList DocumentProviderTest::storedNames() const
+{
+    return namesOf(m_client.documentDatabaseRepository.getDocuments());
+}
+
+void DocumentProviderTest::onlineRefreshReplacesDocumentsOfEveryKind()
+{
+    const auto media = getDocuments(QStringLiteral("media"));
+    QVERIFY(!media.empty());
+    QCOMPARE(storedNames(), namesOf(media));
+
+    const auto brands = getDocuments(QStringLiteral("brand"));
+
+    QVERIFY(!brands.empty());
+    QCOMPARE(brands.front()->documentExtension, QStringLiteral("pdf"));
+    QVERIFY(!brands.front()->documentBrandCode.isEmpty());
+    QVERIFY(brands.front()->id != 0);
+    QCOMPARE(storedNames(), namesOf(brands));
+}
+
+void DocumentProviderTest::offlineAnswersStoredDocumentsWhateverTheKind()
+{
+    const auto brands = getDocuments(QStringLiteral("brand"));
+    m_client.goOffline();
+
+    const auto offline = getDocuments(QStringLiteral("media"));
+
+    QCOMPARE(namesOf(offline), namesOf(brands));
+    QCOMPARE(offline.front()->updatedAt, brands.front()->updatedAt);
+    QCOMPARE(offline.front()->documentUrl, brands.front()->documentUrl);
+}
+
+void DocumentProviderTest::updatedAtIsTheServersChangeTime()
+{
+    const QString name = getDocuments(QStringLiteral("brand")).back()->documentName;
+    const QString changedAt = m_client.portal().touchDocument(name);
+
+    const auto brands = getDocuments(QStringLiteral("brand"));
+
+    QCOMPARE(brands.back()->documentName, name);
+    QCOMPARE(brands.back()->updatedAt, IsoDateTime::parse(changedAt).value());
+    QCOMPARE(m_client.documentDatabaseRepository.getDocuments().back()->updatedAt, brands.back()->updatedAt);
+}
+
+void DocumentProviderTest::failedDownloadKeepsStoredDocuments_data()
+{
+    nlohmann::json broken = validDocument();
+    broken.erase("documentExtension");
+    FailingAnswers::addRows("getDocuments/brand", validDocument(), broken);
+}
+
+void DocumentProviderTest::failedDownloadKeepsStoredDocuments()
+{
+    QFETCH(nlohmann::json, fault);
+    QFETCH(FailingAnswers::Error, error);
+    const auto media = getDocuments(QStringLiteral("media"));
+    m_client.portal().injectFault(fault);
+
+    FailingAnswers::verifyRaises(error, [&] { getDocuments(QStringLiteral("brand")); });
+
+    QCOMPARE(storedNames(), namesOf(media));
+}
+
+void DocumentProviderTest::failedStoreKeepsStoredDocuments()
+{
+    const auto media = getDocuments(QStringLiteral("media"));
+    const QString lastBrand = getDocuments(QStringLiteral("brand")).back()->documentName;
+    getDocuments(QStringLiteral("media"));
+    m_store->refuseInserts("DocumentModel", "documentName", lastBrand.toStdString());
+
+    QVERIFY_THROWS_EXCEPTION(StoreError, getDocuments(QStringLiteral("brand")));
+
+    QCOMPARE(storedNames(), namesOf(media));
+}
+
+QTEST_GUILESS_MAIN(DocumentProviderTest)
+#include "DocumentProviderTest.moc"

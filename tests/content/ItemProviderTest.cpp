@@ -1,0 +1,263 @@
+// The item catalogue against the reference portal (500 items) over real HTTPS, with a real store:
+// the shared lists items and itemsProduct, the merge of downloads into the stored catalogue, the
+// product groups (first appearance, first name, sorted by character codes), offline answers, and
+// failures that store nothing.
+
+#include "provider/ItemProvider.h"
+
+#include "FailingAnswers.h"
+#include "RunTask.h"
+#include "SignedInClient.h"
+#include "TestStore.h"
+#include "store/Box.h"
+#include "util/src/AppContext.h"
+
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+constexpr int catalogueSize = 500;
+
+template <typename Entity, typename Field>
+QStringList texts(const std::vector<std::shared_ptr<Entity>>& list, Field field)
+{
+    QStringList result;
+    for (const auto& element : list)
+        result.append((*element).*field);
+    return result;
+}
+
+QStringList groupNames(const std::vector<std::shared_ptr<ItemProductModel>>& groups)
+{
+    return texts(groups, &ItemProductModel::name);
+}
+
+// The groups of the items in order of first appearance, by code.
+QStringList groupCodesOf(const std::vector<std::shared_ptr<ItemModel>>& items)
+{
+    QStringList codes;
+    for (const auto& item : items) {
+        if (!codes.contains(item->productGroupCode))
+            codes.append(item->productGroupCode);
+    }
+    return codes;
+}
+
+nlohmann::json item(const char* code, const char* groupCode, const char* groupName)
+{
+    return { { "itemCode", code }, { "itemName", std::string("Name of ") + code },
+        { "productGroupCode", groupCode }, { "productGroupName", groupName } };
+}
+
+} // namespace
+
+class ItemProviderTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fullDownloadFillsListsAndStore();
+    void brandDownloadMergesIntoStoredCatalogue();
+    void offlineAnswersWholeStoreAndLastGroups();
+    void offlineWithEmptyStoreAnswersNothing();
+    void groupsTakeTheirFirstNameAndSortByCharacterCodes();
+    void itemWithoutIdIsInsertedOrReplacesSameCode();
+    void failedDownloadEmptiesItemsAndKeepsGroups_data();
+    void failedDownloadEmptiesItemsAndKeepsGroups();
+
+private:
+    void getItems(const QString& brandCode);
+    void answerItems(const nlohmann::json& items);
+    QString brandCode();
+    std::vector<std::shared_ptr<ItemProductModel>> storedGroups() const;
+
+    SignedInClient m_client;
+    std::unique_ptr<TestStore> m_store;
+};
+
+void ItemProviderTest::initTestCase()
+{
+    QVERIFY2(m_client.start(), qPrintable(m_client.errorString()));
+}
+
+void ItemProviderTest::init()
+{
+    m_store = std::make_unique<TestStore>();
+    m_client.goOnline();
+    m_client.portal().clearFaults();
+    appContext().items.clear();
+    appContext().itemsProduct.clear();
+}
+
+void ItemProviderTest::cleanup()
+{
+    m_store.reset();
+}
+
+void ItemProviderTest::getItems(const QString& brandCode)
+{
+    runTask(ItemProvider(m_client.httpClient, m_client.itemRepository, m_client.itemDatabaseRepository)
+                .getItems(brandCode));
+}
+
+void ItemProviderTest::answerItems(const nlohmann::json& items)
+{
+    m_client.portal().injectFault(
+        { { "endpoint", "getItems" }, { "status", 200 }, { "body", { { "data", items } } } });
+}
+
+QString ItemProviderTest::brandCode()
+{
+    return runTask(m_client.documentRepository.getDocuments(QStringLiteral("brand")))
+        .front()
+        ->documentBrandCode;
+}
+
+std::vector<std::shared_ptr<ItemProductModel>> ItemProviderTest::storedGroups() const
+{
+    return appContext().store->box<ItemProductModel>().getAll();
+}
+
+void ItemProviderTest::fullDownloadFillsListsAndStore()
+{
+    getItems(QString());
+
+    const auto& items = appContext().items;
+    QCOMPARE(int(items.size()), catalogueSize);
+    for (int index = 0; index < catalogueSize; ++index)
+        QCOMPARE(items[std::size_t(index)]->id, index + 1);
+    QCOMPARE(texts(m_client.itemDatabaseRepository.getItems(), &ItemModel::itemCode),
+        texts(items, &ItemModel::itemCode));
+    QCOMPARE(texts(storedGroups(), &ItemProductModel::code), groupCodesOf(items));
+    QStringList sortedNames = groupNames(storedGroups());
+    std::sort(sortedNames.begin(), sortedNames.end());
+    QCOMPARE(groupNames(appContext().itemsProduct), sortedNames);
+}
+
+void ItemProviderTest::brandDownloadMergesIntoStoredCatalogue()
+{
+    getItems(QString());
+    const QStringList fullCodes = texts(appContext().items, &ItemModel::itemCode);
+    const QString brand = brandCode();
+
+    getItems(brand);
+
+    const auto brandItems = appContext().items;
+    QVERIFY(!brandItems.empty());
+    QVERIFY(int(brandItems.size()) < catalogueSize);
+    for (const auto& brandItem : brandItems)
+        QVERIFY2(fullCodes.contains(brandItem->itemCode), qPrintable(brandItem->itemCode));
+    const auto stored = m_client.itemDatabaseRepository.getItems();
+    QCOMPARE(int(stored.size()), catalogueSize);
+    QCOMPARE(texts(storedGroups(), &ItemProductModel::code), groupCodesOf(brandItems));
+    QCOMPARE(appContext().itemsProduct.size(), storedGroups().size());
+    // A brand item changed in the store since the full download reads as the server sends it again.
+    auto changedLocally = std::make_shared<ItemModel>(*brandItems.front());
+    changedLocally->itemName = QStringLiteral("Changed on this device");
+    m_client.itemDatabaseRepository.putItems({ changedLocally });
+    getItems(brand);
+    const auto again = m_client.itemDatabaseRepository.getItems();
+    const auto reread = std::find_if(again.begin(), again.end(),
+        [&](const auto& item) { return item->itemCode == brandItems.front()->itemCode; });
+    QVERIFY(reread != again.end());
+    QCOMPARE((*reread)->itemName, brandItems.front()->itemName);
+    QCOMPARE((*reread)->id, brandItems.front()->id);
+    QCOMPARE(int(again.size()), catalogueSize);
+}
+
+void ItemProviderTest::offlineAnswersWholeStoreAndLastGroups()
+{
+    getItems(QString());
+    getItems(brandCode());
+    const QStringList brandGroups = groupNames(appContext().itemsProduct);
+    m_client.goOffline();
+
+    getItems(QString());
+
+    QCOMPARE(int(appContext().items.size()), catalogueSize);
+    QCOMPARE(groupNames(appContext().itemsProduct), brandGroups);
+}
+
+void ItemProviderTest::offlineWithEmptyStoreAnswersNothing()
+{
+    appContext().itemsProduct
+        = { std::make_shared<ItemProductModel>(ItemProductModel { .code = QStringLiteral("old") }) };
+    m_client.goOffline();
+
+    getItems(QString());
+
+    QVERIFY(appContext().items.empty());
+    QVERIFY(appContext().itemsProduct.empty());
+}
+
+void ItemProviderTest::groupsTakeTheirFirstNameAndSortByCharacterCodes()
+{
+    answerItems({ item("A-1", "G2", "beta"), item("A-2", "G1", "alpha"), item("A-3", "G2", "beta renamed"),
+        item("A-4", "G3", "Alpha") });
+
+    getItems(QString());
+
+    QCOMPARE(texts(storedGroups(), &ItemProductModel::code), QStringList({ "G2", "G1", "G3" }));
+    QCOMPARE(groupNames(storedGroups()), QStringList({ "beta", "alpha", "Alpha" }));
+    QCOMPARE(groupNames(appContext().itemsProduct), QStringList({ "Alpha", "alpha", "beta" }));
+    QCOMPARE(texts(appContext().items, &ItemModel::productGroupName),
+        QStringList({ "beta", "alpha", "beta renamed", "Alpha" }));
+}
+
+void ItemProviderTest::itemWithoutIdIsInsertedOrReplacesSameCode()
+{
+    getItems(QString());
+    const auto first = appContext().items.front();
+    nlohmann::json renamed = item("", "G1", "Group");
+    renamed["itemCode"] = first->itemCode.toStdString();
+    renamed["itemName"] = "Renamed";
+    answerItems({ item("NEW-1", "G1", "Group"), renamed });
+
+    getItems(QString());
+
+    const auto stored = m_client.itemDatabaseRepository.getItems();
+    QCOMPARE(int(stored.size()), catalogueSize + 1);
+    QCOMPARE(stored.at(stored.size() - 2)->itemCode, QStringLiteral("NEW-1"));
+    QVERIFY(stored.at(stored.size() - 2)->id > catalogueSize);
+    QCOMPARE(stored.back()->itemCode, first->itemCode);
+    QCOMPARE(stored.back()->itemName, QStringLiteral("Renamed"));
+    QCOMPARE(std::count_if(stored.begin(), stored.end(),
+                 [&](const auto& item) { return item->itemCode == first->itemCode; }),
+        1);
+}
+
+void ItemProviderTest::failedDownloadEmptiesItemsAndKeepsGroups_data()
+{
+    nlohmann::json broken = item("B-1", "G1", "Group");
+    broken.erase("productGroupCode");
+    FailingAnswers::addRows("getItems", item("A-1", "G1", "Group"), broken);
+    nlohmann::json nullName = item("B-2", "G2", "Group");
+    nullName["productGroupName"] = nullptr;
+    QTest::newRow("a group name null") << nlohmann::json { { "endpoint", "getItems" }, { "status", 200 },
+        { "body", { { "data", { item("A-1", "G1", "Group"), nullName } } } } }
+                                       << FailingAnswers::Error::Format;
+}
+
+void ItemProviderTest::failedDownloadEmptiesItemsAndKeepsGroups()
+{
+    QFETCH(nlohmann::json, fault);
+    QFETCH(FailingAnswers::Error, error);
+    getItems(QString());
+    const auto groupsBefore = appContext().itemsProduct;
+    const QStringList storedGroupsBefore = groupNames(storedGroups());
+    m_client.portal().injectFault(fault);
+
+    FailingAnswers::verifyRaises(error, [&] { getItems(QString()); });
+
+    QVERIFY(appContext().items.empty());
+    QCOMPARE(appContext().itemsProduct, groupsBefore);
+    QCOMPARE(groupNames(storedGroups()), storedGroupsBefore);
+    QCOMPARE(int(m_client.itemDatabaseRepository.getItems().size()), catalogueSize);
+}
+
+QTEST_GUILESS_MAIN(ItemProviderTest)
+#include "ItemProviderTest.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "PortalProcess.h"
+#include "repository/database/DocumentDatabaseRepository.h"
+#include "repository/database/ItemDatabaseRepository.h"
+#include "repository/database/NewsDatabaseRepository.h"
+#include "repository/misc/DocumentRepository.h"
+#include "repository/misc/HttpClient.h"
+#include "repository/misc/ItemRepository.h"
+#include "repository/misc/NewsRepository.h"
+#include "repository/misc/SessionRepository.h"
+
+#include <QString>
+
+// A running reference portal and the client's repositories signed in to its demo account through
+// the real sign-in (session in the private keyring), shared by the functions of one test class.
+// The members are wired as the service container wires them.
+//
+//     SignedInClient m_client;
+//     void initTestCase() { QVERIFY2(m_client.start(), qPrintable(m_client.errorString())); }
+class SignedInClient
+{
+public:
+    explicit SignedInClient(int items = 500);
+
+    // Starts the portal, points the build settings at it and signs in.
+    bool start();
+    QString errorString() const { return m_error; }
+
+    PortalProcess& portal() { return m_portal; }
+    // The reachability check fails (no name to resolve, nothing leaves the machine), or succeeds.
+    void goOffline() const;
+    void goOnline() const;
+
+    HttpClient httpClient;
+    SessionRepository sessionRepository;
+    NewsRepository newsRepository { httpClient, sessionRepository };
+    DocumentRepository documentRepository { httpClient, sessionRepository };
+    ItemRepository itemRepository { httpClient, sessionRepository };
+    NewsDatabaseRepository newsDatabaseRepository;
+    DocumentDatabaseRepository documentDatabaseRepository;
+    ItemDatabaseRepository itemDatabaseRepository;
+
+private:
+    PortalProcess m_portal;
+    QString m_error;
+};
