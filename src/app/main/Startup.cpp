@@ -1,6 +1,7 @@
 #include "main/Startup.h"
 
 #include "main/App.h"
+#include "page/PageRegistration.h"
 #include "platform/SecureStore.h"
 #include "platform/WindowManager.h"
 #include "repository/Repository.h"
@@ -154,5 +155,6 @@ void Startup::openStore()
 void Startup::runRootView()
 {
     auto* router = new AppRouter(m_options.window);
+    registerPages(*router);
     m_windowManager->setContent(new App(*router));
 }
