@@ -27,5 +27,5 @@ add_library(veltra_content STATIC
 target_link_libraries(veltra_content
     PUBLIC veltra_store veltra_server veltra_utilities Qt6::Concurrent QCoro6::Core
     # The input filter of quantity fields is the kit's QuantityValidator.
-    PRIVATE veltra_components libzip::zip
+    PRIVATE veltra_components veltra_pdf libzip::zip
 )

@@ -25,6 +25,11 @@ QCoro::Task<std::vector<std::shared_ptr<DocumentModel>>> DocumentProvider::getDo
     co_return documents;
 }
 
+std::vector<std::shared_ptr<DownloadedFileModel>> DocumentProvider::getDownloadedFiles(const QString& documentName) const
+{
+    return m_documentDatabaseRepository.getDownloadedFile(QueryProperty<DownloadedFileModel>("fileName").equals(documentName));
+}
+
 std::vector<std::shared_ptr<WishlistModel>> DocumentProvider::getWishlistUpload(
     const std::optional<Condition<WishlistModel>>& condition) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DocumentModel.h"
+#include "model/DownloadedFileModel.h"
 #include "model/upload/WishlistModel.h"
 #include "store/Condition.h"
 
@@ -27,6 +28,9 @@ public:
     // with them in one transaction, so a failing download or store keeps the previous copy; answers
     // them in the server's order. Offline: the stored documents, whatever their kind.
     QCoro::Task<std::vector<std::shared_ptr<DocumentModel>>> getDocuments(QString kind) const;
+
+    // The download records of the document named `documentName` (the store only).
+    std::vector<std::shared_ptr<DownloadedFileModel>> getDownloadedFiles(const QString& documentName) const;
 
     // The stored wishlists that meet the condition, all of them without one (the store only).
     std::vector<std::shared_ptr<WishlistModel>> getWishlistUpload(

@@ -1,6 +1,9 @@
 #include "repository/Repository.h"
 
 Repository::Repository()
-    : userRepository(httpClient, sessionRepository)
+    : documentRepository(httpClient, sessionRepository)
+    , itemRepository(httpClient, sessionRepository)
+    , newsRepository(httpClient, sessionRepository)
+    , userRepository(httpClient, sessionRepository)
 {
 }

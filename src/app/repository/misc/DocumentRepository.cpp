@@ -2,6 +2,7 @@
 
 #include "model/DocumentModelJson.h"
 #include "model/upload/WishlistModelJson.h"
+#include "repository/misc/BrandCatalogueParser.h"
 #include "repository/misc/ContentJsonMembers.h"
 #include "repository/misc/LocalFileError.h"
 #include "repository/misc/WishlistPhotoFiles.h"
@@ -90,4 +91,13 @@ QCoro::Task<> DocumentRepository::uploadWishlistImageZip() const
             confirmPhoto(*store, confirmedName);
     }
     removeIfPresent(WishlistPhotoFiles::archivePath());
+}
+
+QCoro::Task<std::shared_ptr<PdfBrandModel>> DocumentRepository::extractText(
+    QString brandPrefix, QString catalogueName, ExtractProgress onProgress) const
+{
+    const BrandCatalogueParser parser(appContext().pathOf(QStringLiteral("brand")));
+    const ParsedCatalogue parsed = co_await parser.extractText(
+        std::move(brandPrefix), std::move(catalogueName), appContext().items, std::move(onProgress));
+    co_return std::make_shared<PdfBrandModel>(parsed.toPdfBrandModel());
 }

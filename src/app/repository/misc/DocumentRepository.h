@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/DocumentModel.h"
+#include "model/PdfBrandModel.h"
 #include "model/upload/WishlistModel.h"
 #include "repository/misc/SessionRequests.h"
 
 #include <QCoroTask>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +35,16 @@ public:
     // text before the first ".") is a photo name are taken; the others are ignored and logged. A
     // file that cannot be deleted raises LocalFileError; the photos handled before stay marked.
     QCoro::Task<> uploadWishlistImageZip() const;
+
+    // Hears (pages read, pages total) while a catalogue's text is extracted.
+    using ExtractProgress = std::function<void(int pagesDone, int pagesTotal)>;
+
+    // Locates the codes of the in-memory catalogue `items`, without the brand prefix, in the
+    // brand catalogue N = `catalogueName` (N + ".pdf" in the brand folder) and writes its parsed
+    // copy N + "_parsed.pdf" with every find marked. Neither stores the model nor touches the
+    // network; raises PdfDocumentError when the copy is unreadable or no PDF document.
+    QCoro::Task<std::shared_ptr<PdfBrandModel>> extractText(
+        QString brandPrefix, QString catalogueName, ExtractProgress onProgress = {}) const;
 
 private:
     SessionRequests m_requests;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// What the PDF brand page shows while a catalogue is prepared: one progress dialog at a time,
+// the progress of the parse, and the error that ended the preparation.
+class PdfBrandPreparationView
+{
+public:
+    virtual ~PdfBrandPreparationView() = default;
+
+    // Opens the modal progress dialog with the text of the translation key.
+    virtual void showProgress(const QString& messageKey) = 0;
+    // Pages of the catalogue read so far, while the dialog of the parse is open.
+    virtual void reportProgress(int pagesDone, int pagesTotal) = 0;
+    // Closes the progress dialog (one pop).
+    virtual void closeProgress() = 0;
+    // A transient message, without a close button.
+    virtual void showError(const QString& text) = 0;
+    // Whether the page was closed meanwhile; the preparation then ends quietly.
+    virtual bool isClosed() const = 0;
+};
