@@ -66,8 +66,7 @@ void DocumentProviderTest::initTestCase()
 void DocumentProviderTest::init()
 {
     m_store = std::make_unique<TestStore>();
-    m_client.goOnline();
-    m_client.portal().clearFaults();
+    m_client.prepareTest();
 }
 
 void DocumentProviderTest::cleanup()

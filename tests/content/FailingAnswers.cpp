@@ -14,12 +14,12 @@ nlohmann::json fault(const std::string& endpoint, nlohmann::json play)
     return play;
 }
 
-nlohmann::json answer(const std::string& endpoint, int status, nlohmann::json body)
+} // namespace
+
+nlohmann::json FailingAnswers::answer(const std::string& endpoint, int status, nlohmann::json body)
 {
     return fault(endpoint, { { "status", status }, { "body", std::move(body) } });
 }
-
-} // namespace
 
 void FailingAnswers::addRows(
     const std::string& endpoint, const nlohmann::json& element, const nlohmann::json& brokenElement)

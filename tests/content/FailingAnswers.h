@@ -30,6 +30,9 @@ public:
     static void addRows(
         const std::string& endpoint, const nlohmann::json& element, const nlohmann::json& brokenElement);
 
+    // A fault that answers `status` with the JSON `body` on `endpoint`.
+    static nlohmann::json answer(const std::string& endpoint, int status, nlohmann::json body);
+
     // Runs the call and fails the test unless it raises the given error.
     static void verifyRaises(Error error, const std::function<void()>& call);
 };

@@ -87,8 +87,7 @@ void ItemProviderTest::initTestCase()
 void ItemProviderTest::init()
 {
     m_store = std::make_unique<TestStore>();
-    m_client.goOnline();
-    m_client.portal().clearFaults();
+    m_client.prepareTest();
     appContext().items.clear();
     appContext().itemsProduct.clear();
 }
@@ -106,8 +105,7 @@ void ItemProviderTest::getItems(const QString& brandCode)
 
 void ItemProviderTest::answerItems(const nlohmann::json& items)
 {
-    m_client.portal().injectFault(
-        { { "endpoint", "getItems" }, { "status", 200 }, { "body", { { "data", items } } } });
+    m_client.portal().injectFault(FailingAnswers::answer("getItems", 200, { { "data", items } }));
 }
 
 QString ItemProviderTest::brandCode()
@@ -237,9 +235,9 @@ void ItemProviderTest::failedDownloadEmptiesItemsAndKeepsGroups_data()
     FailingAnswers::addRows("getItems", item("A-1", "G1", "Group"), broken);
     nlohmann::json nullName = item("B-2", "G2", "Group");
     nullName["productGroupName"] = nullptr;
-    QTest::newRow("a group name null") << nlohmann::json { { "endpoint", "getItems" }, { "status", 200 },
-        { "body", { { "data", { item("A-1", "G1", "Group"), nullName } } } } }
-                                       << FailingAnswers::Error::Format;
+    QTest::newRow("a group name null")
+        << FailingAnswers::answer("getItems", 200, { { "data", { item("A-1", "G1", "Group"), nullName } } })
+        << FailingAnswers::Error::Format;
 }
 
 void ItemProviderTest::failedDownloadEmptiesItemsAndKeepsGroups()

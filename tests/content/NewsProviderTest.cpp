@@ -78,8 +78,7 @@ void NewsProviderTest::initTestCase()
 void NewsProviderTest::init()
 {
     m_store = std::make_unique<TestStore>();
-    m_client.goOnline();
-    m_client.portal().clearFaults();
+    m_client.prepareTest();
 }
 
 void NewsProviderTest::cleanup()
@@ -105,8 +104,7 @@ int NewsProviderTest::getNewsRequests()
 
 void NewsProviderTest::answerPosts(const nlohmann::json& posts)
 {
-    m_client.portal().injectFault(
-        { { "endpoint", "getNews" }, { "status", 200 }, { "body", { { "data", posts } } } });
+    m_client.portal().injectFault(FailingAnswers::answer("getNews", 200, { { "data", posts } }));
 }
 
 void NewsProviderTest::onlineRefreshReplacesStoredPostsInServerOrder()
@@ -154,9 +152,9 @@ void NewsProviderTest::failedDownloadKeepsStoredPosts_data()
     FailingAnswers::addRows("getNews", validPost(), broken);
     nlohmann::json brokenItem = validPost();
     brokenItem["newsItems"] = { { { "id", 1 }, { "itemName", "no code" } } };
-    QTest::newRow("an item without code") << nlohmann::json { { "endpoint", "getNews" }, { "status", 200 },
-        { "body", { { "data", { validPost(), brokenItem } } } } }
-                                          << FailingAnswers::Error::Format;
+    QTest::newRow("an item without code")
+        << FailingAnswers::answer("getNews", 200, { { "data", { validPost(), brokenItem } } })
+        << FailingAnswers::Error::Format;
 }
 
 void NewsProviderTest::failedDownloadKeepsStoredPosts()
@@ -179,8 +177,7 @@ void NewsProviderTest::unreadableDateFailsWholeDownload()
     getNews();
     nlohmann::json late = validPost();
     late["newsDate"] = "next Tuesday";
-    m_client.portal().injectFault(
-        { { "endpoint", "getNews" }, { "status", 200 }, { "body", { { "data", { validPost(), late } } } } });
+    answerPosts({ validPost(), late });
 
     FailingAnswers::verifyRaises(FailingAnswers::Error::Format, [&] { getNews(); });
 

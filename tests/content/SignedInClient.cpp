@@ -30,6 +30,13 @@ bool SignedInClient::start()
     return true;
 }
 
+void SignedInClient::prepareTest()
+{
+    goOnline();
+    m_portal.clearFaults();
+    m_portal.clearUploads();
+}
+
 void SignedInClient::goOffline() const
 {
     appContext().settings.reachabilityHost.clear();

@@ -28,9 +28,10 @@ public:
     QString errorString() const { return m_error; }
 
     PortalProcess& portal() { return m_portal; }
-    // The reachability check fails (no name to resolve, nothing leaves the machine), or succeeds.
+    // Before each test function: online, no fault set, no upload kept by the portal.
+    void prepareTest();
+    // The reachability check fails from now on (no name to resolve: nothing leaves the machine).
     void goOffline() const;
-    void goOnline() const;
 
     HttpClient httpClient;
     SessionRepository sessionRepository;
@@ -42,6 +43,8 @@ public:
     ItemDatabaseRepository itemDatabaseRepository;
 
 private:
+    void goOnline() const;
+
     PortalProcess m_portal;
     QString m_error;
 };

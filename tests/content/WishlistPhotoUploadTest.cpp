@@ -123,9 +123,7 @@ void WishlistPhotoUploadTest::initTestCase()
 void WishlistPhotoUploadTest::init()
 {
     m_store = std::make_unique<TestStore>();
-    m_client.goOnline();
-    m_client.portal().clearFaults();
-    m_client.portal().clearUploads();
+    m_client.prepareTest();
     StoredWishlists::createFolders();
     const auto synced = StoredWishlists::wishlist(QStringLiteral("Synced"), true, true);
     m_photos = StoredWishlists::addCustomRow(synced, { false, true });
@@ -156,8 +154,7 @@ void WishlistPhotoUploadTest::uploadWishlistImageZip()
 
 void WishlistPhotoUploadTest::answerUpload(const nlohmann::json& body)
 {
-    m_client.portal().injectFault(
-        { { "endpoint", "upload-imagesWishlist" }, { "status", 200 }, { "body", body } });
+    m_client.portal().injectFault(FailingAnswers::answer("upload-imagesWishlist", 200, body));
 }
 
 void WishlistPhotoUploadTest::pendingPhotosOfSyncedWishlistsAreListed()
@@ -269,9 +266,8 @@ void WishlistPhotoUploadTest::refusedArchiveKeepsEverything_data()
 {
     QTest::addColumn<nlohmann::json>("fault");
     QTest::addColumn<FailingAnswers::Error>("error");
-    const auto answer = [](int status, nlohmann::json body) {
-        return nlohmann::json { { "endpoint", "upload-imagesWishlist" }, { "status", status },
-            { "body", std::move(body) } };
+    const auto answer = [](int status, const nlohmann::json& body) {
+        return FailingAnswers::answer("upload-imagesWishlist", status, body);
     };
 
     QTest::newRow("status 500") << answer(500, { { "error", "error.internal" } })

@@ -44,9 +44,7 @@ void WishlistUploadTest::initTestCase()
 void WishlistUploadTest::init()
 {
     m_store = std::make_unique<TestStore>();
-    m_client.goOnline();
-    m_client.portal().clearFaults();
-    m_client.portal().clearUploads();
+    m_client.prepareTest();
 }
 
 void WishlistUploadTest::cleanup()
@@ -73,7 +71,7 @@ QStringList WishlistUploadTest::uploadedUuids()
 
 void WishlistUploadTest::answerUpload(const nlohmann::json& body)
 {
-    m_client.portal().injectFault({ { "endpoint", "upload/wishlist" }, { "status", 200 }, { "body", body } });
+    m_client.portal().injectFault(FailingAnswers::answer("upload/wishlist", 200, body));
 }
 
 void WishlistUploadTest::offlineCheckoutSendsNothing()
