@@ -4,6 +4,8 @@
 #include "RunTask.h"
 #include "platform/SecureStore.h"
 #include "repository/Repository.h"
+#include "repository/misc/SignUpPayload.h"
+#include "store/ObjectStore.h"
 #include "util/src/AppContext.h"
 #include "util/src/ServiceLocator.h"
 
@@ -22,7 +24,8 @@ ClientFixture::ClientFixture(const PortalProcess& portal)
     AppContext& context = appContext();
     context.settings = portal.clientSettings();
     context.prefs = std::make_shared<SecureStore>(QStringLiteral("veltra-page-test-") + QUuid::createUuid().toString());
-    context.packageInfo = { QStringLiteral("1.2.3"), QStringLiteral("37") };
+    // As start-up fills it; the portal offers this same version unless told otherwise.
+    context.packageInfo = { context.settings.version, context.settings.buildNumber };
     context.wishlist.clear();
     context.documents.clear();
     context.lastItemsDownload.reset();
@@ -36,11 +39,39 @@ ClientFixture::~ClientFixture()
     ServiceLocator::instance().unregister<UrlLauncher>();
     ServiceLocator::instance().unregister<Repository>();
     appContext().prefs.reset();
+    appContext().store.reset();
+    appContext().wishlist.clear();
+    appContext().documents.clear();
 }
 
 void ClientFixture::storeSession(const QString& email, const QString& password) const
 {
     runTask(m_repository->userRepository.login(email, password));
+}
+
+QString ClientFixture::signInNewAccount(const QString& password) const
+{
+    const QString email = QStringLiteral("account-%1@example.com").arg(QUuid::createUuid().toString(QUuid::Id128));
+    SignUpPayload payload { .businessName = QStringLiteral("TEST SEWING SRL"),
+        .legalRepresentativeName = QStringLiteral("Test"),
+        .legalRepresentativeLastName = QStringLiteral("Account"),
+        .vatCode = QStringLiteral("IT01234567890"),
+        .country = CountryModel { QStringLiteral("IT"), QStringLiteral("Italy") },
+        .address = QStringLiteral("Via Test 1"),
+        .city = QStringLiteral("Milano"),
+        .zipCode = QStringLiteral("20100"),
+        .mobile = QStringLiteral("+39 333 0000000"),
+        .telephone = QStringLiteral("+39 02 0000000"),
+        .email = email,
+        .password = password };
+    runTask(m_repository->userRepository.signUp(std::move(payload)));
+    storeSession(email, password);
+    return email;
+}
+
+void ClientFixture::openStore() const
+{
+    appContext().store = ObjectStore::open(appContext().pathOf(QStringLiteral("store")));
 }
 
 std::optional<QString> ClientFixture::storedValue(const QString& key) const

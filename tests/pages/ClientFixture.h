@@ -48,6 +48,11 @@ public:
     // Signs in through the account requests, as a previous run would have: the session is in
     // the secure store afterwards.
     void storeSession(const QString& email, const QString& password) const;
+    // Registers a new account on the portal through the sign-up request and signs in with it, as
+    // a previous run would have; answers its e-mail.
+    QString signInNewAccount(const QString& password) const;
+    // Opens a local store in the temporary directory as start-up would.
+    void openStore() const;
     // Reads one key of the secure store; none when it holds nothing.
     std::optional<QString> storedValue(const QString& key) const;
 

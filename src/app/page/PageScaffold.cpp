@@ -1,7 +1,9 @@
 #include "page/PageScaffold.h"
 
 #include "components/ActiveTheme.h"
+#include "components/ColorMath.h"
 #include "page/AppTopBar.h"
+#include "page/BarShadow.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -18,8 +20,21 @@ PageScaffold::PageScaffold(AppTopBar* topBar, QWidget* body, QWidget* bottomBar,
         topBar->installBackShortcut(this);
     }
     layout->addWidget(body, 1);
-    if (bottomBar)
+    if (bottomBar) {
         layout->addWidget(bottomBar);
+        const BoxShadow shadow { withOpacity(activeTheme().colors.shadowBrown, 0.08), QPointF(0, -10), 24 };
+        m_bottomShadow = new BarShadow(bottomBar, shadow, this);
+    }
+}
+
+void PageScaffold::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_bottomShadow) {
+        // The layout places the bar first.
+        layout()->activate();
+        m_bottomShadow->place();
+    }
 }
 
 void PageScaffold::paintEvent(QPaintEvent*)

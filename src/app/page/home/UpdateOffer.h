@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+// What the version check offers the user: a newer version, which may be mandatory.
+struct UpdateOffer
+{
+    // Only the download button is offered, and the program closes once the page is open.
+    bool mandatory = false;
+
+    bool operator==(const UpdateOffer&) const = default;
+};
+
+// Compares the running version with the server's version object ({"version": ..., "mandatory":
+// ...}) by their extended version numbers: an offer only when the server's is greater. The
+// offered version is the text form of "version" (a JSON text as it is, any other value as JSON).
+// An absent or null "mandatory" counts as false. Throws std::invalid_argument for a version that is not
+// three dotted integers and AnswerFormatError for a "mandatory" that is not a boolean.
+std::optional<UpdateOffer> offeredUpdate(const QString& runningVersion, const nlohmann::ordered_json& version);
