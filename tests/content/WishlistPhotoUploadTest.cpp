@@ -329,6 +329,7 @@ void WishlistPhotoUploadTest::unsafeConfirmedNamesDeleteNothing()
     }
     QVERIFY(zipWishlistImages());
     answerUpload({ { "data", { { "accepted", 1 } } }, { "files_name", { confirmedName.toStdString() } } });
+    QTest::ignoreMessage(QtWarningMsg, "Ignored a confirmed photo whose name is no photo name");
 
     uploadWishlistImageZip();
 
