@@ -26,7 +26,7 @@ set(VELTRA_NEW_VERSION_URL "https://www.veltra-parts.example/download" CACHE STR
 set(VELTRA_SUPPORT_PHONE_DISPLAY "+39 0331 123 456" CACHE STRING "Support telephone number as shown")
 set(VELTRA_SUPPORT_PHONE_COMPACT "+390331123456" CACHE STRING "Support telephone number as dialled")
 set(VELTRA_COMPANY_NAME "Veltra Parts S.r.l." CACHE STRING "Company name on the profile page")
-set(VELTRA_LEGAL_TEMPLATE "© {{ year }} {{ author }}. All rights reserved." CACHE STRING
+set(VELTRA_LEGAL_TEMPLATE "© {{ year }} {{ author }} — All rights reserved" CACHE STRING
     "Mustache template of the legal line on the profile page")
 set(VELTRA_DEVELOPMENT_CA_CERTIFICATE "${_ca}" CACHE FILEPATH
     "Development and test builds only: PEM file of a CA added to the TLS trust store")

@@ -38,7 +38,12 @@ ClientFixture::~ClientFixture()
 {
     ServiceLocator::instance().unregister<UrlLauncher>();
     ServiceLocator::instance().unregister<Repository>();
-    appContext().prefs.reset();
+    // Work a page started without waiting for it (the session removal of a log-out) may still
+    // run on the container and the secure store. In the client both live until the process ends;
+    // here they do too.
+    static std::vector<std::shared_ptr<void>> retired;
+    retired.push_back(std::move(m_repository));
+    retired.push_back(std::move(appContext().prefs));
     appContext().store.reset();
     appContext().wishlist.clear();
     appContext().documents.clear();

@@ -73,6 +73,11 @@ bool PageTestWindow::waitForOnlyPage(RouteName route)
         patienceMs);
 }
 
+bool PageTestWindow::waitForTransitions() const
+{
+    return QTest::qWaitFor([this] { return m_view->runningTransition() == nullptr; }, patienceMs);
+}
+
 QuestionDialog* PageTestWindow::waitForDialog()
 {
     QuestionDialog* dialog = nullptr;

@@ -35,6 +35,8 @@ public:
     // Waits (generously) until the stack holds exactly the one page `route` and no transition
     // runs; false otherwise.
     bool waitForOnlyPage(RouteName route);
+    // Waits until no page transition runs.
+    bool waitForTransitions() const;
     // Waits until the top entry is a question dialog; null when none came.
     QuestionDialog* waitForDialog();
     // Presses the dialog's button with this caption; false when there is none.

@@ -5,6 +5,7 @@
 #include "util/src/ServiceLocator.h"
 
 #include <QEvent>
+#include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,8 +30,11 @@ QString Page::errorText(const QString& key)
 void Page::rebuild()
 {
     QWidget* previous = m_content;
+    m_builtLanguage = QLocale().name();
     m_content = build();
     m_layout->addWidget(m_content);
+    // A layout would only show it from the event loop; the page shows it in the same frame.
+    m_content->show();
     if (previous) {
         // Qt is still handing the language change to the page's children: the old content
         // leaves the tree now and is deleted once that is over.
@@ -42,7 +46,9 @@ void Page::rebuild()
 
 void Page::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && m_content) {
+    // Qt also reports a language change when the same tables are installed again (the root view
+    // installs them once the first page exists); only a new language needs a new build.
+    if (event->type() == QEvent::LanguageChange && m_content && QLocale().name() != m_builtLanguage) {
         keepState();
         rebuild();
     }

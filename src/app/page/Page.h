@@ -38,5 +38,7 @@ protected:
 private:
     QVBoxLayout* m_layout;
     QWidget* m_content = nullptr;
+    // The locale the content was built in.
+    QString m_builtLanguage;
     bool m_firstFrameScheduled = false;
 };

@@ -1,5 +1,7 @@
 #include "page/PageLayout.h"
 
+#include "components/AppSectionIntro.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QPushButton>
@@ -7,6 +9,10 @@
 #include <QSizePolicy>
 
 namespace PageLayout {
+
+namespace {
+constexpr int contentStretch = 10'000;
+} // namespace
 
 QScrollArea* scrolling(QWidget* content)
 {
@@ -16,8 +22,9 @@ QScrollArea* scrolling(QWidget* content)
     area->setWidgetResizable(true);
     area->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
     area->setWidget(content);
+    // setWidget() turns the content's fill on; the page background shows through instead.
+    content->setAutoFillBackground(false);
     return area;
 }
 
@@ -32,7 +39,9 @@ QWidget* centred(QWidget* content, int maxWidth, bool vertically)
     policy.setHorizontalPolicy(QSizePolicy::Expanding);
     content->setSizePolicy(policy);
     layout->addWidget(content, 1, 1);
+    // The content's column takes the width first, up to its maximum; the margins share the rest.
     layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, contentStretch);
     layout->setColumnStretch(2, 1);
     if (vertically) {
         layout->setRowStretch(0, 1);
@@ -46,6 +55,15 @@ QWidget* centred(QWidget* content, int maxWidth, bool vertically)
 QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth)
 {
     return scrolling(centred(content, maxWidth, true));
+}
+
+QWidget* sectionIntro(const QString& title, const QString& subtitle, const QString& eyebrow)
+{
+    auto* intro = new AppSectionIntro(title, subtitle, eyebrow);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    intro->setSizePolicy(policy);
+    return intro;
 }
 
 QFrame* divider()

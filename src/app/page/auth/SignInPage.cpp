@@ -4,7 +4,6 @@
 #include "components/AppButton.h"
 #include "components/AppFormField.h"
 #include "components/AppPageBackground.h"
-#include "components/AppSectionIntro.h"
 #include "components/AppSurfaceCard.h"
 #include "components/ColorMath.h"
 #include "components/ThemedLabel.h"
@@ -58,7 +57,7 @@ QWidget* SignInPage::build()
         0, Qt::AlignHCenter);
     layout->addSpacing(22);
     layout->addWidget(
-        new AppSectionIntro(l10n::tr("signInWelcome"), l10n::tr("signInSubTitle"), QStringLiteral("VELTRA")));
+        PageLayout::sectionIntro(l10n::tr("signInWelcome"), l10n::tr("signInSubTitle"), QStringLiteral("VELTRA")));
     layout->addSpacing(20);
     layout->addWidget(new AppSurfaceCard(buildForm(), QMargins(cardInsets, cardInsets, cardInsets, cardInsets), cardRadius));
     layout->addSpacing(18);

@@ -5,7 +5,6 @@
 #include "components/AppDropDownSearchSingle.h"
 #include "components/AppFormField.h"
 #include "components/AppPageBackground.h"
-#include "components/AppSectionIntro.h"
 #include "components/AppSurfaceCard.h"
 #include "components/BusyIndicator.h"
 #include "components/ChoiceSearchDialog.h"
@@ -114,7 +113,7 @@ QWidget* SignUpPage::buildForm()
     layout->setContentsMargins(0, 0, 0, 24);
     layout->setSpacing(0);
     layout->addWidget(
-        new AppSectionIntro(l10n::tr("signUpWelcome"), l10n::tr("signUpSubTitle"), QStringLiteral("VELTRA")));
+        PageLayout::sectionIntro(l10n::tr("signUpWelcome"), l10n::tr("signUpSubTitle"), QStringLiteral("VELTRA")));
     layout->addSpacing(20);
 
     struct Card

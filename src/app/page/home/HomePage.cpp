@@ -3,7 +3,6 @@
 #include "components/ActiveTheme.h"
 #include "components/AppKpiCard.h"
 #include "components/AppPageBackground.h"
-#include "components/AppSectionIntro.h"
 #include "components/AppSurfaceCard.h"
 #include "components/BusyIndicator.h"
 #include "components/ColorMath.h"
@@ -97,7 +96,7 @@ QWidget* HomePage::buildContent()
     welcomeRow->setContentsMargins(0, 0, 0, 0);
     welcomeRow->setSpacing(16);
     welcomeRow->addWidget(
-        new AppSectionIntro(l10n::tr("homePage"), l10n::tr("splashSubTitle"), QStringLiteral("VELTRA")), 1);
+        PageLayout::sectionIntro(l10n::tr("homePage"), l10n::tr("splashSubTitle"), QStringLiteral("VELTRA")), 1);
     welcomeRow->addWidget(new LogoBadge({ .size = 92,
         .radius = 28,
         .padding = 16,
@@ -132,7 +131,7 @@ QWidget* HomePage::buildContactPanel()
     auto* layout = new QVBoxLayout(contact);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new AppSectionIntro(
+    layout->addWidget(PageLayout::sectionIntro(
         l10n::tr("homePageContactNumber"), appContext().settings.supportPhoneDisplay, QStringLiteral("VELTRA CARE")));
     layout->addSpacing(18);
 

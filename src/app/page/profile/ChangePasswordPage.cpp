@@ -4,7 +4,6 @@
 #include "components/AppButton.h"
 #include "components/AppFormField.h"
 #include "components/AppPageBackground.h"
-#include "components/AppSectionIntro.h"
 #include "components/AppSurfaceCard.h"
 #include "l10n/Translate.h"
 #include "page/AppTopBar.h"
@@ -86,7 +85,7 @@ QWidget* ChangePasswordPage::build()
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new AppSectionIntro(
+    layout->addWidget(PageLayout::sectionIntro(
         l10n::tr("changePasswordButtonLabel"), l10n::tr("profileChangePassword"), QStringLiteral("SECURITY")));
     layout->addSpacing(18);
     layout->addWidget(

@@ -18,7 +18,7 @@
 namespace {
 constexpr int cardInsets = 18;
 constexpr qreal cardRadius = 28;
-constexpr int listWidth = 300;
+constexpr int listWidth = 340;
 } // namespace
 
 LicencesPage::LicencesPage(QWidget* parent)
