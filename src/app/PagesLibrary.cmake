@@ -5,9 +5,10 @@
 add_library(veltra_pages STATIC
     page/AppTopBar.cpp
     page/BarShadow.cpp
-    page/ErrorText.cpp
+    page/LoadingView.cpp
     page/LogoBadge.cpp
     page/Page.cpp
+    page/PageDialogs.cpp
     page/PageLayout.cpp
     page/PageRegistration.cpp
     page/PageScaffold.cpp

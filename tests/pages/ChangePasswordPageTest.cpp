@@ -1,15 +1,15 @@
 // The change-password page against the real portal: the six checks and their order, a change
 // that the portal accepts (and that the session then remembers), and one it refuses.
 
+#include "page/profile/ChangePasswordPage.h"
+
 #include "ClientFixture.h"
+#include "MessageCapture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
-
-#include "MessageCapture.h"
 #include "RunTask.h"
 #include "components/AppButton.h"
 #include "components/AppFormField.h"
-#include "page/profile/ChangePasswordPage.h"
 #include "repository/Repository.h"
 #include "repository/misc/HttpRequestError.h"
 #include "util/misc/QuestionDialog.h"
@@ -101,15 +101,15 @@ void ChangePasswordPageTest::checksRunInOrder_data()
     QTest::addColumn<QString>("confirmationError");
     // Checks 1, 2 and 4 all fail on the old-password field; the last one's message stays.
     QTest::newRow("all empty") << QString() << QString() << QString() << sameAsOld << mandatory << mandatory;
-    QTest::newRow("new equal to old") << oldPassword << oldPassword << oldPassword << sameAsOld << QString()
-                                      << QString();
+    QTest::newRow("new equal to old")
+        << oldPassword << oldPassword << oldPassword << sameAsOld << QString() << QString();
     // Check 6 replaces check 5's message.
-    QTest::newRow("confirmation empty") << oldPassword << u"second-password"_s << QString() << QString()
-                                        << QString() << mandatory;
+    QTest::newRow("confirmation empty")
+        << oldPassword << u"second-password"_s << QString() << QString() << QString() << mandatory;
     QTest::newRow("confirmation differs") << oldPassword << u"second-password"_s << u"second-passw0rd"_s
                                           << QString() << QString() << notConfirmed;
-    QTest::newRow("wrong old password") << u"guess"_s << u"second-password"_s << u"second-password"_s << wrongOld
-                                        << QString() << QString();
+    QTest::newRow("wrong old password")
+        << u"guess"_s << u"second-password"_s << u"second-password"_s << wrongOld << QString() << QString();
     QTest::newRow("blanks around the old one") << u"  "_s + oldPassword << oldPassword + u" "_s << oldPassword
                                                << sameAsOld << QString() << QString();
 }
@@ -138,7 +138,8 @@ void ChangePasswordPageTest::acceptedChangeIsConfirmedAndRemembered()
 {
     const QString newPassword = u"second-password"_s;
     fill(oldPassword, u" "_s + newPassword, newPassword + u" "_s);
-    QTest::keyClick(m_window->field(ChangePasswordPage::fieldName(Field::Confirmation))->editor(), Qt::Key_Return);
+    QTest::keyClick(
+        m_window->field(ChangePasswordPage::fieldName(Field::Confirmation))->editor(), Qt::Key_Return);
 
     QuestionDialog* done = m_window->waitForDialog();
     QVERIFY(done);
@@ -152,7 +153,8 @@ void ChangePasswordPageTest::acceptedChangeIsConfirmedAndRemembered()
     QCOMPARE(m_client->storedValue(u"PASSWORD"_s), std::optional(newPassword));
     QCOMPARE(repository.sessionRepository.password(), newPassword);
     // The portal took the trimmed new password.
-    QVERIFY_THROWS_EXCEPTION(HttpRequestError, runTask(repository.userRepository.login(m_email, oldPassword)));
+    QVERIFY_THROWS_EXCEPTION(
+        HttpRequestError, runTask(repository.userRepository.login(m_email, oldPassword)));
     runTask(repository.userRepository.login(m_email, newPassword));
 }
 

@@ -23,7 +23,8 @@ ClientFixture::ClientFixture(const PortalProcess& portal)
 {
     AppContext& context = appContext();
     context.settings = portal.clientSettings();
-    context.prefs = std::make_shared<SecureStore>(QStringLiteral("veltra-page-test-") + QUuid::createUuid().toString());
+    context.prefs
+        = std::make_shared<SecureStore>(QStringLiteral("veltra-page-test-") + QUuid::createUuid().toString());
     // As start-up fills it; the portal offers this same version unless told otherwise.
     context.packageInfo = { context.settings.version, context.settings.buildNumber };
     context.wishlist.clear();
@@ -56,7 +57,8 @@ void ClientFixture::storeSession(const QString& email, const QString& password) 
 
 QString ClientFixture::signInNewAccount(const QString& password) const
 {
-    const QString email = QStringLiteral("account-%1@example.com").arg(QUuid::createUuid().toString(QUuid::Id128));
+    const QString email
+        = QStringLiteral("account-%1@example.com").arg(QUuid::createUuid().toString(QUuid::Id128));
     SignUpPayload payload { .businessName = QStringLiteral("TEST SEWING SRL"),
         .legalRepresentativeName = QStringLiteral("Test"),
         .legalRepresentativeLastName = QStringLiteral("Account"),

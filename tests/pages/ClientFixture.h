@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QUrl>
-
 #include <memory>
 
 class PortalProcess;

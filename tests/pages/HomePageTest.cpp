@@ -6,7 +6,6 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
-
 #include "components/AppKpiCard.h"
 #include "page/home/AppBottomNavigation.h"
 #include "page/home/NavigationDestination.h"
@@ -111,7 +110,8 @@ void HomePageTest::openHomeSignedOut(PageTestWindow& window)
 
 void HomePageTest::firstVisitLoadsTheSharedListsAndCountsThem()
 {
-    m_client->repository().documentDatabaseRepository.putWishlistUpload({ wishlist(false), wishlist(true), wishlist(false) });
+    m_client->repository().documentDatabaseRepository.putWishlistUpload(
+        { wishlist(false), wishlist(true), wishlist(false) });
     const int downloadsBefore = countRequests(m_portal, u"getDocuments/media"_s);
     PageTestWindow window;
     signInToHome(window);
@@ -238,7 +238,8 @@ void HomePageTest::contactTilesShowTheNumber()
     QuestionDialog* dialog = window.waitForDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->findChild<QLabel*>(u"dialogTitle"_s)->text(), title);
-    QCOMPARE(dialog->findChild<QLabel*>(u"dialogMessage"_s)->text(), appContext().settings.supportPhoneCompact);
+    QCOMPARE(
+        dialog->findChild<QLabel*>(u"dialogMessage"_s)->text(), appContext().settings.supportPhoneCompact);
     QCOMPARE(dialog->buttons().size(), 1);
     QVERIFY(PageTestWindow::pressDialogButton(dialog, u"OK"_s));
     QTRY_COMPARE(window.topName(), u"HomeRoute"_s);
@@ -253,14 +254,15 @@ void HomePageTest::versionCheck_data()
     QTest::addColumn<bool>("opensDownloadPage");
     QTest::addColumn<bool>("windowStaysOpen");
     const QString download = u"Download new version"_s;
-    QTest::newRow("same version") << QStringList { u"--app-version"_s, u"1.2.3"_s } << QStringList() << QString()
-                                  << false << true;
-    QTest::newRow("older version") << QStringList { u"--app-version"_s, u"1.1.9"_s } << QStringList() << QString()
-                                   << false << true;
-    QTest::newRow("malformed version") << QStringList { u"--app-version"_s, u"1.3"_s } << QStringList()
-                                       << QString() << false << true;
-    QTest::newRow("newer, cancelled") << QStringList { u"--app-version"_s, u"1.2.4"_s }
-                                      << QStringList { download, u"Cancel"_s } << u"Cancel"_s << false << true;
+    QTest::newRow("same version") << QStringList { u"--app-version"_s, u"1.2.3"_s } << QStringList()
+                                  << QString() << false << true;
+    QTest::newRow("older version") << QStringList { u"--app-version"_s, u"1.1.9"_s } << QStringList()
+                                   << QString() << false << true;
+    QTest::newRow("malformed version")
+        << QStringList { u"--app-version"_s, u"1.3"_s } << QStringList() << QString() << false << true;
+    QTest::newRow("newer, cancelled")
+        << QStringList { u"--app-version"_s, u"1.2.4"_s } << QStringList { download, u"Cancel"_s }
+        << u"Cancel"_s << false << true;
     QTest::newRow("newer, downloaded") << QStringList { u"--app-version"_s, u"1.2.4"_s }
                                        << QStringList { download, u"Cancel"_s } << download << true << true;
     QTest::newRow("mandatory") << QStringList { u"--app-version"_s, u"1.3.0"_s, u"--mandatory-update"_s }

@@ -6,7 +6,6 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
-
 #include "components/AppDropDownSearchSingle.h"
 #include "components/AppFormField.h"
 #include "components/AppKpiCard.h"
@@ -56,7 +55,8 @@ void PageLookTest::capture(PageTestWindow& window, const QString& language, cons
 
     int named = 0;
     for (QWidget* widget : window.router().top()->findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(&window.window()) || !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+        if (!widget->isVisibleTo(&window.window()) || !(widget->focusPolicy() & Qt::TabFocus)
+            || widget->focusProxy())
             continue;
         // Scroll areas take focus only to scroll; they are not controls.
         if (widget->inherits("QAbstractScrollArea") && !widget->inherits("QPlainTextEdit")

@@ -2,7 +2,6 @@
 // catalogue time, the about texts, the URL launcher's refusals and the selected tab.
 
 #include "ClientFixture.h"
-
 #include "page/auth/CountryChoices.h"
 #include "page/auth/StoredDateTime.h"
 #include "page/home/AppBottomNavigation.h"
@@ -47,20 +46,21 @@ void PageRulesTest::updateOffer_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<std::optional<UpdateOffer>>("expected");
     const std::optional<UpdateOffer> none;
-    QTest::newRow("same version") << u"1.2.3"_s << QByteArray(R"({"version":"1.2.3","mandatory":true})") << none;
+    QTest::newRow("same version") << u"1.2.3"_s << QByteArray(R"({"version":"1.2.3","mandatory":true})")
+                                  << none;
     QTest::newRow("older offered") << u"1.2.3"_s << QByteArray(R"({"version":"1.2.2"})") << none;
     QTest::newRow("newer patch") << u"1.2.3"_s << QByteArray(R"({"version":"1.2.4","mandatory":false})")
                                  << std::optional(UpdateOffer { false });
     QTest::newRow("newer, mandatory") << u"1.2.3"_s << QByteArray(R"({"version":"1.3.0","mandatory":true})")
                                       << std::optional(UpdateOffer { true });
-    QTest::newRow("mandatory absent") << u"1.2.3"_s << QByteArray(R"({"version":"2.0.0"})")
-                                      << std::optional(UpdateOffer { false });
+    QTest::newRow("mandatory absent")
+        << u"1.2.3"_s << QByteArray(R"({"version":"2.0.0"})") << std::optional(UpdateOffer { false });
     QTest::newRow("mandatory null") << u"1.2.3"_s << QByteArray(R"({"version":"2.0.0","mandatory":null})")
                                     << std::optional(UpdateOffer { false });
-    QTest::newRow("second piece compares as a number") << u"1.9.999"_s << QByteArray(R"({"version":"1.10.0"})")
-                                                       << std::optional(UpdateOffer { false });
-    QTest::newRow("pieces after the third do not count") << u"1.2.3"_s << QByteArray(R"({"version":"1.2.3.9"})")
-                                                         << none;
+    QTest::newRow("second piece compares as a number")
+        << u"1.9.999"_s << QByteArray(R"({"version":"1.10.0"})") << std::optional(UpdateOffer { false });
+    QTest::newRow("pieces after the third do not count")
+        << u"1.2.3"_s << QByteArray(R"({"version":"1.2.3.9"})") << none;
 }
 
 void PageRulesTest::updateOffer()
@@ -95,8 +95,9 @@ void PageRulesTest::malformedVersionAnswersThrow()
 
 void PageRulesTest::countriesSortByCodeUnitsKeepingTies()
 {
-    const QList<CountryModel> sorted = CountryChoices::sortedByName({ { u"IT"_s, u"italy"_s },
-        { u"AT"_s, u"Österreich"_s }, { u"DE"_s, u"Germany"_s }, { u"X1"_s, u"Italy"_s }, { u"X2"_s, u"Italy"_s } });
+    const QList<CountryModel> sorted
+        = CountryChoices::sortedByName({ { u"IT"_s, u"italy"_s }, { u"AT"_s, u"Österreich"_s },
+            { u"DE"_s, u"Germany"_s }, { u"X1"_s, u"Italy"_s }, { u"X2"_s, u"Italy"_s } });
     QStringList codes;
     for (const CountryModel& country : sorted)
         codes << country.countryCode;
@@ -155,14 +156,17 @@ void PageRulesTest::storedDateTime()
 
 void PageRulesTest::aboutTexts()
 {
-    const QMap<QString, QString> values = AboutText::values({ u"1.4.2"_s, u"37"_s }, u"Veltra Parts S.r.l."_s, 2026);
-    QCOMPARE(AboutText::render(QString::fromLatin1(AboutText::versionTemplate), values), u"Version 1.4.2, build #37"_s);
+    const QMap<QString, QString> values
+        = AboutText::values({ u"1.4.2"_s, u"37"_s }, u"Veltra Parts S.r.l."_s, 2026);
+    QCOMPARE(AboutText::render(QString::fromLatin1(AboutText::versionTemplate), values),
+        u"Version 1.4.2, build #37"_s);
     QCOMPARE(AboutText::render(u"© {{ year }} {{ author }}"_s, values), u"© 2026 Veltra Parts S.r.l."_s);
 }
 
 void PageRulesTest::aboutTemplatesPlaceValuesAsPlainText()
 {
-    const QMap<QString, QString> values = AboutText::values({ u"1.0.0"_s, u"1"_s }, u"Ago & Filo <SRL>"_s, 2026);
+    const QMap<QString, QString> values
+        = AboutText::values({ u"1.0.0"_s, u"1"_s }, u"Ago & Filo <SRL>"_s, 2026);
     QCOMPARE(AboutText::render(u"{{ author }} / {{ unknown }}."_s, values), u"Ago & Filo <SRL> / ."_s);
 }
 

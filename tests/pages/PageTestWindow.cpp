@@ -26,7 +26,8 @@ PageTestWindow::PageTestWindow(const QLocale& locale)
     registerPages(*m_router);
     auto* layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* app = new App(*m_router, [systemLocale = m_systemLocale] { return *systemLocale; }, m_window.get());
+    auto* app = new App(
+        *m_router, [systemLocale = m_systemLocale] { return *systemLocale; }, m_window.get());
     m_view = app->routerView();
     layout->addWidget(app);
     m_window->resize(1000, 700);
@@ -110,7 +111,8 @@ void PageTestWindow::type(const QString& fieldName, const QString& text)
 {
     AppFormField* target = field(fieldName);
     if (!target) {
-        QTest::qFail(qPrintable(QStringLiteral("no field %1 on %2").arg(fieldName, topName())), __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("no field %1 on %2").arg(fieldName, topName())), __FILE__, __LINE__);
         return;
     }
     QTest::mouseClick(target->editor(), Qt::LeftButton);
@@ -121,7 +123,8 @@ void PageTestWindow::click(const QString& objectName)
 {
     auto* control = find<QWidget>(objectName);
     if (!control) {
-        QTest::qFail(qPrintable(QStringLiteral("no control %1 on %2").arg(objectName, topName())), __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("no control %1 on %2").arg(objectName, topName())), __FILE__, __LINE__);
         return;
     }
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());

@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QString>
 #include <QWidget>
-
 #include <memory>
 
 class AppFormField;
@@ -43,8 +42,7 @@ public:
     static bool pressDialogButton(QuestionDialog* dialog, const QString& caption);
 
     // The widget named `objectName` inside the top page.
-    template <typename T>
-    T* find(const QString& objectName) const
+    template <typename T> T* find(const QString& objectName) const
     {
         QWidget* top = m_router->top();
         return top ? top->findChild<T*>(objectName) : nullptr;

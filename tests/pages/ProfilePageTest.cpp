@@ -4,7 +4,6 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
-
 #include "page/profile/LicencesPage.h"
 #include "page/profile/ShippedComponents.h"
 #include "repository/Repository.h"
@@ -153,7 +152,8 @@ void ProfilePageTest::erasureDeletesTheAccountAndSignsOut()
 void ProfilePageTest::failedErasureKeepsTheUserSignedIn()
 {
     openProfile();
-    m_portal.injectFault({ { "endpoint", "delete/user" }, { "status", 500 }, { "body", "down" }, { "times", 1 } });
+    m_portal.injectFault(
+        { { "endpoint", "delete/user" }, { "status", 500 }, { "body", "down" }, { "times", 1 } });
     const std::optional<QString> token = m_client->storedValue(u"TOKEN"_s);
 
     QuestionDialog* question = clickAndWaitForQuestion(u"eraseAccount"_s);

@@ -4,7 +4,6 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
-
 #include "components/AppButton.h"
 #include "components/AppFormField.h"
 #include "util/misc/QuestionDialog.h"
@@ -113,7 +112,8 @@ void SignInPageTest::emptyFieldsAreMandatoryAndSendNothing_data()
     QTest::addColumn<QString>("passwordError");
     QTest::newRow("both empty") << QString() << QString() << u"Field mandatory."_s << u"Field mandatory."_s;
     QTest::newRow("blanks only") << u"   "_s << u"  "_s << u"Field mandatory."_s << u"Field mandatory."_s;
-    QTest::newRow("password missing") << u"ada@example.com"_s << QString() << QString() << u"Field mandatory."_s;
+    QTest::newRow("password missing")
+        << u"ada@example.com"_s << QString() << QString() << u"Field mandatory."_s;
     QTest::newRow("e-mail missing") << QString() << u"secret"_s << u"Field mandatory."_s << QString();
 }
 

@@ -1,15 +1,15 @@
 // The sign-up page against the real portal: the country list, the fourteen checks and their
 // order, what reaches the portal, and the two kinds of failure.
 
+#include "page/auth/SignUpPage.h"
+
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
-
 #include "components/AppDropDownSearchSingle.h"
 #include "components/AppFormField.h"
 #include "components/ChoiceSearchDialog.h"
 #include "components/DropDownBox.h"
-#include "page/auth/SignUpPage.h"
 #include "util/misc/QuestionDialog.h"
 
 #include <QLabel>
@@ -37,8 +37,9 @@ QList<Entry> completeForm(const QString& email)
 {
     return { { Field::BusinessName, u"CUCITURE ROSSI SRL"_s }, { Field::LegalRepresentativeName, u"Ada"_s },
         { Field::LegalRepresentativeLastName, u"Rossi"_s }, { Field::VatCode, u"IT09876543210"_s },
-        { Field::Address, u"Via Roma 1"_s }, { Field::City, u"Busto Arsizio"_s }, { Field::ZipCode, u"21052"_s },
-        { Field::Mobile, u"+39 333 1234567"_s }, { Field::Telephone, u"+39 0331 765432"_s }, { Field::Email, email },
+        { Field::Address, u"Via Roma 1"_s }, { Field::City, u"Busto Arsizio"_s },
+        { Field::ZipCode, u"21052"_s }, { Field::Mobile, u"+39 333 1234567"_s },
+        { Field::Telephone, u"+39 0331 765432"_s }, { Field::Email, email },
         { Field::Password, u"sewing-1234"_s }, { Field::ConfirmPassword, u"sewing-1234"_s } };
 }
 
@@ -141,9 +142,9 @@ void SignUpPageTest::countriesAreSortedByCodeUnits()
     dialog->reject();
     // Upper case before lower case, and letters outside ASCII after every ASCII one.
     QCOMPARE(captions,
-        QStringList({ u"Albania"_s, u"Bangladesh"_s, u"Côte d'Ivoire"_s, u"France"_s, u"Germany"_s, u"Italy"_s,
-            u"Morocco"_s, u"Portugal"_s, u"Romania"_s, u"Spain"_s, u"Switzerland"_s, u"Tunisia"_s, u"Türkiye"_s,
-            u"United Kingdom"_s, u"United States"_s, u"Viet Nam"_s, u"Österreich"_s }));
+        QStringList({ u"Albania"_s, u"Bangladesh"_s, u"Côte d'Ivoire"_s, u"France"_s, u"Germany"_s,
+            u"Italy"_s, u"Morocco"_s, u"Portugal"_s, u"Romania"_s, u"Spain"_s, u"Switzerland"_s, u"Tunisia"_s,
+            u"Türkiye"_s, u"United Kingdom"_s, u"United States"_s, u"Viet Nam"_s, u"Österreich"_s }));
 }
 
 void SignUpPageTest::countrySearchKeepsNamesAndCodesInAnyCase()
@@ -166,9 +167,9 @@ void SignUpPageTest::emptyFormShowsEveryMessageAtOnceAndSendsNothing()
     const int signUpsBefore = countRequests(m_portal, u"upload/signUp"_s);
     m_window->click(u"signUpSubmit"_s);
 
-    for (const Field field : { Field::BusinessName, Field::LegalRepresentativeName, Field::LegalRepresentativeLastName,
-             Field::VatCode, Field::Address, Field::City, Field::ZipCode, Field::Mobile, Field::Telephone,
-             Field::Email })
+    for (const Field field : { Field::BusinessName, Field::LegalRepresentativeName,
+             Field::LegalRepresentativeLastName, Field::VatCode, Field::Address, Field::City, Field::ZipCode,
+             Field::Mobile, Field::Telephone, Field::Email })
         QCOMPARE(errorOf(field), mandatory);
     QCOMPARE(country()->errorText(), mandatory);
     // The length check comes after the mandatory one and replaces its message.
@@ -186,7 +187,8 @@ void SignUpPageTest::passwordRules_data()
     QTest::addColumn<QString>("passwordError");
     QTest::addColumn<QString>("confirmationError");
     QTest::newRow("seven characters, confirmed") << u"abcdefg"_s << u"abcdefg"_s << tooShort << QString();
-    QTest::newRow("eight characters, not confirmed") << u"abcdefgh"_s << u"abcdefgH"_s << QString() << mismatch;
+    QTest::newRow("eight characters, not confirmed")
+        << u"abcdefgh"_s << u"abcdefgH"_s << QString() << mismatch;
     QTest::newRow("short and not confirmed") << u"abc"_s << QString() << tooShort << mismatch;
 }
 
@@ -262,8 +264,8 @@ void SignUpPageTest::emailInUseShowsTheServerReasonAndKeepsTheForm()
 void SignUpPageTest::unexpectedAnswerMarksEmailAndPassword()
 {
     // A success status other than 200 is the repository's own error, not the transport's.
-    m_portal.injectFault({ { "endpoint", "upload/signUp" }, { "status", 202 }, { "body", { { "data", "done" } } },
-        { "times", 1 } });
+    m_portal.injectFault({ { "endpoint", "upload/signUp" }, { "status", 202 },
+        { "body", { { "data", "done" } } }, { "times", 1 } });
     openSignUp();
     fill(completeForm(u"odd.answer@example.com"_s));
     chooseCountry(u"Spain"_s);
@@ -278,7 +280,8 @@ void SignUpPageTest::unexpectedAnswerMarksEmailAndPassword()
 
 void SignUpPageTest::countryListFailureLeavesNoCountryToChoose()
 {
-    m_portal.injectFault({ { "endpoint", "getCountries" }, { "status", 500 }, { "body", "down" }, { "times", 1 } });
+    m_portal.injectFault(
+        { { "endpoint", "getCountries" }, { "status", 500 }, { "body", "down" }, { "times", 1 } });
     m_window->click(u"signUpButton"_s);
     QTRY_COMPARE(m_window->topName(), u"SignUpRoute"_s);
 

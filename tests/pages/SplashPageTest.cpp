@@ -5,7 +5,6 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
-
 #include "RunTask.h"
 #include "platform/SecureStore.h"
 #include "util/src/AppContext.h"
@@ -152,7 +151,8 @@ void SplashPageTest::splashGoneBeforeTheDecisionNavigatesNowhere()
     window.router().replaceStack(AppRoute(RouteName::SignUp));
     QSignalSpy stackChanges(&window.router(), &AppRouter::stackChanged);
     // The automatic sign-in still ends (its last request is the notification token)...
-    QTRY_COMPARE_WITH_TIMEOUT(countRequests(m_portal, u"uploadNotificationToken"_s), uploadsBefore + 1, 30'000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        countRequests(m_portal, u"uploadNotificationToken"_s), uploadsBefore + 1, 30'000);
     // ...but the splash has gone, so nothing moves.
     QVERIFY(!stackChanges.wait(1000));
     QCOMPARE(window.topName(), u"SignUpRoute"_s);

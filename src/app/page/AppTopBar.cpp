@@ -27,7 +27,8 @@ AppTopBar::AppTopBar(const QString& title, Leading leading, QWidget* parent)
     layout->setSpacing(0);
     if (leading == Leading::Back) {
         layout->setContentsMargins(leadingInset, 0, titleSpacing, 0);
-        m_back = new AppIconButton(AppIcons::arrowBack, ToolkitTexts::back.toString(), [this] { goBack(); }, this);
+        m_back = new AppIconButton(
+            AppIcons::arrowBack, ToolkitTexts::back.toString(), [this] { goBack(); }, this);
         m_back->setObjectName(QStringLiteral("backButton"));
         m_back->setIconColor(activeTheme().appBar.icon);
         layout->addWidget(m_back);

@@ -35,7 +35,8 @@ void LogoBadge::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(box, m_look.radius, m_look.radius);
 
     QSizeF logoSize = m_logo->defaultSize();
-    const QRectF inner = QRectF(rect()).adjusted(m_look.padding, m_look.padding, -m_look.padding, -m_look.padding);
+    const QRectF inner
+        = QRectF(rect()).adjusted(m_look.padding, m_look.padding, -m_look.padding, -m_look.padding);
     logoSize.scale(inner.size(), Qt::KeepAspectRatio);
     QRectF target(QPointF(), logoSize);
     target.moveCenter(inner.center());

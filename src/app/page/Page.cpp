@@ -1,6 +1,7 @@
 #include "page/Page.h"
 
 #include "l10n/Translate.h"
+#include "page/PageLayout.h"
 #include "repository/Repository.h"
 #include "util/src/ServiceLocator.h"
 
@@ -11,11 +12,8 @@
 
 Page::Page(QWidget* parent)
     : QWidget(parent)
-    , m_layout(new QVBoxLayout(this))
-{
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-}
+    , m_layout(PageLayout::tightColumn(this))
+{ }
 
 Repository& Page::repository()
 {

@@ -7,12 +7,21 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSizePolicy>
+#include <QVBoxLayout>
 
 namespace PageLayout {
 
 namespace {
 constexpr int contentStretch = 10'000;
 } // namespace
+
+QVBoxLayout* tightColumn(QWidget* owner)
+{
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
 
 QScrollArea* scrolling(QWidget* content)
 {

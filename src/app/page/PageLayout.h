@@ -5,11 +5,15 @@
 
 class QFrame;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // How pages place their content: a scrolling column on the page background, centred and no wider
 // than the page allows.
 namespace PageLayout {
+
+// A vertical layout on `owner` without margins or spacing: the page sets every gap itself.
+QVBoxLayout* tightColumn(QWidget* owner);
 
 // `content` in a frameless, transparent area that scrolls vertically and gives it the full width.
 QScrollArea* scrolling(QWidget* content);

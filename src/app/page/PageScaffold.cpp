@@ -4,6 +4,7 @@
 #include "components/ColorMath.h"
 #include "page/AppTopBar.h"
 #include "page/BarShadow.h"
+#include "page/PageLayout.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -12,9 +13,7 @@ PageScaffold::PageScaffold(AppTopBar* topBar, QWidget* body, QWidget* bottomBar,
     : QWidget(parent)
     , m_topBar(topBar)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = PageLayout::tightColumn(this);
     if (topBar) {
         layout->addWidget(topBar);
         topBar->installBackShortcut(this);

@@ -2,6 +2,7 @@
 
 #include "l10n/Translate.h"
 #include "page/Page.h"
+#include "page/PageDialogs.h"
 #include "repository/Repository.h"
 #include "util/misc/DialogUtil.h"
 #include "util/misc/ErrorManagement.h"
@@ -16,7 +17,7 @@ QCoro::Task<> recoverPassword(
     QPointer<QWidget> self(page);
     QPointer<TextEditingController> text(recoveryText);
     // Arguments are named before co_await: GCC 12 mishandles braced lists inside the expression.
-    QList<DialogButton> question { { l10n::tr("alertDialogOk"), true }, { l10n::tr("alertDialogCancel"), false } };
+    QList<DialogButton> question = PageDialogs::confirmButtons();
     const DialogOptions withField { .addTextField = true, .textEditingController = recoveryText };
     const DialogValue answer = co_await showDialogUtil(
         page, std::move(question), QString(), l10n::tr("signInRecoveryPasswordMessage"), withField);
@@ -37,7 +38,7 @@ QCoro::Task<> recoverPassword(
     if (!self)
         co_return;
     setLoading(false);
-    QList<DialogButton> notice { { l10n::tr("alertDialogOk"), true } };
+    QList<DialogButton> notice = PageDialogs::noticeButtons(true);
     co_await showDialogUtil(self, std::move(notice), l10n::tr("signInRecoveryPasswordReturnMessage"),
         l10n::tr("signInRecoveryPasswordReturnTitle"));
 }

@@ -5,7 +5,8 @@
 #include "page/ToolkitTexts.h"
 
 PasswordVisibilityButton::PasswordVisibilityButton(bool shown, QWidget* parent)
-    : AppIconButton(AppIcons::visibilityOff, ToolkitTexts::showPassword.toString(), [this] { flip(); }, parent)
+    : AppIconButton(
+        AppIcons::visibilityOff, ToolkitTexts::showPassword.toString(), [this] { flip(); }, parent)
 {
     setObjectName(QStringLiteral("passwordVisibility"));
     setCheckable(true);

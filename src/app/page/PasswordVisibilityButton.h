@@ -3,7 +3,6 @@
 #include "components/AppIconButton.h"
 
 #include <QPointer>
-
 #include <functional>
 
 class AppFormField;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QUrl>
-
 #include <stdexcept>
 
 // An address the launcher will not hand to the system: anything but an absolute http or https

@@ -6,8 +6,10 @@ namespace CountryChoices {
 
 QList<CountryModel> sortedByName(QList<CountryModel> countries)
 {
-    std::stable_sort(countries.begin(), countries.end(),
-        [](const CountryModel& left, const CountryModel& right) { return left.countryName < right.countryName; });
+    std::stable_sort(
+        countries.begin(), countries.end(), [](const CountryModel& left, const CountryModel& right) {
+            return left.countryName < right.countryName;
+        });
     return countries;
 }
 

@@ -45,24 +45,24 @@ QWidget* SignInPage::build()
 {
     const VeltraColors& colors = activeTheme().colors;
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = PageLayout::tightColumn(column);
     layout->addWidget(new LogoBadge({ .size = 112,
-                                        .radius = 34,
-                                        .padding = 20,
-                                        .fillFrom = withOpacity(colors.white, 0.82),
-                                        .fillTo = withOpacity(colors.white, 0.82),
-                                        .border = withOpacity(colors.lineBeige, 0.80) }),
+                          .radius = 34,
+                          .padding = 20,
+                          .fillFrom = withOpacity(colors.white, 0.82),
+                          .fillTo = withOpacity(colors.white, 0.82),
+                          .border = withOpacity(colors.lineBeige, 0.80) }),
         0, Qt::AlignHCenter);
     layout->addSpacing(22);
-    layout->addWidget(
-        PageLayout::sectionIntro(l10n::tr("signInWelcome"), l10n::tr("signInSubTitle"), QStringLiteral("VELTRA")));
+    layout->addWidget(PageLayout::sectionIntro(
+        l10n::tr("signInWelcome"), l10n::tr("signInSubTitle"), QStringLiteral("VELTRA")));
     layout->addSpacing(20);
-    layout->addWidget(new AppSurfaceCard(buildForm(), QMargins(cardInsets, cardInsets, cardInsets, cardInsets), cardRadius));
+    layout->addWidget(new AppSurfaceCard(
+        buildForm(), QMargins(cardInsets, cardInsets, cardInsets, cardInsets), cardRadius));
     layout->addSpacing(18);
 
-    m_signInButton = new AppButton(l10n::tr("signIn"), [this] { submit(); }, activeTheme().scheme.primary);
+    m_signInButton = new AppButton(
+        l10n::tr("signIn"), [this] { submit(); }, activeTheme().scheme.primary);
     m_signInButton->setObjectName(QStringLiteral("signInButton"));
     layout->addWidget(m_signInButton);
     layout->addSpacing(12);
@@ -81,21 +81,21 @@ QWidget* SignInPage::build()
     layout->addLayout(orRow);
     layout->addSpacing(16);
 
-    m_signUpButton = new AppButton(l10n::tr("signInToSignUp"),
-        [this] { AppRouter::of(this).push(AppRoute(RouteName::SignUp)); }, Qt::transparent);
+    m_signUpButton = new AppButton(
+        l10n::tr("signInToSignUp"), [this] { AppRouter::of(this).push(AppRoute(RouteName::SignUp)); },
+        Qt::transparent);
     m_signUpButton->setObjectName(QStringLiteral("signUpButton"));
     layout->addWidget(m_signUpButton);
 
     setLoading(m_state.loading);
-    return new AppPageBackground(PageLayout::centredScrollingColumn(column, maxWidth), QMargins(16, 8, 16, 20), true, false);
+    return new AppPageBackground(
+        PageLayout::centredScrollingColumn(column, maxWidth), QMargins(16, 8, 16, 20), true, false);
 }
 
 QWidget* SignInPage::buildForm()
 {
     auto* form = new QWidget;
-    auto* layout = new QVBoxLayout(form);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = PageLayout::tightColumn(form);
 
     m_emailField = new AppFormField(l10n::tr("signInUsername"),
         { .icon = AppIcons::person,

@@ -6,12 +6,13 @@
 #include "components/AppFormField.h"
 #include "components/AppPageBackground.h"
 #include "components/AppSurfaceCard.h"
-#include "components/BusyIndicator.h"
 #include "components/ChoiceSearchDialog.h"
 #include "components/ColorMath.h"
 #include "components/ThemedLabel.h"
 #include "l10n/Translate.h"
 #include "page/AppTopBar.h"
+#include "page/LoadingView.h"
+#include "page/PageDialogs.h"
 #include "page/PageLayout.h"
 #include "page/PageScaffold.h"
 #include "page/PasswordVisibilityButton.h"
@@ -27,7 +28,6 @@
 #include "util/misc/SnackBar.h"
 #include "util/misc/ValidationBlock.h"
 
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,7 +48,8 @@ struct FieldLook
 
 // Indexed by SignUpPage::Field.
 const std::array<FieldLook, SignUpPage::FieldCount> fieldLooks { {
-    { "businessName", "signUpBusinessName", AppIcons::business, KeyboardType::Text, TextCapitalization::Characters },
+    { "businessName", "signUpBusinessName", AppIcons::business, KeyboardType::Text,
+        TextCapitalization::Characters },
     { "legalRepresentativeName", "signUpLegalRepresentativeName", AppIcons::person, KeyboardType::Text,
         TextCapitalization::Words },
     { "legalRepresentativeLastName", "signUpLegalRepresentativeLastName", AppIcons::badge, KeyboardType::Text,
@@ -56,10 +57,12 @@ const std::array<FieldLook, SignUpPage::FieldCount> fieldLooks { {
     { "vatCode", "signUpVatCode", AppIcons::receiptLong, KeyboardType::Text, TextCapitalization::Characters },
     { "address", "signUpAddress", AppIcons::locationOn, KeyboardType::Text, TextCapitalization::Words },
     { "city", "signUpCity", AppIcons::locationCity, KeyboardType::Text, TextCapitalization::Words },
-    { "zipCode", "signUpZipCode", AppIcons::markunreadMailbox, KeyboardType::Text, TextCapitalization::Characters },
+    { "zipCode", "signUpZipCode", AppIcons::markunreadMailbox, KeyboardType::Text,
+        TextCapitalization::Characters },
     { "mobile", "signUpMobile", AppIcons::smartphone, KeyboardType::Text, TextCapitalization::Characters },
     { "telephone", "signUpPhone", AppIcons::phone, KeyboardType::Text, TextCapitalization::Characters },
-    { "email", "signUpEmail", AppIcons::alternateEmail, KeyboardType::EmailAddress, TextCapitalization::None },
+    { "email", "signUpEmail", AppIcons::alternateEmail, KeyboardType::EmailAddress,
+        TextCapitalization::None },
     { "password", "signUpPassword", AppIcons::lockOutline, KeyboardType::Text, TextCapitalization::None },
     { "confirmPassword", "signUpConfirmPassword", AppIcons::lockOutline, KeyboardType::Text,
         TextCapitalization::None },
@@ -69,10 +72,9 @@ const std::array<FieldLook, SignUpPage::FieldCount> fieldLooks { {
 ThemedLabel* sectionLabel(const char* key)
 {
     const VeltraTheme& theme = activeTheme();
-    const TextStyle style = theme.text.bodySmall.withSize(12)
-                                .withWeight(800)
-                                .withLetterSpacing(0.5)
-                                .withColor(withOpacity(theme.colors.shadowBrown, 0.80));
+    const TextStyle style
+        = theme.text.bodySmall.withSize(12).withWeight(800).withLetterSpacing(0.5).withColor(
+            withOpacity(theme.colors.shadowBrown, 0.80));
     auto* label = new ThemedLabel(l10n::tr(key), style);
     label->setContentsMargins(8, 0, 0, 8);
     return label;
@@ -94,12 +96,7 @@ QString SignUpPage::fieldName(Field field)
 
 QWidget* SignUpPage::build()
 {
-    m_body = new QStackedWidget;
-    auto* busy = new QWidget;
-    auto* busyLayout = new QVBoxLayout(busy);
-    busyLayout->addWidget(new BusyIndicator, 0, Qt::AlignCenter);
-    m_body->addWidget(busy);
-    m_body->addWidget(PageLayout::scrolling(PageLayout::centred(buildForm(), maxWidth, false)));
+    m_body = new LoadingView(PageLayout::scrolling(PageLayout::centred(buildForm(), maxWidth, false)));
     setLoading(m_state.loading);
 
     auto* background = new AppPageBackground(m_body, QMargins(16, 8, 16, 20), false, false);
@@ -109,11 +106,10 @@ QWidget* SignUpPage::build()
 QWidget* SignUpPage::buildForm()
 {
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
+    auto* layout = PageLayout::tightColumn(column);
     layout->setContentsMargins(0, 0, 0, 24);
-    layout->setSpacing(0);
-    layout->addWidget(
-        PageLayout::sectionIntro(l10n::tr("signUpWelcome"), l10n::tr("signUpSubTitle"), QStringLiteral("VELTRA")));
+    layout->addWidget(PageLayout::sectionIntro(
+        l10n::tr("signUpWelcome"), l10n::tr("signUpSubTitle"), QStringLiteral("VELTRA")));
     layout->addSpacing(20);
 
     struct Card
@@ -135,7 +131,8 @@ QWidget* SignUpPage::buildForm()
         layout->addSpacing(&card == &cards.back() ? 24 : 18);
     }
 
-    auto* submitButton = new AppButton(l10n::tr("singUp"), [this] { submit(); }, activeTheme().scheme.primary);
+    auto* submitButton = new AppButton(
+        l10n::tr("singUp"), [this] { submit(); }, activeTheme().scheme.primary);
     submitButton->setObjectName(QStringLiteral("signUpSubmit"));
     layout->addWidget(submitButton);
     return column;
@@ -144,9 +141,7 @@ QWidget* SignUpPage::buildForm()
 QWidget* SignUpPage::buildCard(int firstField, int lastField, bool withCountry)
 {
     auto* fields = new QWidget;
-    auto* layout = new QVBoxLayout(fields);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = PageLayout::tightColumn(fields);
     if (withCountry)
         layout->addWidget(buildCountryField());
     for (int field = firstField; field <= lastField; ++field)
@@ -208,8 +203,10 @@ AppDropDownSearchSingle* SignUpPage::buildCountryField()
                 },
             .onClear = [this] { m_state.country.reset(); },
             // The choices follow the countries' order, so a country's position is its choice's.
-            .searchFn = [this](const QString& keyword,
-                            const QList<DropDownChoice>&) { return CountryChoices::search(keyword, m_state.countries); },
+            .searchFn =
+                [this](const QString& keyword, const QList<DropDownChoice>&) {
+                    return CountryChoices::search(keyword, m_state.countries);
+                },
             .closeLabel = l10n::tr("close"),
             .clearLabel = ToolkitTexts::clearSelection.toString() });
     m_countryField->setObjectName(QStringLiteral("country"));
@@ -268,10 +265,11 @@ bool SignUpPage::validate()
         check.when(text[field].isEmpty(), [&, field] { setFieldError(field, mandatory); });
     };
     return validationBlock([&](Validation& check) {
-        for (const Field field : { BusinessName, LegalRepresentativeName, LegalRepresentativeLastName, VatCode, Address,
-                 City, ZipCode })
+        for (const Field field : { BusinessName, LegalRepresentativeName, LegalRepresentativeLastName,
+                 VatCode, Address, City, ZipCode })
             mandatoryField(check, field);
-        check.when(!m_state.country || m_state.country->countryCode.isEmpty(), [&] { setCountryError(mandatory); });
+        check.when(
+            !m_state.country || m_state.country->countryCode.isEmpty(), [&] { setCountryError(mandatory); });
         for (const Field field : { Mobile, Telephone, Email, Password })
             mandatoryField(check, field);
         check.when(text[Password].size() < minimumPasswordLength,
@@ -322,8 +320,9 @@ QCoro::Task<> SignUpPage::signUp(SignUpPayload payload)
     if (!self)
         co_return;
     setLoading(false);
-    QList<DialogButton> notice { { l10n::tr("alertDialogOk"), true } };
-    co_await showDialogUtil(this, std::move(notice), l10n::tr("signUpDoneMessage"), l10n::tr("signUpDoneTitle"));
+    QList<DialogButton> notice = PageDialogs::noticeButtons(true);
+    co_await showDialogUtil(
+        this, std::move(notice), l10n::tr("signUpDoneMessage"), l10n::tr("signUpDoneTitle"));
     if (self)
         AppRouter::of(this).replaceStack(AppRoute(RouteName::SignIn));
 }
@@ -331,7 +330,7 @@ QCoro::Task<> SignUpPage::signUp(SignUpPayload payload)
 void SignUpPage::setLoading(bool loading)
 {
     m_state.loading = loading;
-    m_body->setCurrentIndex(loading ? 0 : 1);
+    m_body->setLoading(loading);
 }
 
 void SignUpPage::setFieldError(Field field, const QString& key)

@@ -6,13 +6,12 @@
 
 #include <QCoroTask>
 #include <QPointer>
-
 #include <array>
 #include <optional>
 
 class AppDropDownSearchSingle;
 class AppFormField;
-class QStackedWidget;
+class LoadingView;
 class SignUpPayload;
 
 // The request for a new business account: the country list from the server, twelve text fields
@@ -81,5 +80,5 @@ private:
 
     std::array<QPointer<AppFormField>, FieldCount> m_fields;
     QPointer<AppDropDownSearchSingle> m_countryField;
-    QPointer<QStackedWidget> m_body;
+    QPointer<LoadingView> m_body;
 };

@@ -30,8 +30,8 @@ SplashBusyBar::SplashBusyBar(QWidget* parent)
     layout->addWidget(indicator, 0, Qt::AlignCenter);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     new ShadowCaster(this, [this] {
-        const BoxShadow shadow { withOpacity(activeTheme().colors.brandTerracotta, shadowOpacity), shadowOffset,
-            shadowBlur };
+        const BoxShadow shadow { withOpacity(activeTheme().colors.brandTerracotta, shadowOpacity),
+            shadowOffset, shadowBlur };
         return CastShadowShape { QRectF(rect()), radius, shadow };
     });
 }

@@ -5,7 +5,6 @@
 #include "components/AppSurfaceCard.h"
 #include "components/ColorMath.h"
 #include "l10n/Translate.h"
-#include "page/ErrorText.h"
 #include "page/LogoBadge.h"
 #include "page/PageLayout.h"
 #include "page/auth/SplashBusyBar.h"
@@ -13,6 +12,7 @@
 #include "repository/Repository.h"
 #include "router/AppRouter.h"
 #include "util/misc/DetachedTask.h"
+#include "util/misc/ErrorDescription.h"
 #include "util/misc/LogCategories.h"
 #include "util/src/AppContext.h"
 
@@ -39,22 +39,23 @@ QWidget* SplashPage::build()
 {
     const VeltraColors& colors = activeTheme().colors;
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = PageLayout::tightColumn(column);
     layout->addWidget(new LogoBadge({ .size = 108,
-                                        .radius = 30,
-                                        .padding = 20,
-                                        .fillFrom = withOpacity(colors.brandTerracotta, 0.14),
-                                        .fillTo = withOpacity(colors.sand, 0.32) }),
+                          .radius = 30,
+                          .padding = 20,
+                          .fillFrom = withOpacity(colors.brandTerracotta, 0.14),
+                          .fillTo = withOpacity(colors.sand, 0.32) }),
         0, Qt::AlignHCenter);
     layout->addSpacing(sectionGap);
-    layout->addWidget(PageLayout::sectionIntro(l10n::tr("splashTitle"), l10n::tr("splashSubTitle"), QStringLiteral("VELTRA")));
+    layout->addWidget(PageLayout::sectionIntro(
+        l10n::tr("splashTitle"), l10n::tr("splashSubTitle"), QStringLiteral("VELTRA")));
     layout->addSpacing(sectionGap);
     layout->addWidget(new SplashBusyBar);
 
-    auto* card = new AppSurfaceCard(column, QMargins(cardInsets, cardInsets, cardInsets, cardInsets), cardRadius);
-    return new AppPageBackground(PageLayout::centredScrollingColumn(card, maxWidth), QMargins(16, 8, 16, 20), true, false);
+    auto* card
+        = new AppSurfaceCard(column, QMargins(cardInsets, cardInsets, cardInsets, cardInsets), cardRadius);
+    return new AppPageBackground(
+        PageLayout::centredScrollingColumn(card, maxWidth), QMargins(16, 8, 16, 20), true, false);
 }
 
 void SplashPage::afterFirstFrame()

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <optional>
 
 // Reads a date-time as the session stores it ("2024-03-05 14:07:09.123", with up to three more

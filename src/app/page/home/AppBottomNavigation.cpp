@@ -42,8 +42,8 @@ AppBottomNavigation::AppBottomNavigation(RouteName currentRoute, QWidget* parent
     const int selected = selectedIndex(currentRoute);
     for (size_t index = 0; index < table.size(); ++index) {
         const Destination& destination = table[index];
-        auto* button = new NavigationDestination(destination.icon, l10n::tr(destination.labelKey),
-            static_cast<int>(index) == selected,
+        auto* button = new NavigationDestination(
+            destination.icon, l10n::tr(destination.labelKey), static_cast<int>(index) == selected,
             [this, route = destination.route] { AppRouter::of(this).replaceStack(AppRoute(route)); }, this);
         button->setObjectName(QString::fromLatin1(destination.objectName));
         layout->addWidget(button);

@@ -4,11 +4,12 @@
 #include "components/AppKpiCard.h"
 #include "components/AppPageBackground.h"
 #include "components/AppSurfaceCard.h"
-#include "components/BusyIndicator.h"
 #include "components/ColorMath.h"
 #include "l10n/Translate.h"
 #include "page/AppTopBar.h"
+#include "page/LoadingView.h"
 #include "page/LogoBadge.h"
+#include "page/PageDialogs.h"
 #include "page/PageLayout.h"
 #include "page/PageScaffold.h"
 #include "page/home/AppBottomNavigation.h"
@@ -26,9 +27,7 @@
 #include "util/src/ServiceLocator.h"
 
 #include <QHBoxLayout>
-#include <QStackedWidget>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace {
@@ -65,17 +64,13 @@ HomePage::HomePage(QWidget* parent)
 int HomePage::openWishlistCount()
 {
     const auto& wishlists = appContext().wishlist;
-    return static_cast<int>(std::count_if(
-        wishlists.begin(), wishlists.end(), [](const auto& wishlist) { return wishlist && !wishlist->synced; }));
+    return static_cast<int>(std::count_if(wishlists.begin(), wishlists.end(),
+        [](const auto& wishlist) { return wishlist && !wishlist->synced; }));
 }
 
 QWidget* HomePage::build()
 {
-    m_body = new QStackedWidget;
-    auto* busy = new QWidget;
-    (new QVBoxLayout(busy))->addWidget(new BusyIndicator, 0, Qt::AlignCenter);
-    m_body->addWidget(busy);
-    m_body->addWidget(PageLayout::scrolling(buildContent()));
+    m_body = new LoadingView(PageLayout::scrolling(buildContent()));
     setLoading(m_loading);
 
     auto* background = new AppPageBackground(m_body, QMargins(16, 8, 16, 20), false, true);
@@ -87,16 +82,15 @@ QWidget* HomePage::buildContent()
 {
     const VeltraColors& colors = activeTheme().colors;
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = PageLayout::tightColumn(column);
 
     auto* welcome = new QWidget;
     auto* welcomeRow = new QHBoxLayout(welcome);
     welcomeRow->setContentsMargins(0, 0, 0, 0);
     welcomeRow->setSpacing(16);
     welcomeRow->addWidget(
-        PageLayout::sectionIntro(l10n::tr("homePage"), l10n::tr("splashSubTitle"), QStringLiteral("VELTRA")), 1);
+        PageLayout::sectionIntro(l10n::tr("homePage"), l10n::tr("splashSubTitle"), QStringLiteral("VELTRA")),
+        1);
     welcomeRow->addWidget(new LogoBadge({ .size = 92,
         .radius = 28,
         .padding = 16,
@@ -108,10 +102,13 @@ QWidget* HomePage::buildContent()
 
     auto* counters = new QHBoxLayout;
     counters->setSpacing(pairGap);
-    m_wishlistCounter = new AppKpiCard(l10n::tr("homePageWishlistOpened"), QString(), AppIcons::shoppingBag,
-        [this] { AppRouter::of(this).replaceStack(AppRoute(RouteName::WishlistList)); }, colors.brandTerracotta);
+    m_wishlistCounter = new AppKpiCard(
+        l10n::tr("homePageWishlistOpened"), QString(), AppIcons::shoppingBag,
+        [this] { AppRouter::of(this).replaceStack(AppRoute(RouteName::WishlistList)); },
+        colors.brandTerracotta);
     m_wishlistCounter->setObjectName(QStringLiteral("wishlistCounter"));
-    m_documentCounter = new AppKpiCard(l10n::tr("homePageDocumentNew"), QString(), AppIcons::libraryBooks,
+    m_documentCounter = new AppKpiCard(
+        l10n::tr("homePageDocumentNew"), QString(), AppIcons::libraryBooks,
         [this] { AppRouter::of(this).replaceStack(AppRoute(RouteName::DocumentList)); }, documentColor);
     m_documentCounter->setObjectName(QStringLiteral("documentCounter"));
     counters->addWidget(m_wishlistCounter, 1);
@@ -128,11 +125,9 @@ QWidget* HomePage::buildContent()
 QWidget* HomePage::buildContactPanel()
 {
     auto* contact = new QWidget;
-    auto* layout = new QVBoxLayout(contact);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(PageLayout::sectionIntro(
-        l10n::tr("homePageContactNumber"), appContext().settings.supportPhoneDisplay, QStringLiteral("VELTRA CARE")));
+    auto* layout = PageLayout::tightColumn(contact);
+    layout->addWidget(PageLayout::sectionIntro(l10n::tr("homePageContactNumber"),
+        appContext().settings.supportPhoneDisplay, QStringLiteral("VELTRA CARE")));
     layout->addSpacing(18);
 
     auto* tiles = new QHBoxLayout;
@@ -212,7 +207,7 @@ QCoro::Task<> HomePage::checkVersion()
 
 QCoro::Task<> HomePage::showNumber(const char* titleKey)
 {
-    QList<DialogButton> notice { { l10n::tr("alertDialogOk"), {} } };
+    QList<DialogButton> notice = PageDialogs::noticeButtons();
     co_await showDialogUtil(
         this, std::move(notice), appContext().settings.supportPhoneCompact, l10n::tr(titleKey));
 }
@@ -220,7 +215,7 @@ QCoro::Task<> HomePage::showNumber(const char* titleKey)
 void HomePage::setLoading(bool loading)
 {
     m_loading = loading;
-    m_body->setCurrentIndex(loading ? 0 : 1);
+    m_body->setLoading(loading);
 }
 
 void HomePage::showCounters()

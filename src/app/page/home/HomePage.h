@@ -6,7 +6,7 @@
 #include <QPointer>
 
 class AppKpiCard;
-class QStackedWidget;
+class LoadingView;
 
 // The first tab after sign-in. On its first visit in a run it loads the documents and the
 // wishlists into the shared lists; every visit checks for a newer version of the client. It shows
@@ -36,7 +36,7 @@ private:
     void showCounters();
 
     bool m_loading;
-    QPointer<QStackedWidget> m_body;
+    QPointer<LoadingView> m_body;
     QPointer<AppKpiCard> m_wishlistCounter;
     QPointer<AppKpiCard> m_documentCounter;
 };

@@ -19,7 +19,8 @@ std::optional<UpdateOffer> offeredUpdate(const QString& runningVersion, const nl
     if (getExtendedVersionNumber(runningVersion) >= getExtendedVersionNumber(offeredVersion))
         return std::nullopt;
     UpdateOffer offer;
-    if (const auto mandatory = version.find("mandatory"); mandatory != version.end() && !mandatory->is_null()) {
+    if (const auto mandatory = version.find("mandatory");
+        mandatory != version.end() && !mandatory->is_null()) {
         if (!mandatory->is_boolean())
             throw AnswerFormatError("The version answer's member \"mandatory\" is not a boolean");
         offer.mandatory = mandatory->get<bool>();

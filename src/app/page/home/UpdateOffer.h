@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // What the version check offers the user: a newer version, which may be mandatory.
@@ -19,4 +18,5 @@ struct UpdateOffer
 // offered version is the text form of "version" (a JSON text as it is, any other value as JSON).
 // An absent or null "mandatory" counts as false. Throws std::invalid_argument for a version that is not
 // three dotted integers and AnswerFormatError for a "mandatory" that is not a boolean.
-std::optional<UpdateOffer> offeredUpdate(const QString& runningVersion, const nlohmann::ordered_json& version);
+std::optional<UpdateOffer> offeredUpdate(
+    const QString& runningVersion, const nlohmann::ordered_json& version);

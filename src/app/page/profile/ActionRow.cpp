@@ -14,7 +14,8 @@ constexpr int iconBoxWidth = 40;
 constexpr int titleGap = 16;
 } // namespace
 
-ActionRow::ActionRow(AppIcon icon, const QString& title, const Look& look, std::function<void()> onPressed, QWidget* parent)
+ActionRow::ActionRow(
+    AppIcon icon, const QString& title, const Look& look, std::function<void()> onPressed, QWidget* parent)
     : PressableSurface(std::move(onPressed), parent)
     , m_icon(icon)
     , m_look(look)
@@ -56,10 +57,12 @@ void ActionRow::paintEvent(QPaintEvent*)
     if (m_look.chevron) {
         const QRectF chevronBox(content.right() - glyphSize, content.top(), glyphSize, content.height());
         // Every language of the client reads left to right.
-        IconFont::paint(painter, chevronBox, AppIcons::chevronRight, activeTheme().colors.mutedBrown, glyphSize);
+        IconFont::paint(
+            painter, chevronBox, AppIcons::chevronRight, activeTheme().colors.mutedBrown, glyphSize);
         titleRight = chevronBox.left() - titleGap;
     }
-    const QRectF titleBox(iconBox.right() + titleGap, content.top(), titleRight - iconBox.right() - titleGap, content.height());
+    const QRectF titleBox(
+        iconBox.right() + titleGap, content.top(), titleRight - iconBox.right() - titleGap, content.height());
     painter.setFont(style.title.font());
     painter.setPen(textColor);
     painter.drawText(titleBox, Qt::AlignVCenter | Qt::AlignLeading,

@@ -7,13 +7,14 @@
 #include "components/AppSurfaceCard.h"
 #include "l10n/Translate.h"
 #include "page/AppTopBar.h"
-#include "page/ErrorText.h"
+#include "page/PageDialogs.h"
 #include "page/PageLayout.h"
 #include "page/PageScaffold.h"
 #include "repository/Repository.h"
 #include "router/AppRouter.h"
 #include "util/misc/DetachedTask.h"
 #include "util/misc/DialogUtil.h"
+#include "util/misc/ErrorDescription.h"
 #include "util/misc/LogCategories.h"
 #include "util/misc/ValidationBlock.h"
 
@@ -57,9 +58,7 @@ QString ChangePasswordPage::fieldName(Field field)
 QWidget* ChangePasswordPage::build()
 {
     auto* form = new QWidget;
-    auto* formLayout = new QVBoxLayout(form);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    formLayout->setSpacing(0);
+    auto* formLayout = PageLayout::tightColumn(form);
     for (int index = 0; index < FieldCount; ++index) {
         const FieldLook& look = fieldLooks[index];
         auto* field = new AppFormField(l10n::tr(look.labelKey),
@@ -74,19 +73,17 @@ QWidget* ChangePasswordPage::build()
         m_fields[index] = field;
     }
     formLayout->addSpacing(12);
-    m_submitButton
-        = new AppButton(l10n::tr("changePasswordButtonLabel"), [this] { submit(); }, activeTheme().scheme.primary);
+    m_submitButton = new AppButton(
+        l10n::tr("changePasswordButtonLabel"), [this] { submit(); }, activeTheme().scheme.primary);
     m_submitButton->setObjectName(QStringLiteral("changePasswordSubmit"));
     m_submitButton->setBusyIndicatorStyle({ activeTheme().colors.white, 18, 3 });
     formLayout->addWidget(m_submitButton);
     setLoading(m_state.loading);
 
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(PageLayout::sectionIntro(
-        l10n::tr("changePasswordButtonLabel"), l10n::tr("profileChangePassword"), QStringLiteral("SECURITY")));
+    auto* layout = PageLayout::tightColumn(column);
+    layout->addWidget(PageLayout::sectionIntro(l10n::tr("changePasswordButtonLabel"),
+        l10n::tr("profileChangePassword"), QStringLiteral("SECURITY")));
     layout->addSpacing(18);
     layout->addWidget(
         new AppSurfaceCard(form, QMargins(cardInsets, cardInsets, cardInsets, cardInsets), cardRadius));
@@ -114,15 +111,18 @@ void ChangePasswordPage::submit()
 
     // A later message replaces an earlier one on the same field.
     const bool valid = validationBlock([&](Validation& check) {
-        check.when(oldPassword.isEmpty(), [&] { setFieldError(OldPassword, QStringLiteral("fieldMandatory")); });
+        check.when(
+            oldPassword.isEmpty(), [&] { setFieldError(OldPassword, QStringLiteral("fieldMandatory")); });
         check.when(oldPassword != repository().sessionRepository.password(),
             [&] { setFieldError(OldPassword, QStringLiteral("changePasswordErrorOldPassword")); });
-        check.when(newPassword.isEmpty(), [&] { setFieldError(NewPassword, QStringLiteral("fieldMandatory")); });
+        check.when(
+            newPassword.isEmpty(), [&] { setFieldError(NewPassword, QStringLiteral("fieldMandatory")); });
         check.when(newPassword == oldPassword,
             [&] { setFieldError(OldPassword, QStringLiteral("changePasswordErrorNewPasswordEqual")); });
         check.when(newPassword != confirmation,
             [&] { setFieldError(Confirmation, QStringLiteral("changePasswordErrorConfirmPassword")); });
-        check.when(confirmation.isEmpty(), [&] { setFieldError(Confirmation, QStringLiteral("fieldMandatory")); });
+        check.when(
+            confirmation.isEmpty(), [&] { setFieldError(Confirmation, QStringLiteral("fieldMandatory")); });
     });
     if (!valid)
         return;
@@ -148,7 +148,7 @@ QCoro::Task<> ChangePasswordPage::changePassword(QString newPassword)
     if (!self)
         co_return;
     setLoading(false);
-    QList<DialogButton> notice { { l10n::tr("alertDialogOk"), {} } };
+    QList<DialogButton> notice = PageDialogs::noticeButtons();
     co_await showDialogUtil(
         this, std::move(notice), l10n::tr("changePasswordDoneMessage"), l10n::tr("changePasswordDoneTitle"));
     if (self)
@@ -172,8 +172,8 @@ QCoro::Task<> ChangePasswordPage::rememberNewPassword(QString newPassword)
         co_await repository().sessionRepository.setFields(std::move(fields));
     } catch (...) {
         // The server has the new password already; the next sign-in stores it again.
-        qCWarning(lcSession).noquote() << "Storing the new password failed:"
-                                       << describeError(std::current_exception());
+        qCWarning(lcSession).noquote()
+            << "Storing the new password failed:" << describeError(std::current_exception());
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <QCoroTask>
 #include <QPointer>
-
 #include <array>
 
 class AppButton;

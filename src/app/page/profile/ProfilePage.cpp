@@ -3,11 +3,12 @@
 #include "components/ActiveTheme.h"
 #include "components/AppPageBackground.h"
 #include "components/AppSurfaceCard.h"
-#include "components/BusyIndicator.h"
 #include "components/ThemedLabel.h"
 #include "l10n/Translate.h"
 #include "main/App.h"
 #include "page/AppTopBar.h"
+#include "page/LoadingView.h"
+#include "page/PageDialogs.h"
 #include "page/PageLayout.h"
 #include "page/PageScaffold.h"
 #include "page/PasswordRecovery.h"
@@ -26,7 +27,6 @@
 #include "util/src/AppContext.h"
 
 #include <QDate>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,9 +36,9 @@ constexpr qreal cardRadius = 28;
 // A question with the confirming and the cancelling button; true when confirmed.
 QCoro::Task<bool> confirm(QWidget* page, const char* messageKey)
 {
-    QList<DialogButton> question { { l10n::tr("alertDialogOk"), true }, { l10n::tr("alertDialogCancel"), false } };
-    const DialogValue answer
-        = co_await showDialogUtil(page, std::move(question), l10n::tr(messageKey), l10n::tr("alertDialogAttention"));
+    QList<DialogButton> question = PageDialogs::confirmButtons();
+    const DialogValue answer = co_await showDialogUtil(
+        page, std::move(question), l10n::tr(messageKey), l10n::tr("alertDialogAttention"));
     co_return answer == DialogValue(true);
 }
 
@@ -54,20 +54,13 @@ ProfilePage::ProfilePage(QWidget* parent)
 
 QWidget* ProfilePage::build()
 {
-    m_body = new QStackedWidget;
-    auto* busy = new QWidget;
-    (new QVBoxLayout(busy))->addWidget(new BusyIndicator, 0, Qt::AlignCenter);
-    m_body->addWidget(busy);
-
     auto* about = new QWidget;
-    auto* aboutLayout = new QVBoxLayout(about);
-    aboutLayout->setContentsMargins(0, 0, 0, 0);
-    aboutLayout->setSpacing(0);
+    auto* aboutLayout = PageLayout::tightColumn(about);
     aboutLayout->addWidget(buildAbout());
     aboutLayout->addWidget(buildActions());
     aboutLayout->addStretch(1);
     auto* card = new AppSurfaceCard(PageLayout::scrolling(about), QMargins(8, 12, 8, 12), cardRadius);
-    m_body->addWidget(new AppPageBackground(card, QMargins(16, 8, 16, 20), false, false));
+    m_body = new LoadingView(new AppPageBackground(card, QMargins(16, 8, 16, 20), false, false));
     setLoading(m_loading);
 
     return new PageScaffold(new AppTopBar(l10n::tr("profilePage"), AppTopBar::Leading::None), m_body,
@@ -82,9 +75,7 @@ QWidget* ProfilePage::buildAbout()
         = AboutText::values(context.packageInfo, context.settings.companyName, QDate::currentDate().year());
 
     auto* about = new QWidget;
-    auto* layout = new QVBoxLayout(about);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = PageLayout::tightColumn(about);
 
     auto* heading = new QWidget;
     auto* headingLayout = new QVBoxLayout(heading);
@@ -99,7 +90,8 @@ QWidget* ProfilePage::buildAbout()
     version->setObjectName(QStringLiteral("versionLine"));
     headingLayout->addWidget(version);
     headingLayout->addSpacing(18);
-    auto* legal = new ThemedLabel(AboutText::render(context.settings.legalTemplate, values), theme.text.bodySmall);
+    auto* legal
+        = new ThemedLabel(AboutText::render(context.settings.legalTemplate, values), theme.text.bodySmall);
     legal->setObjectName(QStringLiteral("legalLine"));
     headingLayout->addWidget(legal);
     layout->addWidget(heading);
@@ -118,9 +110,8 @@ QWidget* ProfilePage::buildActions()
 {
     const VeltraColors& colors = activeTheme().colors;
     auto* actions = new QWidget;
-    auto* layout = new QVBoxLayout(actions);
+    auto* layout = PageLayout::tightColumn(actions);
     layout->setContentsMargins(0, 8, 0, 0);
-    layout->setSpacing(0);
     const auto addRow = [&](const char* objectName, AppIcon icon, const QString& title, ActionRow::Look look,
                             std::function<void()> action) {
         auto* row = new ActionRow(icon, title, look, std::move(action));
@@ -179,5 +170,5 @@ QCoro::Task<> ProfilePage::eraseAccount()
 void ProfilePage::setLoading(bool loading)
 {
     m_loading = loading;
-    m_body->setCurrentIndex(loading ? 0 : 1);
+    m_body->setLoading(loading);
 }

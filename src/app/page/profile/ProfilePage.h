@@ -5,7 +5,7 @@
 #include <QCoroTask>
 #include <QPointer>
 
-class QStackedWidget;
+class LoadingView;
 class TextEditingController;
 
 // The fifth tab: what the running client is (name, version, legal line, company) and the account
@@ -30,5 +30,5 @@ private:
     bool m_loading = false;
     // The address typed in the recovery dialog, kept between its openings.
     TextEditingController* m_recoveryText;
-    QPointer<QStackedWidget> m_body;
+    QPointer<LoadingView> m_body;
 };
