@@ -82,13 +82,13 @@ bool PageTestWindow::waitForTransitions() const
 QuestionDialog* PageTestWindow::waitForDialog()
 {
     QuestionDialog* dialog = nullptr;
-    QTest::qWaitFor(
+    const bool shown = QTest::qWaitFor(
         [&] {
             dialog = qobject_cast<QuestionDialog*>(m_router->top());
             return dialog && dialog->isVisible();
         },
         patienceMs);
-    return dialog;
+    return shown ? dialog : nullptr;
 }
 
 bool PageTestWindow::pressDialogButton(QuestionDialog* dialog, const QString& caption)
