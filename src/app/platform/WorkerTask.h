@@ -2,7 +2,9 @@
 
 #include <QCoroFuture>
 #include <QCoroTask>
+#include <QCoroTimer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <type_traits>
@@ -10,7 +12,10 @@
 
 // Runs `work` on a thread of Qt's global pool and lets the calling coroutine await its result
 // without blocking its own event loop. An exception thrown by the work reaches the awaiting
-// coroutine as itself (QtConcurrent alone would wrap it into QUnhandledException).
+// coroutine as itself (QtConcurrent alone would wrap it into QUnhandledException). The result
+// always arrives from the event loop, also when the work was done before it was awaited, so what
+// the caller does right after starting the work (closing a document, say) comes first whatever
+// the worker's speed.
 //
 // Pass a named callable, never a lambda written inside the co_await expression: GCC 12 destroys
 // a temporary with captures there twice.
@@ -34,6 +39,7 @@ template <typename Work> QCoro::Task<std::invoke_result_t<Work>> runOnWorker(Wor
         return done;
     });
     Outcome outcome = co_await running;
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     if (outcome.error)
         std::rethrow_exception(outcome.error);
     co_return std::move(*outcome.value);
