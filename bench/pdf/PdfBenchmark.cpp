@@ -1,8 +1,9 @@
 // Prepares a generated brand catalogue (300 pages, 20,000 catalogue items) and prints:
 // - the whole preparation (read, extract, locate, write the parsed copy) against the bare
-//   extraction of the same file with Poppler's textList(), alternately, best of five each, in
-//   wall-clock time and in process CPU time (which other programs on a shared machine do not
-//   inflate);
+//   extraction of the same file with Poppler's textList() on one thread, alternately, best of
+//   five each, in wall-clock time and in process CPU time (the preparation reads the pages on one
+//   thread per processor core, printed as "extraction threads", so its CPU time is that of all
+//   of them);
 // - the indexed code location against the plain rule (every item against every line: a
 //   substring test, then word comparisons), on the same extracted lines. The plain search runs on
 //   every 50th item and its time is scaled to all items; its finds must equal the indexed finds
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -256,6 +258,7 @@ int main(int argc, char* argv[])
             bare.measure([&] { words = bareExtraction(parser.cataloguePath(kName)); });
             preparation.measure([&] { preparedFinds = prepare(parser, items, longestStallMs).finds.size(); });
         }
+        std::printf("extraction threads: %d\n", QThread::idealThreadCount());
         std::printf("words: %zu\n", words);
         std::printf("finds: %zu\n", preparedFinds);
         print("bare extraction", bare.wallMs, " ms");
@@ -274,7 +277,7 @@ int main(int argc, char* argv[])
         BestTimes indexedLocation;
         std::vector<CatalogueCodeFind> indexed;
         for (int round = 0; round < kRounds; ++round)
-            indexedLocation.measure([&] { indexed = CatalogueCodeIndex(lines).locate(searchCodes); });
+            indexedLocation.measure([&] { indexed = CatalogueCodeIndex(searchCodes).locate(lines); });
         std::vector<std::size_t> sample;
         for (std::size_t i = 0; i < std::size_t(kItems); i += kSampleStep)
             sample.push_back(i);

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -40,6 +41,16 @@ std::vector<SamplePage> cataloguePages()
         SamplePage().withText(300, 400, "1234 end"),
         SamplePage().withText(72, 760, "Terms of sale"),
     };
+}
+
+// A catalogue long enough to be read by several threads: every page prints "1234", every odd page
+// "12" as well.
+std::vector<SamplePage> longCataloguePages(int pages)
+{
+    std::vector<SamplePage> long_;
+    for (int page = 0; page < pages; ++page)
+        long_.push_back(SamplePage().withText(72, 760, page % 2 ? "12 and 1234" : "1234 alone"));
+    return long_;
 }
 
 QStringList describe(const std::vector<CatalogueFind>& finds)
@@ -83,6 +94,8 @@ private Q_SLOTS:
     void catalogueWithoutFindsStillGetsAParsedCopy();
     void unreadableCatalogueRaisesAndWritesNoParsedCopy_data();
     void unreadableCatalogueRaisesAndWritesNoParsedCopy();
+    void findsOfALongCatalogueKeepDocumentOrder();
+    void unwritableParsedCopyRaises();
     void progressReachesTheCallingThreadPageByPage();
 
 private:
@@ -276,15 +289,62 @@ void BrandCatalogueParserTest::unreadableCatalogueRaisesAndWritesNoParsedCopy()
         int(catalogueExists) + int(olderParsedCopy));
 }
 
+void BrandCatalogueParserTest::findsOfALongCatalogueKeepDocumentOrder()
+{
+    constexpr int kPages = 12;
+    writeSamplePdf(m_parser->cataloguePath(kName), longCataloguePages(kPages));
+
+    const ParsedCatalogue parsed
+        = parse(QStringLiteral("AB"), { item("AB12", "Hook"), item("AB1234", "Needle") });
+
+    QStringList expected;
+    for (int page = 1; page < kPages; page += 2)
+        expected << QStringLiteral("%1:12:Hook").arg(page);
+    for (int page = 0; page < kPages; ++page)
+        expected << QStringLiteral("%1:1234:Needle").arg(page);
+    QCOMPARE(describe(parsed.finds), expected);
+    // Every page got its box.
+    for (int page = 0; page < kPages; ++page) {
+        const QImage shown = HighlightProbe::renderPage(parsed.path, page);
+        const CatalogueFind& needle = parsed.finds.at(std::size_t(kPages / 2 + page));
+        QVERIFY2(HighlightProbe::isHalfYellow(HighlightProbe::colourAt(shown, needle.bounds.center())),
+            qPrintable(QStringLiteral("page %1").arg(page + 1)));
+    }
+}
+
+void BrandCatalogueParserTest::unwritableParsedCopyRaises()
+{
+    // A folder where the parsed copy belongs cannot be replaced by a file.
+    const QString parsedPath = m_parser->parsedCopyPath(kName);
+    QVERIFY(QDir().mkpath(parsedPath));
+
+    try {
+        parse(QStringLiteral("AB"), { item("AB1234", "Needle") });
+        QFAIL("no error raised");
+    } catch (const PdfDocumentError& raised) {
+        const QString text = QString::fromUtf8(raised.what());
+        QVERIFY2(text.startsWith(QStringLiteral("Cannot write %1:").arg(parsedPath)), qPrintable(text));
+    }
+    QVERIFY(QFileInfo(parsedPath).isDir());
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList({ kName + QStringLiteral(".pdf") }));
+}
+
 void BrandCatalogueParserTest::progressReachesTheCallingThreadPageByPage()
 {
+    constexpr int kPages = 12;
+    writeSamplePdf(m_parser->cataloguePath(kName), longCataloguePages(kPages));
+    QStringList expected;
+    for (int page = 1; page <= kPages; ++page)
+        expected << QStringLiteral("%1/%2").arg(page).arg(kPages);
+
     QStringList heard;
     QThread* const caller = QThread::currentThread();
     parse(QStringLiteral("AB"), { item("AB1234", "Needle") }, [&](int done, int total) {
         heard << QStringLiteral("%1/%2%3").arg(done).arg(total).arg(
             QThread::currentThread() == caller ? "" : " elsewhere");
     });
-    QCOMPARE(heard, QStringList({ "1/3", "2/3", "3/3" }));
+    QCOMPARE(heard, expected);
 }
 
 QTEST_GUILESS_MAIN(BrandCatalogueParserTest)

@@ -108,7 +108,7 @@ void CatalogueCodeIndexTest::locateFindsWholeWordsInCatalogueThenDocumentOrder()
     QFETCH(QStringList, finds);
 
     const std::vector<PdfTextLine> text = writtenLines(lines);
-    QCOMPARE(labelsOf(CatalogueCodeIndex(text).locate(codes), text), finds);
+    QCOMPARE(labelsOf(CatalogueCodeIndex(codes).locate(text), text), finds);
 }
 
 QTEST_APPLESS_MAIN(CatalogueCodeIndexTest)

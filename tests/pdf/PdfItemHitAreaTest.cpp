@@ -50,6 +50,10 @@ public:
             throw PdfDocumentError("page 2 is damaged");
         return m_real->pageTextLines(pageIndex);
     }
+    void forEachWord(int pageIndex, const WordVisitor& onWord) const override
+    {
+        m_real->forEachWord(pageIndex, onWord);
+    }
     QImage renderPage(int pageIndex, QSize size) const override
     {
         return m_real->renderPage(pageIndex, size);

@@ -28,7 +28,7 @@ QByteArray PdfDocument::readFile(const QString& path)
     return bytes;
 }
 
-std::vector<PdfTextLine> PdfDocument::textLines(const std::function<void(int, int)>& onPageDone) const
+std::vector<PdfTextLine> PdfDocument::textLines() const
 {
     std::vector<PdfTextLine> lines;
     const int pages = pageCount();
@@ -36,8 +36,6 @@ std::vector<PdfTextLine> PdfDocument::textLines(const std::function<void(int, in
         std::vector<PdfTextLine> pageLines = pageTextLines(pageIndex);
         lines.insert(lines.end(), std::make_move_iterator(pageLines.begin()),
             std::make_move_iterator(pageLines.end()));
-        if (onPageDone)
-            onPageDone(pageIndex + 1, pages);
     }
     return lines;
 }

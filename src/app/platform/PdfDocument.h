@@ -35,11 +35,14 @@ public:
     virtual QSizeF pageSize(int pageIndex) const = 0;
     // The text lines of one page in reading order, each with its words.
     virtual std::vector<PdfTextLine> pageTextLines(int pageIndex) const = 0;
+    // Hears the text and bounds of each word of one page in reading order, the words of
+    // pageTextLines() without the lines gathered: the quick way through a long document's text.
+    using WordVisitor = std::function<void(const QString& text, const QRectF& bounds)>;
+    virtual void forEachWord(int pageIndex, const WordVisitor& onWord) const = 0;
     // The page drawn over white at exactly `size` pixels (stretched to it); a null image when the
     // engine cannot draw it.
     virtual QImage renderPage(int pageIndex, QSize size) const = 0;
 
-    // The text lines of every page, page by page. `onPageDone` hears (pages done, pages total)
-    // after each page.
-    std::vector<PdfTextLine> textLines(const std::function<void(int, int)>& onPageDone = {}) const;
+    // The text lines of every page, page by page.
+    std::vector<PdfTextLine> textLines() const;
 };

@@ -3,11 +3,8 @@
 #include <QByteArray>
 #include <QRectF>
 #include <QString>
-#include <map>
+#include <memory>
 #include <vector>
-
-// Rectangles to highlight, by zero-based page index, in the page's display coordinates.
-using PdfPageHighlights = std::map<int, std::vector<QRectF>>;
 
 // Writes a copy of a PDF document with translucent yellow rectangles over parts of its pages,
 // changing nothing else: the original page content keeps its bytes and runs in its own saved
@@ -16,10 +13,25 @@ using PdfPageHighlights = std::map<int, std::vector<QRectF>>;
 class PdfHighlightWriter
 {
 public:
-    // Writes the copy of `document` to `targetPath`, replacing any older file there only once the
-    // whole copy is written. `source` names the document in error texts. Raises PdfDocumentError
-    // when the document cannot be read as PDF, a page index does not exist, or the file cannot be
-    // written; the target then stays as it was.
-    static void write(const QByteArray& document, const QString& source, const PdfPageHighlights& highlights,
-        const QString& targetPath);
+    // Reads `document`; `source` names it in error texts. Raises PdfDocumentError when it cannot
+    // be read as PDF.
+    PdfHighlightWriter(QByteArray document, QString source);
+    ~PdfHighlightWriter();
+    PdfHighlightWriter(const PdfHighlightWriter&) = delete;
+    PdfHighlightWriter& operator=(const PdfHighlightWriter&) = delete;
+
+    // Adds rectangles, in the page's display coordinates, over the zero-based page `pageIndex`;
+    // meant to be called once per page. Raises PdfDocumentError when the page does not exist.
+    void highlightPage(int pageIndex, const std::vector<QRectF>& rectangles);
+
+    // Writes the copy to `targetPath`, replacing any older file there only once the whole copy is
+    // written. Raises PdfDocumentError when the copy cannot be made or written; the target then
+    // stays as it was.
+    void write(const QString& targetPath);
+
+private:
+    struct Document;
+
+    QString m_source;
+    std::unique_ptr<Document> m_document;
 };

@@ -69,10 +69,16 @@ std::vector<PdfTextLine> PopplerPdfDocument::pageTextLines(int pageIndex) const
         line.words.reserve(end - first);
         for (; first < end; ++first) {
             const Poppler::TextBox& box = *boxes[first];
-            line.words.push_back(PdfTextWord { box.text(), box.boundingBox(), box.hasSpaceAfter() });
+            line.words.emplace_back(box.text(), box.boundingBox(), box.hasSpaceAfter());
         }
     }
     return lines;
+}
+
+void PopplerPdfDocument::forEachWord(int pageIndex, const WordVisitor& onWord) const
+{
+    for (const std::unique_ptr<Poppler::TextBox>& box : page(pageIndex)->textList())
+        onWord(box->text(), box->boundingBox());
 }
 
 QImage PopplerPdfDocument::renderPage(int pageIndex, QSize size) const

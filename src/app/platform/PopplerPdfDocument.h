@@ -21,6 +21,7 @@ public:
     int pageCount() const override;
     QSizeF pageSize(int pageIndex) const override;
     std::vector<PdfTextLine> pageTextLines(int pageIndex) const override;
+    void forEachWord(int pageIndex, const WordVisitor& onWord) const override;
     QImage renderPage(int pageIndex, QSize size) const override;
 
 private:

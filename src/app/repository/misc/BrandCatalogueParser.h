@@ -13,7 +13,8 @@
 // from the brand folder, finds on its pages the printed codes of the catalogue items, and writes
 // the parsed copy N + "_parsed.pdf", with every find marked by a translucent yellow box.
 //
-// Extraction, location and writing run on a worker thread; the calling (UI) thread only awaits.
+// Extraction and location run on worker threads (the pages split between them), the writing on
+// one more alongside; the calling (UI) thread only awaits.
 class BrandCatalogueParser
 {
 public:

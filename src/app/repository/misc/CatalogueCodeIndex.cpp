@@ -1,22 +1,21 @@
 #include "repository/misc/CatalogueCodeIndex.h"
 
-CatalogueCodeIndex::CatalogueCodeIndex(const std::vector<PdfTextLine>& lines)
+#include <algorithm>
+
+CatalogueCodeIndex::CatalogueCodeIndex(const QStringList& searchCodes)
+    : m_nextItemWithCode(std::size_t(searchCodes.size()), -1)
 {
-    std::size_t words = 0;
-    for (const PdfTextLine& line : lines)
-        words += line.words.size();
-    m_places.reserve(words);
-    m_chains.reserve(qsizetype(words));
-    for (const PdfTextLine& line : lines) {
-        for (const PdfTextWord& word : line.words) {
-            const auto here = qsizetype(m_places.size());
-            m_places.push_back(WordPlace { &line, &word, -1 });
-            Chain& chain = m_chains[QStringView(word.text)];
-            if (chain.last >= 0)
-                m_places[std::size_t(chain.last)].next = here;
-            else
-                chain.first = here;
-            chain.last = here;
+    m_firstItemWithCode.reserve(searchCodes.size());
+    std::vector<qsizetype> lastItemWithCode(std::size_t(searchCodes.size()), -1);
+    for (qsizetype itemIndex = 0; itemIndex < searchCodes.size(); ++itemIndex) {
+        const auto first = m_firstItemWithCode.constFind(searchCodes[itemIndex]);
+        if (first == m_firstItemWithCode.cend()) {
+            m_firstItemWithCode.insert(searchCodes[itemIndex], itemIndex);
+            lastItemWithCode[std::size_t(itemIndex)] = itemIndex;
+        } else {
+            qsizetype& last = lastItemWithCode[std::size_t(*first)];
+            m_nextItemWithCode[std::size_t(last)] = itemIndex;
+            last = itemIndex;
         }
     }
 }
@@ -28,18 +27,29 @@ QString CatalogueCodeIndex::searchCode(const QString& itemCode, const QString& b
     return QString(itemCode).remove(brandPrefix, Qt::CaseSensitive);
 }
 
-std::vector<CatalogueCodeFind> CatalogueCodeIndex::locate(const QStringList& searchCodes) const
+void CatalogueCodeIndex::scanWord(
+    int pageIndex, const QString& text, const QRectF& bounds, std::vector<CatalogueCodeFind>& finds) const
+{
+    const auto firstItem = m_firstItemWithCode.constFind(text);
+    if (firstItem == m_firstItemWithCode.cend())
+        return;
+    for (qsizetype item = *firstItem; item >= 0; item = m_nextItemWithCode[std::size_t(item)])
+        finds.push_back(CatalogueCodeFind { std::size_t(item), pageIndex, bounds });
+}
+
+std::vector<CatalogueCodeFind> CatalogueCodeIndex::locate(const std::vector<PdfTextLine>& lines) const
 {
     std::vector<CatalogueCodeFind> finds;
-    for (qsizetype itemIndex = 0; itemIndex < searchCodes.size(); ++itemIndex) {
-        const auto chain = m_chains.constFind(QStringView(searchCodes[itemIndex]));
-        if (chain == m_chains.cend())
-            continue;
-        for (qsizetype at = chain->first; at >= 0; at = m_places[std::size_t(at)].next) {
-            const WordPlace& place = m_places[std::size_t(at)];
-            finds.push_back(
-                CatalogueCodeFind { std::size_t(itemIndex), place.line->pageIndex, place.word->bounds });
-        }
+    for (const PdfTextLine& line : lines) {
+        for (const PdfTextWord& word : line.words)
+            scanWord(line.pageIndex, word.text, word.bounds, finds);
     }
+    sortInCatalogueOrder(finds);
     return finds;
+}
+
+void CatalogueCodeIndex::sortInCatalogueOrder(std::vector<CatalogueCodeFind>& finds)
+{
+    std::stable_sort(finds.begin(), finds.end(),
+        [](const CatalogueCodeFind& a, const CatalogueCodeFind& b) { return a.itemIndex < b.itemIndex; });
 }
