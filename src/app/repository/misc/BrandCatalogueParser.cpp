@@ -222,10 +222,22 @@ QCoro::Task<ParsedCatalogue> BrandCatalogueParser::extractText(QString brandPref
 
 QString BrandCatalogueParser::cataloguePath(const QString& catalogueName) const
 {
-    return m_brandDirectory + u'/' + catalogueName + QStringLiteral(".pdf");
+    return catalogueFilePath(m_brandDirectory, catalogueName, QStringLiteral("pdf"));
 }
 
 QString BrandCatalogueParser::parsedCopyPath(const QString& catalogueName) const
 {
-    return m_brandDirectory + u'/' + catalogueName + QStringLiteral("_parsed.pdf");
+    return parsedCopyFilePath(m_brandDirectory, catalogueName, QStringLiteral("pdf"));
+}
+
+QString BrandCatalogueParser::catalogueFilePath(
+    const QString& brandDirectory, const QString& catalogueName, const QString& extension)
+{
+    return brandDirectory + u'/' + catalogueName + u'.' + extension;
+}
+
+QString BrandCatalogueParser::parsedCopyFilePath(
+    const QString& brandDirectory, const QString& catalogueName, const QString& extension)
+{
+    return brandDirectory + u'/' + catalogueName + QStringLiteral("_parsed.") + extension;
 }

@@ -30,8 +30,16 @@ public:
     QCoro::Task<ParsedCatalogue> extractText(QString brandPrefix, QString catalogueName,
         std::vector<std::shared_ptr<ItemModel>> items, Progress onProgress = {}) const;
 
+    // The ".pdf" forms the parse reads and writes.
     QString cataloguePath(const QString& catalogueName) const;
     QString parsedCopyPath(const QString& catalogueName) const;
+
+    // A catalogue's files with any extension: the copy N + "." + extension and the parsed copy
+    // N + "_parsed." + extension in `brandDirectory`.
+    static QString catalogueFilePath(
+        const QString& brandDirectory, const QString& catalogueName, const QString& extension);
+    static QString parsedCopyFilePath(
+        const QString& brandDirectory, const QString& catalogueName, const QString& extension);
 
 private:
     QString m_brandDirectory;

@@ -1,5 +1,6 @@
 #include "page/wishlist/pdf/BrandCatalogueFiles.h"
 
+#include "repository/misc/BrandCatalogueParser.h"
 #include "repository/misc/DocumentExtension.h"
 #include "util/misc/Md5.h"
 
@@ -10,10 +11,11 @@ BrandCatalogueFiles BrandCatalogueFiles::of(const DocumentModel& document, const
     if (!isPlainDocumentExtension(document.documentExtension))
         throw std::invalid_argument("The catalogue's file extension is not plain letters and digits");
     const QString name = generateMd5(document.documentTitle);
-    const QString stem = brandDirectory + QLatin1Char('/') + name;
     return {
         .name = name,
-        .downloadPath = stem + QLatin1Char('.') + document.documentExtension,
-        .parsedCopyCheckPath = stem + QStringLiteral("_parsed.") + document.documentExtension,
+        .downloadPath
+        = BrandCatalogueParser::catalogueFilePath(brandDirectory, name, document.documentExtension),
+        .parsedCopyCheckPath
+        = BrandCatalogueParser::parsedCopyFilePath(brandDirectory, name, document.documentExtension),
     };
 }
