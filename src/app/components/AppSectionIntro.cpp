@@ -28,7 +28,8 @@ AppSectionIntro::AppSectionIntro(
         m_subtitle->setObjectName(QStringLiteral("subtitle"));
         layout->addWidget(m_subtitle);
     }
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // The height follows the width: a subtitle wraps onto more lines in a narrow column.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }

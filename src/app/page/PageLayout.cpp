@@ -1,7 +1,5 @@
 #include "page/PageLayout.h"
 
-#include "components/AppSectionIntro.h"
-
 #include <QFrame>
 #include <QGridLayout>
 #include <QPushButton>
@@ -64,15 +62,6 @@ QWidget* centred(QWidget* content, int maxWidth, bool vertically)
 QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth)
 {
     return scrolling(centred(content, maxWidth, true));
-}
-
-QWidget* sectionIntro(const QString& title, const QString& subtitle, const QString& eyebrow)
-{
-    auto* intro = new AppSectionIntro(title, subtitle, eyebrow);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    intro->setSizePolicy(policy);
-    return intro;
 }
 
 QFrame* divider()

@@ -25,9 +25,6 @@ QWidget* centred(QWidget* content, int maxWidth, bool vertically);
 // A centred, scrolling column of at most `maxWidth`, centred in the height while it fits.
 QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth);
 
-// The kit's heading block, free to take the height its wrapped lines need in a column (its own
-// size policy caps the height at the one-line size hint).
-QWidget* sectionIntro(const QString& title, const QString& subtitle, const QString& eyebrow);
 
 // A horizontal divider line in the theme's divider look.
 QFrame* divider();

@@ -4,6 +4,7 @@
 #include "components/AppButton.h"
 #include "components/AppFormField.h"
 #include "components/AppPageBackground.h"
+#include "components/AppSectionIntro.h"
 #include "components/AppSurfaceCard.h"
 #include "components/ColorMath.h"
 #include "components/ThemedLabel.h"
@@ -54,8 +55,8 @@ QWidget* SignInPage::build()
                           .border = withOpacity(colors.lineBeige, 0.80) }),
         0, Qt::AlignHCenter);
     layout->addSpacing(22);
-    layout->addWidget(PageLayout::sectionIntro(
-        l10n::tr("signInWelcome"), l10n::tr("signInSubTitle"), QStringLiteral("VELTRA")));
+    layout->addWidget(
+        new AppSectionIntro(l10n::tr("signInWelcome"), l10n::tr("signInSubTitle"), QStringLiteral("VELTRA")));
     layout->addSpacing(20);
     layout->addWidget(new AppSurfaceCard(
         buildForm(), QMargins(cardInsets, cardInsets, cardInsets, cardInsets), cardRadius));

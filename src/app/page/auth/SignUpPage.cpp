@@ -5,6 +5,7 @@
 #include "components/AppDropDownSearchSingle.h"
 #include "components/AppFormField.h"
 #include "components/AppPageBackground.h"
+#include "components/AppSectionIntro.h"
 #include "components/AppSurfaceCard.h"
 #include "components/ChoiceSearchDialog.h"
 #include "components/ColorMath.h"
@@ -108,8 +109,8 @@ QWidget* SignUpPage::buildForm()
     auto* column = new QWidget;
     auto* layout = PageLayout::tightColumn(column);
     layout->setContentsMargins(0, 0, 0, 24);
-    layout->addWidget(PageLayout::sectionIntro(
-        l10n::tr("signUpWelcome"), l10n::tr("signUpSubTitle"), QStringLiteral("VELTRA")));
+    layout->addWidget(
+        new AppSectionIntro(l10n::tr("signUpWelcome"), l10n::tr("signUpSubTitle"), QStringLiteral("VELTRA")));
     layout->addSpacing(20);
 
     struct Card

@@ -2,6 +2,7 @@
 
 #include "components/ActiveTheme.h"
 #include "components/AppPageBackground.h"
+#include "components/AppSectionIntro.h"
 #include "components/AppSurfaceCard.h"
 #include "components/ColorMath.h"
 #include "l10n/Translate.h"
@@ -47,8 +48,8 @@ QWidget* SplashPage::build()
                           .fillTo = withOpacity(colors.sand, 0.32) }),
         0, Qt::AlignHCenter);
     layout->addSpacing(sectionGap);
-    layout->addWidget(PageLayout::sectionIntro(
-        l10n::tr("splashTitle"), l10n::tr("splashSubTitle"), QStringLiteral("VELTRA")));
+    layout->addWidget(
+        new AppSectionIntro(l10n::tr("splashTitle"), l10n::tr("splashSubTitle"), QStringLiteral("VELTRA")));
     layout->addSpacing(sectionGap);
     layout->addWidget(new SplashBusyBar);
 

@@ -3,6 +3,7 @@
 #include "components/ActiveTheme.h"
 #include "components/AppKpiCard.h"
 #include "components/AppPageBackground.h"
+#include "components/AppSectionIntro.h"
 #include "components/AppSurfaceCard.h"
 #include "components/ColorMath.h"
 #include "l10n/Translate.h"
@@ -89,8 +90,7 @@ QWidget* HomePage::buildContent()
     welcomeRow->setContentsMargins(0, 0, 0, 0);
     welcomeRow->setSpacing(16);
     welcomeRow->addWidget(
-        PageLayout::sectionIntro(l10n::tr("homePage"), l10n::tr("splashSubTitle"), QStringLiteral("VELTRA")),
-        1);
+        new AppSectionIntro(l10n::tr("homePage"), l10n::tr("splashSubTitle"), QStringLiteral("VELTRA")), 1);
     welcomeRow->addWidget(new LogoBadge({ .size = 92,
         .radius = 28,
         .padding = 16,
@@ -126,7 +126,7 @@ QWidget* HomePage::buildContactPanel()
 {
     auto* contact = new QWidget;
     auto* layout = PageLayout::tightColumn(contact);
-    layout->addWidget(PageLayout::sectionIntro(l10n::tr("homePageContactNumber"),
+    layout->addWidget(new AppSectionIntro(l10n::tr("homePageContactNumber"),
         appContext().settings.supportPhoneDisplay, QStringLiteral("VELTRA CARE")));
     layout->addSpacing(18);
 

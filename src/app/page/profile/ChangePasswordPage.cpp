@@ -4,6 +4,7 @@
 #include "components/AppButton.h"
 #include "components/AppFormField.h"
 #include "components/AppPageBackground.h"
+#include "components/AppSectionIntro.h"
 #include "components/AppSurfaceCard.h"
 #include "l10n/Translate.h"
 #include "page/AppTopBar.h"
@@ -82,7 +83,7 @@ QWidget* ChangePasswordPage::build()
 
     auto* column = new QWidget;
     auto* layout = PageLayout::tightColumn(column);
-    layout->addWidget(PageLayout::sectionIntro(l10n::tr("changePasswordButtonLabel"),
+    layout->addWidget(new AppSectionIntro(l10n::tr("changePasswordButtonLabel"),
         l10n::tr("profileChangePassword"), QStringLiteral("SECURITY")));
     layout->addSpacing(18);
     layout->addWidget(
