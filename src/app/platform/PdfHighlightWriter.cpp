@@ -12,6 +12,7 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -84,6 +85,8 @@ QPDFObjectHandle compressedStream(QPDF& pdf, const std::string& content)
     // qCompress puts the zlib stream (the FlateDecode form) after a 4-byte length of its own.
     const QByteArray compressed = qCompress(
         reinterpret_cast<const uchar*>(content.data()), qsizetype(content.size()), kBoxCompressionLevel);
+    if (compressed.size() <= 4)
+        throw std::runtime_error("zlib could not compress the boxes of a page");
     QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf);
     stream.replaceStreamData(std::string(compressed.constData() + 4, std::size_t(compressed.size() - 4)),
         QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
