@@ -8,14 +8,14 @@
 #include "PortalProcess.h"
 #include "RunTask.h"
 #include "platform/SecureStore.h"
-#include "provider/ItemProvider.h"
-#include "repository/database/ItemDatabaseRepository.h"
-#include "repository/misc/HttpClient.h"
-#include "repository/misc/ItemRepository.h"
-#include "repository/misc/SessionRepository.h"
-#include "repository/misc/UserRepository.h"
+#include "content/ItemProvider.h"
+#include "store/ItemDatabaseRepository.h"
+#include "server/transport/HttpClient.h"
+#include "server/api/ItemRepository.h"
+#include "server/api/SessionRepository.h"
+#include "server/api/UserRepository.h"
 #include "store/ObjectStore.h"
-#include "util/src/AppContext.h"
+#include "core/AppContext.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 
 #include "RunTask.h"
 #include "HttpsTestServer.h"
-#include "repository/misc/HttpClient.h"
-#include "util/src/AppContext.h"
+#include "server/transport/HttpClient.h"
+#include "core/AppContext.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

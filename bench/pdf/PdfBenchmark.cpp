@@ -13,9 +13,9 @@
 
 #include "PdfBuilder.h"
 #include "PdfContent.h"
-#include "platform/PdfDocument.h"
-#include "repository/misc/BrandCatalogueParser.h"
-#include "repository/misc/CatalogueCodeIndex.h"
+#include "pdf/engine/PdfDocument.h"
+#include "pdf/catalogue/BrandCatalogueParser.h"
+#include "pdf/catalogue/CatalogueCodeIndex.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

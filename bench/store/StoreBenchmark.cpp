@@ -2,10 +2,10 @@
 // bare prepared statement run over the same 100,000 rows in one transaction, measured in the
 // same run on a file with the same schema and settings. Prints "name: value" lines.
 
-#include "repository/database/DocumentDatabaseRepository.h"
-#include "repository/database/ItemDatabaseRepository.h"
+#include "store/DocumentDatabaseRepository.h"
+#include "store/ItemDatabaseRepository.h"
 #include "store/ObjectStore.h"
-#include "util/src/AppContext.h"
+#include "core/AppContext.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

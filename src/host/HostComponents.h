@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ComponentRegistrar.h"
+#include "platform/registrar/ComponentRegistrar.h"
 
 #include <vector>
 

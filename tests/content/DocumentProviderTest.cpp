@@ -2,13 +2,13 @@
 // list whatever its kind, offline answers come from it, and no failure (of the download or of the
 // store) loses it.
 
-#include "provider/DocumentProvider.h"
+#include "content/DocumentProvider.h"
 
 #include "FailingAnswers.h"
 #include "RunTask.h"
 #include "SignedInClient.h"
 #include "TestStore.h"
-#include "model/IsoDateTime.h"
+#include "entity/json/IsoDateTime.h"
 #include "store/StoreError.h"
 
 #include <QTest>

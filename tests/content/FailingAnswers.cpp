@@ -1,8 +1,8 @@
 #include "FailingAnswers.h"
 
-#include "repository/misc/AnswerFormatError.h"
-#include "repository/misc/HttpRequestError.h"
-#include "repository/misc/RequestError.h"
+#include "core/AnswerFormatError.h"
+#include "server/transport/HttpRequestError.h"
+#include "server/transport/RequestError.h"
 
 #include <QTest>
 

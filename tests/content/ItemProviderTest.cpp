@@ -3,14 +3,14 @@
 // product groups (first appearance, first name, sorted by character codes), offline answers, and
 // failures that store nothing.
 
-#include "provider/ItemProvider.h"
+#include "content/ItemProvider.h"
 
 #include "FailingAnswers.h"
 #include "RunTask.h"
 #include "SignedInClient.h"
 #include "TestStore.h"
 #include "store/Box.h"
-#include "util/src/AppContext.h"
+#include "core/AppContext.h"
 
 #include <QSet>
 #include <QTest>

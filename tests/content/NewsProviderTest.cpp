@@ -2,7 +2,7 @@
 // the stored posts and keeps the server's order, offline answers come from the store, and no
 // failure (of the download or of the store) loses the stored copy.
 
-#include "provider/NewsProvider.h"
+#include "content/NewsProvider.h"
 
 #include "FailingAnswers.h"
 #include "RunTask.h"

@@ -2,8 +2,8 @@
 
 #include "RunTask.h"
 #include "platform/SecureStore.h"
-#include "repository/misc/UserRepository.h"
-#include "util/src/AppContext.h"
+#include "server/api/UserRepository.h"
+#include "core/AppContext.h"
 
 #include <QUuid>
 

@@ -1,9 +1,9 @@
 #include "StoredWishlists.h"
 
-#include "repository/database/DocumentDatabaseRepository.h"
+#include "store/DocumentDatabaseRepository.h"
 #include "store/Box.h"
 #include "store/QueryProperty.h"
-#include "util/src/AppContext.h"
+#include "core/AppContext.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/upload/WishlistModel.h"
+#include "entity/WishlistModel.h"
 
 #include <QString>
 #include <QStringList>

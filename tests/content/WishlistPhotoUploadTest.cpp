@@ -7,9 +7,9 @@
 #include "SignedInClient.h"
 #include "StoredWishlists.h"
 #include "TestStore.h"
-#include "provider/DocumentProvider.h"
-#include "repository/misc/LocalFileError.h"
-#include "util/src/AppContext.h"
+#include "content/DocumentProvider.h"
+#include "core/LocalFileError.h"
+#include "core/AppContext.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,12 +2,12 @@
 // quantity fields, merging rows by item code, and what each change does to the wishlist and to a
 // real store; the removal question of the minus button; the quantity input filter.
 
-#include "service/WishlistQuantityService.h"
+#include "content/WishlistQuantityService.h"
 
 #include "RunTask.h"
 #include "TestStore.h"
-#include "repository/database/DocumentDatabaseRepository.h"
-#include "repository/database/ItemDatabaseRepository.h"
+#include "store/DocumentDatabaseRepository.h"
+#include "store/ItemDatabaseRepository.h"
 #include "store/QueryProperty.h"
 
 #include <QCoroTimer>

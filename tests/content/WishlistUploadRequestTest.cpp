@@ -6,12 +6,12 @@
 #include "RunTask.h"
 #include "TestStore.h"
 #include "platform/SecureStore.h"
-#include "provider/DocumentProvider.h"
-#include "repository/database/DocumentDatabaseRepository.h"
-#include "repository/misc/DocumentRepository.h"
-#include "repository/misc/HttpClient.h"
-#include "repository/misc/SessionRepository.h"
-#include "util/src/AppContext.h"
+#include "content/DocumentProvider.h"
+#include "store/DocumentDatabaseRepository.h"
+#include "server/api/DocumentRepository.h"
+#include "server/transport/HttpClient.h"
+#include "server/api/SessionRepository.h"
+#include "core/AppContext.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 #include "RunTask.h"
 #include "platform/SecureStore.h"
 #include "repository/Repository.h"
-#include "repository/misc/SignUpPayload.h"
+#include "server/api/SignUpPayload.h"
 #include "store/ObjectStore.h"
-#include "util/src/AppContext.h"
-#include "util/src/ServiceLocator.h"
+#include "core/AppContext.h"
+#include "core/ServiceLocator.h"
 
 #include <QUuid>
 

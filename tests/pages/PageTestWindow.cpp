@@ -1,11 +1,11 @@
 #include "PageTestWindow.h"
 
-#include "components/AppFormField.h"
-#include "main/App.h"
-#include "page/PageRegistration.h"
-#include "router/RouterView.h"
-#include "util/misc/QuestionDialog.h"
-#include "util/misc/SnackBar.h"
+#include "ui/kit/AppFormField.h"
+#include "ui/shell/App.h"
+#include "main/PageRegistration.h"
+#include "ui/shell/RouterView.h"
+#include "ui/kit/QuestionDialog.h"
+#include "ui/kit/SnackBar.h"
 
 #include <QCoreApplication>
 #include <QEvent>

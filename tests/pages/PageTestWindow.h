@@ -1,6 +1,6 @@
 #pragma once
 
-#include "router/AppRouter.h"
+#include "ui/shell/AppRouter.h"
 
 #include <QLocale>
 #include <QString>

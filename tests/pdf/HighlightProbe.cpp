@@ -1,6 +1,6 @@
 #include "HighlightProbe.h"
 
-#include "platform/PdfDocument.h"
+#include "pdf/engine/PdfDocument.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PdfTextLine.h"
+#include "pdf/engine/PdfTextLine.h"
 
 #include <QStringList>
 #include <vector>

@@ -1,11 +1,11 @@
 // The texts a page shows for every kind of failure, and the table of server error codes.
 
-#include "util/misc/ErrorManagement.h"
+#include "server/ErrorManagement.h"
 
-#include "repository/misc/AnswerFormatError.h"
-#include "repository/misc/HttpRequestError.h"
-#include "repository/misc/HttpTimeoutError.h"
-#include "repository/misc/RequestError.h"
+#include "core/AnswerFormatError.h"
+#include "server/transport/HttpRequestError.h"
+#include "server/transport/HttpTimeoutError.h"
+#include "server/transport/RequestError.h"
 
 #include <QTest>
 

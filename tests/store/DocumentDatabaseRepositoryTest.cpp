@@ -1,9 +1,9 @@
-#include "repository/database/DocumentDatabaseRepository.h"
+#include "store/DocumentDatabaseRepository.h"
 
 #include "TestModels.h"
 #include "TestStore.h"
 
-#include "model/DownloadedFileModel.h"
+#include "entity/DownloadedFileModel.h"
 #include "store/Box.h"
 #include "store/QueryProperty.h"
 #include "store/StoreError.h"

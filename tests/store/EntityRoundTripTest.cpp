@@ -1,10 +1,10 @@
 #include "TestModels.h"
 #include "TestStore.h"
 
-#include "model/DownloadedFileModel.h"
-#include "model/ItemPdfModel.h"
-#include "model/ItemProductModel.h"
-#include "model/UserModel.h"
+#include "entity/DownloadedFileModel.h"
+#include "entity/ItemPdfModel.h"
+#include "entity/ItemProductModel.h"
+#include "entity/UserModel.h"
 #include "store/Box.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "repository/database/ItemDatabaseRepository.h"
+#include "store/ItemDatabaseRepository.h"
 
 #include "TestModels.h"
 #include "TestStore.h"

@@ -1,4 +1,4 @@
-#include "repository/database/NewsDatabaseRepository.h"
+#include "store/NewsDatabaseRepository.h"
 
 #include "TestModels.h"
 #include "TestStore.h"

@@ -1,11 +1,11 @@
 #include "TestModels.h"
 
-#include "model/DownloadedFileModel.h"
-#include "repository/database/DocumentDatabaseRepository.h"
-#include "repository/database/ItemDatabaseRepository.h"
-#include "repository/database/NewsDatabaseRepository.h"
+#include "entity/DownloadedFileModel.h"
+#include "store/DocumentDatabaseRepository.h"
+#include "store/ItemDatabaseRepository.h"
+#include "store/NewsDatabaseRepository.h"
 #include "store/QueryProperty.h"
-#include "util/src/AppContext.h"
+#include "core/AppContext.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 
 #include "store/Box.h"
 #include "store/VeltraSchema.h"
-#include "util/src/AppContext.h"
+#include "core/AppContext.h"
 
 #include <QTest>
 

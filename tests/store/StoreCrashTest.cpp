@@ -1,7 +1,7 @@
 #include "TempAppDir.h"
 
 #include "store/Box.h"
-#include "util/src/AppContext.h"
+#include "core/AppContext.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/DocumentModel.h"
-#include "model/ItemModel.h"
-#include "model/PdfBrandModel.h"
-#include "model/news/NewsModel.h"
-#include "model/upload/WishlistModel.h"
+#include "entity/DocumentModel.h"
+#include "entity/ItemModel.h"
+#include "entity/PdfBrandModel.h"
+#include "entity/NewsModel.h"
+#include "entity/WishlistModel.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "TestStore.h"
 
 #include "store/ObjectStore.h"
-#include "util/src/AppContext.h"
+#include "core/AppContext.h"
 
 #include <SQLiteCpp/Database.h>
 

@@ -1,7 +1,7 @@
 #include "TestModels.h"
 #include "TestStore.h"
 
-#include "model/upload/WishlistImageModel.h"
+#include "entity/WishlistImageModel.h"
 #include "store/Box.h"
 #include "store/QueryProperty.h"
 

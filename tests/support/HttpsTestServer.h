@@ -2,7 +2,7 @@
 
 #include "RecordedRequest.h"
 #include "ScriptedAnswer.h"
-#include "util/src/BuildSettings.h"
+#include "core/BuildSettings.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/src/BuildSettings.h"
+#include "core/BuildSettings.h"
 
 #include <QByteArray>
 #include <QProcess>

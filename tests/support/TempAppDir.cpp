@@ -1,6 +1,6 @@
 #include "TempAppDir.h"
 
-#include "util/src/AppContext.h"
+#include "core/AppContext.h"
 
 #include <QStandardPaths>
 

@@ -1,7 +1,7 @@
 #include "GalleryRenderer.h"
 
 #include "GallerySections.h"
-#include "components/AppCard.h"
+#include "ui/kit/AppCard.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -4,7 +4,7 @@
 #include "GalleryPictures.h"
 #include "GalleryRenderer.h"
 #include "GallerySections.h"
-#include "components/ActiveTheme.h"
+#include "ui/kit/ActiveTheme.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

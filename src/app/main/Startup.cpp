@@ -1,16 +1,16 @@
 #include "main/Startup.h"
 
-#include "main/App.h"
-#include "page/PageRegistration.h"
+#include "ui/shell/App.h"
+#include "main/PageRegistration.h"
 #include "platform/SecureStore.h"
-#include "platform/WindowManager.h"
+#include "ui/shell/WindowManager.h"
 #include "repository/Repository.h"
-#include "router/AppRouter.h"
+#include "ui/shell/AppRouter.h"
 #include "store/ObjectStore.h"
-#include "util/misc/DetachedTask.h"
-#include "util/misc/LogCategories.h"
-#include "util/src/AppContext.h"
-#include "util/src/ServiceLocator.h"
+#include "core/DetachedTask.h"
+#include "core/LogCategories.h"
+#include "core/AppContext.h"
+#include "core/ServiceLocator.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "platform/SecureStore.h"
 
-#include "util/misc/LogCategories.h"
+#include "core/LogCategories.h"
 
 #include <QCoroSignal>
 #include <qt6keychain/keychain.h>

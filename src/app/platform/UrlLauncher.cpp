@@ -1,6 +1,6 @@
 #include "platform/UrlLauncher.h"
 
-#include "util/misc/LogCategories.h"
+#include "core/LogCategories.h"
 
 #include <QDesktopServices>
 

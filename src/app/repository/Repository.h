@@ -1,14 +1,14 @@
 #pragma once
 
-#include "repository/database/DocumentDatabaseRepository.h"
-#include "repository/database/ItemDatabaseRepository.h"
-#include "repository/database/NewsDatabaseRepository.h"
-#include "repository/misc/DocumentRepository.h"
-#include "repository/misc/HttpClient.h"
-#include "repository/misc/ItemRepository.h"
-#include "repository/misc/NewsRepository.h"
-#include "repository/misc/SessionRepository.h"
-#include "repository/misc/UserRepository.h"
+#include "store/DocumentDatabaseRepository.h"
+#include "store/ItemDatabaseRepository.h"
+#include "store/NewsDatabaseRepository.h"
+#include "server/api/DocumentRepository.h"
+#include "server/transport/HttpClient.h"
+#include "server/api/ItemRepository.h"
+#include "server/api/NewsRepository.h"
+#include "server/api/SessionRepository.h"
+#include "server/api/UserRepository.h"
 
 // The one service container: pages fetch it from the service locator and call its members.
 // Members are created in declaration order and live until the process ends. The server

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ToMany.h"
+#include "entity/ToMany.h"
 #include "store/EntityRelation.h"
 #include "store/EntitySql.h"
 #include "store/EntityTable.h"

@@ -3,7 +3,7 @@
 #include "store/SchemaMigrator.h"
 #include "store/StoreError.h"
 #include "store/VeltraSchema.h"
-#include "util/misc/LogCategories.h"
+#include "core/LogCategories.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 
 #include "store/EntitySql.h"
 #include "store/StoreError.h"
-#include "util/misc/LogCategories.h"
+#include "core/LogCategories.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "entity/DocumentModel.h"
+#include "entity/DownloadedFileModel.h"
+#include "entity/WishlistModel.h"
+#include "store/Condition.h"
+
+#include <QCoroTask>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class DocumentDatabaseRepository;
+class DocumentRepository;
+class HttpClient;
+
+// Where documents come from (the server when it can be reached, the local store otherwise), and
+// the upload of finalised wishlists with the photos of their custom rows. Made per call from the
+// members of the service container; await its tasks before it goes.
+class DocumentProvider
+{
+public:
+    DocumentProvider(const HttpClient& httpClient, const DocumentRepository& documentRepository,
+        const DocumentDatabaseRepository& documentDatabaseRepository);
+
+    // Online: downloads the documents of `kind` and replaces every stored document (of any kind)
+    // with them in one transaction, so a failing download or store keeps the previous copy; answers
+    // them in the server's order. Offline: the stored documents, whatever their kind.
+    QCoro::Task<std::vector<std::shared_ptr<DocumentModel>>> getDocuments(QString kind) const;
+
+    // The download records of the document named `documentName` (the store only).
+    std::vector<std::shared_ptr<DownloadedFileModel>> getDownloadedFiles(const QString& documentName) const;
+
+    // The stored wishlists that meet the condition, all of them without one (the store only).
+    std::vector<std::shared_ptr<WishlistModel>> getWishlistUpload(
+        const std::optional<Condition<WishlistModel>>& condition = std::nullopt) const;
+
+    // Offline: false, and nothing is sent. Online: sends every closed wishlist the server has not
+    // confirmed yet (DocumentRepository::uploadWishlist) and answers true; its errors reach the
+    // caller.
+    QCoro::Task<bool> uploadWishlist() const;
+
+    // The photo files of the rows of `wishlists` not yet confirmed by the server, in wishlist, row
+    // and photo order, whether or not they exist. Reads the rows and photos from the store when
+    // they are not loaded yet.
+    static QStringList wishlistImagesList(const std::vector<std::shared_ptr<WishlistModel>>& wishlists);
+
+    // Packs the pending photos of the synced wishlists into the upload archive on a worker thread.
+    // False when there is nothing to pack (no file is written) or when writing failed (the error
+    // goes to the log); true once the archive is complete, also when every listed file was gone.
+    QCoro::Task<bool> zipWishlistImages() const;
+
+    // Sends the archive (DocumentRepository::uploadWishlistImageZip); errors reach the caller.
+    QCoro::Task<> uploadWishlistImageZip() const;
+
+private:
+    const HttpClient& m_httpClient;
+    const DocumentRepository& m_documentRepository;
+    const DocumentDatabaseRepository& m_documentDatabaseRepository;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "entity/NewsModel.h"
+
+#include <QCoroTask>
+#include <memory>
+#include <vector>
+
+class HttpClient;
+class NewsDatabaseRepository;
+class NewsRepository;
+
+// Where the news come from: the server when it can be reached, the local store otherwise. Made
+// per call from the members of the service container; await its task before it goes.
+class NewsProvider
+{
+public:
+    NewsProvider(const HttpClient& httpClient, const NewsRepository& newsRepository,
+        const NewsDatabaseRepository& newsDatabaseRepository);
+
+    // Online: downloads every post and replaces the stored posts with them in one transaction
+    // (a failing download or store keeps the previous copy), and answers the downloaded posts in
+    // the server's order, now carrying their store identities. Offline: the stored posts, whose
+    // items load on first access. Download and store errors reach the caller.
+    QCoro::Task<std::vector<std::shared_ptr<NewsModel>>> getNews() const;
+
+private:
+    const HttpClient& m_httpClient;
+    const NewsRepository& m_newsRepository;
+    const NewsDatabaseRepository& m_newsDatabaseRepository;
+};

@@ -1,0 +1,113 @@
+#include "content/PdfBrandPreparation.h"
+
+#include "content/BrandCatalogueFiles.h"
+#include "content/CatalogueDownloadDecision.h"
+#include "content/PdfBrandPreparationView.h"
+#include "content/DocumentProvider.h"
+#include "content/ItemProvider.h"
+#include "repository/Repository.h"
+#include "core/ErrorDescription.h"
+#include "server/ErrorManagement.h"
+#include "core/LogCategories.h"
+#include "core/AppContext.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+PdfBrandPreparation::PdfBrandPreparation(Repository& repository, PdfBrandPreparationView& view)
+    : m_repository(repository)
+    , m_view(view)
+{
+}
+
+QCoro::Task<std::shared_ptr<PdfBrandModel>> PdfBrandPreparation::prepare(DocumentModel document)
+{
+    std::exception_ptr failure;
+    try {
+        co_await loadBrandItems(document);
+        if (m_view.isClosed())
+            co_return std::shared_ptr<PdfBrandModel>();
+
+        const BrandCatalogueFiles files = BrandCatalogueFiles::of(document, appContext().pathOf(QStringLiteral("brand")));
+        if (downloadNeeded(document, files.downloadPath, files.parsedCopyCheckPath)) {
+            co_await downloadCatalogue(document, files.downloadPath);
+            if (m_view.isClosed())
+                co_return std::shared_ptr<PdfBrandModel>();
+        }
+
+        auto brand = co_await parseCatalogue(document, files.name);
+        if (m_view.isClosed())
+            co_return std::shared_ptr<PdfBrandModel>();
+        m_repository.documentDatabaseRepository.putPdfBrand(brand);
+        co_return brand;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (m_view.isClosed())
+        co_return std::shared_ptr<PdfBrandModel>();
+    qCWarning(lcPdf).noquote() << "Preparing the brand catalogue failed:" << describeError(failure);
+    m_view.showError(errorManagement(failure));
+    if (m_progressOpen)
+        closeProgress();
+    co_return std::shared_ptr<PdfBrandModel>();
+}
+
+QCoro::Task<> PdfBrandPreparation::loadBrandItems(const DocumentModel& document)
+{
+    openProgress(QStringLiteral("loadingDownloadItem"));
+    co_await ItemProvider(m_repository.httpClient, m_repository.itemRepository, m_repository.itemDatabaseRepository)
+        .getItems(document.documentBrandCode);
+    if (!m_view.isClosed())
+        closeProgress();
+}
+
+bool PdfBrandPreparation::downloadNeeded(
+    const DocumentModel& document, const QString& downloadPath, const QString& parsedCopyCheckPath) const
+{
+    const auto records = DocumentProvider(m_repository.httpClient, m_repository.documentRepository,
+        m_repository.documentDatabaseRepository)
+                             .getDownloadedFiles(document.documentName);
+    return catalogueDownloadNeeded(
+        records, QFileInfo::exists(downloadPath), QFileInfo::exists(parsedCopyCheckPath), document.updatedAt);
+}
+
+QCoro::Task<> PdfBrandPreparation::downloadCatalogue(const DocumentModel& document, const QString& targetPath)
+{
+    openProgress(QStringLiteral("loadingDownloadPdf"));
+    co_await m_repository.httpClient.download(document.documentUrl, targetPath);
+    // The record says when the copy arrived; it replaces any older record of the document.
+    m_repository.documentDatabaseRepository.putDownloadedFile({ std::make_shared<DownloadedFileModel>(DownloadedFileModel {
+        .fileName = document.documentName,
+        .filePath = targetPath,
+        .updatedAt = QDateTime::currentDateTime(),
+    }) });
+    if (!m_view.isClosed())
+        closeProgress();
+}
+
+QCoro::Task<std::shared_ptr<PdfBrandModel>> PdfBrandPreparation::parseCatalogue(
+    const DocumentModel& document, const QString& name)
+{
+    openProgress(QStringLiteral("loadingParsePdf"));
+    PdfBrandPreparationView& view = m_view;
+    const auto reportProgress = [&view](int pagesDone, int pagesTotal) {
+        if (!view.isClosed())
+            view.reportProgress(pagesDone, pagesTotal);
+    };
+    auto brand = co_await m_repository.documentRepository.extractText(document.documentBrandPrefix, name, reportProgress);
+    if (!m_view.isClosed())
+        closeProgress();
+    co_return brand;
+}
+
+void PdfBrandPreparation::openProgress(const QString& messageKey)
+{
+    m_view.showProgress(messageKey);
+    m_progressOpen = true;
+}
+
+void PdfBrandPreparation::closeProgress()
+{
+    m_view.closeProgress();
+    m_progressOpen = false;
+}

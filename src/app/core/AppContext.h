@@ -1,0 +1,59 @@
+#pragma once
+
+#include "entity/DocumentModel.h"
+#include "entity/ItemModel.h"
+#include "entity/ItemProductModel.h"
+#include "entity/WishlistModel.h"
+#include "core/BuildSettings.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class ObjectStore;
+class SecureStore;
+
+// Version and build number of the running client.
+struct PackageInfo
+{
+    QString version;
+    QString buildNumber;
+};
+
+// The state every part of the client shares for the whole run. It is filled once by start-up,
+// in the order of its steps; the lists are empty until a page fills them. Only the UI thread
+// touches it, so nothing is locked.
+struct AppContext
+{
+    BuildSettings settings = BuildSettings::fromBuild();
+
+    // Absolute application-support directory, without a trailing separator.
+    QString directoryPath;
+    std::shared_ptr<SecureStore> prefs;
+    PackageInfo packageInfo;
+
+    // The shared lists; a part that refreshes one replaces it or clears and refills it. Rows
+    // are shared pointers, so a change through one holder is seen through every other.
+    std::vector<std::shared_ptr<ItemModel>> items;
+    std::vector<std::shared_ptr<ItemProductModel>> itemsProduct;
+    // Every stored wishlist, as last read by the home page or the wishlist list.
+    std::vector<std::shared_ptr<WishlistModel>> wishlist;
+    // The documents of the category "media".
+    std::vector<std::shared_ptr<DocumentModel>> documents;
+
+    // Local date-time of the last full catalogue download.
+    std::optional<QDateTime> lastItemsDownload;
+    // Set until the home page has loaded its data in this run.
+    bool firstHomeLoad = true;
+    // The local store; absent when it could not be opened, and then every store operation
+    // answers empty lists and changes nothing.
+    std::shared_ptr<ObjectStore> store;
+
+    // directoryPath + "/" + entry, with "/" on every platform.
+    QString pathOf(const QString& entry) const { return directoryPath + u'/' + entry; }
+};
+
+AppContext& appContext();

@@ -1,0 +1,7 @@
+#include "core/ServiceLocator.h"
+
+ServiceLocator& ServiceLocator::instance()
+{
+    static ServiceLocator locator;
+    return locator;
+}

@@ -1,0 +1,47 @@
+#include "core/WishlistPhotoFiles.h"
+
+#include "core/AppContext.h"
+
+namespace {
+
+constexpr qsizetype uuidLength = 36;
+
+bool isHyphenPlace(qsizetype index)
+{
+    return index == 8 || index == 13 || index == 18 || index == 23;
+}
+
+bool isHexDigit(QChar character)
+{
+    return (character >= u'0' && character <= u'9') || (character >= u'a' && character <= u'f')
+        || (character >= u'A' && character <= u'F');
+}
+
+} // namespace
+
+bool WishlistPhotoFiles::isPhotoName(QStringView name)
+{
+    if (name.size() != uuidLength)
+        return false;
+    for (qsizetype index = 0; index < name.size(); ++index) {
+        const bool fits = isHyphenPlace(index) ? name[index] == u'-' : isHexDigit(name[index]);
+        if (!fits)
+            return false;
+    }
+    return true;
+}
+
+QString WishlistPhotoFiles::photoPath(const QString& photoName)
+{
+    return appContext().pathOf(QStringLiteral("photos/") + photoName + QStringLiteral(".jpg"));
+}
+
+QString WishlistPhotoFiles::thumbnailPath(const QString& photoName)
+{
+    return appContext().pathOf(QStringLiteral("thumbs/") + photoName + QStringLiteral(".jpg"));
+}
+
+QString WishlistPhotoFiles::archivePath()
+{
+    return appContext().pathOf(QStringLiteral("zip/wishlistImages.zip"));
+}

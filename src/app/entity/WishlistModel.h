@@ -1,0 +1,30 @@
+#pragma once
+
+#include "entity/ToMany.h"
+#include "entity/WishlistItemModel.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// A wishlist: an order draft named by the user. Create it with uuid, name and createdAt.
+struct WishlistModel
+{
+    qint64 id = 0;
+    // A UUID version 4 made when the wishlist is created; unique.
+    QString uuid;
+    // "" at creation.
+    QString name;
+    QDateTime createdAt = QDateTime::fromMSecsSinceEpoch(0);
+    // True once the user finalised it.
+    bool closed = false;
+    // True once the server accepted its upload.
+    bool synced = false;
+    // uuid of the news post the wishlist was started from.
+    std::optional<QString> newsUuid;
+    // The user's note.
+    std::optional<QString> note;
+    // The wishlist's rows.
+    ToMany<WishlistItemModel> wishlistItems;
+};

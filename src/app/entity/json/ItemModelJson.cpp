@@ -1,0 +1,15 @@
+#include "entity/json/ItemModelJson.h"
+
+#include "entity/json/ContentJsonMembers.h"
+#include "core/JsonMembers.h"
+
+std::shared_ptr<ItemModel> ItemModelJson::fromJson(const nlohmann::ordered_json& object)
+{
+    auto item = std::make_shared<ItemModel>();
+    item->id = optionalInteger(object, "id");
+    item->itemCode = requiredText(object, "itemCode");
+    item->itemName = requiredText(object, "itemName");
+    item->productGroupCode = requiredText(object, "productGroupCode");
+    item->productGroupName = requiredText(object, "productGroupName");
+    return item;
+}

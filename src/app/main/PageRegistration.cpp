@@ -1,0 +1,27 @@
+#include "main/PageRegistration.h"
+
+#include "pages/auth/SignInPage.h"
+#include "pages/auth/SignUpPage.h"
+#include "pages/auth/SplashPage.h"
+#include "pages/home/HomePage.h"
+#include "pages/profile/ChangePasswordPage.h"
+#include "pages/profile/ProfilePage.h"
+#include "platform/UrlLauncher.h"
+#include "ui/shell/AppRouter.h"
+#include "core/ServiceLocator.h"
+
+#include <memory>
+
+void registerPages(AppRouter& router)
+{
+    ServiceLocator& locator = ServiceLocator::instance();
+    if (!locator.isRegistered<UrlLauncher>())
+        locator.registerSingleton(std::make_shared<UrlLauncher>());
+
+    router.setPageBuilder(RouteName::Splash, [](const AppRoute&) { return new SplashPage; });
+    router.setPageBuilder(RouteName::SignIn, [](const AppRoute&) { return new SignInPage; });
+    router.setPageBuilder(RouteName::SignUp, [](const AppRoute&) { return new SignUpPage; });
+    router.setPageBuilder(RouteName::Home, [](const AppRoute&) { return new HomePage; });
+    router.setPageBuilder(RouteName::Profile, [](const AppRoute&) { return new ProfilePage; });
+    router.setPageBuilder(RouteName::ChangePassword, [](const AppRoute&) { return new ChangePasswordPage; });
+}

@@ -1,0 +1,88 @@
+#include "pages/auth/SplashPage.h"
+
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppPageBackground.h"
+#include "ui/kit/AppSectionIntro.h"
+#include "ui/kit/AppSurfaceCard.h"
+#include "ui/kit/ColorMath.h"
+#include "ui/shell/Translate.h"
+#include "pages/chrome/LogoBadge.h"
+#include "pages/chrome/PageLayout.h"
+#include "pages/auth/SplashBusyBar.h"
+#include "pages/auth/StoredDateTime.h"
+#include "repository/Repository.h"
+#include "ui/shell/AppRouter.h"
+#include "core/DetachedTask.h"
+#include "core/ErrorDescription.h"
+#include "core/LogCategories.h"
+#include "core/AppContext.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int maxWidth = 520;
+constexpr int cardInsets = 26;
+constexpr qreal cardRadius = 28;
+constexpr int sectionGap = 22;
+
+} // namespace
+
+SplashPage::SplashPage(QWidget* parent)
+    : Page(parent)
+{
+    setObjectName(QStringLiteral("SplashRoute"));
+    rebuild();
+}
+
+QWidget* SplashPage::build()
+{
+    const VeltraColors& colors = activeTheme().colors;
+    auto* column = new QWidget;
+    auto* layout = PageLayout::tightColumn(column);
+    layout->addWidget(new LogoBadge({ .size = 108,
+                          .radius = 30,
+                          .padding = 20,
+                          .fillFrom = withOpacity(colors.brandTerracotta, 0.14),
+                          .fillTo = withOpacity(colors.sand, 0.32) }),
+        0, Qt::AlignHCenter);
+    layout->addSpacing(sectionGap);
+    layout->addWidget(
+        new AppSectionIntro(l10n::tr("splashTitle"), l10n::tr("splashSubTitle"), QStringLiteral("VELTRA")));
+    layout->addSpacing(sectionGap);
+    layout->addWidget(new SplashBusyBar);
+
+    auto* card
+        = new AppSurfaceCard(column, QMargins(cardInsets, cardInsets, cardInsets, cardInsets), cardRadius);
+    return new AppPageBackground(
+        PageLayout::centredScrollingColumn(card, maxWidth), QMargins(16, 8, 16, 20), true, false);
+}
+
+void SplashPage::afterFirstFrame()
+{
+    runDetached(decide(), "The start-up decision");
+}
+
+QCoro::Task<> SplashPage::decide()
+{
+    QPointer self(this);
+    RouteName next = RouteName::SignIn;
+    try {
+        Repository& repo = repository();
+        co_await repo.sessionRepository.init();
+        if (const auto stored = parseStoredDateTime(repo.sessionRepository.lastDownloadItem()))
+            appContext().lastItemsDownload = stored;
+        if (repo.sessionRepository.isUserLogged()) {
+            if (co_await repo.httpClient.checkInternetConnection())
+                co_await repo.userRepository.login(QString(), QString(), true);
+            next = RouteName::Home;
+        }
+    } catch (...) {
+        // The stored session stays as it is, so the next start tries again.
+        qCInfo(lcUi).noquote() << "Automatic sign-in failed:" << describeError(std::current_exception());
+        next = RouteName::SignIn;
+    }
+    if (self)
+        AppRouter::of(self).replaceStack(AppRoute(next));
+}

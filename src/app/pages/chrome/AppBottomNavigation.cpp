@@ -1,0 +1,81 @@
+#include "pages/chrome/AppBottomNavigation.h"
+
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/ColorMath.h"
+#include "ui/shell/Translate.h"
+#include "pages/chrome/NavigationDestination.h"
+#include "ui/shell/AppRouter.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace {
+
+constexpr int barHeight = 78;
+
+struct Destination
+{
+    RouteName route;
+    const char* labelKey;
+    AppIcon icon;
+    const char* objectName;
+};
+
+const std::array<Destination, 5> table { {
+    { RouteName::Home, "homePage", AppIcons::home, "tabHome" },
+    { RouteName::NewsList, "newsPage", AppIcons::newspaper, "tabNews" },
+    { RouteName::DocumentList, "documentPage", AppIcons::description, "tabDocuments" },
+    { RouteName::WishlistList, "wishlistPage", AppIcons::listAlt, "tabWishlists" },
+    { RouteName::Profile, "profilePage", AppIcons::badge, "tabProfile" },
+} };
+
+} // namespace
+
+AppBottomNavigation::AppBottomNavigation(RouteName currentRoute, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("bottomNavigation"));
+    setFixedHeight(barHeight);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(0);
+    const int selected = selectedIndex(currentRoute);
+    for (size_t index = 0; index < table.size(); ++index) {
+        const Destination& destination = table[index];
+        auto* button = new NavigationDestination(
+            destination.icon, l10n::tr(destination.labelKey), static_cast<int>(index) == selected,
+            [this, route = destination.route] { AppRouter::of(this).replaceStack(AppRoute(route)); }, this);
+        button->setObjectName(QString::fromLatin1(destination.objectName));
+        layout->addWidget(button);
+        m_buttons.append(button);
+    }
+}
+
+const QList<RouteName>& AppBottomNavigation::destinations()
+{
+    static const QList<RouteName> routes = [] {
+        QList<RouteName> names;
+        for (const Destination& destination : table)
+            names.append(destination.route);
+        return names;
+    }();
+    return routes;
+}
+
+int AppBottomNavigation::selectedIndex(RouteName route)
+{
+    return std::max(0, static_cast<int>(destinations().indexOf(route)));
+}
+
+QSize AppBottomNavigation::sizeHint() const
+{
+    return { QWidget::sizeHint().width(), barHeight };
+}
+
+void AppBottomNavigation::paintEvent(QPaintEvent*)
+{
+    const VeltraColors& colors = activeTheme().colors;
+    QPainter painter(this);
+    painter.fillRect(rect(), withOpacity(colors.white, 0.94));
+    painter.fillRect(QRect(0, 0, width(), 1), withOpacity(colors.lineBeige, 0.80));
+}

@@ -1,0 +1,64 @@
+#include "pages/chrome/Page.h"
+
+#include "ui/shell/Translate.h"
+#include "pages/chrome/PageLayout.h"
+#include "repository/Repository.h"
+#include "core/ServiceLocator.h"
+
+#include <QEvent>
+#include <QLocale>
+#include <QTimer>
+#include <QVBoxLayout>
+
+Page::Page(QWidget* parent)
+    : QWidget(parent)
+    , m_layout(PageLayout::tightColumn(this))
+{ }
+
+Repository& Page::repository()
+{
+    return ServiceLocator::instance().get<Repository>();
+}
+
+QString Page::errorText(const QString& key)
+{
+    return key.isEmpty() ? QString() : l10n::tr(key);
+}
+
+void Page::rebuild()
+{
+    QWidget* previous = m_content;
+    m_builtLanguage = QLocale().name();
+    m_content = build();
+    m_layout->addWidget(m_content);
+    // A layout would only show it from the event loop; the page shows it in the same frame.
+    m_content->show();
+    if (previous) {
+        // Qt is still handing the language change to the page's children: the old content
+        // leaves the tree now and is deleted once that is over.
+        previous->hide();
+        previous->setParent(nullptr);
+        previous->deleteLater();
+    }
+}
+
+void Page::changeEvent(QEvent* event)
+{
+    // Qt also reports a language change when the same tables are installed again (the root view
+    // installs them once the first page exists); only a new language needs a new build.
+    if (event->type() == QEvent::LanguageChange && m_content && QLocale().name() != m_builtLanguage) {
+        keepState();
+        rebuild();
+    }
+    QWidget::changeEvent(event);
+}
+
+void Page::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_firstFrameScheduled)
+        return;
+    m_firstFrameScheduled = true;
+    // Queued, so the page is drawn before its own work starts.
+    QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
+}

@@ -1,0 +1,83 @@
+#include "pages/chrome/PageLayout.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSizePolicy>
+#include <QVBoxLayout>
+
+namespace PageLayout {
+
+namespace {
+constexpr int contentStretch = 10'000;
+} // namespace
+
+QVBoxLayout* tightColumn(QWidget* owner)
+{
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QScrollArea* scrolling(QWidget* content)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(content);
+    // setWidget() turns the content's fill on; the page background shows through instead.
+    content->setAutoFillBackground(false);
+    return area;
+}
+
+QWidget* centred(QWidget* content, int maxWidth, bool vertically)
+{
+    auto* holder = new QWidget;
+    auto* layout = new QGridLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    content->setMaximumWidth(maxWidth);
+    QSizePolicy policy = content->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Expanding);
+    content->setSizePolicy(policy);
+    layout->addWidget(content, 1, 1);
+    // The content's column takes the width first, up to its maximum; the margins share the rest.
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, contentStretch);
+    layout->setColumnStretch(2, 1);
+    if (vertically) {
+        layout->setRowStretch(0, 1);
+        layout->setRowStretch(2, 1);
+    } else {
+        layout->setRowStretch(2, 1);
+    }
+    return holder;
+}
+
+QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth)
+{
+    return scrolling(centred(content, maxWidth, true));
+}
+
+QFrame* divider()
+{
+    auto* line = new QFrame;
+    line->setProperty("veltraRole", QStringLiteral("divider"));
+    line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return line;
+}
+
+QPushButton* textButton(const QString& text)
+{
+    auto* button = new QPushButton(text);
+    button->setProperty("veltraRole", QStringLiteral("text"));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace PageLayout

@@ -1,0 +1,225 @@
+#include "pages/home/HomePage.h"
+
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppKpiCard.h"
+#include "ui/kit/AppPageBackground.h"
+#include "ui/kit/AppSectionIntro.h"
+#include "ui/kit/AppSurfaceCard.h"
+#include "ui/kit/ColorMath.h"
+#include "ui/shell/Translate.h"
+#include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/LoadingView.h"
+#include "pages/chrome/LogoBadge.h"
+#include "pages/chrome/PageDialogs.h"
+#include "pages/chrome/PageLayout.h"
+#include "pages/chrome/PageScaffold.h"
+#include "pages/chrome/AppBottomNavigation.h"
+#include "pages/home/ContactTile.h"
+#include "pages/home/UpdateOffer.h"
+#include "platform/UrlLauncher.h"
+#include "content/DocumentProvider.h"
+#include "repository/Repository.h"
+#include "ui/shell/AppRouter.h"
+#include "core/DetachedTask.h"
+#include "ui/shell/DialogUtil.h"
+#include "server/ErrorManagement.h"
+#include "ui/kit/SnackBar.h"
+#include "core/AppContext.h"
+#include "core/ServiceLocator.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int cardInsets = 18;
+constexpr qreal cardRadius = 28;
+constexpr int sectionGap = 16;
+constexpr int pairGap = 14;
+const QColor documentColor = QColor::fromRgba(0xFF8C5B34);
+const QColor callColor = QColor::fromRgba(0xFF2D74DA);
+const QColor messageColor = QColor::fromRgba(0xFF2F8A57);
+
+QMargins cardMargins()
+{
+    return { cardInsets, cardInsets, cardInsets, cardInsets };
+}
+
+DocumentProvider documentProvider(const Repository& repository)
+{
+    return { repository.httpClient, repository.documentRepository, repository.documentDatabaseRepository };
+}
+
+} // namespace
+
+HomePage::HomePage(QWidget* parent)
+    : Page(parent)
+    // A later visit shows the shared lists at once; only the first one waits for its load.
+    , m_loading(appContext().firstHomeLoad)
+{
+    setObjectName(QStringLiteral("HomeRoute"));
+    rebuild();
+}
+
+int HomePage::openWishlistCount()
+{
+    const auto& wishlists = appContext().wishlist;
+    return static_cast<int>(std::count_if(wishlists.begin(), wishlists.end(),
+        [](const auto& wishlist) { return wishlist && !wishlist->synced; }));
+}
+
+QWidget* HomePage::build()
+{
+    m_body = new LoadingView(PageLayout::scrolling(buildContent()));
+    setLoading(m_loading);
+
+    auto* background = new AppPageBackground(m_body, QMargins(16, 8, 16, 20), false, true);
+    return new PageScaffold(new AppTopBar(l10n::tr("homePage"), AppTopBar::Leading::None), background,
+        new AppBottomNavigation(RouteName::Home));
+}
+
+QWidget* HomePage::buildContent()
+{
+    const VeltraColors& colors = activeTheme().colors;
+    auto* column = new QWidget;
+    auto* layout = PageLayout::tightColumn(column);
+
+    auto* welcome = new QWidget;
+    auto* welcomeRow = new QHBoxLayout(welcome);
+    welcomeRow->setContentsMargins(0, 0, 0, 0);
+    welcomeRow->setSpacing(16);
+    welcomeRow->addWidget(
+        new AppSectionIntro(l10n::tr("homePage"), l10n::tr("splashSubTitle"), QStringLiteral("VELTRA")), 1);
+    welcomeRow->addWidget(new LogoBadge({ .size = 92,
+        .radius = 28,
+        .padding = 16,
+        .fillFrom = withOpacity(colors.white, 0.72),
+        .fillTo = withOpacity(colors.white, 0.72),
+        .border = withOpacity(colors.lineBeige, 0.80) }));
+    layout->addWidget(new AppSurfaceCard(welcome, cardMargins(), cardRadius));
+    layout->addSpacing(sectionGap);
+
+    auto* counters = new QHBoxLayout;
+    counters->setSpacing(pairGap);
+    m_wishlistCounter = new AppKpiCard(
+        l10n::tr("homePageWishlistOpened"), QString(), AppIcons::shoppingBag,
+        [this] { AppRouter::of(this).replaceStack(AppRoute(RouteName::WishlistList)); },
+        colors.brandTerracotta);
+    m_wishlistCounter->setObjectName(QStringLiteral("wishlistCounter"));
+    m_documentCounter = new AppKpiCard(
+        l10n::tr("homePageDocumentNew"), QString(), AppIcons::libraryBooks,
+        [this] { AppRouter::of(this).replaceStack(AppRoute(RouteName::DocumentList)); }, documentColor);
+    m_documentCounter->setObjectName(QStringLiteral("documentCounter"));
+    counters->addWidget(m_wishlistCounter, 1);
+    counters->addWidget(m_documentCounter, 1);
+    layout->addLayout(counters);
+    showCounters();
+    layout->addSpacing(sectionGap);
+
+    layout->addWidget(buildContactPanel());
+    layout->addStretch(1);
+    return column;
+}
+
+QWidget* HomePage::buildContactPanel()
+{
+    auto* contact = new QWidget;
+    auto* layout = PageLayout::tightColumn(contact);
+    layout->addWidget(new AppSectionIntro(l10n::tr("homePageContactNumber"),
+        appContext().settings.supportPhoneDisplay, QStringLiteral("VELTRA CARE")));
+    layout->addSpacing(18);
+
+    auto* tiles = new QHBoxLayout;
+    tiles->setSpacing(pairGap);
+    auto* call = new ContactTile(AppIcons::phone, l10n::tr("numberToCall"), callColor,
+        [this] { runDetached(showNumber("numberToCall"), "Showing the support number"); });
+    call->setObjectName(QStringLiteral("callTile"));
+    auto* message = new ContactTile(AppIcons::whatsapp, l10n::tr("numberToSendWhatsapp"), messageColor,
+        [this] { runDetached(showNumber("numberToSendWhatsapp"), "Showing the support number"); });
+    message->setObjectName(QStringLiteral("messageTile"));
+    tiles->addWidget(call, 1);
+    tiles->addWidget(message, 1);
+    layout->addLayout(tiles);
+    return new AppSurfaceCard(contact, cardMargins(), cardRadius);
+}
+
+void HomePage::afterFirstFrame()
+{
+    runDetached(start(), "The home page's start");
+}
+
+QCoro::Task<> HomePage::start()
+{
+    QPointer self(this);
+    if (appContext().firstHomeLoad) {
+        appContext().firstHomeLoad = false;
+        co_await loadData();
+        if (!self)
+            co_return;
+    } else {
+        setLoading(false);
+    }
+    // Failures of the check (offline, a malformed answer) only reach the debug log.
+    co_await checkVersion();
+}
+
+QCoro::Task<> HomePage::loadData()
+{
+    QPointer self(this);
+    const Repository& repo = repository();
+    try {
+        const DocumentProvider provider = documentProvider(repo);
+        auto documents = co_await provider.getDocuments(QStringLiteral("media"));
+        appContext().documents = std::move(documents);
+        appContext().wishlist = provider.getWishlistUpload();
+    } catch (...) {
+        if (self)
+            showSnackBar(this, errorManagement(std::current_exception()));
+    }
+    if (!self)
+        co_return;
+    showCounters();
+    setLoading(false);
+}
+
+QCoro::Task<> HomePage::checkVersion()
+{
+    QPointer self(this);
+    const nlohmann::ordered_json version = co_await repository().userRepository.getVersion();
+    if (!self)
+        co_return;
+    const std::optional<UpdateOffer> offer = offeredUpdate(appContext().packageInfo.version, version);
+    if (!offer)
+        co_return;
+    QList<DialogButton> buttons { { l10n::tr("downloadNewVersionApp"), true } };
+    if (!offer->mandatory)
+        buttons.append({ l10n::tr("alertDialogCancel"), false });
+    const DialogValue answer = co_await showDialogUtil(
+        this, std::move(buttons), l10n::tr("newVersionAvailableMessage"), l10n::tr("newVersionAvailable"));
+    if (!self || answer != DialogValue(true))
+        co_return;
+    // Whether or not the system reports a browser, the offer counts as taken.
+    ServiceLocator::instance().get<UrlLauncher>().launchUrl(QUrl(appContext().settings.newVersionUrl));
+    if (offer->mandatory)
+        window()->close();
+}
+
+QCoro::Task<> HomePage::showNumber(const char* titleKey)
+{
+    QList<DialogButton> notice = PageDialogs::noticeButtons();
+    co_await showDialogUtil(
+        this, std::move(notice), appContext().settings.supportPhoneCompact, l10n::tr(titleKey));
+}
+
+void HomePage::setLoading(bool loading)
+{
+    m_loading = loading;
+    m_body->setLoading(loading);
+}
+
+void HomePage::showCounters()
+{
+    m_wishlistCounter->setValue(QString::number(openWishlistCount()));
+    m_documentCounter->setValue(QString::number(appContext().documents.size()));
+}

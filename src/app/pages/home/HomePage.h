@@ -1,0 +1,42 @@
+#pragma once
+
+#include "pages/chrome/Page.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+class AppKpiCard;
+class LoadingView;
+
+// The first tab after sign-in. On its first visit in a run it loads the documents and the
+// wishlists into the shared lists; every visit checks for a newer version of the client. It shows
+// two counters leading to the wishlist and document tabs, and the support contact.
+class HomePage : public Page
+{
+    Q_OBJECT
+
+public:
+    explicit HomePage(QWidget* parent = nullptr);
+
+    // Wishlists the server has not confirmed yet.
+    static int openWishlistCount();
+
+protected:
+    QWidget* build() override;
+    void afterFirstFrame() override;
+
+private:
+    QWidget* buildContent();
+    QWidget* buildContactPanel();
+    QCoro::Task<> start();
+    QCoro::Task<> loadData();
+    QCoro::Task<> checkVersion();
+    QCoro::Task<> showNumber(const char* titleKey);
+    void setLoading(bool loading);
+    void showCounters();
+
+    bool m_loading;
+    QPointer<LoadingView> m_body;
+    QPointer<AppKpiCard> m_wishlistCounter;
+    QPointer<AppKpiCard> m_documentCounter;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pages/chrome/Page.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+class LoadingView;
+class TextEditingController;
+
+// The fifth tab: what the running client is (name, version, legal line, company) and the account
+// actions: change password, password recovery, the licences list, log-out and account erasure.
+class ProfilePage : public Page
+{
+    Q_OBJECT
+
+public:
+    explicit ProfilePage(QWidget* parent = nullptr);
+
+protected:
+    QWidget* build() override;
+
+private:
+    QWidget* buildAbout();
+    QWidget* buildActions();
+    QCoro::Task<> logOut();
+    QCoro::Task<> eraseAccount();
+    void setLoading(bool loading);
+
+    bool m_loading = false;
+    // The address typed in the recovery dialog, kept between its openings.
+    TextEditingController* m_recoveryText;
+    QPointer<LoadingView> m_body;
+};

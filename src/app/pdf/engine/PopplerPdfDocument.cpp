@@ -1,0 +1,112 @@
+#include "pdf/engine/PopplerPdfDocument.h"
+
+#include "pdf/engine/PdfDocumentError.h"
+#include "core/LogCategories.h"
+
+#include <mutex>
+#include <poppler-qt6.h>
+
+namespace {
+
+// Poppler reports damaged objects it works around through one process-wide function; they are
+// worth a debug line, not a console line.
+void logPopplerMessage(const QString& message, const QVariant&)
+{
+    qCDebug(lcPdf).noquote() << "Poppler:" << message;
+}
+
+void routePopplerMessages()
+{
+    static std::once_flag routed;
+    std::call_once(routed, [] { Poppler::setDebugErrorFunction(logPopplerMessage, QVariant()); });
+}
+
+PdfDocumentError openError(const QString& source, const char* reason)
+{
+    return PdfDocumentError(
+        QStringLiteral("Cannot open %1: %2").arg(source, QLatin1String(reason)).toStdString());
+}
+
+} // namespace
+
+PopplerPdfDocument::PopplerPdfDocument(
+    const QByteArray& bytes, const QString& source, const QByteArray& password)
+    : m_source(source)
+{
+    routePopplerMessages();
+    m_document = Poppler::Document::loadFromData(bytes, password, password);
+    if (!m_document)
+        throw openError(source, "it is not a PDF document");
+    if (m_document->isLocked())
+        throw openError(source, password.isEmpty() ? "it needs a password" : "the password does not open it");
+    m_document->setRenderHint(Poppler::Document::Antialiasing);
+    m_document->setRenderHint(Poppler::Document::TextAntialiasing);
+}
+
+PopplerPdfDocument::~PopplerPdfDocument() = default;
+
+int PopplerPdfDocument::pageCount() const
+{
+    return m_document->numPages();
+}
+
+QSizeF PopplerPdfDocument::pageSize(int pageIndex) const
+{
+    return page(pageIndex)->pageSizeF();
+}
+
+std::vector<PdfTextLine> PopplerPdfDocument::pageTextLines(int pageIndex) const
+{
+    // textList() answers the words in reading order; the words of one line follow each other,
+    // chained by nextWord().
+    const std::vector<std::unique_ptr<Poppler::TextBox>> boxes = page(pageIndex)->textList();
+    std::vector<PdfTextLine> lines;
+    for (std::size_t first = 0; first < boxes.size();) {
+        std::size_t end = first + 1;
+        while (end < boxes.size() && boxes[end - 1]->nextWord() == boxes[end].get())
+            ++end;
+        PdfTextLine& line = lines.emplace_back(PdfTextLine { pageIndex, {} });
+        line.words.reserve(end - first);
+        for (; first < end; ++first) {
+            const Poppler::TextBox& box = *boxes[first];
+            line.words.emplace_back(box.text(), box.boundingBox(), box.hasSpaceAfter());
+        }
+    }
+    return lines;
+}
+
+void PopplerPdfDocument::forEachWord(int pageIndex, const WordVisitor& onWord) const
+{
+    for (const std::unique_ptr<Poppler::TextBox>& box : page(pageIndex)->textList())
+        onWord(box->text(), box->boundingBox());
+}
+
+QImage PopplerPdfDocument::renderPage(int pageIndex, QSize size) const
+{
+    const auto shown = page(pageIndex);
+    const QSizeF points = shown->pageSizeF();
+    if (size.isEmpty() || points.isEmpty())
+        return {};
+    QImage image
+        = shown->renderToImage(72.0 * size.width() / points.width(), 72.0 * size.height() / points.height());
+    if (image.isNull())
+        return {};
+    // The engine rounds the page's pixel size its own way; the caller asked for an exact size.
+    if (image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+std::unique_ptr<Poppler::Page> PopplerPdfDocument::page(int pageIndex) const
+{
+    std::unique_ptr<Poppler::Page> found;
+    if (pageIndex >= 0 && pageIndex < m_document->numPages())
+        found = m_document->page(pageIndex);
+    if (!found)
+        throw PdfDocumentError(QStringLiteral("%1 has no page %2 (it has %3)")
+                                   .arg(m_source)
+                                   .arg(pageIndex + 1)
+                                   .arg(m_document->numPages())
+                                   .toStdString());
+    return found;
+}

@@ -1,5 +1,0 @@
-#include "repository/misc/RequestError.h"
-
-RequestError::RequestError()
-    : std::runtime_error("The server answered with an unexpected success status")
-{ }

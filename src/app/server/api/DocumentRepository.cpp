@@ -1,0 +1,103 @@
+#include "server/api/DocumentRepository.h"
+
+#include "entity/json/DocumentModelJson.h"
+#include "entity/json/WishlistModelJson.h"
+#include "pdf/catalogue/BrandCatalogueParser.h"
+#include "entity/json/ContentJsonMembers.h"
+#include "core/LocalFileError.h"
+#include "core/WishlistPhotoFiles.h"
+#include "store/Box.h"
+#include "store/QueryProperty.h"
+#include "core/LogCategories.h"
+#include "core/AppContext.h"
+
+#include <QFile>
+#include <QUuid>
+
+namespace {
+
+void removeIfPresent(const QString& path)
+{
+    QFile file(path);
+    if (file.exists() && !file.remove())
+        throw LocalFileError("Cannot delete " + path.toStdString() + ": " + file.errorString().toStdString());
+}
+
+void markWishlistsSynced(ObjectStore& store, const QStringList& uuids)
+{
+    const auto wishlists = store.box<WishlistModel>();
+    for (const QString& uuid : uuids) {
+        if (const auto wishlist = wishlists.findFirst(QueryProperty<WishlistModel>("uuid").equals(uuid))) {
+            wishlist->synced = true;
+            wishlists.put(wishlist);
+        }
+    }
+}
+
+// Marks the confirmed photo and deletes its files. The name comes from the server and is used
+// only when it has the form of a name the device made, so it cannot point anywhere else.
+void confirmPhoto(ObjectStore& store, const QString& confirmedName)
+{
+    const QString photoName = confirmedName.section(u'.', 0, 0);
+    if (!WishlistPhotoFiles::isPhotoName(photoName)) {
+        qCWarning(lcContent) << "Ignored a confirmed photo whose name is no photo name";
+        return;
+    }
+    const auto images = store.box<WishlistImageModel>();
+    if (const auto image
+        = images.findFirst(QueryProperty<WishlistImageModel>("photoName").equals(photoName))) {
+        image->photoSynced = true;
+        images.put(image);
+    }
+    removeIfPresent(WishlistPhotoFiles::photoPath(photoName));
+    removeIfPresent(WishlistPhotoFiles::thumbnailPath(photoName));
+}
+
+} // namespace
+
+DocumentRepository::DocumentRepository(const HttpClient& httpClient, SessionRepository& session)
+    : m_requests(httpClient, session)
+{ }
+
+QCoro::Task<std::vector<std::shared_ptr<DocumentModel>>> DocumentRepository::getDocuments(QString kind) const
+{
+    const HttpAnswer answer = co_await m_requests.post(QStringLiteral("getDocuments/") + kind);
+    std::vector<std::shared_ptr<DocumentModel>> documents;
+    for (const auto& object : requiredArray(answer.json(), "data"))
+        documents.push_back(DocumentModelJson::fromJson(object));
+    co_return documents;
+}
+
+QCoro::Task<> DocumentRepository::uploadWishlist(std::vector<std::shared_ptr<WishlistModel>> wishlists) const
+{
+    nlohmann::ordered_json data = nlohmann::ordered_json::array();
+    for (const auto& wishlist : wishlists)
+        data.push_back(WishlistModelJson::toMap(*wishlist));
+    FormFields fields;
+    fields["data"] = data.dump();
+    const HttpAnswer answer = co_await m_requests.post(QStringLiteral("upload/wishlist"), std::move(fields));
+    if (const auto store = appContext().store)
+        markWishlistsSynced(*store, requiredTextList(answer.json(), "uuids"));
+}
+
+QCoro::Task<> DocumentRepository::uploadWishlistImageZip() const
+{
+    FormFields fields;
+    fields["file_name"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    const HttpAnswer answer
+        = co_await m_requests.postArchive(std::move(fields), WishlistPhotoFiles::archivePath());
+    if (const auto store = appContext().store) {
+        for (const QString& confirmedName : requiredTextList(answer.json(), "files_name"))
+            confirmPhoto(*store, confirmedName);
+    }
+    removeIfPresent(WishlistPhotoFiles::archivePath());
+}
+
+QCoro::Task<std::shared_ptr<PdfBrandModel>> DocumentRepository::extractText(
+    QString brandPrefix, QString catalogueName, ExtractProgress onProgress) const
+{
+    const BrandCatalogueParser parser(appContext().pathOf(QStringLiteral("brand")));
+    const ParsedCatalogue parsed = co_await parser.extractText(
+        std::move(brandPrefix), std::move(catalogueName), appContext().items, std::move(onProgress));
+    co_return std::make_shared<PdfBrandModel>(parsed.toPdfBrandModel());
+}

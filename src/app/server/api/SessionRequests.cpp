@@ -1,0 +1,50 @@
+#include "server/api/SessionRequests.h"
+
+#include "core/AnswerFormatError.h"
+#include "server/transport/HttpClient.h"
+#include "server/transport/RequestError.h"
+#include "server/api/SessionRepository.h"
+#include "core/AppContext.h"
+
+SessionRequests::SessionRequests(const HttpClient& httpClient, const SessionRepository& session)
+    : m_httpClient(httpClient)
+    , m_session(session)
+{ }
+
+QCoro::Task<HttpAnswer> SessionRequests::post(QString path, FormFields fields) const
+{
+    HttpAnswer answer
+        = co_await m_httpClient.post(appContext().settings.serverBaseUrl + path, withToken(fields));
+    requireOk(answer);
+    co_return answer;
+}
+
+QCoro::Task<HttpAnswer> SessionRequests::postArchive(FormFields fields, QString filePath) const
+{
+    // The part is named after the archive's local path, as the server has always received it.
+    HttpAnswer answer = co_await m_httpClient.postMultipart(withToken(fields), filePath, filePath);
+    requireOk(answer);
+    co_return answer;
+}
+
+FormFields SessionRequests::withToken(const FormFields& fields) const
+{
+    FormFields all;
+    all["token"] = m_session.token().toStdString();
+    for (const auto& [name, value] : fields.items())
+        all[name] = value;
+    return all;
+}
+
+void SessionRequests::requireOk(const HttpAnswer& answer)
+{
+    if (answer.status == 200)
+        return;
+    const bool jsonObject = answer.isJson() && answer.json().is_object();
+    const bool textual = jsonObject ? answer.json().contains("error") && answer.json().at("error").is_string()
+                                    : !answer.isJson() || answer.json().is_string();
+    if (!textual)
+        throw AnswerFormatError(
+            "The refusal of status " + std::to_string(answer.status) + " carries no error text");
+    throw RequestError();
+}

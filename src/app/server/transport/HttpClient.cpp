@@ -1,0 +1,113 @@
+#include "server/transport/HttpClient.h"
+
+#include "server/transport/DownloadSink.h"
+#include "server/transport/NetworkExchange.h"
+#include "core/LogCategories.h"
+#include "core/AppContext.h"
+
+#include <QCoroFuture>
+#include <QFile>
+#include <QHostInfo>
+#include <QHttpMultiPart>
+#include <QNetworkReply>
+#include <QPromise>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// A name or file name inside a multipart header, written the way browsers write it.
+QByteArray quotedHeaderValue(const QByteArray& text)
+{
+    QByteArray escaped = text;
+    escaped.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return '"' + escaped + '"';
+}
+
+QHttpPart textPart(const std::string& name, const std::string& value)
+{
+    QHttpPart part;
+    part.setRawHeader(
+        "Content-Disposition", "form-data; name=" + quotedHeaderValue(QByteArray::fromStdString(name)));
+    part.setBody(QByteArray::fromStdString(value));
+    return part;
+}
+
+QHttpPart filePart(const QString& partFileName, QFile* file)
+{
+    QHttpPart part;
+    part.setRawHeader("Content-Disposition",
+        "form-data; name=\"file\"; filename=" + quotedHeaderValue(partFileName.toUtf8()));
+    part.setRawHeader("Content-Type", "application/zip");
+    part.setBodyDevice(file);
+    return part;
+}
+
+QFuture<QHostInfo> lookUpHost(const QString& host)
+{
+    auto promise = std::make_shared<QPromise<QHostInfo>>();
+    promise->start();
+    QHostInfo::lookupHost(host, [promise](const QHostInfo& info) {
+        promise->addResult(info);
+        promise->finish();
+    });
+    return promise->future();
+}
+
+} // namespace
+
+HttpClient::HttpClient(HttpTimeLimits limits)
+    : m_limits(limits)
+{ }
+
+QCoro::Task<HttpAnswer> HttpClient::post(QString address, FormFields fields) const
+{
+    const QByteArray body = formUrlEncode(encodeBody(fields));
+    NetworkExchange exchange(address);
+    exchange.request().setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    QNetworkReply* reply = exchange.post(body);
+    co_await exchange.finishWithin(m_limits.formPost);
+    co_return exchange.answer(reply->readAll());
+}
+
+QCoro::Task<HttpAnswer> HttpClient::postMultipart(
+    FormFields fields, QString partFileName, QString filePath) const
+{
+    auto multiPart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    auto* file = new QFile(filePath, multiPart.get());
+    if (!file->open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("Cannot read %1: %2").arg(filePath, file->errorString()).toStdString());
+    for (const auto& [name, value] : encodeBody(fields))
+        multiPart->append(textPart(name, value));
+    multiPart->append(filePart(partFileName, file));
+
+    NetworkExchange exchange(appContext().settings.serverBaseUrl + QStringLiteral("upload-imagesWishlist"));
+    QNetworkReply* reply = exchange.post(multiPart.release());
+    co_await exchange.finishWithin(m_limits.transfer);
+    co_return exchange.answer(reply->readAll());
+}
+
+QCoro::Task<HttpAnswer> HttpClient::download(QString address, QString targetPath) const
+{
+    DownloadSink sink(targetPath);
+    NetworkExchange exchange(address);
+    sink.receive(exchange.get());
+    co_await exchange.finishWithin(m_limits.transfer);
+    HttpAnswer answer = exchange.answer(sink.finish());
+    sink.commit();
+    co_return answer;
+}
+
+QCoro::Task<bool> HttpClient::checkInternetConnection() const
+{
+    const QString host = appContext().settings.reachabilityHost;
+    const QHostInfo info = co_await lookUpHost(host);
+    if (info.error() != QHostInfo::NoError) {
+        qCDebug(lcHttp).noquote() << "Reachability host" << host << "did not resolve:" << info.errorString();
+        co_return false;
+    }
+    const QList<QHostAddress> addresses = info.addresses();
+    co_return !addresses.isEmpty() && !addresses.constFirst().toString().isEmpty();
+}

@@ -1,0 +1,17 @@
+#include "server/transport/HttpTimeoutError.h"
+
+namespace {
+
+QString describe(std::chrono::milliseconds limit)
+{
+    if (limit.count() % 1000 == 0)
+        return QStringLiteral("%1 s").arg(limit.count() / 1000);
+    return QStringLiteral("%1 ms").arg(limit.count());
+}
+
+} // namespace
+
+HttpTimeoutError::HttpTimeoutError(const QString& address, std::chrono::milliseconds limit)
+    : std::runtime_error(
+        QStringLiteral("Request to %1 got no answer within %2").arg(address, describe(limit)).toStdString())
+{ }

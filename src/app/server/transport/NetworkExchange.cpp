@@ -1,0 +1,93 @@
+#include "server/transport/NetworkExchange.h"
+
+#include "server/transport/HttpRequestError.h"
+#include "server/transport/HttpTimeoutError.h"
+#include "core/LogCategories.h"
+#include "core/TlsTrust.h"
+#include "core/AppContext.h"
+
+#include <QCoreApplication>
+#include <QCoroSignal>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace {
+
+// Failures below the HTTP level: connection, TLS, proxy, a broken transfer, a cancelled request.
+bool isTransportFailure(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+} // namespace
+
+NetworkExchange::NetworkExchange(const QString& address)
+    : m_request(QUrl(address))
+    , m_manager(new QNetworkAccessManager(QCoreApplication::instance()))
+{
+    m_request.setSslConfiguration(veltraSslConfiguration(appContext().settings));
+}
+
+NetworkExchange::~NetworkExchange()
+{
+    if (!m_manager)
+        return;
+    if (m_reply && !m_reply->isFinished())
+        QObject::connect(m_reply, &QNetworkReply::finished, m_manager, &QObject::deleteLater);
+    else
+        m_manager->deleteLater();
+}
+
+QNetworkReply* NetworkExchange::get()
+{
+    return track(m_manager->get(m_request));
+}
+
+QNetworkReply* NetworkExchange::post(const QByteArray& body)
+{
+    return track(m_manager->post(m_request, body));
+}
+
+QNetworkReply* NetworkExchange::post(QHttpMultiPart* body)
+{
+    QNetworkReply* reply = track(m_manager->post(m_request, body));
+    body->setParent(reply);
+    return reply;
+}
+
+QNetworkReply* NetworkExchange::track(QNetworkReply* reply)
+{
+    m_reply = reply;
+    return reply;
+}
+
+QCoro::Task<> NetworkExchange::finishWithin(std::chrono::milliseconds limit)
+{
+    if (m_reply->isFinished())
+        co_return;
+    const auto finished = co_await qCoro(m_reply.data(), &QNetworkReply::finished, limit);
+    if (!finished)
+        throw HttpTimeoutError(displayAddress(), limit);
+}
+
+HttpAnswer NetworkExchange::answer(const QByteArray& body) const
+{
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || isTransportFailure(m_reply->error())) {
+        // Qt's texts may quote the whole address; show it the way every other message does.
+        const QString failure = m_reply->errorString().replace(m_request.url().toString(), displayAddress());
+        qCDebug(lcHttp).noquote() << displayAddress() << "failed:" << failure;
+        throw HttpRequestError(displayAddress(), failure);
+    }
+    HttpAnswer answer = HttpAnswer::decode(status.toInt(), m_reply->rawHeader("Content-Type"), body);
+    qCDebug(lcHttp).noquote() << displayAddress() << "answered" << answer.status;
+    if (answer.status < 200 || answer.status > 299)
+        throw HttpRequestError(displayAddress(), std::move(answer));
+    return answer;
+}
+
+QString NetworkExchange::displayAddress() const
+{
+    return m_request.url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "server/transport/HttpAnswer.h"
+
+#include <QCoroTask>
+#include <QNetworkRequest>
+#include <QPointer>
+
+#include <chrono>
+
+class QHttpMultiPart;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// One request on a QNetworkAccessManager of its own, so that requests share no connection and no
+// TLS session. The manager belongs to the application until its reply has finished, even when the
+// caller stopped waiting earlier: a request that ran out of time keeps running and its late
+// answer is dropped.
+class NetworkExchange
+{
+public:
+    explicit NetworkExchange(const QString& address);
+    ~NetworkExchange();
+    NetworkExchange(const NetworkExchange&) = delete;
+    NetworkExchange& operator=(const NetworkExchange&) = delete;
+
+    // The request to send, with the client's TLS trust already applied.
+    QNetworkRequest& request() { return m_request; }
+
+    QNetworkReply* get();
+    QNetworkReply* post(const QByteArray& body);
+    // The reply takes ownership of `body`.
+    QNetworkReply* post(QHttpMultiPart* body);
+
+    // Waits until the reply has finished; throws HttpTimeoutError when `limit` runs out first.
+    QCoro::Task<> finishWithin(std::chrono::milliseconds limit);
+
+    // The answer of the finished reply, with `body` as what it carried. Throws HttpRequestError:
+    // without an answer when no answer came, with it for a status outside 200 to 299.
+    HttpAnswer answer(const QByteArray& body) const;
+
+    // The address as messages show it: without query or user information, which may hold secrets.
+    QString displayAddress() const;
+
+private:
+    QNetworkReply* track(QNetworkReply* reply);
+
+    QNetworkRequest m_request;
+    QPointer<QNetworkAccessManager> m_manager;
+    QPointer<QNetworkReply> m_reply;
+};

@@ -1,0 +1,130 @@
+#include "store/DocumentDatabaseRepository.h"
+
+#include "store/Box.h"
+#include "store/QueryProperty.h"
+#include "core/AppContext.h"
+
+std::vector<std::shared_ptr<DocumentModel>> DocumentDatabaseRepository::getDocuments() const
+{
+    const auto store = appContext().store;
+    return store ? store->box<DocumentModel>().getAll() : std::vector<std::shared_ptr<DocumentModel>>();
+}
+
+void DocumentDatabaseRepository::putDocuments(
+    const std::vector<std::shared_ptr<DocumentModel>>& documents) const
+{
+    if (const auto store = appContext().store)
+        store->box<DocumentModel>().putMany(documents);
+}
+
+void DocumentDatabaseRepository::removeDocuments() const
+{
+    if (const auto store = appContext().store)
+        store->box<DocumentModel>().removeAll();
+}
+
+void DocumentDatabaseRepository::replaceDocuments(
+    const std::vector<std::shared_ptr<DocumentModel>>& documents) const
+{
+    if (const auto store = appContext().store) {
+        store->runInWriteTransaction([&] {
+            removeDocuments();
+            putDocuments(documents);
+        });
+    }
+}
+
+std::vector<std::shared_ptr<WishlistModel>> DocumentDatabaseRepository::getWishlistUpload(
+    const std::optional<Condition<WishlistModel>>& condition) const
+{
+    const auto store = appContext().store;
+    if (!store)
+        return {};
+    const auto wishlists = store->box<WishlistModel>();
+    return condition ? wishlists.find(*condition) : wishlists.getAll();
+}
+
+void DocumentDatabaseRepository::putWishlistUpload(
+    const std::vector<std::shared_ptr<WishlistModel>>& wishlists) const
+{
+    const auto store = appContext().store;
+    if (!store)
+        return;
+    const auto box = store->box<WishlistModel>();
+    // Both steps in one transaction, so a failure leaves every stored wishlist as it was.
+    store->runInWriteTransaction([&] {
+        for (const auto& wishlist : wishlists) {
+            const auto stored = box.findFirst(QueryProperty<WishlistModel>("uuid").equals(wishlist->uuid));
+            if (stored && stored->synced)
+                wishlist->synced = true;
+        }
+        box.putMany(wishlists);
+    });
+}
+
+void DocumentDatabaseRepository::removeWishlistUpload(const WishlistModel& wishlist) const
+{
+    if (const auto store = appContext().store)
+        store->box<WishlistModel>().remove(QueryProperty<WishlistModel>("uuid").equals(wishlist.uuid));
+}
+
+void DocumentDatabaseRepository::putWishlistItemUpload(const std::shared_ptr<WishlistItemModel>& row) const
+{
+    if (const auto store = appContext().store)
+        store->box<WishlistItemModel>().put(row);
+}
+
+void DocumentDatabaseRepository::removeWishlistItemUpload(const WishlistItemModel& row) const
+{
+    if (const auto store = appContext().store) {
+        store->box<WishlistItemModel>().remove(
+            QueryProperty<WishlistItemModel>("uuidRow").equals(row.uuidRow.value_or(QString(""))));
+    }
+}
+
+void DocumentDatabaseRepository::putPdfBrand(const std::shared_ptr<PdfBrandModel>& brand) const
+{
+    const auto store = appContext().store;
+    if (!store)
+        return;
+    const auto box = store->box<PdfBrandModel>();
+    store->runInWriteTransaction([&] {
+        // The brand's own record is overwritten rather than removed, so that storing the same
+        // object again keeps the links to its items.
+        for (const auto& sameName : box.find(QueryProperty<PdfBrandModel>("name").equals(brand->name))) {
+            if (sameName->id != brand->id)
+                box.remove(QueryProperty<PdfBrandModel>("id").equals(sameName->id));
+        }
+        box.put(brand);
+    });
+}
+
+std::vector<std::shared_ptr<PdfBrandModel>> DocumentDatabaseRepository::getPdfBrand(
+    const Condition<PdfBrandModel>& condition) const
+{
+    const auto store = appContext().store;
+    return store ? store->box<PdfBrandModel>().find(condition)
+                 : std::vector<std::shared_ptr<PdfBrandModel>>();
+}
+
+void DocumentDatabaseRepository::putDownloadedFile(
+    const std::vector<std::shared_ptr<DownloadedFileModel>>& files) const
+{
+    const auto store = appContext().store;
+    if (!store)
+        return;
+    const auto box = store->box<DownloadedFileModel>();
+    store->runInWriteTransaction([&] {
+        for (const auto& file : files)
+            box.remove(QueryProperty<DownloadedFileModel>("fileName").equals(file->fileName));
+        box.putMany(files);
+    });
+}
+
+std::vector<std::shared_ptr<DownloadedFileModel>> DocumentDatabaseRepository::getDownloadedFile(
+    const Condition<DownloadedFileModel>& condition) const
+{
+    const auto store = appContext().store;
+    return store ? store->box<DownloadedFileModel>().find(condition)
+                 : std::vector<std::shared_ptr<DownloadedFileModel>>();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "entity/DocumentModel.h"
+#include "entity/DownloadedFileModel.h"
+#include "entity/PdfBrandModel.h"
+#include "entity/WishlistItemModel.h"
+#include "entity/WishlistModel.h"
+#include "store/Condition.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Store operations on documents, wishlists and their rows, prepared brand catalogues and
+// download records. Holds nothing: each operation uses the store handle of the application
+// context at the moment it runs; without one, lists are empty and changes do nothing. Store
+// failures throw StoreError; an operation that fails leaves the store as it was.
+class DocumentDatabaseRepository
+{
+public:
+    // Every stored document, in ascending identity order.
+    std::vector<std::shared_ptr<DocumentModel>> getDocuments() const;
+    void putDocuments(const std::vector<std::shared_ptr<DocumentModel>>& documents) const;
+    void removeDocuments() const;
+    // removeDocuments followed by putDocuments as one transaction: when storing fails, the old
+    // documents stay.
+    void replaceDocuments(const std::vector<std::shared_ptr<DocumentModel>>& documents) const;
+
+    // The stored wishlists that meet the condition (all without one), in ascending identity order.
+    std::vector<std::shared_ptr<WishlistModel>> getWishlistUpload(
+        const std::optional<Condition<WishlistModel>>& condition = std::nullopt) const;
+    // Keeps the server's confirmation: a wishlist whose stored copy (same uuid) is synced becomes
+    // synced in memory too. Then stores the list with the recorded changes of each wishlist's rows.
+    void putWishlistUpload(const std::vector<std::shared_ptr<WishlistModel>>& wishlists) const;
+    // Removes the stored wishlists with the wishlist's uuid and their links; rows and photos stay.
+    void removeWishlistUpload(const WishlistModel& wishlist) const;
+
+    // Stores the row with the recorded changes of its photos.
+    void putWishlistItemUpload(const std::shared_ptr<WishlistItemModel>& row) const;
+    // Removes the stored rows with the row's uuidRow, or with "" when the row has none.
+    void removeWishlistItemUpload(const WishlistItemModel& row) const;
+
+    // Replaces any other stored brand of the same name, then stores the brand with its items.
+    void putPdfBrand(const std::shared_ptr<PdfBrandModel>& brand) const;
+    std::vector<std::shared_ptr<PdfBrandModel>> getPdfBrand(const Condition<PdfBrandModel>& condition) const;
+
+    // Replaces the stored records of each record's fileName, then stores the list.
+    void putDownloadedFile(const std::vector<std::shared_ptr<DownloadedFileModel>>& files) const;
+    std::vector<std::shared_ptr<DownloadedFileModel>> getDownloadedFile(
+        const Condition<DownloadedFileModel>& condition) const;
+};

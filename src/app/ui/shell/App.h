@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/shell/SystemLocaleFollower.h"
+
+#include <QWidget>
+
+class AppRouter;
+class RouterView;
+
+// The root view: binds the theme, the translations and the route table's navigation, and shows
+// the route table's pages, starting with its initial page. It holds nothing of its own besides
+// the router's view, so the navigation stack lives as long as the router does.
+//
+// Start-up installs it as the window's content:
+//
+//     auto* router = new AppRouter(window);
+//     windowManager.setContent(new App(*router));
+class App : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr QStringView title = u"VELTRA";
+
+    // `systemLocale` says which locale the system prefers, now and after each locale change.
+    explicit App(AppRouter& router, SystemLocaleFollower::LocaleSource systemLocale = preferredSystemLocale,
+        QWidget* parent = nullptr);
+
+    RouterView* routerView() const { return m_routerView; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    SystemLocaleFollower* m_localeFollower;
+    RouterView* m_routerView;
+};

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "ui/shell/AppRoute.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+class RouterView;
+class QWidget;
+
+// What one entry of the navigation stack is.
+enum class StackEntryKind {
+    Page,   // a page of the route table or a plain page, filling the view
+    Dialog, // a modal dialog over the entries below it
+    Sheet,  // a modal bottom sheet over the entries below it
+};
+
+struct BottomSheetOptions
+{
+    // Whether a click outside the sheet, dragging it down or Escape closes it.
+    bool dismissible = true;
+};
+
+// Builds the page of a route from the route's argument record. The router owns the page.
+using PageBuilder = std::function<QWidget*(const AppRoute& route)>;
+
+// The route table and the one navigation stack of the client.
+//
+// Pages, dialogs and bottom sheets are all entries of the same stack, so pop() always closes
+// whatever is on top, a progress dialog included. The stack never becomes empty: the route table's
+// initial page is pushed when the view attaches, a pop never removes the last entry, and a
+// replaceStack() pushes its page before it removes the others.
+//
+// A move that opens an entry answers a QFuture that finishes when the entry leaves the stack
+// (popped, or removed by replaceStack()/popToRoot()); `co_await` it to wait, or drop it.
+// The router owns every widget it shows and deletes it when its entry leaves.
+class AppRouter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AppRouter(QObject* parent = nullptr);
+    ~AppRouter() override;
+
+    // The route table, in its fixed order.
+    static std::span<const RouteDefinition> routes();
+
+    // The router whose view shows `widget` (a page, or anything inside one). Asking for a widget
+    // outside every router view is a programming error.
+    static AppRouter& of(const QWidget* widget);
+
+    // Makes `builder` build the page of `name`. A route without a builder shows a stand-in page
+    // that says there is nothing to show yet. Routes that are never opened take no builder.
+    void setPageBuilder(RouteName name, PageBuilder builder);
+
+    // Puts the route's page on top.
+    QFuture<void> push(const AppRoute& route);
+    // Pushes the route's page, then removes every other entry: the new page is the only one.
+    QFuture<void> replaceStack(const AppRoute& route);
+    // Removes the top entry and shows the one below. The last entry stays: answers false then.
+    bool pop();
+    // Removes every entry above the first one.
+    void popToRoot();
+    // Puts a page that is not in the route table on top, with the standard page transition.
+    QFuture<void> pushPage(QWidget* page);
+    // Shows `content` in a modal sheet over the current entries, 80 % of the view's height.
+    QFuture<void> showBottomSheet(QWidget* content, BottomSheetOptions options = {});
+    // Shows `content` as a modal dialog; a click outside it does not close it.
+    QFuture<void> showDialog(QWidget* content);
+
+    struct EntryInfo
+    {
+        StackEntryKind kind;
+        std::optional<AppRoute> route; // none for plain pages, dialogs and sheets
+        QWidget* content;               // the page, or the dialog's or sheet's content
+    };
+    // The stack from bottom to top.
+    QList<EntryInfo> stack() const;
+    int depth() const { return static_cast<int>(m_stack.size()); }
+    // The content of the top entry.
+    QWidget* top() const;
+
+Q_SIGNALS:
+    // The stack changed: an entry was added or removed.
+    void stackChanged();
+
+private:
+    friend class RouterView;
+    struct Entry;
+
+    void attach(RouterView* view);
+    void detach(RouterView* view);
+    // The view asks to close the entry shown by `frame` (a click outside a dismissible sheet, a
+    // drag, Escape). Only the top entry closes.
+    void dismiss(QWidget* frame);
+
+    QWidget* buildPage(const AppRoute& route) const;
+    QFuture<void> open(StackEntryKind kind, std::optional<AppRoute> route, QWidget* content, BottomSheetOptions options);
+    void removeEntries(size_t first, size_t last);
+    void dropVanishedEntries(QObject* gone);
+    QList<QWidget*> frames() const;
+
+    QPointer<RouterView> m_view;
+    QHash<RouteName, PageBuilder> m_builders;
+    std::vector<std::unique_ptr<Entry>> m_stack;
+};

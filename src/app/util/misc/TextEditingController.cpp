@@ -1,9 +1,0 @@
-#include "util/misc/TextEditingController.h"
-
-void TextEditingController::setText(const QString& text)
-{
-    if (text == m_text)
-        return;
-    m_text = text;
-    Q_EMIT textChanged(m_text);
-}

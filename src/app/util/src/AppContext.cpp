@@ -1,7 +1,0 @@
-#include "util/src/AppContext.h"
-
-AppContext& appContext()
-{
-    static AppContext context;
-    return context;
-}

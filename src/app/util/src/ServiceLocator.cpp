@@ -1,7 +1,0 @@
-#include "util/src/ServiceLocator.h"
-
-ServiceLocator& ServiceLocator::instance()
-{
-    static ServiceLocator locator;
-    return locator;
-}

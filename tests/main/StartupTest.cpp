@@ -1,0 +1,158 @@
+#include "RunTask.h"
+#include "TempAppDir.h"
+#include "ui/shell/App.h"
+#include "main/Startup.h"
+#include "ui/shell/WindowManager.h"
+#include "repository/Repository.h"
+#include "store/ObjectStore.h"
+#include "core/AppContext.h"
+#include "core/ServiceLocator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QTest>
+
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_appDir = std::make_unique<TempAppDir>(); }
+    void cleanup()
+    {
+        appContext().store.reset();
+        m_appDir.reset();
+    }
+
+    void firstRunCreatesEveryDirectory()
+    {
+        QVERIFY(QDir().mkpath(appContext().directoryPath));
+        runTask(createDirectory({ QStringLiteral("media"), QStringLiteral("brand"), QStringLiteral("photos"),
+            QStringLiteral("thumbs"), QStringLiteral("zip") }));
+        const QStringList entries = QDir(appContext().directoryPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(entries, QStringList({ "brand", "media", "photos", "thumbs", "zip" }));
+    }
+
+    void existingDirectoriesKeepTheirContents()
+    {
+        const QString media = appContext().pathOf(QStringLiteral("media"));
+        QVERIFY(QDir().mkpath(media));
+        QFile kept(media + QStringLiteral("/kept.txt"));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("kept");
+        kept.close();
+
+        runTask(createDirectory({ QStringLiteral("media"), QStringLiteral("zip") }));
+
+        QVERIFY(QFileInfo(appContext().pathOf(QStringLiteral("zip"))).isDir());
+        QVERIFY(QFile::exists(media + QStringLiteral("/kept.txt")));
+    }
+
+    void missingParentsAreCreatedToo()
+    {
+        runTask(createDirectory({ QStringLiteral("brand") }));
+        QVERIFY(QFileInfo(appContext().pathOf(QStringLiteral("brand"))).isDir());
+    }
+
+    void directoryBlockedByAFileEndsStartUp()
+    {
+        QVERIFY(QDir().mkpath(appContext().directoryPath));
+        QFile blocker(appContext().pathOf(QStringLiteral("thumbs")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY_THROWS_EXCEPTION(StartupError, runTask(createDirectory({ QStringLiteral("thumbs") })));
+    }
+
+    void startUpReachesTheRootViewAndFillsTheContext()
+    {
+        QMainWindow window;
+        Startup startup({ .window = &window, .components = {}, .printLine = [](const QString&) {} });
+        runTask(startup.run());
+
+        QCOMPARE(appContext().directoryPath, m_appDir->appDataPath());
+        QCOMPARE(appContext().packageInfo.version, QStringLiteral("1.3.0"));
+        QCOMPARE(appContext().packageInfo.buildNumber, QStringLiteral("33"));
+        for (const char* entry : { "media", "brand", "photos", "thumbs", "zip" })
+            QVERIFY2(QFileInfo(appContext().pathOf(QString::fromLatin1(entry))).isDir(), entry);
+        QVERIFY(appContext().prefs);
+        QVERIFY(ServiceLocator::instance().isRegistered<Repository>());
+        QVERIFY(appContext().store);
+        QCOMPARE(QFileInfo(appContext().store->filePath()).dir().path(), appContext().pathOf(QStringLiteral("store")));
+        QVERIFY(qobject_cast<App*>(window.centralWidget()));
+        QTRY_VERIFY(window.isVisible());
+    }
+
+    void damagedStoreFileStillReachesTheRootViewWithoutAStore()
+    {
+        const QString storeDirectory = m_appDir->appDataPath() + QStringLiteral("/store");
+        QVERIFY(QDir().mkpath(storeDirectory));
+        QFile damaged(storeDirectory + QLatin1Char('/') + ObjectStore::fileName);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, 'x'));
+        damaged.close();
+
+        QStringList console;
+        QMainWindow window;
+        Startup startup({ .window = &window, .components = {}, .printLine = [&](const QString& line) { console << line; } });
+        runTask(startup.run());
+
+        QVERIFY(!appContext().store);
+        QCOMPARE(console.size(), 1);
+        QVERIFY2(console.first().contains(storeDirectory), qPrintable(console.first()));
+        QVERIFY(qobject_cast<App*>(window.centralWidget()));
+        QTRY_VERIFY(window.isVisible());
+    }
+
+    void windowComesUpRestoredAtItsWorkingSize_data()
+    {
+        QTest::addColumn<Qt::WindowState>("lastState");
+        QTest::newRow("maximised") << Qt::WindowMaximized;
+        QTest::newRow("minimised") << Qt::WindowMinimized;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+    }
+
+    void windowComesUpRestoredAtItsWorkingSize()
+    {
+        QFETCH(Qt::WindowState, lastState);
+        QMainWindow window;
+        window.setWindowState(lastState);
+        Startup startup({ .window = &window, .components = {}, .printLine = [](const QString&) {} });
+        runTask(startup.run());
+
+        QTRY_VERIFY(window.isVisible());
+        QCOMPARE(window.windowState(), Qt::WindowNoState);
+        QCOMPARE(window.size(), WindowManager::workingSize);
+    }
+
+    void failingComponentRegistrationIsReportedAndStartUpGoesOn()
+    {
+        QStringList console;
+        QStringList registered;
+        QMainWindow window;
+        Startup startup({
+            .window = &window,
+            .components = {
+                { QStringLiteral("file picker"), [&] { registered << QStringLiteral("file picker"); } },
+                { QStringLiteral("secure store"), [] { throw std::runtime_error("no Secret Service"); } },
+                { QStringLiteral("URL launcher"), [&] { registered << QStringLiteral("URL launcher"); } },
+            },
+            .printLine = [&](const QString& line) { console << line; },
+        });
+        runTask(startup.run());
+
+        QCOMPARE(registered, QStringList({ "file picker", "URL launcher" }));
+        QCOMPARE(console.size(), 1);
+        QVERIFY(console.first().contains(QStringLiteral("secure store")));
+        QVERIFY(console.first().contains(QStringLiteral("no Secret Service")));
+        QVERIFY(console.first().contains(QStringLiteral("may not function as expected")));
+        QVERIFY(window.centralWidget());
+    }
+
+private:
+    std::unique_ptr<TempAppDir> m_appDir;
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"

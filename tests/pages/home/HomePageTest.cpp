@@ -1,0 +1,311 @@
+// The home page and the bottom navigation against the real portal: the first-visit load into the
+// shared lists and its counters, later visits, the contact panel, the tabs, and the version
+// check with equal, newer, mandatory and malformed versions (the URL launcher records instead of
+// starting a browser).
+
+#include "ClientFixture.h"
+#include "PageTestWindow.h"
+#include "PortalProcess.h"
+#include "ui/kit/AppKpiCard.h"
+#include "pages/chrome/AppBottomNavigation.h"
+#include "pages/chrome/NavigationDestination.h"
+#include "repository/Repository.h"
+#include "ui/kit/QuestionDialog.h"
+#include "core/AppContext.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::shared_ptr<WishlistModel> wishlist(bool synced)
+{
+    auto model = std::make_shared<WishlistModel>();
+    model->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    model->name = u"Spring order"_s;
+    model->createdAt = QDateTime::currentDateTime();
+    model->closed = synced;
+    model->synced = synced;
+    return model;
+}
+
+QString counterValue(PageTestWindow& window, const QString& name)
+{
+    auto* counter = window.find<AppKpiCard>(name);
+    return counter && counter->isVisible() ? counter->value() : QString();
+}
+
+} // namespace
+
+class HomePageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void firstVisitLoadsTheSharedListsAndCountsThem();
+    void laterVisitShowsTheSharedListsWithoutLoading();
+    void failedLoadShowsTheReasonAndDoesNotRetry();
+    void countersLeadToTheirTabs_data();
+    void countersLeadToTheirTabs();
+    void bottomNavigationReplacesTheStack_data();
+    void bottomNavigationReplacesTheStack();
+    void contactTilesShowTheNumber_data();
+    void contactTilesShowTheNumber();
+    void versionCheck_data();
+    void versionCheck();
+
+private:
+    // Signs in with the demo account through the sign-in page and waits for home.
+    void signInToHome(PageTestWindow& window);
+    // Opens home straight from sign-in, without a session (the version check needs none).
+    void openHomeSignedOut(PageTestWindow& window);
+
+    PortalProcess m_portal;
+    std::unique_ptr<ClientFixture> m_client;
+};
+
+void HomePageTest::initTestCase()
+{
+    QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
+}
+
+void HomePageTest::init()
+{
+    m_portal.clearFaults();
+    m_client = std::make_unique<ClientFixture>(m_portal);
+    m_client->openStore();
+}
+
+void HomePageTest::cleanup()
+{
+    m_client.reset();
+}
+
+void HomePageTest::signInToHome(PageTestWindow& window)
+{
+    QVERIFY(window.waitForOnlyPage(RouteName::SignIn));
+    window.type(u"signInUsername"_s, m_portal.demoEmail());
+    window.type(u"signInPassword"_s, m_portal.demoPassword());
+    window.click(u"signInButton"_s);
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+}
+
+void HomePageTest::openHomeSignedOut(PageTestWindow& window)
+{
+    appContext().firstHomeLoad = false;
+    QVERIFY(window.waitForOnlyPage(RouteName::SignIn));
+    window.router().replaceStack(AppRoute(RouteName::Home));
+    // Home is the only page; the version check may already show its question above it.
+    QTRY_VERIFY(window.router().depth() <= 2 && window.router().stack().constFirst().route
+        && window.router().stack().constFirst().route->name() == RouteName::Home);
+}
+
+void HomePageTest::firstVisitLoadsTheSharedListsAndCountsThem()
+{
+    m_client->repository().documentDatabaseRepository.putWishlistUpload(
+        { wishlist(false), wishlist(true), wishlist(false) });
+    const int downloadsBefore = countRequests(m_portal, u"getDocuments/media"_s);
+    PageTestWindow window;
+    signInToHome(window);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!counterValue(window, u"documentCounter"_s).isEmpty(), 30'000);
+    QCOMPARE(countRequests(m_portal, u"getDocuments/media"_s), downloadsBefore + 1);
+    QVERIFY(!appContext().documents.empty());
+    QCOMPARE(counterValue(window, u"documentCounter"_s), QString::number(appContext().documents.size()));
+    QCOMPARE(appContext().wishlist.size(), size_t(3));
+    QCOMPARE(counterValue(window, u"wishlistCounter"_s), u"2"_s);
+    QVERIFY(!appContext().firstHomeLoad);
+}
+
+void HomePageTest::laterVisitShowsTheSharedListsWithoutLoading()
+{
+    m_client->storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+    appContext().firstHomeLoad = false;
+    appContext().wishlist = { wishlist(true), wishlist(false), wishlist(false), wishlist(false) };
+    appContext().documents = { std::make_shared<DocumentModel>(), std::make_shared<DocumentModel>() };
+    const int downloadsBefore = countRequests(m_portal, u"getDocuments/media"_s);
+
+    PageTestWindow window;
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+
+    QCOMPARE(counterValue(window, u"wishlistCounter"_s), u"3"_s);
+    QCOMPARE(counterValue(window, u"documentCounter"_s), u"2"_s);
+    QCOMPARE(countRequests(m_portal, u"getDocuments/media"_s), downloadsBefore);
+}
+
+void HomePageTest::failedLoadShowsTheReasonAndDoesNotRetry()
+{
+    m_portal.injectFault({ { "endpoint", "getDocuments/media" }, { "status", 500 }, { "body", "down" } });
+    PageTestWindow window;
+    signInToHome(window);
+
+    QTRY_COMPARE_WITH_TIMEOUT(window.snackBarText(), u"Network error"_s, 30'000);
+    QTRY_COMPARE(counterValue(window, u"documentCounter"_s), u"0"_s);
+    const int downloads = countRequests(m_portal, u"getDocuments/media"_s);
+
+    // Back on the home tab later: no second load.
+    window.click(u"tabProfile"_s);
+    QVERIFY(window.waitForOnlyPage(RouteName::Profile));
+    window.click(u"tabHome"_s);
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QCOMPARE(counterValue(window, u"documentCounter"_s), u"0"_s);
+    QCOMPARE(countRequests(m_portal, u"getDocuments/media"_s), downloads);
+}
+
+void HomePageTest::countersLeadToTheirTabs_data()
+{
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<RouteName>("route");
+    QTest::newRow("wishlists") << u"wishlistCounter"_s << RouteName::WishlistList;
+    QTest::newRow("documents") << u"documentCounter"_s << RouteName::DocumentList;
+}
+
+void HomePageTest::countersLeadToTheirTabs()
+{
+    QFETCH(QString, counter);
+    QFETCH(RouteName, route);
+    PageTestWindow window;
+    openHomeSignedOut(window);
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+
+    window.click(counter);
+
+    QVERIFY(window.waitForOnlyPage(route));
+}
+
+void HomePageTest::bottomNavigationReplacesTheStack_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<RouteName>("route");
+    QTest::addColumn<int>("index");
+    QTest::newRow("news") << u"tabNews"_s << RouteName::NewsList << 1;
+    QTest::newRow("documents") << u"tabDocuments"_s << RouteName::DocumentList << 2;
+    QTest::newRow("wishlists") << u"tabWishlists"_s << RouteName::WishlistList << 3;
+    QTest::newRow("profile") << u"tabProfile"_s << RouteName::Profile << 4;
+}
+
+void HomePageTest::bottomNavigationReplacesTheStack()
+{
+    QFETCH(QString, tab);
+    QFETCH(RouteName, route);
+    QFETCH(int, index);
+    PageTestWindow window;
+    openHomeSignedOut(window);
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    auto* homeBar = window.find<AppBottomNavigation>(u"bottomNavigation"_s);
+    QVERIFY(homeBar);
+    QVERIFY(homeBar->destinationButtons().at(0)->isSelected());
+    // A page pushed above home goes too.
+    window.router().push(AppRoute(RouteName::ChangePassword));
+    window.router().pop();
+
+    window.click(tab);
+
+    QVERIFY(window.waitForOnlyPage(route));
+    QCOMPARE(AppBottomNavigation::selectedIndex(route), index);
+    if (auto* bar = window.find<AppBottomNavigation>(u"bottomNavigation"_s)) {
+        QVERIFY(bar->destinationButtons().at(index)->isSelected());
+        QVERIFY(bar->destinationButtons().at(index)->isChecked());
+    }
+}
+
+void HomePageTest::contactTilesShowTheNumber_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("call") << u"callTile"_s << u"Number to call"_s;
+    QTest::newRow("message") << u"messageTile"_s << u"Number to send Whatsapp messages"_s;
+}
+
+void HomePageTest::contactTilesShowTheNumber()
+{
+    QFETCH(QString, tile);
+    QFETCH(QString, title);
+    PageTestWindow window;
+    openHomeSignedOut(window);
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+
+    window.click(tile);
+
+    QuestionDialog* dialog = window.waitForDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLabel*>(u"dialogTitle"_s)->text(), title);
+    QCOMPARE(
+        dialog->findChild<QLabel*>(u"dialogMessage"_s)->text(), appContext().settings.supportPhoneCompact);
+    QCOMPARE(dialog->buttons().size(), 1);
+    QVERIFY(PageTestWindow::pressDialogButton(dialog, u"OK"_s));
+    QTRY_COMPARE(window.topName(), u"HomeRoute"_s);
+    QVERIFY(m_client->launcher().opened.isEmpty());
+}
+
+void HomePageTest::versionCheck_data()
+{
+    QTest::addColumn<QStringList>("portalOptions");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<bool>("opensDownloadPage");
+    QTest::addColumn<bool>("windowStaysOpen");
+    const QString download = u"Download new version"_s;
+    QTest::newRow("same version") << QStringList { u"--app-version"_s, u"1.2.3"_s } << QStringList()
+                                  << QString() << false << true;
+    QTest::newRow("older version") << QStringList { u"--app-version"_s, u"1.1.9"_s } << QStringList()
+                                   << QString() << false << true;
+    QTest::newRow("malformed version")
+        << QStringList { u"--app-version"_s, u"1.3"_s } << QStringList() << QString() << false << true;
+    QTest::newRow("newer, cancelled")
+        << QStringList { u"--app-version"_s, u"1.2.4"_s } << QStringList { download, u"Cancel"_s }
+        << u"Cancel"_s << false << true;
+    QTest::newRow("newer, downloaded") << QStringList { u"--app-version"_s, u"1.2.4"_s }
+                                       << QStringList { download, u"Cancel"_s } << download << true << true;
+    QTest::newRow("mandatory") << QStringList { u"--app-version"_s, u"1.3.0"_s, u"--mandatory-update"_s }
+                               << QStringList { download } << download << true << false;
+}
+
+void HomePageTest::versionCheck()
+{
+    QFETCH(QStringList, portalOptions);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, pressed);
+    QFETCH(bool, opensDownloadPage);
+    QFETCH(bool, windowStaysOpen);
+    PortalProcess portal(50, portalOptions);
+    QVERIFY2(portal.start(), qPrintable(portal.errorString()));
+    m_client.reset();
+    m_client = std::make_unique<ClientFixture>(portal);
+    appContext().packageInfo.version = u"1.2.3"_s;
+    PageTestWindow window;
+    openHomeSignedOut(window);
+
+    QTRY_COMPARE_WITH_TIMEOUT(countRequests(portal, u"getVersion"_s), 1, 30'000);
+    if (buttons.isEmpty()) {
+        QSignalSpy stackChanges(&window.router(), &AppRouter::stackChanged);
+        QVERIFY(!stackChanges.wait(1000));
+        QCOMPARE(window.topName(), u"HomeRoute"_s);
+        return;
+    }
+    QuestionDialog* dialog = window.waitForDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLabel*>(u"dialogTitle"_s)->text(), u"New version"_s);
+    QStringList captions;
+    for (QPushButton* button : dialog->buttons())
+        captions << button->text();
+    QCOMPARE(captions, buttons);
+    QVERIFY(PageTestWindow::pressDialogButton(dialog, pressed));
+
+    QTRY_COMPARE(window.topName(), u"HomeRoute"_s);
+    const QList<QUrl> expected
+        = opensDownloadPage ? QList<QUrl> { QUrl(appContext().settings.newVersionUrl) } : QList<QUrl>();
+    QTRY_COMPARE(m_client->launcher().opened, expected);
+    QTRY_COMPARE(window.window().isVisible(), windowStaysOpen);
+}
+
+QTEST_MAIN(HomePageTest)
+#include "HomePageTest.moc"

@@ -1,0 +1,222 @@
+// Multipart uploads and downloads over real HTTPS, and the reachability check: the exact bytes
+// of the upload, a download replacing its target only when complete, time limits.
+
+#include "RunTask.h"
+#include "HttpsTestServer.h"
+#include "server/transport/HttpClient.h"
+#include "server/transport/HttpRequestError.h"
+#include "server/transport/HttpTimeoutError.h"
+#include "core/AppContext.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Every byte value, repeated: binary content that survives no accidental text conversion.
+QByteArray binaryContent(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + i / 256) % 256);
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(content) == content.size(), qPrintable(path));
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class HttpClientTransferTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void uploadsFieldsThenFileAsMultipart();
+    void uploadOfMissingFileSendsNothing();
+    void uploadTimesOut();
+    void downloadReplacesOlderCopy();
+    void failedDownloadKeepsOlderCopyAndLeavesNoPartialFile_data();
+    void failedDownloadKeepsOlderCopyAndLeavesNoPartialFile();
+    void downloadIntoMissingFolderRaises();
+    void reachabilityFollowsNameResolution_data();
+    void reachabilityFollowsNameResolution();
+
+private:
+    QString targetPath() const { return m_folder->filePath(QStringLiteral("catalogue.pdf")); }
+
+    std::unique_ptr<HttpsTestServer> m_server;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void HttpClientTransferTest::init()
+{
+    m_server = std::make_unique<HttpsTestServer>();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    appContext().settings = m_server->clientSettings();
+}
+
+void HttpClientTransferTest::uploadsFieldsThenFileAsMultipart()
+{
+    m_server->script(
+        QStringLiteral("/mobile/upload-imagesWishlist"), ScriptedAnswer::json(200, R"({"data":[]})"));
+    const QString archivePath = m_folder->filePath(QStringLiteral("zip/wishlist Images.zip"));
+    QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("zip"))));
+    const QByteArray archive = binaryContent(3 * 1024 * 1024 + 17);
+    writeFile(archivePath, archive);
+
+    const HttpAnswer answer = runTask(HttpClient().postMultipart(
+        FormFields::parse(R"({"token":"t-1","files_name":"[\"a.jpg\"]","none":null,"n":3})"), archivePath,
+        archivePath));
+
+    QCOMPARE(answer.status, 200);
+    const QList<RecordedRequest> requests = m_server->requests();
+    QCOMPARE(requests.size(), 1);
+    const RecordedRequest& request = requests.first();
+    QCOMPARE(request.target, QByteArray("/mobile/upload-imagesWishlist"));
+    const QRegularExpressionMatch type
+        = QRegularExpression(QStringLiteral("^multipart/form-data; boundary=\"?([^\"]+)\"?$"))
+              .match(QString::fromLatin1(request.header("Content-Type")));
+    QVERIFY2(type.hasMatch(), request.header("Content-Type").constData());
+    const QByteArray boundary = "--" + type.captured(1).toLatin1();
+    const QByteArray expected = boundary + "\r\n"
+        + "Content-Disposition: form-data; name=\"token\"\r\n\r\nt-1\r\n" + boundary + "\r\n"
+        + "Content-Disposition: form-data; name=\"files_name\"\r\n\r\n[\"a.jpg\"]\r\n" + boundary + "\r\n"
+        + "Content-Disposition: form-data; name=\"n\"\r\n\r\n3\r\n" + boundary + "\r\n"
+        + "Content-Disposition: form-data; name=\"file\"; filename=\"" + archivePath.toUtf8() + "\"\r\n"
+        + "Content-Type: application/zip\r\n\r\n" + archive + "\r\n" + boundary + "--\r\n";
+    QCOMPARE(request.body.size(), expected.size());
+    QVERIFY2(request.body == expected, "the multipart body differs from the expected bytes");
+}
+
+void HttpClientTransferTest::uploadOfMissingFileSendsNothing()
+{
+    const QString missing = m_folder->filePath(QStringLiteral("missing.zip"));
+
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, runTask(HttpClient().postMultipart({}, missing, missing)));
+    QCOMPARE(m_server->requests().size(), 0);
+}
+
+void HttpClientTransferTest::uploadTimesOut()
+{
+    m_server->script(QStringLiteral("/mobile/upload-imagesWishlist"),
+        ScriptedAnswer::json(200, R"({"data":[]})").delayedBy(1500ms));
+    const QString archivePath = m_folder->filePath(QStringLiteral("wishlistImages.zip"));
+    writeFile(archivePath, binaryContent(1024));
+    const HttpClient client({ .formPost = 60s, .transfer = 200ms });
+
+    QVERIFY_THROWS_EXCEPTION(HttpTimeoutError, runTask(client.postMultipart({}, archivePath, archivePath)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->finishedExchanges(), 1, 10000);
+}
+
+void HttpClientTransferTest::downloadReplacesOlderCopy()
+{
+    const QByteArray content = binaryContent(5 * 1024 * 1024 + 3);
+    const QString served = m_folder->filePath(QStringLiteral("served.bin"));
+    writeFile(served, content);
+    m_server->serveFile(QStringLiteral("/files/catalogue.pdf"), served, "application/pdf");
+    writeFile(targetPath(), "older copy");
+
+    const HttpAnswer answer = runTask(
+        HttpClient().download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));
+
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(m_server->requests().first().method, QByteArray("GET"));
+    QVERIFY2(readFile(targetPath()) == content, "the downloaded file differs from the served one");
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).size(), 2); // served.bin and the target
+}
+
+void HttpClientTransferTest::failedDownloadKeepsOlderCopyAndLeavesNoPartialFile_data()
+{
+    QTest::addColumn<ScriptedAnswer>("answer");
+    QTest::addColumn<bool>("hadOlderCopy");
+    QTest::addColumn<bool>("timesOut");
+    QTest::addColumn<int>("errorStatus"); // 0: no answer
+
+    const QByteArray body = binaryContent(4 * 1024 * 1024);
+    const ScriptedAnswer cut = ScriptedAnswer::json(200, body).cutAfter(body.size() / 2);
+    const ScriptedAnswer missing = ScriptedAnswer::json(404, R"({"error":"error.file_not_found"})");
+    const ScriptedAnswer slow = ScriptedAnswer::json(200, body).delayedBy(1500ms);
+    QTest::newRow("cut in the middle, older copy") << cut << true << false << 0;
+    QTest::newRow("cut in the middle, first download") << cut << false << false << 0;
+    QTest::newRow("404, older copy") << missing << true << false << 404;
+    QTest::newRow("404, first download") << missing << false << false << 404;
+    QTest::newRow("time-out, older copy") << slow << true << true << 0;
+    QTest::newRow("time-out, first download") << slow << false << true << 0;
+}
+
+void HttpClientTransferTest::failedDownloadKeepsOlderCopyAndLeavesNoPartialFile()
+{
+    QFETCH(ScriptedAnswer, answer);
+    QFETCH(bool, hadOlderCopy);
+    QFETCH(bool, timesOut);
+    QFETCH(int, errorStatus);
+    m_server->script(QStringLiteral("/files/catalogue.pdf"), answer);
+    if (hadOlderCopy)
+        writeFile(targetPath(), "older copy");
+    const HttpClient client({ .formPost = 60s, .transfer = timesOut ? 300ms : 30s });
+
+    try {
+        runTask(client.download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));
+        QFAIL("the download must fail");
+    } catch (const HttpTimeoutError&) {
+        QVERIFY2(timesOut, "unexpected time-out");
+    } catch (const HttpRequestError& error) {
+        QVERIFY2(!timesOut, "a time-out was expected");
+        QCOMPARE(error.answer() ? error.answer()->status : 0, errorStatus);
+    }
+
+    const QStringList left = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, hadOlderCopy ? QStringList { QStringLiteral("catalogue.pdf") } : QStringList());
+    if (hadOlderCopy)
+        QCOMPARE(readFile(targetPath()), QByteArray("older copy"));
+}
+
+void HttpClientTransferTest::downloadIntoMissingFolderRaises()
+{
+    const QString target = m_folder->filePath(QStringLiteral("brand/catalogue.pdf"));
+
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+        runTask(HttpClient().download(m_server->url(QStringLiteral("/files/catalogue.pdf")), target)));
+    QCOMPARE(m_server->requests().size(), 0);
+}
+
+void HttpClientTransferTest::reachabilityFollowsNameResolution_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("reachable");
+
+    QTest::newRow("resolvable host") << QStringLiteral("localhost") << true;
+    // Names that fail before any query leaves the machine.
+    QTest::newRow("no host name") << QString() << false;
+    QTest::newRow("empty label") << QStringLiteral("bad..name") << false;
+}
+
+void HttpClientTransferTest::reachabilityFollowsNameResolution()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, reachable);
+    appContext().settings.reachabilityHost = host;
+
+    QCOMPARE(runTask(HttpClient().checkInternetConnection()), reachable);
+}
+
+QTEST_GUILESS_MAIN(HttpClientTransferTest)
+#include "HttpClientTransferTest.moc"

@@ -1,0 +1,159 @@
+#include "ui/kit/AppCard.h"
+
+#include "HttpsTestServer.h"
+#include "TempAppDir.h"
+#include "ui/images/NetworkImageCache.h"
+#include "core/AppContext.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray pngPicture(const QColor& color)
+{
+    QImage image(64, 80, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+ScriptedAnswer picture(const QColor& color)
+{
+    ScriptedAnswer answer;
+    answer.contentType = "image/png";
+    answer.body = pngPicture(color);
+    return answer;
+}
+
+constexpr int generousMilliseconds = 15000;
+
+} // namespace
+
+class AppCardTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void showsBusyThenThePicture();
+    void showsTheErrorStateWhenThePictureFails_data();
+    void showsTheErrorStateWhenThePictureFails();
+    void cardsShareOneDownloadAndTheDiskCache();
+    void refusesAServerItDoesNotTrust();
+    void tapCallsTheActionWithTheTitleAsName();
+
+private:
+    std::unique_ptr<TempAppDir> m_appDir;
+    std::unique_ptr<HttpsTestServer> m_server;
+};
+
+void AppCardTest::initTestCase()
+{
+    m_appDir = std::make_unique<TempAppDir>();
+    // The shared disk cache lives under the platform's cache folder: keep it in the test's own.
+    qputenv("XDG_CACHE_HOME", QDir(m_appDir->rootPath()).filePath(QStringLiteral("cache")).toUtf8());
+    // One server for the whole case (making its certificates takes seconds); every test uses
+    // paths of its own, since pictures stay cached for the rest of the run.
+    m_server = std::make_unique<HttpsTestServer>();
+}
+
+void AppCardTest::init()
+{
+    appContext().settings = m_server->clientSettings();
+}
+
+void AppCardTest::showsBusyThenThePicture()
+{
+    m_server->script(QStringLiteral("/slow.png"), picture(Qt::darkGreen).delayedBy(1500ms));
+    AppCard card({}, m_server->url(QStringLiteral("/slow.png")), QStringLiteral("Catalogue"));
+    card.resize(240, 300);
+    card.show();
+    QCOMPARE(card.pictureState(), AppCard::PictureState::Loading);
+    QTRY_COMPARE_WITH_TIMEOUT(card.pictureState(), AppCard::PictureState::Loaded, generousMilliseconds);
+    // The picture covers the tile from its top: the middle of the tile shows its colour, shaded.
+    const QColor middle = card.grab().toImage().pixelColor(120, 60);
+    QVERIFY2(middle.green() > middle.red() && middle.green() > middle.blue(), "the picture is drawn");
+}
+
+void AppCardTest::showsTheErrorStateWhenThePictureFails_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("not found") << "/missing.png" << 404 << QByteArray("no such picture");
+    QTest::newRow("server error") << "/broken.png" << 500 << QByteArray("oops");
+    QTest::newRow("not a picture") << "/text.png" << 200 << QByteArray("this is text, not a PNG");
+}
+
+void AppCardTest::showsTheErrorStateWhenThePictureFails()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    m_server->script(path, ScriptedAnswer::text(status, body));
+    AppCard card({}, m_server->url(path), QStringLiteral("Catalogue"));
+    QTRY_COMPARE_WITH_TIMEOUT(card.pictureState(), AppCard::PictureState::Failed, generousMilliseconds);
+}
+
+void AppCardTest::cardsShareOneDownloadAndTheDiskCache()
+{
+    m_server->script(QStringLiteral("/shared.png"), picture(Qt::blue).delayedBy(300ms));
+    const QString url = m_server->url(QStringLiteral("/shared.png"));
+    AppCard first({}, url, QStringLiteral("First"));
+    AppCard second({}, url, QStringLiteral("Second"));
+    QTRY_COMPARE_WITH_TIMEOUT(first.pictureState(), AppCard::PictureState::Loaded, generousMilliseconds);
+    QTRY_COMPARE_WITH_TIMEOUT(second.pictureState(), AppCard::PictureState::Loaded, generousMilliseconds);
+    AppCard later({}, url, QStringLiteral("Later"));
+    QCOMPARE(later.pictureState(), AppCard::PictureState::Loaded);
+    const QList<RecordedRequest> requests = m_server->requests();
+    QCOMPARE(std::count_if(requests.begin(), requests.end(),
+                 [](const RecordedRequest& request) { return request.target == "/shared.png"; }),
+        1);
+
+    const NetworkImageCache& cache = NetworkImageCache::shared();
+    QVERIFY2(
+        cache.diskCacheDirectory().startsWith(m_appDir->rootPath()), "the disk cache is in the cache folder");
+    QVERIFY2(cache.diskCacheSize() > 0, "the picture was written to the disk cache");
+}
+
+void AppCardTest::refusesAServerItDoesNotTrust()
+{
+    // A server of its own: a connection verified earlier would be reused without a new check.
+    HttpsTestServer stranger;
+    BuildSettings untrusting = stranger.clientSettings();
+    untrusting.developmentCaCertificate.clear();
+    appContext().settings = untrusting;
+    stranger.script(QStringLiteral("/untrusted.png"), picture(Qt::red));
+    AppCard card({}, stranger.url(QStringLiteral("/untrusted.png")), QStringLiteral("Catalogue"));
+    QTRY_COMPARE_WITH_TIMEOUT(card.pictureState(), AppCard::PictureState::Failed, generousMilliseconds);
+    QCOMPARE(stranger.finishedExchanges(), 0);
+}
+
+void AppCardTest::tapCallsTheActionWithTheTitleAsName()
+{
+    int taps = 0;
+    AppCard card([&taps] { ++taps; }, QString(), QStringLiteral("Brand catalogue"));
+    card.resize(240, 300);
+    card.show();
+    QCOMPARE(card.pictureState(), AppCard::PictureState::Failed);
+    QCOMPARE(card.text(), QStringLiteral("Brand catalogue"));
+    QTest::mouseClick(&card, Qt::LeftButton);
+    card.setFocus();
+    QTest::keyClick(&card, Qt::Key_Return);
+    QCOMPARE(taps, 2);
+}
+
+QTEST_MAIN(AppCardTest)
+#include "AppCardTest.moc"

@@ -1,0 +1,175 @@
+#include "ui/kit/AppDropDownSearchSingle.h"
+
+#include "ui/kit/AppIconButton.h"
+#include "ui/kit/ChoiceSearchDialog.h"
+#include "ui/kit/DropDownBox.h"
+#include "ui/kit/ThemedLabel.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+QList<DropDownChoice> countries()
+{
+    return {
+        { 380, QStringLiteral("Italy") },
+        { 250, QStringLiteral("France") },
+        { 276, QStringLiteral("Germany") },
+        { 724, QStringLiteral("Spain") },
+    };
+}
+
+QStringList shownCaptions(const ChoiceSearchDialog& dialog)
+{
+    QStringList captions;
+    for (int row = 0; row < dialog.choiceList()->count(); ++row)
+        captions << dialog.choiceList()->item(row)->text();
+    return captions;
+}
+
+} // namespace
+
+class AppDropDownSearchSingleTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cannotBeOpenedWithoutChoices();
+    void searchFunctionDecidesWhichChoicesShow();
+    void choosingCallsOnChangedAndShowsTheCaption();
+    void escapeClosesWithoutChoosing();
+    void clearEmptiesTheSelection();
+    void errorTextShowsBelowTheBox();
+};
+
+void AppDropDownSearchSingleTest::cannotBeOpenedWithoutChoices()
+{
+    AppDropDownSearchSingle dropDown(QStringLiteral("Country"), { .closeLabel = QStringLiteral("Close") });
+    dropDown.show();
+    QVERIFY(!dropDown.box()->isEnabled());
+    QTest::mouseClick(dropDown.box(), Qt::LeftButton);
+    dropDown.openChoices();
+    QVERIFY(!dropDown.choiceDialog());
+
+    dropDown.setChoices(countries());
+    QVERIFY(dropDown.box()->isEnabled());
+    QTest::mouseClick(dropDown.box(), Qt::LeftButton);
+    QVERIFY(dropDown.choiceDialog());
+    dropDown.choiceDialog()->reject();
+}
+
+void AppDropDownSearchSingleTest::searchFunctionDecidesWhichChoicesShow()
+{
+    QStringList keywords;
+    // Matches the start of the caption only, unlike the default search.
+    const ChoiceSearch startsWith
+        = [&keywords](const QString& keyword, const QList<DropDownChoice>& choices) {
+              keywords << keyword;
+              QList<int> positions;
+              for (int index = 0; index < choices.size(); ++index) {
+                  if (choices[index].caption.startsWith(keyword, Qt::CaseInsensitive))
+                      positions << index;
+              }
+              return positions;
+          };
+    AppDropDownSearchSingle dropDown(
+        QStringLiteral("Country"), { .choices = countries(), .searchFn = startsWith });
+    dropDown.show();
+    dropDown.openChoices();
+    ChoiceSearchDialog* dialog = dropDown.choiceDialog();
+    QVERIFY(dialog);
+    QCOMPARE(shownCaptions(*dialog), QStringList({ "Italy", "France", "Germany", "Spain" }));
+    QTest::keyClicks(dialog->keywordField(), QStringLiteral("g"));
+    QCOMPARE(shownCaptions(*dialog), QStringList({ "Germany" }));
+    QCOMPARE(keywords, QStringList({ "g" }));
+    dialog->keywordField()->clear();
+    QTest::keyClicks(dialog->keywordField(), QStringLiteral("an"));
+    QCOMPARE(shownCaptions(*dialog), QStringList());
+    dialog->reject();
+
+    AppDropDownSearchSingle byDefault(QStringLiteral("Country"), { .choices = countries() });
+    byDefault.openChoices();
+    QTest::keyClicks(byDefault.choiceDialog()->keywordField(), QStringLiteral("AN"));
+    QCOMPARE(shownCaptions(*byDefault.choiceDialog()), QStringList({ "France", "Germany" }));
+    byDefault.choiceDialog()->reject();
+}
+
+void AppDropDownSearchSingleTest::choosingCallsOnChangedAndShowsTheCaption()
+{
+    QVariantList chosen;
+    AppDropDownSearchSingle dropDown(QStringLiteral("Country"),
+        { .choices = countries(), .onChanged = [&chosen](const QVariant& value) { chosen << value; } });
+    dropDown.show();
+    dropDown.box()->setFocus();
+    QTest::keyClick(dropDown.box(), Qt::Key_Return);
+    ChoiceSearchDialog* dialog = dropDown.choiceDialog();
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->keywordField(), QStringLiteral("ain"));
+    QTest::keyClick(dialog->keywordField(), Qt::Key_Return);
+    QCOMPARE(chosen, QVariantList({ 724 }));
+    QCOMPARE(dropDown.value(), std::optional<QVariant>(724));
+    QCOMPARE(dropDown.selectedCaption(), QStringLiteral("Spain"));
+    QCOMPARE(dropDown.box()->accessibleName(), QStringLiteral("Country"));
+    QCOMPARE(dropDown.box()->accessibleDescription(), QStringLiteral("Spain"));
+    QTRY_VERIFY(!dropDown.choiceDialog());
+
+    dropDown.openChoices();
+    QTest::keyClick(dropDown.choiceDialog()->keywordField(), Qt::Key_Down);
+    QTest::keyClick(dropDown.choiceDialog()->keywordField(), Qt::Key_Return);
+    QCOMPARE(chosen, QVariantList({ 724, 250 }));
+}
+
+void AppDropDownSearchSingleTest::escapeClosesWithoutChoosing()
+{
+    int changes = 0;
+    AppDropDownSearchSingle dropDown(QStringLiteral("Country"),
+        { .choices = countries(), .value = QVariant(380), .onChanged = [&changes](const QVariant&) {
+             ++changes;
+         } });
+    dropDown.show();
+    QCOMPARE(dropDown.selectedCaption(), QStringLiteral("Italy"));
+    dropDown.openChoices();
+    QPointer<ChoiceSearchDialog> dialog = dropDown.choiceDialog();
+    QTest::keyClick(dialog->keywordField(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(changes, 0);
+    QCOMPARE(dropDown.value(), std::optional<QVariant>(380));
+}
+
+void AppDropDownSearchSingleTest::clearEmptiesTheSelection()
+{
+    int clears = 0;
+    AppDropDownSearchSingle dropDown(QStringLiteral("Country"),
+        { .choices = countries(),
+            .value = QVariant(250),
+            .onClear = [&clears] { ++clears; },
+            .clearLabel = QStringLiteral("Clear") });
+    dropDown.resize(320, dropDown.sizeHint().height());
+    dropDown.show();
+    AppIconButton* clear = dropDown.box()->clearButton();
+    QVERIFY(clear->isVisible());
+    QCOMPARE(clear->accessibleName(), QStringLiteral("Clear"));
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(clears, 1);
+    QCOMPARE(dropDown.value(), std::nullopt);
+    QCOMPARE(dropDown.selectedCaption(), QString());
+    QVERIFY(!clear->isVisible());
+    QVERIFY2(!dropDown.choiceDialog(), "clearing does not open the list");
+}
+
+void AppDropDownSearchSingleTest::errorTextShowsBelowTheBox()
+{
+    AppDropDownSearchSingle dropDown(
+        QStringLiteral("Country"), { .errorText = QStringLiteral("Choose a country") });
+    dropDown.show();
+    auto* error = dropDown.findChild<ThemedLabel*>(QStringLiteral("errorText"));
+    QVERIFY(error->isVisible());
+    QCOMPARE(error->text(), QStringLiteral("Choose a country"));
+    dropDown.setErrorText(QString());
+    QVERIFY(!error->isVisible());
+}
+
+QTEST_MAIN(AppDropDownSearchSingleTest)
+#include "AppDropDownSearchSingleTest.moc"

@@ -1,0 +1,47 @@
+#include "GalleryPictures.h"
+#include "GalleryRenderer.h"
+#include "GallerySections.h"
+#include "TempAppDir.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppCard.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+// Renders every sheet of the component gallery to PNG files under the build folder
+// (VELTRA_GALLERY_OUTPUT), so anyone can look at the kit.
+class GalleryRenderTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rendersEverySheet();
+};
+
+void GalleryRenderTest::rendersEverySheet()
+{
+    const TempAppDir appDir;
+    qputenv("XDG_CACHE_HOME", QDir(appDir.rootPath()).filePath(QStringLiteral("cache")).toUtf8());
+    applyVeltraTheme(*qApp, buildVeltraTheme());
+    const GalleryPictures pictures;
+    std::vector<GallerySection> sections = buildGallerySections(pictures);
+    QVERIFY(sections.size() >= 9);
+    const GalleryRenderer renderer(pictures.stalledUrl());
+    const QString folder = QStringLiteral(VELTRA_GALLERY_OUTPUT);
+    for (GallerySection& section : sections) {
+        const QString path = renderer.render(section, folder);
+        const QImage image(path);
+        QVERIFY2(!image.isNull(), qPrintable(path));
+        QCOMPARE(image.width(), section.width);
+        QVERIFY2(image.height() > 40, qPrintable(section.name + QStringLiteral(" has content")));
+        for (const AppCard* card : section.widget->findChildren<AppCard*>()) {
+            const bool meantToStayBusy = card->imageUrl() == pictures.stalledUrl();
+            QCOMPARE(card->pictureState() == AppCard::PictureState::Loading, meantToStayBusy);
+        }
+    }
+}
+
+QTEST_MAIN(GalleryRenderTest)
+#include "GalleryRenderTest.moc"

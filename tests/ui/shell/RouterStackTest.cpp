@@ -1,0 +1,332 @@
+#include "ShellTestWindow.h"
+
+#include "entity/NewsModel.h"
+#include "entity/WishlistModel.h"
+#include "ui/shell/MissingPage.h"
+#include "ui/shell/ModalOverlay.h"
+#include "ui/shell/DialogUtil.h"
+#include "ui/kit/ProgressDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <QCoroFuture>
+
+#include <memory>
+
+namespace {
+
+// A page that says which route and record it was built from.
+class RecordingPage : public QLabel
+{
+public:
+    explicit RecordingPage(const AppRoute& route)
+        : QLabel(route.toString())
+        , route(route)
+    {
+    }
+    AppRoute route;
+};
+
+QStringList names(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list.append(QString::fromLatin1(text));
+    return list;
+}
+
+std::shared_ptr<WishlistModel> aWishlist()
+{
+    return std::make_shared<WishlistModel>();
+}
+
+QCoro::Task<> awaitAndCount(QFuture<void> future, int& completions)
+{
+    co_await future;
+    ++completions;
+}
+
+} // namespace
+
+class RouterStackTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsWithTheSplashPageAlone()
+    {
+        ShellTestWindow shell;
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute" }));
+        QWidget* splash = shell.router().top();
+        QVERIFY(qobject_cast<MissingPage*>(splash));
+        QVERIFY(splash->isVisible());
+        QCOMPARE(splash->geometry(), shell.view().rect());
+    }
+
+    void builtPagesReceiveTheirRecord()
+    {
+        ShellTestWindow shell;
+        shell.router().setPageBuilder(RouteName::NewsDetail, [](const AppRoute& route) { return new RecordingPage(route); });
+        const auto post = std::make_shared<NewsModel>();
+        shell.router().push(AppRoute(NewsDetailRouteArgs { .newsModel = post }));
+
+        auto* page = dynamic_cast<RecordingPage*>(shell.router().top());
+        QVERIFY(page);
+        QCOMPARE(page->route.argsAs<NewsDetailRouteArgs>().newsModel, post);
+        QCOMPARE(page->objectName(), QStringLiteral("NewsDetailRoute"));
+    }
+
+    void pushShowsTheNewPageAndPopShowsTheOneBelow()
+    {
+        ShellTestWindow shell;
+        QWidget* splash = shell.router().top();
+        shell.router().push(AppRoute(RouteName::SignIn));
+        QWidget* signIn = shell.router().top();
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute", "SignInRoute" }));
+        QVERIFY(signIn->isVisible());
+        QVERIFY(!splash->isVisible());
+
+        QVERIFY(shell.router().pop());
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute" }));
+        QVERIFY(splash->isVisible());
+        QPointer<QWidget> gone(signIn);
+        QTRY_VERIFY(!gone);
+    }
+
+    void pushCompletesWhenItsPageIsPopped()
+    {
+        ShellTestWindow shell;
+        int completions = 0;
+        auto waiting = awaitAndCount(shell.router().push(AppRoute(RouteName::SignUp)), completions);
+        shell.router().push(AppRoute(RouteName::ChangePassword));
+        shell.router().pop();
+        QTest::qWait(0);
+        QCOMPARE(completions, 0); // the page above it closed, not the pushed one
+
+        shell.router().pop();
+        QTRY_COMPARE(completions, 1);
+        QVERIFY(waiting.isReady());
+    }
+
+    void popNeverEmptiesTheStack()
+    {
+        ShellTestWindow shell;
+        QVERIFY(!shell.router().pop());
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute" }));
+        QVERIFY(shell.router().top()->isVisible());
+    }
+
+    void replaceStackLeavesOnlyTheNewPage()
+    {
+        ShellTestWindow shell;
+        shell.router().push(AppRoute(RouteName::SignUp));
+        const QFuture<void> signUp = shell.router().push(AppRoute(RouteName::SignIn));
+
+        const QFuture<void> home = shell.router().replaceStack(AppRoute(RouteName::Home));
+
+        QCOMPARE(shell.stackNames(), names({ "HomeRoute" }));
+        QVERIFY(signUp.isFinished());
+        QVERIFY(!home.isFinished());
+        QVERIFY(shell.router().top()->isVisible());
+    }
+
+    // From a page three levels deep under the wishlist tab, the news tab leaves exactly the news
+    // list on the stack.
+    void choosingATabFromDeepInsideAnotherLeavesOnePage()
+    {
+        ShellTestWindow shell;
+        const auto wishlist = aWishlist();
+        shell.router().replaceStack(AppRoute(RouteName::WishlistList));
+        shell.router().push(AppRoute(WishlistBrandRouteArgs { .addMode = true, .wishlistModel = wishlist }));
+        shell.router().push(AppRoute(WishlistChartRouteArgs { .wishlistModel = wishlist }));
+        shell.router().showBottomSheet(new QLabel(QStringLiteral("rows")));
+        QCOMPARE(shell.router().depth(), 4);
+
+        shell.router().replaceStack(AppRoute(RouteName::NewsList));
+
+        QCOMPARE(shell.stackNames(), names({ "NewsListRoute" }));
+        QVERIFY(shell.router().top()->isVisible());
+    }
+
+    void replaceStackKeepsAPageShownDuringTheMove()
+    {
+        ShellTestWindow shell;
+        QList<int> depths;
+        QObject recording; // goes first, so the shell's teardown records nothing
+        connect(&shell.router(), &AppRouter::stackChanged, &recording, [&] { depths.append(shell.router().depth()); });
+        shell.router().replaceStack(AppRoute(RouteName::Profile));
+        QVERIFY(!depths.contains(0));
+        QCOMPARE(depths.constLast(), 1);
+    }
+
+    void popToRootRemovesPagesDialogsAndSheets()
+    {
+        ShellTestWindow shell;
+        shell.router().push(AppRoute(RouteName::SignIn));
+        shell.router().showBottomSheet(new QLabel(QStringLiteral("sheet")));
+        shell.router().pushPage(new QLabel(QStringLiteral("plain")));
+        circularProgressLoading(shell.router().top(), QStringLiteral("Working"));
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute", "SignInRoute", "sheet", "page", "dialog" }));
+
+        shell.router().popToRoot();
+
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute" }));
+        QVERIFY(shell.router().top()->isVisible());
+    }
+
+    void oneProgressDialogGoesWithOnePop()
+    {
+        ShellTestWindow shell;
+        QWidget* splash = shell.router().top();
+        ProgressDialog* progress = circularProgressLoading(splash, QStringLiteral("Download pdf..."));
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute", "dialog" }));
+        QVERIFY(progress->isVisible());
+        QVERIFY(splash->isVisible()); // the page stays under the barrier
+
+        shell.router().pop();
+
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute" }));
+        QPointer<ProgressDialog> gone(progress);
+        QTRY_VERIFY(!gone);
+    }
+
+    void aPagePushedAboveASheetHidesIt()
+    {
+        ShellTestWindow shell;
+        auto* rows = new QLabel(QStringLiteral("rows"));
+        shell.router().showBottomSheet(rows, { .dismissible = false });
+        QVERIFY(rows->isVisible());
+        shell.router().push(AppRoute(WishlistCustomItemGalleryRouteArgs {}));
+        QVERIFY(!rows->isVisible());
+
+        shell.router().pop();
+        QVERIFY(rows->isVisible());
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute", "sheet" }));
+    }
+
+    void sheetTakesEightyPercentOfTheHeight()
+    {
+        ShellTestWindow shell;
+        auto* content = new QLabel(QStringLiteral("items"));
+        shell.router().showBottomSheet(content);
+        QTRY_COMPARE(content->geometry().bottom(), shell.view().rect().bottom());
+        QCOMPARE(content->height(), 560);
+        QVERIFY(!content->mask().isEmpty()); // rounded top corners
+        QVERIFY(!content->mask().contains(QPoint(0, 0)));
+    }
+
+    void dismissibleSheetClosesOnAClickOutsideOrEscape()
+    {
+        ShellTestWindow shell;
+        auto* content = new QLineEdit;
+        shell.router().showBottomSheet(content);
+        auto* overlay = qobject_cast<ModalOverlay*>(content->parentWidget());
+        QVERIFY(overlay);
+        QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute" }));
+
+        auto* second = new QLineEdit;
+        shell.router().showBottomSheet(second);
+        QTRY_VERIFY(second->hasFocus());
+        QTest::keyClick(second, Qt::Key_Escape);
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute" }));
+    }
+
+    void undismissibleSheetIgnoresClicksOutsideAndEscape()
+    {
+        ShellTestWindow shell;
+        auto* content = new QLineEdit;
+        shell.router().showBottomSheet(content, { .dismissible = false });
+        auto* overlay = qobject_cast<ModalOverlay*>(content->parentWidget());
+        QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::keyClick(content, Qt::Key_Escape);
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute", "sheet" }));
+    }
+
+    void draggingADismissibleSheetDownClosesIt()
+    {
+        ShellTestWindow shell;
+        auto* content = new QWidget;
+        shell.router().showBottomSheet(content);
+        QTRY_COMPARE(content->geometry().bottom(), shell.view().rect().bottom());
+        auto* overlay = content->parentWidget();
+        const QPoint start = content->geometry().topLeft() + QPoint(300, 40);
+        QTest::mousePress(content, Qt::LeftButton, {}, QPoint(300, 40));
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(0, 300)), overlay->mapToGlobal(QPointF(start + QPoint(0, 300))),
+            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &move);
+        QTest::mouseRelease(overlay, Qt::LeftButton, {}, start + QPoint(0, 300));
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute" }));
+    }
+
+    void focusStaysInsideTheTopOverlay()
+    {
+        ShellTestWindow shell;
+        auto* pageField = new QLineEdit;
+        shell.router().pushPage(pageField);
+        QTRY_VERIFY(pageField->hasFocus());
+
+        auto* sheet = new QWidget;
+        auto* first = new QLineEdit(sheet);
+        auto* second = new QLineEdit(sheet);
+        second->move(0, 60);
+        shell.router().showBottomSheet(sheet);
+        QTRY_VERIFY(first->hasFocus());
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(second->hasFocus());
+        QTest::keyClick(second, Qt::Key_Tab);
+        QVERIFY(first->hasFocus()); // wrapped, never reaching the page below
+
+        shell.router().pop();
+        QTRY_VERIFY(pageField->hasFocus()); // back where it was
+    }
+
+    void tabRoutesFadeAndPlainRoutesUseTheStandardTransition()
+    {
+        ShellTestWindow shell;
+        shell.router().replaceStack(AppRoute(RouteName::Home));
+        QVERIFY(shell.view().runningTransition());
+        QCOMPARE(shell.view().runningTransition()->style(), PageTransition::Style::Fade);
+
+        shell.router().push(AppRoute(RouteName::ChangePassword));
+        QVERIFY(shell.view().runningTransition());
+        QCOMPARE(shell.view().runningTransition()->style(), PageTransition::Style::Standard);
+        QVERIFY(shell.waitForTransitions());
+        QVERIFY(shell.router().top()->isVisible());
+    }
+
+    void aDialogOpenedDuringAPageChangeShowsAtOnce()
+    {
+        ShellTestWindow shell;
+        shell.router().push(AppRoute(RouteName::SignIn));
+        QVERIFY(shell.view().runningTransition());
+        circularProgressLoading(shell.router().top(), QStringLiteral("Download items..."));
+        QCOMPARE(shell.view().runningTransition(), nullptr);
+    }
+
+    void aPageThatClosesItselfLeavesTheStack()
+    {
+        ShellTestWindow shell;
+        auto* page = new QLabel(QStringLiteral("plain"));
+        const QFuture<void> done = shell.router().pushPage(page);
+        delete page;
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute" }));
+        QVERIFY(done.isFinished());
+        QVERIFY(shell.router().top()->isVisible());
+    }
+
+    void widgetsFindTheirRouter()
+    {
+        ShellTestWindow shell;
+        auto* page = new QWidget;
+        auto* inside = new QLabel(page);
+        shell.router().pushPage(page);
+        QCOMPARE(&AppRouter::of(inside), &shell.router());
+    }
+};
+
+QTEST_MAIN(RouterStackTest)
+#include "RouterStackTest.moc"

@@ -1,0 +1,276 @@
+#include "ShellTestWindow.h"
+
+#include "ui/shell/AppLocalization.h"
+#include "ui/shell/SystemLocaleFollower.h"
+#include "ui/shell/Translate.h"
+#include "ui/shell/TranslationTable.h"
+#include "ui/shell/MissingPage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every translation key with its English text, exactly as the client must show it.
+const QList<std::pair<const char*, QString>> englishTable {
+    { "alertDialogAttention", u"Attention!"_s },
+    { "alertDialogOk", u"OK"_s },
+    { "alertDialogCancel", u"Cancel"_s },
+    { "close", u"Close"_s },
+    { "delete", u"Delete"_s },
+    { "pageEmpty", u"Nothing to show."_s },
+    { "fieldMandatory", u"Field mandatory."_s },
+    { "invalidCredential", u"Invalid credential."_s },
+    { "itemPage", u"Items"_s },
+    { "loadingDownloadItem", u"Download items..."_s },
+    { "loadingDownloadPdf", u"Download pdf..."_s },
+    { "loadingParsePdf", u"Parse pdf..."_s },
+    { "mailCopied", u"Mail copied"_s },
+    { "splashTitle", u"VELTRA"_s },
+    { "splashSubTitle", u"Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali"_s },
+    { "signIn", u"Sign In"_s },
+    { "signInWelcome", u"Hi!"_s },
+    { "signInSubTitle", u"Enter your credentials to continue."_s },
+    { "signInUsername", u"Username"_s },
+    { "signInPassword", u"Password"_s },
+    { "signInOr", u"OR"_s },
+    { "signInToSignUp", u"Create your account"_s },
+    { "profileRecoveryPassword", u"Recovery password"_s },
+    { "signInRecoveryPasswordTitle", u"Forgot your password?"_s },
+    { "signInRecoveryPasswordMessage", u"We will send you a password to the email used during registration."_s },
+    { "signInRecoveryPasswordReturnTitle", u"Perfect!"_s },
+    { "signInRecoveryPasswordReturnMessage", u"We have sent you a new password."_s },
+    { "singUp", u"Sing Up"_s },
+    { "signUpWelcome", u"Welcome!"_s },
+    { "signUpSubTitle", u"SignUp to access"_s },
+    { "signUpCardBusiness", u"Business information"_s },
+    { "signUpBusinessName", u"Business Name"_s },
+    { "signUpLegalRepresentativeName", u"Legal Representative Name"_s },
+    { "signUpLegalRepresentativeLastName", u"Legal Representative Last Name"_s },
+    { "signUpVatCode", u"Vat Code"_s },
+    { "signUpCardLocation", u"Business location"_s },
+    { "signUpCountry", u"Country"_s },
+    { "signUpAddress", u"Address"_s },
+    { "signUpCity", u"City"_s },
+    { "signUpZipCode", u"Zip Code"_s },
+    { "signUpCardContact", u"Business contact"_s },
+    { "signUpEmail", u"Email"_s },
+    { "signUpPhone", u"Phone"_s },
+    { "signUpMobile", u"Mobile"_s },
+    { "signUpCardCredential", u"SignIn credentials"_s },
+    { "signUpPassword", u"Password"_s },
+    { "signUpConfirmPassword", u"Confirm password"_s },
+    { "passwordLengthError", u"Password must be at least 8 characters."_s },
+    { "passwordNotMatch", u"Password not match."_s },
+    { "signUpDoneTitle", u"Done!"_s },
+    { "signUpDoneMessage", u"Your registration has been taken care of. Soon you will receive an email of successful creation of the account."_s },
+    { "homePage", u"Home"_s },
+    { "homePageWishlistOpened", u"Wishlist not synced"_s },
+    { "homePageDocumentNew", u"New document"_s },
+    { "homePageContactNumber", u"Contact"_s },
+    { "numberToCall", u"Number to call"_s },
+    { "numberToSendWhatsapp", u"Number to send Whatsapp messages"_s },
+    { "newVersionAvailable", u"New version"_s },
+    { "newVersionAvailableMessage", u"New version available for the Veltra app"_s },
+    { "downloadNewVersionApp", u"Download new version"_s },
+    { "newsPage", u"News"_s },
+    { "newsDetailPage", u"News detail"_s },
+    { "newsDetailTitle", u"News title"_s },
+    { "newsDetailBody", u"News body"_s },
+    { "newsItems", u"Items related"_s },
+    { "documentPage", u"Documents"_s },
+    { "profilePage", u"Profile"_s },
+    { "profileChangePassword", u"Change password"_s },
+    { "logout", u"Logout"_s },
+    { "logoutWarningMessage", u"Logout will erase all data. Are you sure?"_s },
+    { "eraseAccountRequest", u"Erase account request"_s },
+    { "eraseAccountRequestMessage", u"By continuing, he user will be deleted from the Veltra portal, with all related associated data. Continue?"_s },
+    { "changePasswordButtonLabel", u"Change password"_s },
+    { "changePasswordOldPassword", u"Old password"_s },
+    { "changePasswordNewPassword", u"New password"_s },
+    { "changePasswordConfirmPassword", u"Confirm password"_s },
+    { "changePasswordErrorOldPassword", u"Old password not match the one in use."_s },
+    { "changePasswordErrorNewPasswordEqual", u"New password is equal to old password."_s },
+    { "changePasswordErrorConfirmPassword", u"Confirm password not match the new password."_s },
+    { "changePasswordDoneTitle", u"Password changed"_s },
+    { "changePasswordDoneMessage", u"Your password has been changed."_s },
+    { "wishlistPage", u"Wishlist"_s },
+    { "wishlistPageSearch", u"Search wishlist..."_s },
+    { "itemPageQty", u"References"_s },
+    { "deleteWishlist", u"Do you want to delete the wishlist?"_s },
+    { "wishlistBrandPage", u"Brand"_s },
+    { "wishlistDescription", u"Wishlist description"_s },
+    { "wishlistNameError", u"Wishlist name is mandatory."_s },
+    { "wishlistAddItemsFromList", u"Add items from list"_s },
+    { "wishlistBrandPdfPage", u"PDF Brand list"_s },
+    { "wishlistChart", u"Chart"_s },
+    { "wishlistNote", u"Note"_s },
+    { "wishlistDone", u"Complete"_s },
+    { "wishlistChartCheckoutAlert", u"Checkout"_s },
+    { "wishlistChartCheckoutMessage", u"What do you want to do? Finalize and send the wishlist or save for further changes?"_s },
+    { "wishlistChartCheckoutFinalize", u"Finalize"_s },
+    { "wishlistChartCheckoutDraft", u"Save as draft"_s },
+    { "wishlistItemPage", u"Items"_s },
+    { "wishlistItemInOrder", u"Ordered"_s },
+    { "wishlistItemFilterProduct", u"Brand"_s },
+    { "wishlistResetFilter", u"Reset"_s },
+    { "wishlistItemFilterContains", u"Contain"_s },
+    { "wishlistItemFilterStartsWith", u"Starts with"_s },
+    { "wishlistItemFilterEndsWith", u"Ends with"_s },
+    { "wishlistItemFilterMatched", u"Matched"_s },
+    { "alertDialogRemoveItem", u"If you proceed, the item will be removed from the wishlist."_s },
+    { "wishlistCustomItemPage", u"Custom item"_s },
+    { "wishlistCustomItemCode", u"Custom item code"_s },
+    { "wishlistCustomItemName", u"Custom item name"_s },
+    { "wishlistCustomItemQuantity", u"Custom item quantity"_s },
+    { "atLeastOneFieldCustomItem", u"At least one field is mandatory between 'Custom item code' and 'Custom item name'."_s },
+    { "fieldMandatoryCustomItem", u"Field mandatory."_s },
+    { "itemSaveAlert", u"Would you like to save the changes, remain or quit without save?"_s },
+    { "itemSaveButton", u"Save"_s },
+    { "itemRemainButton", u"Remain"_s },
+    { "itemQuitWithoutSave", u"Quit without save"_s },
+    { "uploadPhotoMethod", u"Select a method"_s },
+    { "camera", u"Camera"_s },
+    { "gallery", u"Gallery"_s },
+    { "deletePhotos", u"Do you want to delete the selected photos?"_s },
+};
+
+QSet<QString> expectedKeys()
+{
+    QSet<QString> keys;
+    for (const auto& [key, text] : englishTable)
+        keys.insert(QString::fromLatin1(key));
+    return keys;
+}
+
+// The message ids of one table's source file.
+QSet<QString> idsInSource(const QString& fileName)
+{
+    QFile file(QDir(QStringLiteral(VELTRA_L10N_SOURCE_DIR)).filePath(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> ids;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"message")
+            ids.insert(xml.attributes().value(QLatin1StringView("id")).toString());
+    }
+    return xml.hasError() ? QSet<QString>() : ids;
+}
+
+const TranslationTable* table(const char* localeKey)
+{
+    return AppLocalization().tableFor(QLocale(QString::fromLatin1(localeKey)));
+}
+
+} // namespace
+
+class TranslationTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void holdsThreeTablesInOrder()
+    {
+        const auto& keys = AppLocalization().keys();
+        QCOMPARE(keys.size(), 3);
+        QCOMPARE(keys[0].localeKey, u"en"_s);
+        QCOMPARE(keys[1].localeKey, u"it"_s);
+        QCOMPARE(keys[2].localeKey, u"fr"_s);
+        QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
+        QCOMPARE(englishTable.size(), 120);
+    }
+
+    void englishTableHoldsEveryTextExactly()
+    {
+        const TranslationTable* english = table("en");
+        QVERIFY(english);
+        for (const auto& [key, text] : englishTable) {
+            const QString found = english->text(QString::fromLatin1(key));
+            QVERIFY2(!found.isNull(), key);
+            QCOMPARE(found, text);
+        }
+    }
+
+    void everyTableHoldsEveryKey_data()
+    {
+        QTest::addColumn<QString>("localeKey");
+        QTest::newRow("English") << u"en"_s;
+        QTest::newRow("Italian") << u"it"_s;
+        QTest::newRow("French") << u"fr"_s;
+    }
+
+    void everyTableHoldsEveryKey()
+    {
+        QFETCH(QString, localeKey);
+        const TranslationTable* translations = table(localeKey.toLatin1().constData());
+        QVERIFY(translations);
+        for (const auto& [key, text] : englishTable)
+            QVERIFY2(!translations->text(QString::fromLatin1(key)).isEmpty(), key);
+        // And nothing else: the sources hold exactly the same keys.
+        QCOMPARE(idsInSource(u"veltra_%1.ts"_s.arg(localeKey)), expectedKeys());
+    }
+
+    void lookupFollowsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Italian (Switzerland)") << u"it_CH"_s << u"alertDialogRemoveItem"_s
+                                               << u"Se procedi l'elemento verrà rimosso dal carrello."_s;
+        QTest::newRow("Italian (Italy)") << u"it_IT"_s << u"itemPage"_s << u"Articoli"_s;
+        QTest::newRow("French (Canada)") << u"fr_CA"_s << u"fieldMandatory"_s << u"Champ obligatoire."_s;
+        QTest::newRow("French apostrophe") << u"fr_FR"_s << u"signInRecoveryPasswordMessage"_s
+                                           << u"Nous vous enverrons un nouveau password a l’email utilisee en phase d’enregistrement."_s;
+        QTest::newRow("German falls back to English") << u"de_DE"_s << u"alertDialogCancel"_s << u"Cancel"_s;
+        QTest::newRow("Chinese falls back to English") << u"zh_CN"_s << u"singUp"_s << u"Sing Up"_s;
+        QTest::newRow("English keeps the Italian subtitle")
+            << u"en_US"_s << u"splashSubTitle"_s
+            << u"Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali"_s;
+        QTest::newRow("Italian keeps OK") << u"it_IT"_s << u"alertDialogOk"_s << u"OK"_s;
+        QTest::newRow("French keeps Download pdf") << u"fr_FR"_s << u"loadingDownloadPdf"_s << u"Download pdf..."_s;
+        QTest::newRow("Italian keeps Parse pdf") << u"it_IT"_s << u"loadingParsePdf"_s << u"Parse pdf..."_s;
+        QTest::newRow("unknown key, Italian") << u"it_IT"_s << u"noSuchKey"_s << u"noSuchKey"_s;
+        QTest::newRow("unknown key, German") << u"de_DE"_s << u"noSuchKey"_s << u"noSuchKey"_s;
+    }
+
+    void lookupFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        AppLocalization().install(QLocale(locale));
+        QCOMPARE(l10n::tr(key), expected);
+        QCOMPARE(l10n::tr(key.toUtf8().constData()), expected);
+    }
+
+    void aLocaleChangeRetranslatesEveryOpenPage()
+    {
+        QLocale systemLocale(u"en_US"_s);
+        SystemLocaleFollower follower([&systemLocale] { return systemLocale; });
+        ShellTestWindow shell;
+        auto* splash = qobject_cast<MissingPage*>(shell.router().top());
+        shell.router().push(AppRoute(RouteName::SignIn));
+        auto* signIn = qobject_cast<MissingPage*>(shell.router().top());
+        QVERIFY(splash && signIn);
+        QCOMPARE(signIn->message(), u"Nothing to show."_s);
+
+        systemLocale = QLocale(u"it_IT"_s);
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LocaleChange));
+
+        QTRY_COMPARE(signIn->message(), u"Niente da mostrare..."_s);
+        QCOMPARE(splash->message(), u"Niente da mostrare..."_s); // hidden below, redrawn as well
+        QCOMPARE(QLocale().name(), u"it_IT"_s);
+        QCOMPARE(follower.currentLocale().name(), u"it_IT"_s);
+    }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"

@@ -1,0 +1,177 @@
+#include "ui/wishlist/WishlistQuantityField.h"
+
+#include "ui/kit/ActiveTheme.h"
+#include "content/QuantityValidator.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace {
+
+// A text state with the interface of a wishlist row's quantity state, normalising like the
+// quantity rules do: leading zeros go, the cursor then moves to the end.
+class NormalisingTextState : public QObject
+{
+    Q_OBJECT
+
+public:
+    const QString& text() const { return m_text; }
+    int selectionStart() const { return m_start; }
+    int selectionEnd() const { return m_end; }
+    void setValue(const QString& text, int start, int end)
+    {
+        if (text == m_text && start == m_start && end == m_end)
+            return;
+        m_text = text;
+        m_start = start;
+        m_end = end;
+        Q_EMIT changed();
+    }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString m_text;
+    int m_start = 0;
+    int m_end = 0;
+};
+
+} // namespace
+
+class WishlistQuantityFieldTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void validatorKeepsDigitsUpToNine_data();
+    void validatorKeepsDigitsUpToNine();
+    void typedLettersAndATenthDigitAreRefused();
+    void pastedTextKeepsItsDigits();
+    void pastingBeyondNineDigitsIsRefused();
+    void everyEditReachesTheStateThenThePage();
+    void hasTheCompactLook();
+};
+
+void WishlistQuantityFieldTest::validatorKeepsDigitsUpToNine_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("keptCursor");
+
+    QTest::newRow("digits") << "123" << 3 << true << "123" << 3;
+    QTest::newRow("letters dropped") << "12a3" << 4 << true << "123" << 3;
+    QTest::newRow("cursor before the letter") << "1x23" << 1 << true << "123" << 1;
+    QTest::newRow("signs and separators dropped") << "-1.000,5" << 8 << true << "10005" << 5;
+    QTest::newRow("other scripts' digits dropped") << QStringLiteral("1\u0663") << 2 << true << "1" << 1;
+    QTest::newRow("empty") << "" << 0 << true << "" << 0;
+    QTest::newRow("nine digits") << "999999999" << 9 << true << "999999999" << 9;
+    QTest::newRow("tenth digit") << "9999999991" << 10 << false << "" << 0;
+    QTest::newRow("ten digits among letters") << "12345abc67890" << 13 << false << "" << 0;
+}
+
+void WishlistQuantityFieldTest::validatorKeepsDigitsUpToNine()
+{
+    QFETCH(QString, input);
+    QFETCH(int, cursor);
+    QFETCH(bool, accepted);
+    QFETCH(QString, kept);
+    QFETCH(int, keptCursor);
+
+    const QuantityValidator validator;
+    const QValidator::State state = validator.validate(input, cursor);
+    QCOMPARE(state == QValidator::Acceptable, accepted);
+    if (accepted) {
+        QCOMPARE(input, kept);
+        QCOMPARE(cursor, keptCursor);
+    }
+}
+
+void WishlistQuantityFieldTest::typedLettersAndATenthDigitAreRefused()
+{
+    WishlistQuantityField field(QStringLiteral("Quantity"), {}, 38, KeyboardType::Text);
+    field.show();
+    QTest::keyClicks(&field, QStringLiteral("12a3"));
+    QCOMPARE(field.text(), QStringLiteral("123"));
+    QTest::keyClicks(&field, QStringLiteral("456789"));
+    QCOMPARE(field.text(), QStringLiteral("123456789"));
+    QTest::keyClicks(&field, QStringLiteral("0"));
+    QCOMPARE(field.text(), QStringLiteral("123456789"));
+    field.setCursorPosition(0);
+    QTest::keyClicks(&field, QStringLiteral("7"));
+    QCOMPARE(field.text(), QStringLiteral("123456789"));
+}
+
+void WishlistQuantityFieldTest::pastedTextKeepsItsDigits()
+{
+    WishlistQuantityField field(QStringLiteral("Quantity"), {}, 38, KeyboardType::SignedDecimalNumber);
+    field.show();
+    QApplication::clipboard()->setText(QStringLiteral("12a3"));
+    field.paste();
+    QCOMPARE(field.text(), QStringLiteral("123"));
+}
+
+void WishlistQuantityFieldTest::pastingBeyondNineDigitsIsRefused()
+{
+    WishlistQuantityField field(QStringLiteral("Quantity"), {}, 38, KeyboardType::SignedDecimalNumber);
+    field.show();
+    field.setText(QStringLiteral("12345678"));
+    field.setCursorPosition(8);
+    QApplication::clipboard()->setText(QStringLiteral("90"));
+    field.paste();
+    QCOMPARE(field.text(), QStringLiteral("12345678"));
+}
+
+void WishlistQuantityFieldTest::everyEditReachesTheStateThenThePage()
+{
+    NormalisingTextState state;
+    state.setValue(QStringLiteral("5"), 1, 1);
+    QStringList seenByPage;
+    QStringList stateWhenPageCalled;
+    WishlistQuantityField field(
+        QStringLiteral("Quantity"),
+        [&](const QString& text) {
+            seenByPage << text;
+            stateWhenPageCalled << state.text();
+            // The page's rules normalise the text: "007" becomes "7", cursor at the end.
+            const QString normal = QString::number(text.toLongLong());
+            if (normal != state.text())
+                state.setValue(normal, int(normal.size()), int(normal.size()));
+        },
+        40, KeyboardType::SignedDecimalNumber);
+    field.bindTextState(&state);
+    field.show();
+    QCOMPARE(field.text(), QStringLiteral("5"));
+
+    field.selectAll();
+    QTest::keyClicks(&field, QStringLiteral("007"));
+    // "00" is normalised to "0" at once, so the third key makes "07".
+    QCOMPARE(seenByPage, QStringList({ "0", "00", "07" }));
+    QCOMPARE(stateWhenPageCalled, QStringList({ "0", "00", "07" }));
+    QCOMPARE(field.text(), QStringLiteral("7"));
+    QCOMPARE(field.cursorPosition(), 1);
+
+    // Changes of the state (a plus button) show in the field without calling the page.
+    state.setValue(QStringLiteral("8"), 1, 1);
+    QCOMPARE(field.text(), QStringLiteral("8"));
+    QCOMPARE(seenByPage.size(), 3);
+
+    field.bindTextState<NormalisingTextState>(nullptr);
+    state.setValue(QStringLiteral("9"), 1, 1);
+    QCOMPARE(field.text(), QStringLiteral("8"));
+}
+
+void WishlistQuantityFieldTest::hasTheCompactLook()
+{
+    const WishlistQuantityField field(QStringLiteral("Quantity"), {}, 38, KeyboardType::Text);
+    QCOMPARE(field.size(), QSize(88, 38));
+    QCOMPARE(field.alignment(), Qt::AlignCenter);
+    QCOMPARE(field.accessibleName(), QStringLiteral("Quantity"));
+    QCOMPARE(WishlistQuantityField(QString(), {}, 40, KeyboardType::Text).height(), 40);
+}
+
+QTEST_MAIN(WishlistQuantityFieldTest)
+#include "WishlistQuantityFieldTest.moc"
