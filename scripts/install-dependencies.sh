@@ -15,6 +15,7 @@ packages=(
     libcpp-httplib-dev libssl-dev openssl curl ffmpeg
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
     xvfb xauth
+    clang-format python3
 )
 
 missing=()
