@@ -16,8 +16,6 @@
 #include "repository/Repository.h"
 #include "ui/shell/AppRouter.h"
 #include "core/DetachedTask.h"
-#include "server/ErrorManagement.h"
-#include "ui/kit/SnackBar.h"
 #include "ui/kit/TextEditingController.h"
 #include "core/ValidationBlock.h"
 
@@ -150,28 +148,17 @@ void SignInPage::submit()
 
 QCoro::Task<> SignInPage::signIn(QString email, QString password)
 {
-    QPointer self(this);
-    setLoading(true);
-    try {
-        co_await repository().userRepository.login(email, password);
-    } catch (...) {
-        if (self) {
-            showSnackBar(this, errorManagement(std::current_exception()));
-            setLoading(false);
-            setErrors(QStringLiteral("invalidCredential"), QStringLiteral("invalidCredential"));
-        }
-        co_return;
-    }
-    if (!self)
-        co_return;
-    setLoading(false);
-    AppRouter::of(this).replaceStack(AppRoute(RouteName::Home));
+    const auto markCredentials = [this](std::exception_ptr) {
+        setErrors(QStringLiteral("invalidCredential"), QStringLiteral("invalidCredential"));
+        return true;
+    };
+    if (co_await runOperation(repository().userRepository.login(email, password), markCredentials))
+        AppRouter::of(this).replaceStack(AppRoute(RouteName::Home));
 }
 
 void SignInPage::startRecovery()
 {
-    runDetached(recoverPassword(this, m_recoveryText, [this](bool loading) { setLoading(loading); }),
-        "Password recovery");
+    runDetached(recoverPassword(this, m_recoveryText), "Password recovery");
 }
 
 void SignInPage::setLoading(bool loading)

@@ -29,7 +29,7 @@ private:
     void submit();
     QCoro::Task<> signIn(QString email, QString password);
     void startRecovery();
-    void setLoading(bool loading);
+    void setLoading(bool loading) override;
     // Translation keys; empty clears.
     void setErrors(const QString& emailError, const QString& passwordError);
 

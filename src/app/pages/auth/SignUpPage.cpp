@@ -25,8 +25,6 @@
 #include "ui/shell/AppRouter.h"
 #include "core/DetachedTask.h"
 #include "ui/shell/DialogUtil.h"
-#include "server/ErrorManagement.h"
-#include "ui/kit/SnackBar.h"
 #include "core/ValidationBlock.h"
 
 #include <QVBoxLayout>
@@ -227,21 +225,12 @@ void SignUpPage::afterFirstFrame()
 
 QCoro::Task<> SignUpPage::loadCountries()
 {
-    QPointer self(this);
-    setLoading(true);
-    try {
-        QList<CountryModel> countries = co_await repository().userRepository.getCountries();
-        if (!self)
-            co_return;
-        m_state.countries = CountryChoices::sortedByName(std::move(countries));
-        m_countryField->setChoices(countryChoices());
-        setLoading(false);
-    } catch (...) {
-        if (self) {
-            showSnackBar(this, errorManagement(std::current_exception()));
-            setLoading(false);
-        }
-    }
+    std::optional<QList<CountryModel>> countries
+        = co_await runOperation(repository().userRepository.getCountries());
+    if (!countries)
+        co_return;
+    m_state.countries = CountryChoices::sortedByName(std::move(*countries));
+    m_countryField->setChoices(countryChoices());
 }
 
 void SignUpPage::submit()
@@ -299,28 +288,21 @@ SignUpPayload SignUpPage::payload() const
 
 QCoro::Task<> SignUpPage::signUp(SignUpPayload payload)
 {
-    QPointer self(this);
-    setLoading(true);
-    try {
-        co_await repository().userRepository.signUp(std::move(payload));
-    } catch (const HttpRequestError&) {
-        // The server refused the request or could not be reached: its reason is worth showing.
-        if (self) {
-            showSnackBar(this, errorManagement(std::current_exception()));
-            setLoading(false);
-        }
-        co_return;
-    } catch (...) {
-        if (self) {
-            setLoading(false);
+    const auto showRefusal = [this](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const HttpRequestError&) {
+            // The server refused the request or could not be reached: its reason is worth showing.
+            return true;
+        } catch (...) {
             setFieldError(Email, QStringLiteral("invalidCredential"));
             setFieldError(Password, QStringLiteral("invalidCredential"));
+            return false;
         }
+    };
+    if (!co_await runOperation(repository().userRepository.signUp(std::move(payload)), showRefusal))
         co_return;
-    }
-    if (!self)
-        co_return;
-    setLoading(false);
+    QPointer self(this);
     QList<DialogButton> notice = PageDialogs::noticeButtons(true);
     co_await showDialogUtil(
         this, std::move(notice), l10n::tr("signUpDoneMessage"), l10n::tr("signUpDoneTitle"));

@@ -60,7 +60,7 @@ private:
     bool validate();
     SignUpPayload payload() const;
     QCoro::Task<> signUp(SignUpPayload payload);
-    void setLoading(bool loading);
+    void setLoading(bool loading) override;
     void setFieldError(Field field, const QString& key);
     void setCountryError(const QString& key);
 

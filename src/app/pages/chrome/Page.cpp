@@ -4,6 +4,8 @@
 #include "pages/chrome/PageLayout.h"
 #include "repository/Repository.h"
 #include "core/ServiceLocator.h"
+#include "server/ErrorManagement.h"
+#include "ui/kit/SnackBar.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -23,6 +25,33 @@ Repository& Page::repository()
 QString Page::errorText(const QString& key)
 {
     return key.isEmpty() ? QString() : l10n::tr(key);
+}
+
+QCoro::Task<bool> Page::runOperation(QCoro::Task<> operation, FailureHandler onFailure)
+{
+    QPointer self(this);
+    setLoading(true);
+    std::exception_ptr error;
+    try {
+        co_await std::move(operation);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!self)
+        co_return false;
+    if (error) {
+        operationFailed(error, onFailure);
+        co_return false;
+    }
+    setLoading(false);
+    co_return true;
+}
+
+void Page::operationFailed(std::exception_ptr error, const FailureHandler& onFailure)
+{
+    setLoading(false);
+    if (!onFailure || onFailure(error))
+        showSnackBar(this, errorManagement(error));
 }
 
 void Page::rebuild()

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QCoroTask>
+#include <QPointer>
 #include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <optional>
 
 class QVBoxLayout;
 class Repository;
@@ -21,6 +27,20 @@ public:
     // The text of an error held as a translation key; empty for no error.
     static QString errorText(const QString& key);
 
+    // What a page does with a failed operation once its loading state is off; answers whether the
+    // error's text (errorManagement) also shows in the snack bar.
+    using FailureHandler = std::function<bool(std::exception_ptr error)>;
+
+    // Runs a server or store operation for the page: the loading state is on while it runs and off
+    // after it, a failure shows its text in the snack bar (unless the handler answers otherwise),
+    // and once the page is gone nothing of it is touched. Answers the result, or none after a
+    // failure or when the page went meanwhile.
+    template <typename Result>
+    QCoro::Task<std::optional<Result>> runOperation(QCoro::Task<Result> operation, FailureHandler onFailure = {});
+    // The same for an operation without a result: answers whether it succeeded and the page is
+    // still there.
+    QCoro::Task<bool> runOperation(QCoro::Task<> operation, FailureHandler onFailure = {});
+
 protected:
     // Builds the page's content in the current language. Derived constructors call rebuild()
     // once their state is in place.
@@ -28,6 +48,8 @@ protected:
     // Copies what the current widgets hold into the page's state before they are replaced.
     virtual void keepState() { }
     virtual void afterFirstFrame() { }
+    // Shows or ends the page's loading state; runOperation calls it around every operation.
+    virtual void setLoading(bool loading) { Q_UNUSED(loading) }
 
     // Replaces the content with a fresh build().
     void rebuild();
@@ -36,9 +58,31 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void operationFailed(std::exception_ptr error, const FailureHandler& onFailure);
+
     QVBoxLayout* m_layout;
     QWidget* m_content = nullptr;
     // The locale the content was built in.
     QString m_builtLanguage;
     bool m_firstFrameScheduled = false;
 };
+
+template <typename Result>
+QCoro::Task<std::optional<Result>> Page::runOperation(QCoro::Task<Result> operation, FailureHandler onFailure)
+{
+    QPointer self(this);
+    setLoading(true);
+    std::exception_ptr error;
+    try {
+        Result result = co_await std::move(operation);
+        if (self) {
+            setLoading(false);
+            co_return std::optional<Result>(std::move(result));
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (self && error)
+        operationFailed(error, onFailure);
+    co_return std::nullopt;
+}

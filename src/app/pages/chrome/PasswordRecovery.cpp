@@ -5,16 +5,13 @@
 #include "pages/chrome/PageDialogs.h"
 #include "repository/Repository.h"
 #include "ui/shell/DialogUtil.h"
-#include "server/ErrorManagement.h"
-#include "ui/kit/SnackBar.h"
 
 #include <QPointer>
 #include <QWidget>
 
-QCoro::Task<> recoverPassword(
-    QWidget* page, TextEditingController* recoveryText, std::function<void(bool loading)> setLoading)
+QCoro::Task<> recoverPassword(Page* page, TextEditingController* recoveryText)
 {
-    QPointer<QWidget> self(page);
+    QPointer<Page> self(page);
     QPointer<TextEditingController> text(recoveryText);
     // Arguments are named before co_await: GCC 12 mishandles braced lists inside the expression.
     QList<DialogButton> question = PageDialogs::confirmButtons();
@@ -24,20 +21,9 @@ QCoro::Task<> recoverPassword(
     if (!self || !text || answer != DialogValue(true))
         co_return;
 
-    setLoading(true);
-    try {
-        // The address goes as typed; the request itself drops its spaces.
-        co_await Page::repository().userRepository.recoveryPassword(text->text());
-    } catch (...) {
-        if (self) {
-            showSnackBar(self, errorManagement(std::current_exception()));
-            setLoading(false);
-        }
+    // The address goes as typed; the request itself drops its spaces.
+    if (!co_await page->runOperation(Page::repository().userRepository.recoveryPassword(text->text())))
         co_return;
-    }
-    if (!self)
-        co_return;
-    setLoading(false);
     QList<DialogButton> notice = PageDialogs::noticeButtons(true);
     co_await showDialogUtil(self, std::move(notice), l10n::tr("signInRecoveryPasswordReturnMessage"),
         l10n::tr("signInRecoveryPasswordReturnTitle"));

@@ -22,8 +22,6 @@
 #include "ui/shell/AppRouter.h"
 #include "core/DetachedTask.h"
 #include "ui/shell/DialogUtil.h"
-#include "server/ErrorManagement.h"
-#include "ui/kit/SnackBar.h"
 #include "core/AppContext.h"
 #include "core/ServiceLocator.h"
 
@@ -167,20 +165,17 @@ QCoro::Task<> HomePage::start()
 QCoro::Task<> HomePage::loadData()
 {
     QPointer self(this);
-    const Repository& repo = repository();
-    try {
-        const DocumentProvider provider = documentProvider(repo);
-        auto documents = co_await provider.getDocuments(QStringLiteral("media"));
-        appContext().documents = std::move(documents);
-        appContext().wishlist = provider.getWishlistUpload();
-    } catch (...) {
-        if (self)
-            showSnackBar(this, errorManagement(std::current_exception()));
-    }
-    if (!self)
-        co_return;
-    showCounters();
-    setLoading(false);
+    co_await runOperation(refreshSharedLists());
+    if (self)
+        showCounters();
+}
+
+QCoro::Task<> HomePage::refreshSharedLists()
+{
+    const DocumentProvider provider = documentProvider(repository());
+    auto documents = co_await provider.getDocuments(QStringLiteral("media"));
+    appContext().documents = std::move(documents);
+    appContext().wishlist = provider.getWishlistUpload();
 }
 
 QCoro::Task<> HomePage::checkVersion()

@@ -30,9 +30,11 @@ private:
     QWidget* buildContactPanel();
     QCoro::Task<> start();
     QCoro::Task<> loadData();
+    // The media documents and the wishlists, from the server when it can be reached.
+    QCoro::Task<> refreshSharedLists();
     QCoro::Task<> checkVersion();
     QCoro::Task<> showNumber(const char* titleKey);
-    void setLoading(bool loading);
+    void setLoading(bool loading) override;
     void showCounters();
 
     bool m_loading;

@@ -32,7 +32,7 @@ private:
     void submit();
     QCoro::Task<> changePassword(QString newPassword);
     QCoro::Task<> rememberNewPassword(QString newPassword);
-    void setLoading(bool loading);
+    void setLoading(bool loading) override;
     void setFieldError(Field field, const QString& key);
 
     // What the page keeps across a rebuild. Errors are translation keys; empty means none.

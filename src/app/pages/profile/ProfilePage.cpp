@@ -21,8 +21,6 @@
 #include "ui/shell/AppRouter.h"
 #include "core/DetachedTask.h"
 #include "ui/shell/DialogUtil.h"
-#include "server/ErrorManagement.h"
-#include "ui/kit/SnackBar.h"
 #include "ui/kit/TextEditingController.h"
 #include "core/AppContext.h"
 
@@ -121,7 +119,7 @@ QWidget* ProfilePage::buildActions()
     addRow("changePassword", AppIcons::password, l10n::tr("profileChangePassword"), {},
         [this] { AppRouter::of(this).push(AppRoute(RouteName::ChangePassword)); });
     addRow("recoverPassword", AppIcons::lock, l10n::tr("profileRecoveryPassword"), {}, [this] {
-        runDetached(recoverPassword(this, m_recoveryText, [this](bool loading) { setLoading(loading); }),
+        runDetached(recoverPassword(this, m_recoveryText),
             "Password recovery");
     });
     addRow("licences", AppIcons::favorite, ToolkitTexts::openSourceLicences.toString(), { .chevron = true },
@@ -150,19 +148,8 @@ QCoro::Task<> ProfilePage::eraseAccount()
     const bool confirmed = co_await confirm(this, "eraseAccountRequestMessage");
     if (!self || !confirmed)
         co_return;
-    setLoading(true);
-    try {
-        co_await repository().userRepository.deleteUser();
-    } catch (...) {
-        if (self) {
-            showSnackBar(this, errorManagement(std::current_exception()));
-            setLoading(false);
-        }
+    if (!co_await runOperation(repository().userRepository.deleteUser()))
         co_return;
-    }
-    if (!self)
-        co_return;
-    setLoading(false);
     runDetached(repository().sessionRepository.logout(), "Removing the session");
     AppRouter::of(this).replaceStack(AppRoute(RouteName::SignIn));
 }

@@ -25,7 +25,7 @@ private:
     QWidget* buildActions();
     QCoro::Task<> logOut();
     QCoro::Task<> eraseAccount();
-    void setLoading(bool loading);
+    void setLoading(bool loading) override;
 
     bool m_loading = false;
     // The address typed in the recovery dialog, kept between its openings.
