@@ -1,4 +1,4 @@
-#include "ui/shell/RouteArgsFields.h"
+#include "ui/shell/RouteArgs.h"
 
 namespace RouteArgsFields {
 
