@@ -7,15 +7,15 @@
 
 #include "PortalProcess.h"
 #include "RunTask.h"
-#include "platform/SecureStore.h"
 #include "content/ItemProvider.h"
-#include "store/ItemDatabaseRepository.h"
-#include "server/transport/HttpClient.h"
+#include "core/AppContext.h"
+#include "platform/SecureStore.h"
 #include "server/api/ItemRepository.h"
 #include "server/api/SessionRepository.h"
 #include "server/api/UserRepository.h"
+#include "server/transport/HttpClient.h"
+#include "store/ItemDatabaseRepository.h"
 #include "store/ObjectStore.h"
-#include "core/AppContext.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,10 +2,10 @@
 // and prints the best time of each, their ratio, and how far the download raised the process's
 // peak memory above what it held before.
 
-#include "RunTask.h"
 #include "HttpsTestServer.h"
-#include "server/transport/HttpClient.h"
+#include "RunTask.h"
 #include "core/AppContext.h"
+#include "server/transport/HttpClient.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,7 +14,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
 #include <cstdio>
 #include <limits>
 #include <stdexcept>

@@ -13,9 +13,9 @@
 
 #include "PdfBuilder.h"
 #include "PdfContent.h"
-#include "pdf/engine/PdfDocument.h"
 #include "pdf/catalogue/BrandCatalogueParser.h"
 #include "pdf/catalogue/CatalogueCodeIndex.h"
+#include "pdf/engine/PdfDocument.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

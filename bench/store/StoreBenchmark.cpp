@@ -2,10 +2,10 @@
 // bare prepared statement run over the same 100,000 rows in one transaction, measured in the
 // same run on a file with the same schema and settings. Prints "name: value" lines.
 
+#include "core/AppContext.h"
 #include "store/DocumentDatabaseRepository.h"
 #include "store/ItemDatabaseRepository.h"
 #include "store/ObjectStore.h"
-#include "core/AppContext.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,11 +14,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
-
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <QLibrary>
 #include <QScreen>
-
 #include <stdexcept>
 #include <string>
 

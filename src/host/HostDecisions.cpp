@@ -16,8 +16,14 @@ std::optional<bool> useDarkTitleBar(std::optional<std::uint32_t> appsUseLightThe
 
 namespace {
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 void appendUtf8(std::string& out, char32_t codePoint)
 {
@@ -48,7 +54,8 @@ std::optional<std::string> toUtf8(const std::u16string& text)
         if (isHighSurrogate(unit)) {
             if (i + 1 >= text.size() || !isLowSurrogate(text[i + 1]))
                 return std::nullopt;
-            const char32_t codePoint = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
+            const char32_t codePoint
+                = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
             appendUtf8(out, codePoint);
             ++i;
         } else if (isLowSurrogate(unit)) {

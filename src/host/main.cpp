@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLibrary>
 #include <QSocketNotifier>
-
 #include <cstdio>
 
 #ifdef _WIN32

@@ -12,7 +12,8 @@ const QDateTime serverChange = QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9));
 
 std::shared_ptr<DownloadedFileModel> downloadedAt(const QDateTime& moment)
 {
-    return std::make_shared<DownloadedFileModel>(DownloadedFileModel { .fileName = QStringLiteral("Catalogue"), .updatedAt = moment });
+    return std::make_shared<DownloadedFileModel>(
+        DownloadedFileModel { .fileName = QStringLiteral("Catalogue"), .updatedAt = moment });
 }
 
 } // namespace
@@ -34,7 +35,8 @@ private Q_SLOTS:
         QTest::newRow("never downloaded") << Records {} << true << true << true;
         QTest::newRow("copy deleted") << Records { later } << false << true << true;
         QTest::newRow("parsed copy deleted") << Records { later } << true << false << true;
-        QTest::newRow("changed on the server since") << Records { downloadedAt(serverChange.addSecs(-1)) } << true << true << true;
+        QTest::newRow("changed on the server since")
+            << Records { downloadedAt(serverChange.addSecs(-1)) } << true << true << true;
         QTest::newRow("downloaded at the very instant of the change")
             << Records { downloadedAt(serverChange) } << true << true << true;
         QTest::newRow("the first record decides")
@@ -47,7 +49,8 @@ private Q_SLOTS:
         QFETCH(bool, copyExists);
         QFETCH(bool, parsedCopyExists);
         QFETCH(bool, downloadNeeded);
-        QCOMPARE(catalogueDownloadNeeded(records, copyExists, parsedCopyExists, serverChange), downloadNeeded);
+        QCOMPARE(
+            catalogueDownloadNeeded(records, copyExists, parsedCopyExists, serverChange), downloadNeeded);
     }
 };
 

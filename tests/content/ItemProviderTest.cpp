@@ -9,8 +9,8 @@
 #include "RunTask.h"
 #include "SignedInClient.h"
 #include "TestStore.h"
-#include "store/Box.h"
 #include "core/AppContext.h"
+#include "store/Box.h"
 
 #include <QSet>
 #include <QTest>

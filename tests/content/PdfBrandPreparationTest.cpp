@@ -8,12 +8,12 @@
 #include "RunTask.h"
 #include "TestStore.h"
 #include "content/PdfBrandPreparationView.h"
+#include "core/AppContext.h"
+#include "core/Md5.h"
 #include "platform/SecureStore.h"
 #include "repository/Repository.h"
 #include "store/Box.h"
 #include "store/ObjectStore.h"
-#include "core/Md5.h"
-#include "core/AppContext.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +46,8 @@ public:
 
 const QStringList firstOpening { "show loadingDownloadItem", "close", "show loadingDownloadPdf", "close",
     "show loadingParsePdf", "close" };
-const QStringList openingWithoutDownload { "show loadingDownloadItem", "close", "show loadingParsePdf", "close" };
+const QStringList openingWithoutDownload { "show loadingDownloadItem", "close", "show loadingParsePdf",
+    "close" };
 
 } // namespace
 
@@ -59,7 +60,8 @@ private Q_SLOTS:
     {
         QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
         appContext().settings = m_portal.clientSettings();
-        appContext().prefs = std::make_shared<SecureStore>(QStringLiteral("veltra-test-") + QUuid::createUuid().toString());
+        appContext().prefs
+            = std::make_shared<SecureStore>(QStringLiteral("veltra-test-") + QUuid::createUuid().toString());
         runTask(m_repository.userRepository.login(m_portal.demoEmail(), m_portal.demoPassword()));
     }
 
@@ -162,8 +164,9 @@ private Q_SLOTS:
         RecordingView view;
         QVERIFY(!runTask(PdfBrandPreparation(m_repository, view).prepare(document)));
 
-        QCOMPARE(view.events, QStringList({ "show loadingDownloadItem", "close", "show loadingDownloadPdf",
-                                  "error Network error", "close" }));
+        QCOMPARE(view.events,
+            QStringList({ "show loadingDownloadItem", "close", "show loadingDownloadPdf",
+                "error Network error", "close" }));
         QVERIFY(QDir(appContext().pathOf(QStringLiteral("brand"))).isEmpty());
         QVERIFY(stored<DownloadedFileModel>().empty());
         QVERIFY(stored<PdfBrandModel>().empty());
@@ -195,12 +198,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("closedDuring");
         QTest::addColumn<QStringList>("events");
-        QTest::newRow("item download") << QStringLiteral("loadingDownloadItem") << QStringList { "show loadingDownloadItem" };
-        QTest::newRow("catalogue download") << QStringLiteral("loadingDownloadPdf")
-                                            << QStringList { "show loadingDownloadItem", "close", "show loadingDownloadPdf" };
+        QTest::newRow("item download")
+            << QStringLiteral("loadingDownloadItem") << QStringList { "show loadingDownloadItem" };
+        QTest::newRow("catalogue download")
+            << QStringLiteral("loadingDownloadPdf")
+            << QStringList { "show loadingDownloadItem", "close", "show loadingDownloadPdf" };
         QTest::newRow("parse") << QStringLiteral("loadingParsePdf")
-                               << QStringList { "show loadingDownloadItem", "close", "show loadingDownloadPdf", "close",
-                                      "show loadingParsePdf" };
+                               << QStringList { "show loadingDownloadItem", "close",
+                                      "show loadingDownloadPdf", "close", "show loadingParsePdf" };
     }
 
     void closingThePageEndsThePreparationQuietly()
@@ -219,15 +224,15 @@ private:
     // The first brand catalogue the portal offers whose prefix is not empty.
     DocumentModel brandDocument()
     {
-        for (const auto& document : runTask(m_repository.documentRepository.getDocuments(QStringLiteral("brand")))) {
+        for (const auto& document :
+            runTask(m_repository.documentRepository.getDocuments(QStringLiteral("brand")))) {
             if (!document->documentBrandPrefix.isEmpty())
                 return *document;
         }
         qFatal("the portal offers no brand catalogue with a prefix");
     }
 
-    template <typename Entity>
-    std::vector<std::shared_ptr<Entity>> stored() const
+    template <typename Entity> std::vector<std::shared_ptr<Entity>> stored() const
     {
         return (*m_store)->box<Entity>().getAll();
     }

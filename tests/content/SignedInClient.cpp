@@ -1,9 +1,9 @@
 #include "SignedInClient.h"
 
 #include "RunTask.h"
+#include "core/AppContext.h"
 #include "platform/SecureStore.h"
 #include "server/api/UserRepository.h"
-#include "core/AppContext.h"
 
 #include <QUuid>
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "PortalProcess.h"
-#include "store/DocumentDatabaseRepository.h"
-#include "store/ItemDatabaseRepository.h"
-#include "store/NewsDatabaseRepository.h"
 #include "server/api/DocumentRepository.h"
-#include "server/transport/HttpClient.h"
 #include "server/api/ItemRepository.h"
 #include "server/api/NewsRepository.h"
 #include "server/api/SessionRepository.h"
+#include "server/transport/HttpClient.h"
+#include "store/DocumentDatabaseRepository.h"
+#include "store/ItemDatabaseRepository.h"
+#include "store/NewsDatabaseRepository.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "StoredWishlists.h"
 
-#include "store/DocumentDatabaseRepository.h"
-#include "store/Box.h"
-#include "store/QueryProperty.h"
 #include "core/AppContext.h"
+#include "store/Box.h"
+#include "store/DocumentDatabaseRepository.h"
+#include "store/QueryProperty.h"
 
 #include <QColor>
 #include <QDir>

@@ -8,8 +8,8 @@
 #include "StoredWishlists.h"
 #include "TestStore.h"
 #include "content/DocumentProvider.h"
-#include "core/LocalFileError.h"
 #include "core/AppContext.h"
+#include "core/LocalFileError.h"
 
 #include <QDir>
 #include <QFile>

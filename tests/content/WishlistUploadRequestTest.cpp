@@ -5,13 +5,13 @@
 #include "HttpsTestServer.h"
 #include "RunTask.h"
 #include "TestStore.h"
-#include "platform/SecureStore.h"
 #include "content/DocumentProvider.h"
-#include "store/DocumentDatabaseRepository.h"
-#include "server/api/DocumentRepository.h"
-#include "server/transport/HttpClient.h"
-#include "server/api/SessionRepository.h"
 #include "core/AppContext.h"
+#include "platform/SecureStore.h"
+#include "server/api/DocumentRepository.h"
+#include "server/api/SessionRepository.h"
+#include "server/transport/HttpClient.h"
+#include "store/DocumentDatabaseRepository.h"
 
 #include <QDir>
 #include <QFile>

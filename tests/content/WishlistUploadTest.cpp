@@ -7,8 +7,8 @@
 #include "SignedInClient.h"
 #include "StoredWishlists.h"
 #include "TestStore.h"
-#include "entity/json/WishlistModelJson.h"
 #include "content/DocumentProvider.h"
+#include "entity/json/WishlistModelJson.h"
 
 #include <QTest>
 

@@ -5,7 +5,6 @@
 
 #include <QTest>
 #include <QTimeZone>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -73,7 +72,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("digest");
         QTest::newRow("empty") << QString() << u"d41d8cd98f00b204e9800998ecf8427e"_s;
-        QTest::newRow("ascii") << u"The quick brown fox jumps over the lazy dog"_s << u"9e107d9d372bb6826bd81d3542a419d6"_s;
+        QTest::newRow("ascii") << u"The quick brown fox jumps over the lazy dog"_s
+                               << u"9e107d9d372bb6826bd81d3542a419d6"_s;
         // "è" is C3 A8 in UTF-8; its UTF-16 unit E8 00 would give another digest.
         QTest::newRow("non-ascii") << u"è"_s << u"0a35e149dbbb2d10d744bf675c7744b1"_s;
     }

@@ -59,7 +59,8 @@ private Q_SLOTS:
 
     void argumentsAreConvertedWithoutProgramPath()
     {
-        const std::vector<std::u16string> commandLine { u"C:\\Veltra\\veltra.exe", u"--first", u"é", u"last" };
+        const std::vector<std::u16string> commandLine { u"C:\\Veltra\\veltra.exe", u"--first", u"é",
+            u"last" };
         const std::vector<std::string> expected { "--first", "\xC3\xA9", "last" };
         QCOMPARE(moduleArguments(commandLine), expected);
     }
@@ -75,7 +76,8 @@ private Q_SLOTS:
     {
         const std::u16string loneHighSurrogate(1, char16_t(0xD83E));
         const std::u16string loneLowSurrogate = std::u16string(u"a") + char16_t(0xDC00);
-        const std::vector<std::u16string> commandLine { u"veltra", loneHighSurrogate, u"ok", loneLowSurrogate };
+        const std::vector<std::u16string> commandLine { u"veltra", loneHighSurrogate, u"ok",
+            loneLowSurrogate };
         const std::vector<std::string> expected { "", "ok", "" };
         QCOMPARE(moduleArguments(commandLine), expected);
     }

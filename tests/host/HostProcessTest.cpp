@@ -3,7 +3,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <csignal>
 
 // Runs the real host executable, with the module beside it, as a user would.
@@ -26,7 +25,8 @@ private Q_SLOTS:
         QTemporaryDir dataHome;
         QProcess host;
         host.setProcessEnvironment(environmentWithDataHome(dataHome.path()));
-        host.start(QStringLiteral(VELTRA_HOST_EXECUTABLE), { QStringLiteral("--first"), QStringLiteral("é") });
+        host.start(
+            QStringLiteral(VELTRA_HOST_EXECUTABLE), { QStringLiteral("--first"), QStringLiteral("é") });
         QVERIFY2(host.waitForStarted(), qPrintable(host.errorString()));
 
         // The last directory start-up creates tells that the module ran its start-up.
@@ -71,7 +71,8 @@ private Q_SLOTS:
         QVERIFY(host.waitForFinished(30000));
         QCOMPARE(host.exitStatus(), QProcess::NormalExit);
         QCOMPARE(host.exitCode(), 1);
-        QVERIFY(host.readAllStandardError().contains("Start-up failed: Cannot create the application-support directory"));
+        QVERIFY(host.readAllStandardError().contains(
+            "Start-up failed: Cannot create the application-support directory"));
     }
 };
 

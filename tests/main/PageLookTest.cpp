@@ -6,12 +6,12 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "pages/profile/LicencesPage.h"
 #include "ui/kit/AppDropDownSearchSingle.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/AppKpiCard.h"
 #include "ui/kit/ChoiceSearchDialog.h"
 #include "ui/kit/DropDownBox.h"
-#include "pages/profile/LicencesPage.h"
 
 #include <QAccessible>
 #include <QDir>

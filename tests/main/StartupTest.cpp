@@ -1,18 +1,18 @@
+#include "main/Startup.h"
+
 #include "RunTask.h"
 #include "TempAppDir.h"
-#include "ui/shell/App.h"
-#include "main/Startup.h"
-#include "ui/shell/WindowManager.h"
-#include "repository/Repository.h"
-#include "store/ObjectStore.h"
 #include "core/AppContext.h"
 #include "core/ServiceLocator.h"
+#include "repository/Repository.h"
+#include "store/ObjectStore.h"
+#include "ui/shell/App.h"
+#include "ui/shell/WindowManager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QTest>
-
 
 class StartupTest : public QObject
 {
@@ -31,7 +31,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(appContext().directoryPath));
         runTask(createDirectory({ QStringLiteral("media"), QStringLiteral("brand"), QStringLiteral("photos"),
             QStringLiteral("thumbs"), QStringLiteral("zip") }));
-        const QStringList entries = QDir(appContext().directoryPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList entries
+            = QDir(appContext().directoryPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(entries, QStringList({ "brand", "media", "photos", "thumbs", "zip" }));
     }
 
@@ -79,7 +80,8 @@ private Q_SLOTS:
         QVERIFY(appContext().prefs);
         QVERIFY(ServiceLocator::instance().isRegistered<Repository>());
         QVERIFY(appContext().store);
-        QCOMPARE(QFileInfo(appContext().store->filePath()).dir().path(), appContext().pathOf(QStringLiteral("store")));
+        QCOMPARE(QFileInfo(appContext().store->filePath()).dir().path(),
+            appContext().pathOf(QStringLiteral("store")));
         QVERIFY(qobject_cast<App*>(window.centralWidget()));
         QTRY_VERIFY(window.isVisible());
     }
@@ -95,7 +97,9 @@ private Q_SLOTS:
 
         QStringList console;
         QMainWindow window;
-        Startup startup({ .window = &window, .components = {}, .printLine = [&](const QString& line) { console << line; } });
+        Startup startup({ .window = &window, .components = {}, .printLine = [&](const QString& line) {
+                             console << line;
+                         } });
         runTask(startup.run());
 
         QVERIFY(!appContext().store);

@@ -2,12 +2,12 @@
 
 #include "PortalProcess.h"
 #include "RunTask.h"
+#include "core/AppContext.h"
+#include "core/ServiceLocator.h"
 #include "platform/SecureStore.h"
 #include "repository/Repository.h"
 #include "server/api/SignUpPayload.h"
 #include "store/ObjectStore.h"
-#include "core/AppContext.h"
-#include "core/ServiceLocator.h"
 
 #include <QUuid>
 

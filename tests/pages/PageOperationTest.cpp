@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -127,7 +126,8 @@ private Q_SLOTS:
         }
         std::optional<bool> succeeded;
         auto flow = [&]() -> QCoro::Task<> {
-            succeeded = co_await shown.page->runOperation(waitThenEnd(&gate, u"error.user_not_found"_s), handler);
+            succeeded
+                = co_await shown.page->runOperation(waitThenEnd(&gate, u"error.user_not_found"_s), handler);
         };
         auto running = flow();
         Q_EMIT gate.opened();

@@ -2,12 +2,12 @@
 // catalogue time, the about texts, the URL launcher's refusals and the selected tab.
 
 #include "ClientFixture.h"
+#include "core/AnswerFormatError.h"
 #include "pages/auth/CountryChoices.h"
 #include "pages/auth/StoredDateTime.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/home/UpdateOffer.h"
 #include "pages/profile/AboutText.h"
-#include "core/AnswerFormatError.h"
 
 #include <QTest>
 

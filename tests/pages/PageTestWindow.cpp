@@ -1,11 +1,11 @@
 #include "PageTestWindow.h"
 
-#include "ui/kit/AppFormField.h"
-#include "ui/shell/App.h"
 #include "main/PageRegistration.h"
-#include "ui/shell/RouterView.h"
+#include "ui/kit/AppFormField.h"
 #include "ui/kit/QuestionDialog.h"
 #include "ui/kit/SnackBar.h"
+#include "ui/shell/App.h"
+#include "ui/shell/RouterView.h"
 
 #include <QCoreApplication>
 #include <QEvent>

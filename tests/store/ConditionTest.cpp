@@ -1,11 +1,9 @@
 #include "TestModels.h"
 #include "TestStore.h"
-
 #include "store/Box.h"
 #include "store/QueryProperty.h"
 
 #include <QTest>
-
 #include <functional>
 
 using namespace TestModels;

@@ -1,6 +1,5 @@
 #include "TestModels.h"
 #include "TestStore.h"
-
 #include "entity/DownloadedFileModel.h"
 #include "entity/ItemPdfModel.h"
 #include "entity/ItemProductModel.h"
@@ -8,9 +7,7 @@
 #include "store/Box.h"
 
 #include <QTest>
-
 #include <SQLiteCpp/Database.h>
-
 #include <optional>
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "TestModels.h"
 #include "TestStore.h"
-
 #include "store/Box.h"
 #include "store/QueryProperty.h"
 

@@ -1,14 +1,12 @@
 #include "TestModels.h"
-
+#include "core/AppContext.h"
 #include "entity/DownloadedFileModel.h"
 #include "store/DocumentDatabaseRepository.h"
 #include "store/ItemDatabaseRepository.h"
 #include "store/NewsDatabaseRepository.h"
 #include "store/QueryProperty.h"
-#include "core/AppContext.h"
 
 #include <QTest>
-
 #include <functional>
 
 using namespace TestModels;

@@ -1,13 +1,10 @@
 #include "TempAppDir.h"
-
+#include "core/AppContext.h"
 #include "store/Box.h"
 #include "store/VeltraSchema.h"
-#include "core/AppContext.h"
 
 #include <QTest>
-
 #include <SQLiteCpp/Database.h>
-
 #include <set>
 
 namespace {

@@ -1,13 +1,11 @@
 #include "TempAppDir.h"
-
-#include "store/Box.h"
 #include "core/AppContext.h"
+#include "store/Box.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
-
 #include <cstdio>
 
 namespace {

@@ -1,11 +1,9 @@
 #include "TestModels.h"
 #include "TestStore.h"
-
 #include "store/Box.h"
 #include "store/StoreError.h"
 
 #include <QTest>
-
 #include <stdexcept>
 
 using namespace TestModels;

@@ -2,12 +2,11 @@
 
 #include "entity/DocumentModel.h"
 #include "entity/ItemModel.h"
-#include "entity/PdfBrandModel.h"
 #include "entity/NewsModel.h"
+#include "entity/PdfBrandModel.h"
 #include "entity/WishlistModel.h"
 
 #include <QString>
-
 #include <memory>
 
 // Small entity objects for store tests, new (id 0) unless stated.

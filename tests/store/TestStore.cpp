@@ -1,7 +1,7 @@
 #include "TestStore.h"
 
-#include "store/ObjectStore.h"
 #include "core/AppContext.h"
+#include "store/ObjectStore.h"
 
 #include <SQLiteCpp/Database.h>
 

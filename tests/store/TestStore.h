@@ -3,7 +3,6 @@
 #include "TempAppDir.h"
 
 #include <QString>
-
 #include <memory>
 #include <string>
 

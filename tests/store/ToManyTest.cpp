@@ -1,6 +1,5 @@
 #include "TestModels.h"
 #include "TestStore.h"
-
 #include "store/Box.h"
 #include "store/StoreError.h"
 

@@ -1,6 +1,5 @@
 #include "TestModels.h"
 #include "TestStore.h"
-
 #include "entity/WishlistImageModel.h"
 #include "store/Box.h"
 #include "store/QueryProperty.h"

@@ -3,11 +3,10 @@
 #include "TestCertificateAuthority.h"
 
 #include <QFileInfo>
-#include <httplib.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <fstream>
+#include <httplib.h>
 #include <map>
 #include <mutex>
 #include <stdexcept>

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
-
 #include <memory>
 
 // A real HTTPS server on 127.0.0.1 for one test, on a free port, with a certificate signed by a

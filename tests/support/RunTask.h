@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QEventLoop>
-
 #include <QCoroTask>
-
+#include <QEventLoop>
 #include <exception>
 #include <optional>
 
 namespace detail {
 
 template <typename T>
-QCoro::Task<> captureOutcome(QCoro::Task<T> task, std::optional<T>& value, std::exception_ptr& error, QEventLoop& loop)
+QCoro::Task<> captureOutcome(
+    QCoro::Task<T> task, std::optional<T>& value, std::exception_ptr& error, QEventLoop& loop)
 {
     try {
         value = co_await std::move(task);
@@ -34,8 +33,7 @@ inline QCoro::Task<> captureOutcome(QCoro::Task<> task, std::exception_ptr& erro
 
 // Runs a task to its end on a local event loop and answers its result, or rethrows its error.
 // (QCoro::waitFor does not hand exceptions back reliably in the version we build with.)
-template <typename T>
-T runTask(QCoro::Task<T> task)
+template <typename T> T runTask(QCoro::Task<T> task)
 {
     QEventLoop loop;
     std::optional<T> value;

@@ -1,8 +1,8 @@
 #include "content/BrandCatalogueFiles.h"
 
+#include "core/Md5.h"
 #include "pdf/catalogue/BrandCatalogueParser.h"
 #include "pdf/catalogue/DocumentExtension.h"
-#include "core/Md5.h"
 
 #include <stdexcept>
 

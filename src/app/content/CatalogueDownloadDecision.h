@@ -3,7 +3,6 @@
 #include "entity/DownloadedFileModel.h"
 
 #include <QDateTime>
-
 #include <memory>
 #include <vector>
 

@@ -1,13 +1,13 @@
 #include "content/DocumentProvider.h"
 
-#include "core/async/WorkerTask.h"
 #include "content/WishlistArchiveWriter.h"
-#include "store/DocumentDatabaseRepository.h"
+#include "core/LogCategories.h"
+#include "core/WishlistPhotoFiles.h"
+#include "core/async/WorkerTask.h"
 #include "server/api/DocumentRepository.h"
 #include "server/transport/HttpClient.h"
-#include "core/WishlistPhotoFiles.h"
+#include "store/DocumentDatabaseRepository.h"
 #include "store/QueryProperty.h"
-#include "core/LogCategories.h"
 
 DocumentProvider::DocumentProvider(const HttpClient& httpClient, const DocumentRepository& documentRepository,
     const DocumentDatabaseRepository& documentDatabaseRepository)
@@ -25,9 +25,11 @@ QCoro::Task<std::vector<std::shared_ptr<DocumentModel>>> DocumentProvider::getDo
     co_return documents;
 }
 
-std::vector<std::shared_ptr<DownloadedFileModel>> DocumentProvider::getDownloadedFiles(const QString& documentName) const
+std::vector<std::shared_ptr<DownloadedFileModel>> DocumentProvider::getDownloadedFiles(
+    const QString& documentName) const
 {
-    return m_documentDatabaseRepository.getDownloadedFile(QueryProperty<DownloadedFileModel>("fileName").equals(documentName));
+    return m_documentDatabaseRepository.getDownloadedFile(
+        QueryProperty<DownloadedFileModel>("fileName").equals(documentName));
 }
 
 std::vector<std::shared_ptr<WishlistModel>> DocumentProvider::getWishlistUpload(

@@ -1,10 +1,10 @@
 #include "content/ItemProvider.h"
 
-#include "store/ItemDatabaseRepository.h"
-#include "server/transport/HttpClient.h"
-#include "server/api/ItemRepository.h"
-#include "store/Box.h"
 #include "core/AppContext.h"
+#include "server/api/ItemRepository.h"
+#include "server/transport/HttpClient.h"
+#include "store/Box.h"
+#include "store/ItemDatabaseRepository.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "content/NewsProvider.h"
 
-#include "store/NewsDatabaseRepository.h"
-#include "server/transport/HttpClient.h"
-#include "server/api/NewsRepository.h"
-#include "store/Box.h"
 #include "core/AppContext.h"
+#include "server/api/NewsRepository.h"
+#include "server/transport/HttpClient.h"
+#include "store/Box.h"
+#include "store/NewsDatabaseRepository.h"
 
 #include <algorithm>
 

@@ -2,14 +2,14 @@
 
 #include "content/BrandCatalogueFiles.h"
 #include "content/CatalogueDownloadDecision.h"
-#include "content/PdfBrandPreparationView.h"
 #include "content/DocumentProvider.h"
 #include "content/ItemProvider.h"
-#include "repository/Repository.h"
-#include "core/ErrorDescription.h"
-#include "server/ErrorManagement.h"
-#include "core/LogCategories.h"
+#include "content/PdfBrandPreparationView.h"
 #include "core/AppContext.h"
+#include "core/ErrorDescription.h"
+#include "core/LogCategories.h"
+#include "repository/Repository.h"
+#include "server/ErrorManagement.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -17,8 +17,7 @@
 PdfBrandPreparation::PdfBrandPreparation(Repository& repository, PdfBrandPreparationView& view)
     : m_repository(repository)
     , m_view(view)
-{
-}
+{ }
 
 QCoro::Task<std::shared_ptr<PdfBrandModel>> PdfBrandPreparation::prepare(DocumentModel document)
 {
@@ -28,7 +27,8 @@ QCoro::Task<std::shared_ptr<PdfBrandModel>> PdfBrandPreparation::prepare(Documen
         if (m_view.isClosed())
             co_return std::shared_ptr<PdfBrandModel>();
 
-        const BrandCatalogueFiles files = BrandCatalogueFiles::of(document, appContext().pathOf(QStringLiteral("brand")));
+        const BrandCatalogueFiles files
+            = BrandCatalogueFiles::of(document, appContext().pathOf(QStringLiteral("brand")));
         if (downloadNeeded(document, files.downloadPath, files.parsedCopyCheckPath)) {
             co_await downloadCatalogue(document, files.downloadPath);
             if (m_view.isClosed())
@@ -55,7 +55,8 @@ QCoro::Task<std::shared_ptr<PdfBrandModel>> PdfBrandPreparation::prepare(Documen
 QCoro::Task<> PdfBrandPreparation::loadBrandItems(const DocumentModel& document)
 {
     openProgress(QStringLiteral("loadingDownloadItem"));
-    co_await ItemProvider(m_repository.httpClient, m_repository.itemRepository, m_repository.itemDatabaseRepository)
+    co_await ItemProvider(
+        m_repository.httpClient, m_repository.itemRepository, m_repository.itemDatabaseRepository)
         .getItems(document.documentBrandCode);
     if (!m_view.isClosed())
         closeProgress();
@@ -64,8 +65,8 @@ QCoro::Task<> PdfBrandPreparation::loadBrandItems(const DocumentModel& document)
 bool PdfBrandPreparation::downloadNeeded(
     const DocumentModel& document, const QString& downloadPath, const QString& parsedCopyCheckPath) const
 {
-    const auto records = DocumentProvider(m_repository.httpClient, m_repository.documentRepository,
-        m_repository.documentDatabaseRepository)
+    const auto records = DocumentProvider(
+        m_repository.httpClient, m_repository.documentRepository, m_repository.documentDatabaseRepository)
                              .getDownloadedFiles(document.documentName);
     return catalogueDownloadNeeded(
         records, QFileInfo::exists(downloadPath), QFileInfo::exists(parsedCopyCheckPath), document.updatedAt);
@@ -76,11 +77,12 @@ QCoro::Task<> PdfBrandPreparation::downloadCatalogue(const DocumentModel& docume
     openProgress(QStringLiteral("loadingDownloadPdf"));
     co_await m_repository.httpClient.download(document.documentUrl, targetPath);
     // The record says when the copy arrived; it replaces any older record of the document.
-    m_repository.documentDatabaseRepository.putDownloadedFile({ std::make_shared<DownloadedFileModel>(DownloadedFileModel {
-        .fileName = document.documentName,
-        .filePath = targetPath,
-        .updatedAt = QDateTime::currentDateTime(),
-    }) });
+    m_repository.documentDatabaseRepository.putDownloadedFile(
+        { std::make_shared<DownloadedFileModel>(DownloadedFileModel {
+            .fileName = document.documentName,
+            .filePath = targetPath,
+            .updatedAt = QDateTime::currentDateTime(),
+        }) });
     if (!m_view.isClosed())
         closeProgress();
 }
@@ -94,7 +96,8 @@ QCoro::Task<std::shared_ptr<PdfBrandModel>> PdfBrandPreparation::parseCatalogue(
         if (!view.isClosed())
             view.reportProgress(pagesDone, pagesTotal);
     };
-    auto brand = co_await m_repository.documentRepository.extractText(document.documentBrandPrefix, name, reportProgress);
+    auto brand = co_await m_repository.documentRepository.extractText(
+        document.documentBrandPrefix, name, reportProgress);
     if (!m_view.isClosed())
         closeProgress();
     co_return brand;

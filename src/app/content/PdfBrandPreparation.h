@@ -4,7 +4,6 @@
 #include "entity/PdfBrandModel.h"
 
 #include <QCoroTask>
-
 #include <memory>
 
 class PdfBrandPreparationView;
@@ -26,8 +25,10 @@ public:
 private:
     QCoro::Task<> loadBrandItems(const DocumentModel& document);
     QCoro::Task<> downloadCatalogue(const DocumentModel& document, const QString& targetPath);
-    QCoro::Task<std::shared_ptr<PdfBrandModel>> parseCatalogue(const DocumentModel& document, const QString& name);
-    bool downloadNeeded(const DocumentModel& document, const QString& downloadPath, const QString& parsedCopyCheckPath) const;
+    QCoro::Task<std::shared_ptr<PdfBrandModel>> parseCatalogue(
+        const DocumentModel& document, const QString& name);
+    bool downloadNeeded(
+        const DocumentModel& document, const QString& downloadPath, const QString& parsedCopyCheckPath) const;
 
     void openProgress(const QString& messageKey);
     void closeProgress();

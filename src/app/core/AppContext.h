@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/BuildSettings.h"
 #include "entity/DocumentModel.h"
 #include "entity/ItemModel.h"
 #include "entity/ItemProductModel.h"
 #include "entity/WishlistModel.h"
-#include "core/BuildSettings.h"
 
 #include <QDateTime>
 #include <QString>
-
 #include <memory>
 #include <optional>
 #include <vector>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 
 // The text of a caught error for the debug log: its what(), or a fixed text for an error that

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtGlobal>
-
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -13,31 +12,24 @@ class ServiceLocator
 public:
     static ServiceLocator& instance();
 
-    template <typename T>
-    void registerSingleton(std::shared_ptr<T> service)
+    template <typename T> void registerSingleton(std::shared_ptr<T> service)
     {
         m_services[std::type_index(typeid(T))] = std::move(service);
     }
 
-    template <typename T>
-    T& get() const
+    template <typename T> T& get() const
     {
         const auto found = m_services.find(std::type_index(typeid(T)));
         Q_ASSERT_X(found != m_services.end(), "ServiceLocator::get", "type was never registered");
         return *static_cast<T*>(found->second.get());
     }
 
-    template <typename T>
-    bool isRegistered() const
+    template <typename T> bool isRegistered() const
     {
         return m_services.contains(std::type_index(typeid(T)));
     }
 
-    template <typename T>
-    void unregister()
-    {
-        m_services.erase(std::type_index(typeid(T)));
-    }
+    template <typename T> void unregister() { m_services.erase(std::type_index(typeid(T))); }
 
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_services;

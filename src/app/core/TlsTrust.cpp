@@ -3,7 +3,6 @@
 #include "core/BuildSettings.h"
 
 #include <QSslCertificate>
-
 #include <stdexcept>
 
 QSslConfiguration veltraSslConfiguration(const BuildSettings& settings)
@@ -15,8 +14,8 @@ QSslConfiguration veltraSslConfiguration(const BuildSettings& settings)
 
     const QList<QSslCertificate> extra = QSslCertificate::fromPath(settings.developmentCaCertificate);
     if (extra.isEmpty())
-        throw std::runtime_error("Cannot read the development CA certificate "
-            + settings.developmentCaCertificate.toStdString());
+        throw std::runtime_error(
+            "Cannot read the development CA certificate " + settings.developmentCaCertificate.toStdString());
     configuration.addCaCertificates(extra);
     return configuration;
 }

@@ -1,7 +1,6 @@
 #include "core/VersionNumber.h"
 
 #include <QList>
-
 #include <stdexcept>
 
 qint64 getExtendedVersionNumber(const QString& version)
@@ -12,11 +11,13 @@ qint64 getExtendedVersionNumber(const QString& version)
         bool ok = false;
         numbers.append(piece.toLongLong(&ok, 10));
         if (!ok) {
-            throw std::invalid_argument(
-                QStringLiteral("version \"%1\": \"%2\" is not a whole number").arg(version, piece).toStdString());
+            throw std::invalid_argument(QStringLiteral("version \"%1\": \"%2\" is not a whole number")
+                                            .arg(version, piece)
+                                            .toStdString());
         }
     }
     if (numbers.size() < 3)
-        throw std::invalid_argument(QStringLiteral("version \"%1\" has fewer than three parts").arg(version).toStdString());
+        throw std::invalid_argument(
+            QStringLiteral("version \"%1\" has fewer than three parts").arg(version).toStdString());
     return numbers[0] * 100000 + numbers[1] * 1000 + numbers[2];
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entity/ToMany.h"
 #include "entity/NewsItemModel.h"
+#include "entity/ToMany.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // A photo of a custom wishlist row. Its files are photoName + ".jpg" in the photo and thumbnail

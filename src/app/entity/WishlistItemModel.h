@@ -1,11 +1,10 @@
 #pragma once
 
-#include "entity/ToMany.h"
 #include "entity/QuantityController.h"
+#include "entity/ToMany.h"
 #include "entity/WishlistImageModel.h"
 
 #include <QString>
-
 #include <memory>
 #include <optional>
 

@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <optional>
 
 // A wishlist: an order draft named by the user. Create it with uuid, name and createdAt.

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
-
 #include <memory>
 
 namespace {
@@ -18,7 +17,8 @@ QCoro::Task<> startModule()
     } catch (const std::exception& e) {
         printConsoleLine(QStringLiteral("Start-up failed: %1").arg(QString::fromUtf8(e.what())));
         // Queued, so that it also ends a loop that has not started yet.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     }
 }
 

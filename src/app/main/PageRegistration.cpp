@@ -1,5 +1,6 @@
 #include "main/PageRegistration.h"
 
+#include "core/ServiceLocator.h"
 #include "pages/auth/SignInPage.h"
 #include "pages/auth/SignUpPage.h"
 #include "pages/auth/SplashPage.h"
@@ -8,7 +9,6 @@
 #include "pages/profile/ProfilePage.h"
 #include "platform/UrlLauncher.h"
 #include "ui/shell/AppRouter.h"
-#include "core/ServiceLocator.h"
 
 #include <memory>
 

@@ -1,16 +1,16 @@
 #include "main/Startup.h"
 
-#include "ui/shell/App.h"
-#include "main/PageRegistration.h"
-#include "platform/SecureStore.h"
-#include "ui/shell/WindowManager.h"
-#include "repository/Repository.h"
-#include "ui/shell/AppRouter.h"
-#include "store/ObjectStore.h"
+#include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
-#include "core/AppContext.h"
 #include "core/ServiceLocator.h"
+#include "main/PageRegistration.h"
+#include "platform/SecureStore.h"
+#include "repository/Repository.h"
+#include "store/ObjectStore.h"
+#include "ui/shell/App.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/WindowManager.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -18,7 +18,6 @@
 #include <QLibrary>
 #include <QMainWindow>
 #include <QStandardPaths>
-
 #include <cstdio>
 
 namespace {
@@ -55,13 +54,15 @@ void requireApplicationSupportLookup()
 void printFrameworkMessage(QtMsgType, const QMessageLogContext& context, const QString& message)
 {
     const QString category = context.category ? QString::fromUtf8(context.category) : QString();
-    printConsoleLine(category.isEmpty() || category == QLatin1String("default") ? message : category + QStringLiteral(": ") + message);
+    printConsoleLine(category.isEmpty() || category == QLatin1String("default")
+            ? message
+            : category + QStringLiteral(": ") + message);
 }
 
 QStringList applicationDirectories()
 {
-    return { QStringLiteral("media"), QStringLiteral("brand"), QStringLiteral("photos"), QStringLiteral("thumbs"),
-        QStringLiteral("zip") };
+    return { QStringLiteral("media"), QStringLiteral("brand"), QStringLiteral("photos"),
+        QStringLiteral("thumbs"), QStringLiteral("zip") };
 }
 
 } // namespace
@@ -102,8 +103,7 @@ QCoro::Task<> createDirectory(const QStringList& names)
 Startup::Startup(StartupOptions options)
     : m_options(std::move(options))
     , m_windowManager(std::make_unique<WindowManager>(m_options.window))
-{
-}
+{ }
 
 Startup::~Startup() = default;
 
@@ -136,7 +136,8 @@ void Startup::setDirectoryPath()
     if (path.isEmpty())
         throw StartupError("The platform has no application-support directory");
     if (!QDir().mkpath(path))
-        throw StartupError(QStringLiteral("Cannot create the application-support directory %1").arg(path).toStdString());
+        throw StartupError(
+            QStringLiteral("Cannot create the application-support directory %1").arg(path).toStdString());
     appContext().directoryPath = QDir::cleanPath(path);
 }
 

@@ -2,10 +2,8 @@
 
 #include "platform/registrar/ComponentRegistrar.h"
 
-#include <QStringList>
-
 #include <QCoroTask>
-
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <stdexcept>

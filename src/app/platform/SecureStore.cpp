@@ -3,9 +3,8 @@
 #include "core/LogCategories.h"
 
 #include <QCoroSignal>
-#include <qt6keychain/keychain.h>
-
 #include <memory>
+#include <qt6keychain/keychain.h>
 
 namespace {
 

@@ -5,5 +5,4 @@ Repository::Repository()
     , itemRepository(httpClient, sessionRepository)
     , newsRepository(httpClient, sessionRepository)
     , userRepository(httpClient, sessionRepository)
-{
-}
+{ }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "store/DocumentDatabaseRepository.h"
-#include "store/ItemDatabaseRepository.h"
-#include "store/NewsDatabaseRepository.h"
 #include "server/api/DocumentRepository.h"
-#include "server/transport/HttpClient.h"
 #include "server/api/ItemRepository.h"
 #include "server/api/NewsRepository.h"
 #include "server/api/SessionRepository.h"
 #include "server/api/UserRepository.h"
+#include "server/transport/HttpClient.h"
+#include "store/DocumentDatabaseRepository.h"
+#include "store/ItemDatabaseRepository.h"
+#include "store/NewsDatabaseRepository.h"
 
 // The one service container: pages fetch it from the service locator and call its members.
 // Members are created in declaration order and live until the process ends. The server

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 
 // The text a page shows for any caught failure. Server error codes of 400, 403 and 404 answers

@@ -4,10 +4,8 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
-
 #include <optional>
 
 // How a value of one C++ type is written to a column and read back. Required values read back a

@@ -1,8 +1,8 @@
 #include "store/DocumentDatabaseRepository.h"
 
+#include "core/AppContext.h"
 #include "store/Box.h"
 #include "store/QueryProperty.h"
-#include "core/AppContext.h"
 
 std::vector<std::shared_ptr<DocumentModel>> DocumentDatabaseRepository::getDocuments() const
 {

@@ -4,7 +4,6 @@
 #include "store/Schema.h"
 
 #include <SQLiteCpp/Statement.h>
-
 #include <type_traits>
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "store/ItemDatabaseRepository.h"
 
+#include "core/AppContext.h"
 #include "store/Box.h"
 #include "store/QueryProperty.h"
-#include "core/AppContext.h"
 
 std::vector<std::shared_ptr<ItemModel>> ItemDatabaseRepository::getItems() const
 {

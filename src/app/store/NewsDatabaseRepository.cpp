@@ -1,7 +1,7 @@
 #include "store/NewsDatabaseRepository.h"
 
-#include "store/Box.h"
 #include "core/AppContext.h"
+#include "store/Box.h"
 
 std::vector<std::shared_ptr<NewsModel>> NewsDatabaseRepository::getNews() const
 {

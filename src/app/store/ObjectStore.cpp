@@ -1,15 +1,13 @@
 #include "store/ObjectStore.h"
 
+#include "core/LogCategories.h"
 #include "store/SchemaMigrator.h"
 #include "store/StoreError.h"
 #include "store/VeltraSchema.h"
-#include "core/LogCategories.h"
 
 #include <QDir>
-
-#include <sqlite3.h>
-
 #include <ranges>
+#include <sqlite3.h>
 
 namespace {
 

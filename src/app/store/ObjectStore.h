@@ -5,9 +5,7 @@
 #include "store/WriteTransaction.h"
 
 #include <QString>
-
 #include <SQLiteCpp/Database.h>
-
 #include <functional>
 #include <memory>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "store/SchemaMigrator.h"
 
+#include "core/LogCategories.h"
 #include "store/EntitySql.h"
 #include "store/StoreError.h"
-#include "core/LogCategories.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SQLiteCpp/Exception.h>
-
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -2,16 +2,14 @@
 
 #include "WindowsPlatform.h"
 
-#include <windows.h>
-
-#include <dwmapi.h>
-#include <shellapi.h>
-#include <shellscalingapi.h>
-
 #include <cstdio>
+#include <dwmapi.h>
 #include <io.h>
 #include <iostream>
 #include <optional>
+#include <shellapi.h>
+#include <shellscalingapi.h>
+#include <windows.h>
 
 #ifndef DWMWA_USE_IMMERSIVE_DARK_MODE
 #define DWMWA_USE_IMMERSIVE_DARK_MODE 20
@@ -33,8 +31,8 @@ std::optional<std::uint32_t> readAppsUseLightTheme()
 {
     DWORD value = 0;
     DWORD size = sizeof(value);
-    const LSTATUS status
-        = RegGetValueW(HKEY_CURRENT_USER, personalizeKey, lightThemeValue, RRF_RT_REG_DWORD, nullptr, &value, &size);
+    const LSTATUS status = RegGetValueW(
+        HKEY_CURRENT_USER, personalizeKey, lightThemeValue, RRF_RT_REG_DWORD, nullptr, &value, &size);
     if (status != ERROR_SUCCESS)
         return std::nullopt;
     return static_cast<std::uint32_t>(value);
@@ -55,8 +53,7 @@ void attachConsole()
 
 ComApartment::ComApartment()
     : m_initialized(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
-{
-}
+{ }
 
 ComApartment::~ComApartment()
 {
@@ -93,7 +90,8 @@ void applyTitleBarTheme(void* windowHandle)
     if (!dark)
         return;
     const BOOL enabled = *dark ? TRUE : FALSE;
-    DwmSetWindowAttribute(static_cast<HWND>(windowHandle), DWMWA_USE_IMMERSIVE_DARK_MODE, &enabled, sizeof(enabled));
+    DwmSetWindowAttribute(
+        static_cast<HWND>(windowHandle), DWMWA_USE_IMMERSIVE_DARK_MODE, &enabled, sizeof(enabled));
 }
 
 bool isColorizationChange(unsigned int message)

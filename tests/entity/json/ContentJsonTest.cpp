@@ -3,13 +3,13 @@
 // writing wishlists in the upload form (member order, nulls, local "createdAt" text). Runs in a
 // time zone with a half-hour offset (see CMakeLists.txt), so local and UTC never coincide.
 
+#include "core/AnswerFormatError.h"
 #include "entity/json/DocumentModelJson.h"
 #include "entity/json/IsoDateTime.h"
 #include "entity/json/ItemModelJson.h"
 #include "entity/json/NewsItemModelJson.h"
 #include "entity/json/NewsModelJson.h"
 #include "entity/json/WishlistModelJson.h"
-#include "core/AnswerFormatError.h"
 
 #include <QTest>
 

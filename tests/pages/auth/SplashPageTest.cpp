@@ -6,8 +6,8 @@
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
 #include "RunTask.h"
-#include "platform/SecureStore.h"
 #include "core/AppContext.h"
+#include "platform/SecureStore.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -6,12 +6,12 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
-#include "ui/kit/AppKpiCard.h"
+#include "core/AppContext.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/NavigationDestination.h"
 #include "repository/Repository.h"
+#include "ui/kit/AppKpiCard.h"
 #include "ui/kit/QuestionDialog.h"
-#include "core/AppContext.h"
 
 #include <QLabel>
 #include <QPushButton>

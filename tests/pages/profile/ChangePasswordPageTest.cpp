@@ -8,10 +8,10 @@
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
 #include "RunTask.h"
-#include "ui/kit/AppButton.h"
-#include "ui/kit/AppFormField.h"
 #include "repository/Repository.h"
 #include "server/transport/HttpRequestError.h"
+#include "ui/kit/AppButton.h"
+#include "ui/kit/AppFormField.h"
 #include "ui/kit/QuestionDialog.h"
 
 #include <QLabel>

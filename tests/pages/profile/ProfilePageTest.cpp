@@ -4,11 +4,11 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "core/AppContext.h"
 #include "pages/profile/LicencesPage.h"
 #include "pages/profile/ShippedComponents.h"
 #include "repository/Repository.h"
 #include "ui/kit/QuestionDialog.h"
-#include "core/AppContext.h"
 
 #include <QDate>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "HighlightProbe.h"
 #include "RunTask.h"
 #include "SamplePdf.h"
-#include "pdf/engine/PdfDocument.h"
 #include "pdf/catalogue/BrandCatalogueParser.h"
+#include "pdf/engine/PdfDocument.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -4,10 +4,10 @@
 #include "MessageCapture.h"
 #include "SamplePdf.h"
 #include "WrittenLines.h"
-#include "pdf/viewer/PdfItemHitAreaBuilder.h"
-#include "pdf/viewer/PdfItemHitAreas.h"
 #include "pdf/engine/PdfDocument.h"
 #include "pdf/engine/PdfDocumentError.h"
+#include "pdf/viewer/PdfItemHitAreaBuilder.h"
+#include "pdf/viewer/PdfItemHitAreas.h"
 
 #include <QTest>
 

@@ -2,15 +2,15 @@
 // and checks that neither the password nor the token used ever reaches a log line, an error
 // text or a text shown to the user.
 
-#include "RunTask.h"
 #include "HttpsTestServer.h"
 #include "MessageCapture.h"
+#include "RunTask.h"
+#include "core/AppContext.h"
 #include "platform/SecureStore.h"
-#include "server/transport/HttpClient.h"
+#include "server/ErrorManagement.h"
 #include "server/api/SessionRepository.h"
 #include "server/api/UserRepository.h"
-#include "server/ErrorManagement.h"
-#include "core/AppContext.h"
+#include "server/transport/HttpClient.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

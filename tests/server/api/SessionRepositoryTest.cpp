@@ -3,11 +3,11 @@
 
 #include "server/api/SessionRepository.h"
 
-#include "RunTask.h"
 #include "MessageCapture.h"
-#include "platform/SecureStore.h"
+#include "RunTask.h"
 #include "core/AnswerFormatError.h"
 #include "core/AppContext.h"
+#include "platform/SecureStore.h"
 
 #include <QDateTime>
 #include <QTest>

@@ -3,16 +3,16 @@
 
 #include "server/api/UserRepository.h"
 
-#include "RunTask.h"
 #include "HttpsTestServer.h"
-#include "platform/SecureStore.h"
+#include "RunTask.h"
 #include "core/AnswerFormatError.h"
+#include "core/AppContext.h"
+#include "platform/SecureStore.h"
+#include "server/ErrorManagement.h"
+#include "server/api/SessionRepository.h"
 #include "server/transport/HttpClient.h"
 #include "server/transport/HttpRequestError.h"
 #include "server/transport/RequestError.h"
-#include "server/api/SessionRepository.h"
-#include "server/ErrorManagement.h"
-#include "core/AppContext.h"
 
 #include <QTest>
 #include <QUrl>

@@ -1,13 +1,13 @@
 // Form posts over real HTTPS: the exact bytes sent, how answers are decoded, which statuses and
 // failures raise, the TLS trust and the time limit.
 
-#include "RunTask.h"
 #include "HttpsTestServer.h"
+#include "RunTask.h"
+#include "core/AppContext.h"
+#include "server/ErrorManagement.h"
 #include "server/transport/HttpClient.h"
 #include "server/transport/HttpRequestError.h"
 #include "server/transport/HttpTimeoutError.h"
-#include "server/ErrorManagement.h"
-#include "core/AppContext.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 // Multipart uploads and downloads over real HTTPS, and the reachability check: the exact bytes
 // of the upload, a download replacing its target only when complete, time limits.
 
-#include "RunTask.h"
 #include "HttpsTestServer.h"
+#include "RunTask.h"
+#include "core/AppContext.h"
 #include "server/transport/HttpClient.h"
 #include "server/transport/HttpRequestError.h"
 #include "server/transport/HttpTimeoutError.h"
-#include "core/AppContext.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -134,8 +134,8 @@ void HttpClientTransferTest::downloadReplacesOlderCopy()
     m_server->serveFile(QStringLiteral("/files/catalogue.pdf"), served, "application/pdf");
     writeFile(targetPath(), "older copy");
 
-    const HttpAnswer answer = runTask(
-        HttpClient().download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));
+    const HttpAnswer answer
+        = runTask(HttpClient().download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));
 
     QCOMPARE(answer.status, 200);
     QCOMPARE(m_server->requests().first().method, QByteArray("GET"));

@@ -2,8 +2,8 @@
 
 #include "HttpsTestServer.h"
 #include "TempAppDir.h"
-#include "ui/images/NetworkImageCache.h"
 #include "core/AppContext.h"
+#include "ui/images/NetworkImageCache.h"
 
 #include <QBuffer>
 #include <QDir>

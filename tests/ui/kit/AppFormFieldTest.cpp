@@ -1,7 +1,7 @@
 #include "ui/kit/AppFormField.h"
 
-#include "ui/kit/AppIconButton.h"
 #include "content/QuantityValidator.h"
+#include "ui/kit/AppIconButton.h"
 #include "ui/kit/ThemedLabel.h"
 
 #include <QLineEdit>

@@ -1,6 +1,5 @@
 #include "GalleryPictures.h"
 #include "GallerySections.h"
-
 #include "TempAppDir.h"
 
 #include <QAccessible>
@@ -29,7 +28,8 @@ void ComponentAccessibilityTest::everyFocusableControlHasAName()
                 continue;
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(accessible);
-            const QString where = section.name + QStringLiteral(": ") + QString::fromLatin1(widget->metaObject()->className());
+            const QString where = section.name + QStringLiteral(": ")
+                + QString::fromLatin1(widget->metaObject()->className());
             QVERIFY2(!accessible->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(where));
             ++checked;
         }

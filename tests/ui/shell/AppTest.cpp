@@ -1,5 +1,6 @@
-#include "ui/kit/ActiveTheme.h"
 #include "ui/shell/App.h"
+
+#include "ui/kit/ActiveTheme.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/MissingPage.h"
 #include "ui/shell/RouterView.h"
@@ -52,7 +53,8 @@ private Q_SLOTS:
         window.show();
         QCOMPARE(window.windowTitle(), u"VELTRA"_s);
         QCOMPARE(activeTheme(), buildVeltraTheme());
-        QCOMPARE(QApplication::palette().color(QPalette::Window), buildVeltraTheme().toPalette().color(QPalette::Window));
+        QCOMPARE(QApplication::palette().color(QPalette::Window),
+            buildVeltraTheme().toPalette().color(QPalette::Window));
     }
 
     void theStackOutlivesTheRootViewsRebuilds()

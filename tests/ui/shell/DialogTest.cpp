@@ -1,11 +1,10 @@
-#include "ShellTestWindow.h"
-
 #include "RunTask.h"
-#include "ui/shell/ModalOverlay.h"
-#include "ui/shell/DialogUtil.h"
+#include "ShellTestWindow.h"
 #include "ui/kit/ProgressDialog.h"
 #include "ui/kit/QuestionDialog.h"
 #include "ui/kit/TextEditingController.h"
+#include "ui/shell/DialogUtil.h"
+#include "ui/shell/ModalOverlay.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,10 +45,12 @@ private Q_SLOTS:
         QTest::addColumn<DialogValue>("expected");
         QTest::newRow("confirm") << question << 0 << DialogValue(true);
         QTest::newRow("cancel") << question << 1 << DialogValue(false);
-        const QList<DialogButton> choice { { u"Save"_s, 0 }, { u"Remain"_s, 1 }, { u"Quit without save"_s, 2 } };
+        const QList<DialogButton> choice { { u"Save"_s, 0 }, { u"Remain"_s, 1 },
+            { u"Quit without save"_s, 2 } };
         QTest::newRow("first of three") << choice << 0 << DialogValue(0);
         QTest::newRow("third of three") << choice << 2 << DialogValue(2);
-        QTest::newRow("notice without a value") << QList<DialogButton> { { u"OK"_s, {} } } << 0 << DialogValue();
+        QTest::newRow("notice without a value")
+            << QList<DialogButton> { { u"OK"_s, {} } } << 0 << DialogValue();
     }
 
     void answersTheValueOfThePressedButton()
@@ -58,7 +59,8 @@ private Q_SLOTS:
         QFETCH(int, pressed);
         QFETCH(DialogValue, expected);
         ShellTestWindow shell;
-        auto answer = showDialogUtil(shell.router().top(), buttons, u"Do you want to delete the wishlist?"_s, u"Attention!"_s);
+        auto answer = showDialogUtil(
+            shell.router().top(), buttons, u"Do you want to delete the wishlist?"_s, u"Attention!"_s);
 
         QuestionDialog* dialog = shownDialog(shell);
         QVERIFY(dialog);
@@ -78,7 +80,8 @@ private Q_SLOTS:
     void aClickOutsideOrEscapeChangesNothing()
     {
         ShellTestWindow shell;
-        auto answer = showDialogUtil(shell.router().top(), question, u"Logout will erase all data. Are you sure?"_s, u"Attention!"_s);
+        auto answer = showDialogUtil(
+            shell.router().top(), question, u"Logout will erase all data. Are you sure?"_s, u"Attention!"_s);
         QuestionDialog* dialog = shownDialog(shell);
         auto* overlay = qobject_cast<ModalOverlay*>(dialog->parentWidget());
         QVERIFY(overlay);

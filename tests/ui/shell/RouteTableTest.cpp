@@ -6,7 +6,6 @@
 
 #include <QSet>
 #include <QTest>
-
 #include <memory>
 
 Q_DECLARE_METATYPE(RouteName)
@@ -78,8 +77,10 @@ private Q_SLOTS:
         const auto post = std::make_shared<NewsModel>();
         const auto sameContent = std::make_shared<NewsModel>();
         QCOMPARE(NewsDetailRouteArgs { .newsModel = post }, NewsDetailRouteArgs { .newsModel = post });
-        QVERIFY(NewsDetailRouteArgs { .newsModel = post } != NewsDetailRouteArgs { .newsModel = sameContent });
-        QCOMPARE(qHash(NewsDetailRouteArgs { .newsModel = post }), qHash(NewsDetailRouteArgs { .newsModel = post }));
+        QVERIFY(
+            NewsDetailRouteArgs { .newsModel = post } != NewsDetailRouteArgs { .newsModel = sameContent });
+        QCOMPARE(qHash(NewsDetailRouteArgs { .newsModel = post }),
+            qHash(NewsDetailRouteArgs { .newsModel = post }));
 
         const auto wishlist = std::make_shared<WishlistModel>();
         QVERIFY((WishlistBrandRouteArgs { .addMode = true, .wishlistModel = wishlist })
@@ -94,9 +95,12 @@ private Q_SLOTS:
         const auto second = std::make_shared<DocumentModel>();
         const auto wishlist = std::make_shared<WishlistModel>();
         const WishlistPdfBrandRouteArgs both { .documents = { first, second }, .wishlistModel = wishlist };
-        QCOMPARE(both, (WishlistPdfBrandRouteArgs { .documents = { first, second }, .wishlistModel = wishlist }));
-        QCOMPARE(qHash(both), qHash(WishlistPdfBrandRouteArgs { .documents = { first, second }, .wishlistModel = wishlist }));
-        QVERIFY(both != (WishlistPdfBrandRouteArgs { .documents = { second, first }, .wishlistModel = wishlist }));
+        QCOMPARE(
+            both, (WishlistPdfBrandRouteArgs { .documents = { first, second }, .wishlistModel = wishlist }));
+        QCOMPARE(qHash(both),
+            qHash(WishlistPdfBrandRouteArgs { .documents = { first, second }, .wishlistModel = wishlist }));
+        QVERIFY(both
+            != (WishlistPdfBrandRouteArgs { .documents = { second, first }, .wishlistModel = wishlist }));
         QVERIFY(both != (WishlistPdfBrandRouteArgs { .documents = { first }, .wishlistModel = wishlist }));
     }
 
@@ -108,7 +112,8 @@ private Q_SLOTS:
         QVERIFY(chart != brand);
         QVERIFY(chart.args() != brand.args());
         QCOMPARE(chart, AppRoute(WishlistChartRouteArgs { .wishlistModel = wishlist }));
-        QSet<AppRoute> routes { chart, brand, AppRoute(WishlistChartRouteArgs { .wishlistModel = wishlist }) };
+        QSet<AppRoute> routes { chart, brand,
+            AppRoute(WishlistChartRouteArgs { .wishlistModel = wishlist }) };
         QCOMPARE(routes.size(), 2);
     }
 
@@ -124,7 +129,8 @@ private Q_SLOTS:
     void textFormListsTheFields()
     {
         const auto post = std::make_shared<NewsModel>();
-        const QString postText = QStringLiteral("NewsModel@0x%1").arg(reinterpret_cast<quintptr>(post.get()), 0, 16);
+        const QString postText
+            = QStringLiteral("NewsModel@0x%1").arg(reinterpret_cast<quintptr>(post.get()), 0, 16);
         QCOMPARE(NewsDetailRouteArgs { .newsModel = post }.toString(),
             QStringLiteral("NewsDetailRouteArgs{key: null, newsModel: %1}").arg(postText));
         QCOMPARE((WishlistBrandRouteArgs { .key = QStringLiteral("k"), .addMode = true }.toString()),

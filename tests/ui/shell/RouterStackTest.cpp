@@ -1,19 +1,16 @@
 #include "ShellTestWindow.h"
-
 #include "entity/NewsModel.h"
 #include "entity/WishlistModel.h"
+#include "ui/kit/ProgressDialog.h"
+#include "ui/shell/DialogUtil.h"
 #include "ui/shell/MissingPage.h"
 #include "ui/shell/ModalOverlay.h"
-#include "ui/shell/DialogUtil.h"
-#include "ui/kit/ProgressDialog.h"
 
+#include <QCoroFuture>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
-
-#include <QCoroFuture>
-
 #include <memory>
 
 namespace {
@@ -25,8 +22,7 @@ public:
     explicit RecordingPage(const AppRoute& route)
         : QLabel(route.toString())
         , route(route)
-    {
-    }
+    { }
     AppRoute route;
 };
 
@@ -69,7 +65,8 @@ private Q_SLOTS:
     void builtPagesReceiveTheirRecord()
     {
         ShellTestWindow shell;
-        shell.router().setPageBuilder(RouteName::NewsDetail, [](const AppRoute& route) { return new RecordingPage(route); });
+        shell.router().setPageBuilder(
+            RouteName::NewsDetail, [](const AppRoute& route) { return new RecordingPage(route); });
         const auto post = std::make_shared<NewsModel>();
         shell.router().push(AppRoute(NewsDetailRouteArgs { .newsModel = post }));
 
@@ -156,7 +153,8 @@ private Q_SLOTS:
         ShellTestWindow shell;
         QList<int> depths;
         QObject recording; // goes first, so the shell's teardown records nothing
-        connect(&shell.router(), &AppRouter::stackChanged, &recording, [&] { depths.append(shell.router().depth()); });
+        connect(&shell.router(), &AppRouter::stackChanged, &recording,
+            [&] { depths.append(shell.router().depth()); });
         shell.router().replaceStack(AppRoute(RouteName::Profile));
         QVERIFY(!depths.contains(0));
         QCOMPARE(depths.constLast(), 1);
@@ -255,8 +253,9 @@ private Q_SLOTS:
         auto* overlay = content->parentWidget();
         const QPoint start = content->geometry().topLeft() + QPoint(300, 40);
         QTest::mousePress(content, Qt::LeftButton, {}, QPoint(300, 40));
-        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(0, 300)), overlay->mapToGlobal(QPointF(start + QPoint(0, 300))),
-            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(0, 300)),
+            overlay->mapToGlobal(QPointF(start + QPoint(0, 300))), Qt::NoButton, Qt::LeftButton,
+            Qt::NoModifier);
         QApplication::sendEvent(overlay, &move);
         QTest::mouseRelease(overlay, Qt::LeftButton, {}, start + QPoint(0, 300));
         QCOMPARE(shell.stackNames(), names({ "SplashRoute" }));

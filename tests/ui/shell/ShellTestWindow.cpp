@@ -33,7 +33,8 @@ QStringList ShellTestWindow::stackNames() const
         else if (entry.kind == StackEntryKind::Page)
             names.append(QStringLiteral("page"));
         else
-            names.append(entry.kind == StackEntryKind::Dialog ? QStringLiteral("dialog") : QStringLiteral("sheet"));
+            names.append(
+                entry.kind == StackEntryKind::Dialog ? QStringLiteral("dialog") : QStringLiteral("sheet"));
     }
     return names;
 }

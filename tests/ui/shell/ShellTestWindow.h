@@ -4,7 +4,6 @@
 #include "ui/shell/RouterView.h"
 
 #include <QWidget>
-
 #include <memory>
 
 // A shown, active window of the client's working size holding a router and its view, for tests

@@ -1,5 +1,6 @@
-#include "ui/kit/ActiveTheme.h"
 #include "ui/kit/SnackBar.h"
+
+#include "ui/kit/ActiveTheme.h"
 
 #include <QLabel>
 #include <QTest>

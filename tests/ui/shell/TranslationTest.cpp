@@ -1,17 +1,15 @@
 #include "ShellTestWindow.h"
-
 #include "ui/shell/AppLocalization.h"
+#include "ui/shell/MissingPage.h"
 #include "ui/shell/SystemLocaleFollower.h"
 #include "ui/shell/Translate.h"
 #include "ui/shell/TranslationTable.h"
-#include "ui/shell/MissingPage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
-
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -34,7 +32,8 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "loadingParsePdf", u"Parse pdf..."_s },
     { "mailCopied", u"Mail copied"_s },
     { "splashTitle", u"VELTRA"_s },
-    { "splashSubTitle", u"Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali"_s },
+    { "splashSubTitle",
+        u"Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali"_s },
     { "signIn", u"Sign In"_s },
     { "signInWelcome", u"Hi!"_s },
     { "signInSubTitle", u"Enter your credentials to continue."_s },
@@ -44,7 +43,8 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "signInToSignUp", u"Create your account"_s },
     { "profileRecoveryPassword", u"Recovery password"_s },
     { "signInRecoveryPasswordTitle", u"Forgot your password?"_s },
-    { "signInRecoveryPasswordMessage", u"We will send you a password to the email used during registration."_s },
+    { "signInRecoveryPasswordMessage",
+        u"We will send you a password to the email used during registration."_s },
     { "signInRecoveryPasswordReturnTitle", u"Perfect!"_s },
     { "signInRecoveryPasswordReturnMessage", u"We have sent you a new password."_s },
     { "singUp", u"Sing Up"_s },
@@ -70,7 +70,8 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "passwordLengthError", u"Password must be at least 8 characters."_s },
     { "passwordNotMatch", u"Password not match."_s },
     { "signUpDoneTitle", u"Done!"_s },
-    { "signUpDoneMessage", u"Your registration has been taken care of. Soon you will receive an email of successful creation of the account."_s },
+    { "signUpDoneMessage",
+        u"Your registration has been taken care of. Soon you will receive an email of successful creation of the account."_s },
     { "homePage", u"Home"_s },
     { "homePageWishlistOpened", u"Wishlist not synced"_s },
     { "homePageDocumentNew", u"New document"_s },
@@ -91,7 +92,8 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "logout", u"Logout"_s },
     { "logoutWarningMessage", u"Logout will erase all data. Are you sure?"_s },
     { "eraseAccountRequest", u"Erase account request"_s },
-    { "eraseAccountRequestMessage", u"By continuing, he user will be deleted from the Veltra portal, with all related associated data. Continue?"_s },
+    { "eraseAccountRequestMessage",
+        u"By continuing, he user will be deleted from the Veltra portal, with all related associated data. Continue?"_s },
     { "changePasswordButtonLabel", u"Change password"_s },
     { "changePasswordOldPassword", u"Old password"_s },
     { "changePasswordNewPassword", u"New password"_s },
@@ -114,7 +116,8 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "wishlistNote", u"Note"_s },
     { "wishlistDone", u"Complete"_s },
     { "wishlistChartCheckoutAlert", u"Checkout"_s },
-    { "wishlistChartCheckoutMessage", u"What do you want to do? Finalize and send the wishlist or save for further changes?"_s },
+    { "wishlistChartCheckoutMessage",
+        u"What do you want to do? Finalize and send the wishlist or save for further changes?"_s },
     { "wishlistChartCheckoutFinalize", u"Finalize"_s },
     { "wishlistChartCheckoutDraft", u"Save as draft"_s },
     { "wishlistItemPage", u"Items"_s },
@@ -130,7 +133,8 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "wishlistCustomItemCode", u"Custom item code"_s },
     { "wishlistCustomItemName", u"Custom item name"_s },
     { "wishlistCustomItemQuantity", u"Custom item quantity"_s },
-    { "atLeastOneFieldCustomItem", u"At least one field is mandatory between 'Custom item code' and 'Custom item name'."_s },
+    { "atLeastOneFieldCustomItem",
+        u"At least one field is mandatory between 'Custom item code' and 'Custom item name'."_s },
     { "fieldMandatoryCustomItem", u"Field mandatory."_s },
     { "itemSaveAlert", u"Would you like to save the changes, remain or quit without save?"_s },
     { "itemSaveButton", u"Save"_s },
@@ -227,15 +231,17 @@ private Q_SLOTS:
                                                << u"Se procedi l'elemento verrà rimosso dal carrello."_s;
         QTest::newRow("Italian (Italy)") << u"it_IT"_s << u"itemPage"_s << u"Articoli"_s;
         QTest::newRow("French (Canada)") << u"fr_CA"_s << u"fieldMandatory"_s << u"Champ obligatoire."_s;
-        QTest::newRow("French apostrophe") << u"fr_FR"_s << u"signInRecoveryPasswordMessage"_s
-                                           << u"Nous vous enverrons un nouveau password a l’email utilisee en phase d’enregistrement."_s;
+        QTest::newRow("French apostrophe")
+            << u"fr_FR"_s << u"signInRecoveryPasswordMessage"_s
+            << u"Nous vous enverrons un nouveau password a l’email utilisee en phase d’enregistrement."_s;
         QTest::newRow("German falls back to English") << u"de_DE"_s << u"alertDialogCancel"_s << u"Cancel"_s;
         QTest::newRow("Chinese falls back to English") << u"zh_CN"_s << u"singUp"_s << u"Sing Up"_s;
         QTest::newRow("English keeps the Italian subtitle")
             << u"en_US"_s << u"splashSubTitle"_s
             << u"Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali"_s;
         QTest::newRow("Italian keeps OK") << u"it_IT"_s << u"alertDialogOk"_s << u"OK"_s;
-        QTest::newRow("French keeps Download pdf") << u"fr_FR"_s << u"loadingDownloadPdf"_s << u"Download pdf..."_s;
+        QTest::newRow("French keeps Download pdf")
+            << u"fr_FR"_s << u"loadingDownloadPdf"_s << u"Download pdf..."_s;
         QTest::newRow("Italian keeps Parse pdf") << u"it_IT"_s << u"loadingParsePdf"_s << u"Parse pdf..."_s;
         QTest::newRow("unknown key, Italian") << u"it_IT"_s << u"noSuchKey"_s << u"noSuchKey"_s;
         QTest::newRow("unknown key, German") << u"de_DE"_s << u"noSuchKey"_s << u"noSuchKey"_s;

@@ -1,7 +1,7 @@
 #include "ui/wishlist/WishlistQuantityField.h"
 
-#include "ui/kit/ActiveTheme.h"
 #include "content/QuantityValidator.h"
+#include "ui/kit/ActiveTheme.h"
 
 #include <QApplication>
 #include <QClipboard>

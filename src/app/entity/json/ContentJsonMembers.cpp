@@ -1,8 +1,8 @@
 #include "entity/json/ContentJsonMembers.h"
 
-#include "entity/json/IsoDateTime.h"
 #include "core/AnswerFormatError.h"
 #include "core/JsonMembers.h"
+#include "entity/json/IsoDateTime.h"
 
 #include <limits>
 

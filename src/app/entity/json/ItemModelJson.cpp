@@ -1,7 +1,7 @@
 #include "entity/json/ItemModelJson.h"
 
-#include "entity/json/ContentJsonMembers.h"
 #include "core/JsonMembers.h"
+#include "entity/json/ContentJsonMembers.h"
 
 std::shared_ptr<ItemModel> ItemModelJson::fromJson(const nlohmann::ordered_json& object)
 {

@@ -1,7 +1,7 @@
 #include "entity/json/NewsItemModelJson.h"
 
-#include "entity/json/ContentJsonMembers.h"
 #include "core/JsonMembers.h"
+#include "entity/json/ContentJsonMembers.h"
 
 std::shared_ptr<NewsItemModel> NewsItemModelJson::fromJson(const nlohmann::ordered_json& object)
 {

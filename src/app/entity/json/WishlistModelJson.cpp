@@ -1,8 +1,8 @@
 #include "entity/json/WishlistModelJson.h"
 
+#include "core/DateTimeText.h"
 #include "entity/json/OptionalJson.h"
 #include "entity/json/WishlistItemModelJson.h"
-#include "core/DateTimeText.h"
 
 nlohmann::ordered_json WishlistModelJson::toMap(const WishlistModel& wishlist)
 {

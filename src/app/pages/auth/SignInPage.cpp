@@ -1,5 +1,12 @@
 #include "pages/auth/SignInPage.h"
 
+#include "core/DetachedTask.h"
+#include "core/ValidationBlock.h"
+#include "pages/chrome/LogoBadge.h"
+#include "pages/chrome/PageLayout.h"
+#include "pages/chrome/PasswordRecovery.h"
+#include "pages/chrome/PasswordVisibilityButton.h"
+#include "repository/Repository.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppButton.h"
 #include "ui/kit/AppFormField.h"
@@ -7,17 +14,10 @@
 #include "ui/kit/AppSectionIntro.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/ColorMath.h"
-#include "ui/kit/ThemedLabel.h"
-#include "ui/shell/Translate.h"
-#include "pages/chrome/LogoBadge.h"
-#include "pages/chrome/PageLayout.h"
-#include "pages/chrome/PasswordRecovery.h"
-#include "pages/chrome/PasswordVisibilityButton.h"
-#include "repository/Repository.h"
-#include "ui/shell/AppRouter.h"
-#include "core/DetachedTask.h"
 #include "ui/kit/TextEditingController.h"
-#include "core/ValidationBlock.h"
+#include "ui/kit/ThemedLabel.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/Translate.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

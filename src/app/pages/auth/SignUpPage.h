@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/kit/DropDownChoice.h"
-#include "server/api/CountryModel.h"
 #include "pages/chrome/Page.h"
+#include "server/api/CountryModel.h"
+#include "ui/kit/DropDownChoice.h"
 
 #include <QCoroTask>
 #include <QPointer>

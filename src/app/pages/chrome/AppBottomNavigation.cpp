@@ -1,10 +1,10 @@
 #include "pages/chrome/AppBottomNavigation.h"
 
+#include "pages/chrome/NavigationDestination.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/ColorMath.h"
-#include "ui/shell/Translate.h"
-#include "pages/chrome/NavigationDestination.h"
 #include "ui/shell/AppRouter.h"
+#include "ui/shell/Translate.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

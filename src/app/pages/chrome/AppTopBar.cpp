@@ -1,9 +1,9 @@
 #include "pages/chrome/AppTopBar.h"
 
+#include "pages/chrome/ToolkitTexts.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/ThemedLabel.h"
-#include "pages/chrome/ToolkitTexts.h"
 #include "ui/shell/AppRouter.h"
 
 #include <QHBoxLayout>

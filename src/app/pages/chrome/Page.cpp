@@ -1,11 +1,11 @@
 #include "pages/chrome/Page.h"
 
-#include "ui/shell/Translate.h"
+#include "core/ServiceLocator.h"
 #include "pages/chrome/PageLayout.h"
 #include "repository/Repository.h"
-#include "core/ServiceLocator.h"
 #include "server/ErrorManagement.h"
 #include "ui/kit/SnackBar.h"
+#include "ui/shell/Translate.h"
 
 #include <QEvent>
 #include <QLocale>

@@ -3,7 +3,6 @@
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
-
 #include <exception>
 #include <functional>
 #include <optional>
@@ -36,7 +35,8 @@ public:
     // and once the page is gone nothing of it is touched. Answers the result, or none after a
     // failure or when the page went meanwhile.
     template <typename Result>
-    QCoro::Task<std::optional<Result>> runOperation(QCoro::Task<Result> operation, FailureHandler onFailure = {});
+    QCoro::Task<std::optional<Result>> runOperation(
+        QCoro::Task<Result> operation, FailureHandler onFailure = {});
     // The same for an operation without a result: answers whether it succeeded and the page is
     // still there.
     QCoro::Task<bool> runOperation(QCoro::Task<> operation, FailureHandler onFailure = {});

@@ -25,7 +25,6 @@ QWidget* centred(QWidget* content, int maxWidth, bool vertically);
 // A centred, scrolling column of at most `maxWidth`, centred in the height while it fits.
 QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth);
 
-
 // A horizontal divider line in the theme's divider look.
 QFrame* divider();
 

@@ -1,10 +1,10 @@
 #include "pages/chrome/PageScaffold.h"
 
-#include "ui/kit/ActiveTheme.h"
-#include "ui/kit/ColorMath.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/BarShadow.h"
 #include "pages/chrome/PageLayout.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/ColorMath.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
 #include "pages/chrome/PasswordRecovery.h"
 
-#include "ui/shell/Translate.h"
 #include "pages/chrome/Page.h"
 #include "pages/chrome/PageDialogs.h"
 #include "repository/Repository.h"
 #include "ui/shell/DialogUtil.h"
+#include "ui/shell/Translate.h"
 
 #include <QPointer>
 #include <QWidget>

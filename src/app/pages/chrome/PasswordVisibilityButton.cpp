@@ -1,8 +1,8 @@
 #include "pages/chrome/PasswordVisibilityButton.h"
 
+#include "pages/chrome/ToolkitTexts.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppFormField.h"
-#include "pages/chrome/ToolkitTexts.h"
 
 PasswordVisibilityButton::PasswordVisibilityButton(bool shown, QWidget* parent)
     : AppIconButton(

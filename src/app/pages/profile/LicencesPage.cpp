@@ -1,13 +1,13 @@
 #include "pages/profile/LicencesPage.h"
 
-#include "ui/kit/ActiveTheme.h"
-#include "ui/kit/AppPageBackground.h"
-#include "ui/kit/AppSurfaceCard.h"
-#include "ui/kit/ThemedLabel.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/chrome/ToolkitTexts.h"
 #include "pages/profile/ShippedComponents.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppPageBackground.h"
+#include "ui/kit/AppSurfaceCard.h"
+#include "ui/kit/ThemedLabel.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -1,11 +1,8 @@
 #include "pages/profile/ProfilePage.h"
 
-#include "ui/kit/ActiveTheme.h"
-#include "ui/kit/AppPageBackground.h"
-#include "ui/kit/AppSurfaceCard.h"
-#include "ui/kit/ThemedLabel.h"
-#include "ui/shell/Translate.h"
-#include "ui/shell/App.h"
+#include "core/AppContext.h"
+#include "core/DetachedTask.h"
+#include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/LoadingView.h"
 #include "pages/chrome/PageDialogs.h"
@@ -13,16 +10,19 @@
 #include "pages/chrome/PageScaffold.h"
 #include "pages/chrome/PasswordRecovery.h"
 #include "pages/chrome/ToolkitTexts.h"
-#include "pages/chrome/AppBottomNavigation.h"
 #include "pages/profile/AboutText.h"
 #include "pages/profile/ActionRow.h"
 #include "pages/profile/LicencesPage.h"
 #include "repository/Repository.h"
-#include "ui/shell/AppRouter.h"
-#include "core/DetachedTask.h"
-#include "ui/shell/DialogUtil.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppPageBackground.h"
+#include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/TextEditingController.h"
-#include "core/AppContext.h"
+#include "ui/kit/ThemedLabel.h"
+#include "ui/shell/App.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/DialogUtil.h"
+#include "ui/shell/Translate.h"
 
 #include <QDate>
 #include <QVBoxLayout>
@@ -118,10 +118,8 @@ QWidget* ProfilePage::buildActions()
     };
     addRow("changePassword", AppIcons::password, l10n::tr("profileChangePassword"), {},
         [this] { AppRouter::of(this).push(AppRoute(RouteName::ChangePassword)); });
-    addRow("recoverPassword", AppIcons::lock, l10n::tr("profileRecoveryPassword"), {}, [this] {
-        runDetached(recoverPassword(this, m_recoveryText),
-            "Password recovery");
-    });
+    addRow("recoverPassword", AppIcons::lock, l10n::tr("profileRecoveryPassword"), {},
+        [this] { runDetached(recoverPassword(this, m_recoveryText), "Password recovery"); });
     addRow("licences", AppIcons::favorite, ToolkitTexts::openSourceLicences.toString(), { .chevron = true },
         [this] { AppRouter::of(this).pushPage(new LicencesPage); });
     addRow("logout", AppIcons::logout, l10n::tr("logout"), {}, [this] { runDetached(logOut(), "Log-out"); });

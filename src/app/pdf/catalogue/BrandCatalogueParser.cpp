@@ -1,10 +1,10 @@
 #include "pdf/catalogue/BrandCatalogueParser.h"
 
 #include "core/async/HandOffQueue.h"
-#include "pdf/engine/PdfDocument.h"
-#include "pdf/engine/PdfHighlightWriter.h"
 #include "core/async/WorkerTask.h"
 #include "pdf/catalogue/CatalogueCodeIndex.h"
+#include "pdf/engine/PdfDocument.h"
+#include "pdf/engine/PdfHighlightWriter.h"
 
 #include <QObject>
 #include <QThread>

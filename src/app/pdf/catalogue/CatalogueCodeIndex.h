@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pdf/engine/PdfTextLine.h"
 #include "pdf/catalogue/CatalogueCodeFind.h"
+#include "pdf/engine/PdfTextLine.h"
 
 #include <QHash>
 #include <QString>

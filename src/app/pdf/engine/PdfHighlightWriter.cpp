@@ -1,8 +1,8 @@
 #include "pdf/engine/PdfHighlightWriter.h"
 
+#include "core/LogCategories.h"
 #include "pdf/engine/PdfDisplayTransform.h"
 #include "pdf/engine/PdfDocumentError.h"
-#include "core/LogCategories.h"
 
 #include <QSaveFile>
 #include <array>

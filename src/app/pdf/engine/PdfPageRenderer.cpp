@@ -1,7 +1,7 @@
 #include "pdf/engine/PdfPageRenderer.h"
 
-#include "pdf/engine/PdfDocument.h"
 #include "core/async/WorkerTask.h"
+#include "pdf/engine/PdfDocument.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,7 +1,7 @@
 #include "pdf/engine/PopplerPdfDocument.h"
 
-#include "pdf/engine/PdfDocumentError.h"
 #include "core/LogCategories.h"
+#include "pdf/engine/PdfDocumentError.h"
 
 #include <mutex>
 #include <poppler-qt6.h>

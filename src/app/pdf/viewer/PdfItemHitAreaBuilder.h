@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pdf/viewer/PdfItemHitArea.h"
 #include "pdf/engine/PdfTextLine.h"
+#include "pdf/viewer/PdfItemHitArea.h"
 
 #include <QString>
 #include <map>

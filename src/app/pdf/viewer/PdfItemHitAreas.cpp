@@ -1,8 +1,8 @@
 #include "pdf/viewer/PdfItemHitAreas.h"
 
-#include "pdf/viewer/PdfItemHitAreaBuilder.h"
-#include "pdf/engine/PdfDocument.h"
 #include "core/LogCategories.h"
+#include "pdf/engine/PdfDocument.h"
+#include "pdf/viewer/PdfItemHitAreaBuilder.h"
 
 #include <exception>
 

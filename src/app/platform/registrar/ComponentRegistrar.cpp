@@ -4,12 +4,13 @@
 
 QString componentFailureLine(const QString& name, const QString& error)
 {
-    return QStringLiteral("Failed to register the %1 component: %2. The application may not function as expected.")
+    return QStringLiteral(
+        "Failed to register the %1 component: %2. The application may not function as expected.")
         .arg(name, error);
 }
 
-int registerPlatformComponents(const std::vector<PlatformComponent>& components,
-    const std::function<void(const QString&)>& printLine)
+int registerPlatformComponents(
+    const std::vector<PlatformComponent>& components, const std::function<void(const QString&)>& printLine)
 {
     int failures = 0;
     for (const auto& component : components) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 #include <vector>
 
@@ -15,8 +14,8 @@ struct PlatformComponent
 
 // Registers the components one after another. A failing registration costs one console line
 // (through the given printer) and the others still run. Answers how many failed.
-int registerPlatformComponents(const std::vector<PlatformComponent>& components,
-    const std::function<void(const QString&)>& printLine);
+int registerPlatformComponents(
+    const std::vector<PlatformComponent>& components, const std::function<void(const QString&)>& printLine);
 
 // The console line for a failed registration.
 QString componentFailureLine(const QString& name, const QString& error);

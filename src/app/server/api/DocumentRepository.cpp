@@ -1,15 +1,15 @@
 #include "server/api/DocumentRepository.h"
 
+#include "core/AppContext.h"
+#include "core/LocalFileError.h"
+#include "core/LogCategories.h"
+#include "core/WishlistPhotoFiles.h"
+#include "entity/json/ContentJsonMembers.h"
 #include "entity/json/DocumentModelJson.h"
 #include "entity/json/WishlistModelJson.h"
 #include "pdf/catalogue/BrandCatalogueParser.h"
-#include "entity/json/ContentJsonMembers.h"
-#include "core/LocalFileError.h"
-#include "core/WishlistPhotoFiles.h"
 #include "store/Box.h"
 #include "store/QueryProperty.h"
-#include "core/LogCategories.h"
-#include "core/AppContext.h"
 
 #include <QFile>
 #include <QUuid>

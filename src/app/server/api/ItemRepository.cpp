@@ -1,10 +1,10 @@
 #include "server/api/ItemRepository.h"
 
-#include "entity/json/ItemModelJson.h"
+#include "core/AppContext.h"
 #include "entity/ItemProductModel.h"
 #include "entity/json/ContentJsonMembers.h"
+#include "entity/json/ItemModelJson.h"
 #include "store/Box.h"
-#include "core/AppContext.h"
 
 #include <QSet>
 #include <QUrl>

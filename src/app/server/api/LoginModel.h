@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // What a sign-in answer must hold under "data": each member a text or absent (null counts as

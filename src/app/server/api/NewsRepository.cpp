@@ -1,8 +1,8 @@
 #include "server/api/NewsRepository.h"
 
+#include "entity/json/ContentJsonMembers.h"
 #include "entity/json/NewsItemModelJson.h"
 #include "entity/json/NewsModelJson.h"
-#include "entity/json/ContentJsonMembers.h"
 
 NewsRepository::NewsRepository(const HttpClient& httpClient, SessionRepository& session)
     : m_requests(httpClient, session)

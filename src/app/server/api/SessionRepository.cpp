@@ -1,12 +1,11 @@
 #include "server/api/SessionRepository.h"
 
-#include "platform/SecureStore.h"
+#include "core/AppContext.h"
 #include "core/JsonMembers.h"
 #include "core/LogCategories.h"
-#include "core/AppContext.h"
+#include "platform/SecureStore.h"
 
 #include <QDateTime>
-
 #include <array>
 #include <utility>
 

@@ -2,9 +2,8 @@
 
 #include <QCoroTask>
 #include <QString>
-#include <nlohmann/json.hpp>
-
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 class SecureStore;
 

@@ -1,10 +1,10 @@
 #include "server/api/SessionRequests.h"
 
 #include "core/AnswerFormatError.h"
+#include "core/AppContext.h"
+#include "server/api/SessionRepository.h"
 #include "server/transport/HttpClient.h"
 #include "server/transport/RequestError.h"
-#include "server/api/SessionRepository.h"
-#include "core/AppContext.h"
 
 SessionRequests::SessionRequests(const HttpClient& httpClient, const SessionRepository& session)
     : m_httpClient(httpClient)

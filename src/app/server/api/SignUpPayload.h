@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // What the sign-up form sends to the server.

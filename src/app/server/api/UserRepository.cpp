@@ -1,11 +1,11 @@
 #include "server/api/UserRepository.h"
 
 #include "core/AnswerFormatError.h"
+#include "core/AppContext.h"
+#include "core/LogCategories.h"
+#include "server/api/SessionRepository.h"
 #include "server/transport/HttpClient.h"
 #include "server/transport/RequestError.h"
-#include "server/api/SessionRepository.h"
-#include "core/LogCategories.h"
-#include "core/AppContext.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "server/api/CountryModel.h"
 #include "server/api/LoginModel.h"
+#include "server/api/SignUpPayload.h"
 #include "server/transport/FormEncoding.h"
 #include "server/transport/HttpAnswer.h"
-#include "server/api/SignUpPayload.h"
 
 #include <QCoroTask>
 #include <QList>

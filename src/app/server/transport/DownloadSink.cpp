@@ -1,7 +1,6 @@
 #include "server/transport/DownloadSink.h"
 
 #include <QNetworkReply>
-
 #include <stdexcept>
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <utility>
 #include <vector>

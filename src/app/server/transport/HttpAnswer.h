@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <nlohmann/json.hpp>
-
 #include <variant>
 
 // What the server answered: the status and the body, decoded as JSON when the answer declared a

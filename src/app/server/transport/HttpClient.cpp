@@ -1,9 +1,9 @@
 #include "server/transport/HttpClient.h"
 
+#include "core/AppContext.h"
+#include "core/LogCategories.h"
 #include "server/transport/DownloadSink.h"
 #include "server/transport/NetworkExchange.h"
-#include "core/LogCategories.h"
-#include "core/AppContext.h"
 
 #include <QCoroFuture>
 #include <QFile>
@@ -11,7 +11,6 @@
 #include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QPromise>
-
 #include <memory>
 #include <stdexcept>
 

@@ -5,7 +5,6 @@
 
 #include <QCoroTask>
 #include <QString>
-
 #include <chrono>
 
 // How long a request may take, answer included. Production uses the defaults; tests shorten them.

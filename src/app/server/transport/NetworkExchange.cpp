@@ -1,10 +1,10 @@
 #include "server/transport/NetworkExchange.h"
 
-#include "server/transport/HttpRequestError.h"
-#include "server/transport/HttpTimeoutError.h"
+#include "core/AppContext.h"
 #include "core/LogCategories.h"
 #include "core/TlsTrust.h"
-#include "core/AppContext.h"
+#include "server/transport/HttpRequestError.h"
+#include "server/transport/HttpTimeoutError.h"
 
 #include <QCoreApplication>
 #include <QCoroSignal>

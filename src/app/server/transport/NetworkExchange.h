@@ -5,7 +5,6 @@
 #include <QCoroTask>
 #include <QNetworkRequest>
 #include <QPointer>
-
 #include <chrono>
 
 class QHttpMultiPart;

@@ -1,9 +1,9 @@
 #include "ui/images/NetworkImageCache.h"
 
+#include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
 #include "core/TlsTrust.h"
-#include "core/AppContext.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>

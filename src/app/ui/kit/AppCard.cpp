@@ -1,11 +1,11 @@
 #include "ui/kit/AppCard.h"
 
+#include "ui/images/NetworkImageCache.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIcon.h"
 #include "ui/kit/BusyIndicator.h"
 #include "ui/kit/ColorMath.h"
 #include "ui/kit/InkRipple.h"
-#include "ui/images/NetworkImageCache.h"
 #include "ui/kit/ShadowCaster.h"
 #include "ui/kit/StyledText.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <variant>
 
 // What a question dialog answers: absent (std::monostate), a flag, or a whole number. Absent is

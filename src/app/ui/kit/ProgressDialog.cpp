@@ -2,8 +2,8 @@
 
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/BusyIndicator.h"
-#include "ui/kit/ThemedLabel.h"
 #include "ui/kit/ProgressRing.h"
+#include "ui/kit/ThemedLabel.h"
 
 #include <QHBoxLayout>
 

@@ -4,7 +4,6 @@
 #include "ui/kit/ColorMath.h"
 
 #include <QPainter>
-
 #include <algorithm>
 
 namespace {

@@ -18,8 +18,8 @@ constexpr int buttonSpacing = 8;
 
 } // namespace
 
-QuestionDialog::QuestionDialog(const QList<DialogButton>& buttons, const QString& message, const QString& title,
-    bool addTextField, QWidget* parent)
+QuestionDialog::QuestionDialog(const QList<DialogButton>& buttons, const QString& message,
+    const QString& title, bool addTextField, QWidget* parent)
     : DialogCard(parent)
 {
     const DialogStyle& style = activeTheme().dialog;

@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 
@@ -78,7 +77,8 @@ bool SnackBar::isPresenting() const
 
 QSize SnackBar::sizeHint() const
 {
-    const int width = std::min(widestStrip, parentWidget()->width() - activeTheme().snackBar.margin.left()
+    const int width = std::min(widestStrip,
+        parentWidget()->width() - activeTheme().snackBar.margin.left()
             - activeTheme().snackBar.margin.right());
     return { width, heightForWidth(width) };
 }
@@ -103,8 +103,8 @@ void SnackBar::place()
 {
     const QSize size = sizeHint();
     const int bottomMargin = activeTheme().snackBar.margin.bottom();
-    setGeometry((parentWidget()->width() - size.width()) / 2, parentWidget()->height() - bottomMargin - size.height(),
-        size.width(), size.height());
+    setGeometry((parentWidget()->width() - size.width()) / 2,
+        parentWidget()->height() - bottomMargin - size.height(), size.width(), size.height());
 }
 
 void SnackBar::fadeTo(qreal opacity)

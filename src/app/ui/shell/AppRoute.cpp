@@ -4,8 +4,7 @@
 
 namespace {
 
-template <typename Alternative>
-constexpr bool namesRoute(RouteName name)
+template <typename Alternative> constexpr bool namesRoute(RouteName name)
 {
     if constexpr (RouteArgsRecord<Alternative>)
         return Alternative::route == name;
@@ -13,8 +12,7 @@ constexpr bool namesRoute(RouteName name)
         return false; // "no arguments"
 }
 
-template <size_t... Index>
-constexpr bool recordBelongsTo(RouteName name, std::index_sequence<Index...>)
+template <size_t... Index> constexpr bool recordBelongsTo(RouteName name, std::index_sequence<Index...>)
 {
     return (namesRoute<std::variant_alternative_t<Index, RouteArgs>>(name) || ...);
 }

@@ -20,8 +20,7 @@ public:
     explicit AppRoute(Args args)
         : m_name(Args::route)
         , m_args(std::move(args))
-    {
-    }
+    { }
 
     RouteName name() const { return m_name; }
     // "NewsDetailRoute", ...
@@ -31,10 +30,10 @@ public:
     const RouteArgs& args() const { return m_args; }
 
     // The record of a route made from one; asking for another record type is a programming error.
-    template <RouteArgsRecord Args>
-    const Args& argsAs() const
+    template <RouteArgsRecord Args> const Args& argsAs() const
     {
-        Q_ASSERT_X(std::holds_alternative<Args>(m_args), "AppRoute::argsAs", "the route carries another record");
+        Q_ASSERT_X(
+            std::holds_alternative<Args>(m_args), "AppRoute::argsAs", "the route carries another record");
         return std::get<Args>(m_args);
     }
 

@@ -1,13 +1,12 @@
 #include "ui/shell/AppRouter.h"
 
+#include "core/LogCategories.h"
 #include "ui/shell/MissingPage.h"
 #include "ui/shell/ModalOverlay.h"
 #include "ui/shell/RouterView.h"
-#include "core/LogCategories.h"
 
 #include <QPromise>
 #include <QWidget>
-
 #include <algorithm>
 
 struct AppRouter::Entry
@@ -31,15 +30,15 @@ QFuture<void> finishedFuture()
 
 PageTransition::Style transitionOf(const std::optional<AppRoute>& route)
 {
-    return route && route->kind() == RouteKind::Tab ? PageTransition::Style::Fade : PageTransition::Style::Standard;
+    return route && route->kind() == RouteKind::Tab ? PageTransition::Style::Fade
+                                                    : PageTransition::Style::Standard;
 }
 
 } // namespace
 
 AppRouter::AppRouter(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 // Entries still on the stack finish their futures as their promises go.
 AppRouter::~AppRouter() = default;
@@ -68,7 +67,8 @@ void AppRouter::setPageBuilder(RouteName name, PageBuilder builder)
 QFuture<void> AppRouter::push(const AppRoute& route)
 {
     if (route.kind() == RouteKind::NeverOpened) {
-        Q_ASSERT_X(false, "AppRouter::push", "this route is never opened; its page is shown without the route table");
+        Q_ASSERT_X(false, "AppRouter::push",
+            "this route is never opened; its page is shown without the route table");
         qCCritical(lcUi) << "Navigation to a route that is never opened was ignored:" << route.text();
         return finishedFuture();
     }
@@ -157,7 +157,8 @@ QWidget* AppRouter::buildPage(const AppRoute& route) const
     return page;
 }
 
-QFuture<void> AppRouter::open(StackEntryKind kind, std::optional<AppRoute> route, QWidget* content, BottomSheetOptions options)
+QFuture<void> AppRouter::open(
+    StackEntryKind kind, std::optional<AppRoute> route, QWidget* content, BottomSheetOptions options)
 {
     Q_ASSERT_X(content, "AppRouter::open", "nothing to show");
     if (!m_view) {
@@ -198,8 +199,8 @@ void AppRouter::removeEntries(size_t first, size_t last)
     const QPixmap outgoing = animateExit ? m_view->snapshot() : QPixmap();
     const PageTransition::Style style = transitionOf(top.route);
 
-    std::vector<std::unique_ptr<Entry>> leaving(std::make_move_iterator(m_stack.begin() + first),
-        std::make_move_iterator(m_stack.begin() + last));
+    std::vector<std::unique_ptr<Entry>> leaving(
+        std::make_move_iterator(m_stack.begin() + first), std::make_move_iterator(m_stack.begin() + last));
     m_stack.erase(m_stack.begin() + first, m_stack.begin() + last);
     for (const auto& entry : leaving) {
         if (entry->content)

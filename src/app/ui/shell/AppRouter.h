@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,9 +17,9 @@ class QWidget;
 
 // What one entry of the navigation stack is.
 enum class StackEntryKind {
-    Page,   // a page of the route table or a plain page, filling the view
+    Page, // a page of the route table or a plain page, filling the view
     Dialog, // a modal dialog over the entries below it
-    Sheet,  // a modal bottom sheet over the entries below it
+    Sheet, // a modal bottom sheet over the entries below it
 };
 
 struct BottomSheetOptions
@@ -80,7 +79,7 @@ public:
     {
         StackEntryKind kind;
         std::optional<AppRoute> route; // none for plain pages, dialogs and sheets
-        QWidget* content;               // the page, or the dialog's or sheet's content
+        QWidget* content; // the page, or the dialog's or sheet's content
     };
     // The stack from bottom to top.
     QList<EntryInfo> stack() const;
@@ -103,7 +102,8 @@ private:
     void dismiss(QWidget* frame);
 
     QWidget* buildPage(const AppRoute& route) const;
-    QFuture<void> open(StackEntryKind kind, std::optional<AppRoute> route, QWidget* content, BottomSheetOptions options);
+    QFuture<void> open(
+        StackEntryKind kind, std::optional<AppRoute> route, QWidget* content, BottomSheetOptions options);
     void removeEntries(size_t first, size_t last);
     void dropVanishedEntries(QObject* gone);
     QList<QWidget*> frames() const;

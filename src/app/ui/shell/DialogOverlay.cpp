@@ -1,7 +1,6 @@
 #include "ui/shell/DialogOverlay.h"
 
 #include <QEvent>
-
 #include <algorithm>
 
 namespace {
@@ -16,14 +15,14 @@ constexpr int widestDialog = 560;
 
 DialogOverlay::DialogOverlay(QWidget* content, QWidget* parent)
     : ModalOverlay(content, false, parent)
-{
-}
+{ }
 
 QRect DialogOverlay::panelGeometry() const
 {
     const QRect available = rect().adjusted(horizontalInset, verticalInset, -horizontalInset, -verticalInset);
     const QSize preferred = content()->sizeHint();
-    const int width = std::min(std::clamp(preferred.width(), narrowestDialog, widestDialog), std::max(available.width(), 0));
+    const int width = std::min(
+        std::clamp(preferred.width(), narrowestDialog, widestDialog), std::max(available.width(), 0));
     const int wanted = content()->hasHeightForWidth() ? content()->heightForWidth(width) : preferred.height();
     const int height = std::min(wanted, std::max(available.height(), 0));
     QRect panel(0, 0, width, height);

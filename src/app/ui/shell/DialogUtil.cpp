@@ -1,14 +1,12 @@
 #include "ui/shell/DialogUtil.h"
 
-#include "ui/shell/AppRouter.h"
 #include "ui/kit/ProgressDialog.h"
 #include "ui/kit/QuestionDialog.h"
 #include "ui/kit/TextEditingController.h"
-
-#include <QLineEdit>
+#include "ui/shell/AppRouter.h"
 
 #include <QCoroFuture>
-
+#include <QLineEdit>
 #include <memory>
 
 namespace {
@@ -24,8 +22,8 @@ void bindTextField(QLineEdit* field, const QPointer<TextEditingController>& cont
 
 } // namespace
 
-QCoro::Task<DialogValue> showDialogUtil(QWidget* context, QList<DialogButton> buttons, QString message, QString title,
-    DialogOptions options)
+QCoro::Task<DialogValue> showDialogUtil(
+    QWidget* context, QList<DialogButton> buttons, QString message, QString title, DialogOptions options)
 {
     AppRouter& router = AppRouter::of(context);
     auto* dialog = new QuestionDialog(buttons, message, title, options.addTextField);
@@ -35,12 +33,13 @@ QCoro::Task<DialogValue> showDialogUtil(QWidget* context, QList<DialogButton> bu
     // Shared with the connection, which may outlive this frame if the task is dropped.
     auto answer = std::make_shared<DialogValue>();
     QPointer<AppRouter> closingRouter(&router);
-    QObject::connect(dialog, &QuestionDialog::answered, dialog, [answer, closingRouter, dialog](const DialogValue& value) {
-        *answer = value;
-        // Only the top entry takes clicks, so the dialog is what the pop closes.
-        if (closingRouter && closingRouter->top() == dialog)
-            closingRouter->pop();
-    });
+    QObject::connect(
+        dialog, &QuestionDialog::answered, dialog, [answer, closingRouter, dialog](const DialogValue& value) {
+            *answer = value;
+            // Only the top entry takes clicks, so the dialog is what the pop closes.
+            if (closingRouter && closingRouter->top() == dialog)
+                closingRouter->pop();
+        });
     co_await router.showDialog(dialog);
     co_return *answer;
 }

@@ -3,11 +3,10 @@
 #include "ui/kit/DialogButton.h"
 #include "ui/kit/TextEditingController.h"
 
+#include <QCoroTask>
 #include <QList>
 #include <QPointer>
 #include <QString>
-
-#include <QCoroTask>
 
 class ProgressDialog;
 class QWidget;
@@ -24,8 +23,8 @@ struct DialogOptions
 // shows, and answers the value of the pressed button. A click outside the dialog does not close
 // it. A dialog removed by a pop instead of a button answers absent. The answer arrives after the
 // dialog has left the stack, from the event loop.
-QCoro::Task<DialogValue> showDialogUtil(QWidget* context, QList<DialogButton> buttons, QString message, QString title,
-    DialogOptions options = {});
+QCoro::Task<DialogValue> showDialogUtil(QWidget* context, QList<DialogButton> buttons, QString message,
+    QString title, DialogOptions options = {});
 
 // Shows the modal progress dialog over whatever the router of `context` shows and returns at
 // once. The caller closes it with one pop of the router when its work ends or fails; it may

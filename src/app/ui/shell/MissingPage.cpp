@@ -20,8 +20,8 @@ MissingPage::MissingPage(const AppRoute& route, QWidget* parent)
     setAccessibleDescription(route.text());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppPageBackground(m_emptyState, QMargins(pageInsets, pageInsets, pageInsets, pageInsets),
-        true, false, this));
+    layout->addWidget(new AppPageBackground(
+        m_emptyState, QMargins(pageInsets, pageInsets, pageInsets, pageInsets), true, false, this));
 }
 
 QString MissingPage::message() const

@@ -12,7 +12,8 @@ constexpr qreal standardSlide = 0.06;
 
 } // namespace
 
-PageTransition* PageTransition::enter(QWidget* view, const QPixmap& before, const QPixmap& incoming, Style style)
+PageTransition* PageTransition::enter(
+    QWidget* view, const QPixmap& before, const QPixmap& incoming, Style style)
 {
     return new PageTransition(view, before, incoming, style, true);
 }

@@ -13,7 +13,7 @@ class PageTransition : public QWidget
 
 public:
     enum class Style {
-        Fade,     // the new page's opacity follows the animation from 0 to 1 (tab routes)
+        Fade, // the new page's opacity follows the animation from 0 to 1 (tab routes)
         Standard, // fade while sliding a short way up (plain pages)
     };
     Q_ENUM(Style)

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <concepts>
 #include <memory>
 #include <optional>
@@ -21,8 +20,11 @@ struct WishlistModel;
 
 // A record type names the route it belongs to.
 template <typename Args>
-concept RouteArgsRecord = requires(const Args& args) {
-    { Args::route } -> std::convertible_to<RouteName>;
+concept RouteArgsRecord = requires(const Args& args)
+{
+    {
+        Args::route
+        } -> std::convertible_to<RouteName>;
     args.fields();
 };
 
@@ -39,14 +41,12 @@ QString describe(const WishlistModel* model);
 QString text(const std::optional<QString>& key);
 QString text(bool flag);
 
-template <typename Model>
-QString text(const std::shared_ptr<Model>& model)
+template <typename Model> QString text(const std::shared_ptr<Model>& model)
 {
     return model ? describe(model.get()) : QStringLiteral("null");
 }
 
-template <typename Model>
-QString text(const QList<std::shared_ptr<Model>>& models)
+template <typename Model> QString text(const QList<std::shared_ptr<Model>>& models)
 {
     QStringList texts;
     for (const auto& model : models)
@@ -64,14 +64,12 @@ inline size_t hash(bool flag, size_t seed)
     return qHash(flag, seed);
 }
 
-template <typename Model>
-size_t hash(const std::shared_ptr<Model>& model, size_t seed)
+template <typename Model> size_t hash(const std::shared_ptr<Model>& model, size_t seed)
 {
     return qHash(static_cast<const void*>(model.get()), seed);
 }
 
-template <typename Model>
-size_t hash(const QList<std::shared_ptr<Model>>& models, size_t seed)
+template <typename Model> size_t hash(const QList<std::shared_ptr<Model>>& models, size_t seed)
 {
     // Ordered, like the list equality it goes with.
     size_t combined = qHash(models.size(), seed);
@@ -83,13 +81,13 @@ size_t hash(const QList<std::shared_ptr<Model>>& models, size_t seed)
 } // namespace RouteArgsFields
 
 // "WishlistBrandRouteArgs{key: k, addMode: true, wishlistModel: null}"
-template <RouteArgsRecord Args>
-QString routeArgsRecordText(const Args& args)
+template <RouteArgsRecord Args> QString routeArgsRecordText(const Args& args)
 {
     QStringList texts;
     std::apply(
         [&texts](const auto&... field) {
-            (texts.append(QLatin1StringView(field.first) + QStringLiteral(": ") + RouteArgsFields::text(*field.second)),
+            (texts.append(QLatin1StringView(field.first) + QStringLiteral(": ")
+                 + RouteArgsFields::text(*field.second)),
                 ...);
         },
         args.fields());
@@ -97,11 +95,11 @@ QString routeArgsRecordText(const Args& args)
 }
 
 // The fields' hashes combined by exclusive or.
-template <RouteArgsRecord Args>
-size_t qHash(const Args& args, size_t seed = 0) noexcept
+template <RouteArgsRecord Args> size_t qHash(const Args& args, size_t seed = 0) noexcept
 {
     return std::apply(
-        [seed](const auto&... field) { return (RouteArgsFields::hash(*field.second, seed) ^ ...); }, args.fields());
+        [seed](const auto&... field) { return (RouteArgsFields::hash(*field.second, seed) ^ ...); },
+        args.fields());
 }
 
 // The argument records of the routes. Each is a plain aggregate: two records are equal when all
@@ -119,7 +117,10 @@ struct NewsDetailRouteArgs
     std::shared_ptr<NewsModel> newsModel = nullptr;
 
     bool operator==(const NewsDetailRouteArgs&) const = default;
-    auto fields() const { return std::tuple { std::pair { "key", &key }, std::pair { "newsModel", &newsModel } }; }
+    auto fields() const
+    {
+        return std::tuple { std::pair { "key", &key }, std::pair { "newsModel", &newsModel } };
+    }
     QString toString() const { return routeArgsRecordText(*this); }
 };
 
@@ -183,7 +184,8 @@ struct WishlistCustomItemGalleryRouteArgs
     bool operator==(const WishlistCustomItemGalleryRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key }, std::pair { "wishlistItemModel", &wishlistItemModel } };
+        return std::tuple { std::pair { "key", &key },
+            std::pair { "wishlistItemModel", &wishlistItemModel } };
     }
     QString toString() const { return routeArgsRecordText(*this); }
 };

@@ -3,7 +3,6 @@
 #include "ui/shell/RouteName.h"
 
 #include <QString>
-
 #include <optional>
 #include <span>
 

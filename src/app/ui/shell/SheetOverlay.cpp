@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 
 namespace {
@@ -99,7 +98,8 @@ void SheetOverlay::slideTo(qreal offset)
 void SheetOverlay::mousePressEvent(QMouseEvent* event)
 {
     // Presses that the content leaves alone arrive here too, in this widget's coordinates.
-    if (isDismissible() && event->button() == Qt::LeftButton && panelGeometry().contains(event->position().toPoint())) {
+    if (isDismissible() && event->button() == Qt::LeftButton
+        && panelGeometry().contains(event->position().toPoint())) {
         m_slide.stop();
         m_dragStartY = event->position().y();
         m_dragStartOffset = m_offset;

@@ -4,7 +4,6 @@
 
 #include <QPainterPath>
 #include <QVariantAnimation>
-
 #include <optional>
 
 // A modal bottom sheet entry: its content rises from the bottom edge to 80 % of the view's

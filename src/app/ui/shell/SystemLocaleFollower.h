@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QObject>
-
 #include <functional>
 
 // The operating system's preferred locale: its first user-interface language.
@@ -19,7 +18,8 @@ class SystemLocaleFollower : public QObject
 public:
     using LocaleSource = std::function<QLocale()>;
 
-    explicit SystemLocaleFollower(LocaleSource systemLocale = preferredSystemLocale, QObject* parent = nullptr);
+    explicit SystemLocaleFollower(
+        LocaleSource systemLocale = preferredSystemLocale, QObject* parent = nullptr);
     ~SystemLocaleFollower() override;
 
     QLocale currentLocale() const { return m_current; }

@@ -1,18 +1,15 @@
 #include "ui/shell/WindowManager.h"
 
+#include <QCoroSignal>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
-
-#include <QCoroSignal>
-
 #include <stdexcept>
 
 WindowManager::WindowManager(QMainWindow* window, QObject* parent)
     : QObject(parent)
     , m_window(window)
-{
-}
+{ }
 
 void WindowManager::ensureInitialized() const
 {

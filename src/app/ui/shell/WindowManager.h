@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QMainWindow>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
-
-#include <QCoroTask>
 
 class QWidget;
 

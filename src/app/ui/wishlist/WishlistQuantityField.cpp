@@ -1,8 +1,8 @@
 #include "ui/wishlist/WishlistQuantityField.h"
 
+#include "content/QuantityValidator.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/FieldBox.h"
-#include "content/QuantityValidator.h"
 
 #include <QPainter>
 
