@@ -119,7 +119,7 @@ struct NewsDetailRouteArgs
     bool operator==(const NewsDetailRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key }, std::pair { "newsModel", &newsModel } };
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "newsModel", &newsModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
 };
@@ -132,7 +132,7 @@ struct NewsItemRouteArgs
     std::optional<QString> key = std::nullopt;
 
     bool operator==(const NewsItemRouteArgs&) const = default;
-    auto fields() const { return std::tuple { std::pair { "key", &key } }; }
+    auto fields() const { return std::make_tuple(std::pair { "key", &key }); }
     QString toString() const { return routeArgsRecordText(*this); }
 };
 
@@ -150,8 +150,8 @@ struct WishlistBrandRouteArgs
     bool operator==(const WishlistBrandRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key }, std::pair { "addMode", &addMode },
-            std::pair { "wishlistModel", &wishlistModel } };
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "addMode", &addMode },
+            std::pair { "wishlistModel", &wishlistModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
 };
@@ -167,7 +167,7 @@ struct WishlistChartRouteArgs
     bool operator==(const WishlistChartRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key }, std::pair { "wishlistModel", &wishlistModel } };
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "wishlistModel", &wishlistModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
 };
@@ -184,8 +184,8 @@ struct WishlistCustomItemGalleryRouteArgs
     bool operator==(const WishlistCustomItemGalleryRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key },
-            std::pair { "wishlistItemModel", &wishlistItemModel } };
+        return std::make_tuple(
+            std::pair { "key", &key }, std::pair { "wishlistItemModel", &wishlistItemModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
 };
@@ -203,8 +203,8 @@ struct WishlistCustomItemRouteArgs
     bool operator==(const WishlistCustomItemRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key }, std::pair { "wishlistModel", &wishlistModel },
-            std::pair { "wishlistItemModel", &wishlistItemModel } };
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "wishlistModel", &wishlistModel },
+            std::pair { "wishlistItemModel", &wishlistItemModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
 };
@@ -222,8 +222,8 @@ struct WishlistPdfBrandRouteArgs
     bool operator==(const WishlistPdfBrandRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key }, std::pair { "documents", &documents },
-            std::pair { "wishlistModel", &wishlistModel } };
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "documents", &documents },
+            std::pair { "wishlistModel", &wishlistModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
 };
@@ -241,8 +241,8 @@ struct WishlistPdfBrandViewerRouteArgs
     bool operator==(const WishlistPdfBrandViewerRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key }, std::pair { "pdfBrandModel", &pdfBrandModel },
-            std::pair { "wishlistModel", &wishlistModel } };
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "pdfBrandModel", &pdfBrandModel },
+            std::pair { "wishlistModel", &wishlistModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
 };
@@ -255,7 +255,7 @@ struct WishlistPdfItemRouteArgs
     std::optional<QString> key = std::nullopt;
 
     bool operator==(const WishlistPdfItemRouteArgs&) const = default;
-    auto fields() const { return std::tuple { std::pair { "key", &key } }; }
+    auto fields() const { return std::make_tuple(std::pair { "key", &key }); }
     QString toString() const { return routeArgsRecordText(*this); }
 };
 
