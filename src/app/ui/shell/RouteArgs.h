@@ -95,7 +95,7 @@ template <RouteArgsRecord Args> QString routeArgsRecordText(const Args& args)
 }
 
 // The fields' hashes combined by exclusive or.
-template <RouteArgsRecord Args> size_t qHash(const Args& args, size_t seed = 0) noexcept
+template <RouteArgsRecord Args> size_t routeArgsRecordHash(const Args& args, size_t seed) noexcept
 {
     return std::apply(
         [seed](const auto&... field) { return (RouteArgsFields::hash(*field.second, seed) ^ ...); },
@@ -105,7 +105,7 @@ template <RouteArgsRecord Args> size_t qHash(const Args& args, size_t seed = 0) 
 // The argument records of the routes. Each is a plain aggregate: two records are equal when all
 // fields are, flags by value and model objects by identity (the `documents` list element by
 // element). Every record also holds the page's view key `key`, which no page uses. fields() names
-// the fields for the record's text form and hash (see routeArgsRecordText and qHash below).
+// the fields once; routeArgsRecordText and routeArgsRecordHash make the text form and hash of them.
 
 struct NewsDetailRouteArgs
 {
@@ -122,6 +122,10 @@ struct NewsDetailRouteArgs
         return std::make_tuple(std::pair { "key", &key }, std::pair { "newsModel", &newsModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const NewsDetailRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct NewsItemRouteArgs
@@ -134,6 +138,10 @@ struct NewsItemRouteArgs
     bool operator==(const NewsItemRouteArgs&) const = default;
     auto fields() const { return std::make_tuple(std::pair { "key", &key }); }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const NewsItemRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistBrandRouteArgs
@@ -154,6 +162,10 @@ struct WishlistBrandRouteArgs
             std::pair { "wishlistModel", &wishlistModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistBrandRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistChartRouteArgs
@@ -170,6 +182,10 @@ struct WishlistChartRouteArgs
         return std::make_tuple(std::pair { "key", &key }, std::pair { "wishlistModel", &wishlistModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistChartRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistCustomItemGalleryRouteArgs
@@ -188,6 +204,10 @@ struct WishlistCustomItemGalleryRouteArgs
             std::pair { "key", &key }, std::pair { "wishlistItemModel", &wishlistItemModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistCustomItemGalleryRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistCustomItemRouteArgs
@@ -207,6 +227,10 @@ struct WishlistCustomItemRouteArgs
             std::pair { "wishlistItemModel", &wishlistItemModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistCustomItemRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistPdfBrandRouteArgs
@@ -226,6 +250,10 @@ struct WishlistPdfBrandRouteArgs
             std::pair { "wishlistModel", &wishlistModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistPdfBrandRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistPdfBrandViewerRouteArgs
@@ -245,6 +273,10 @@ struct WishlistPdfBrandViewerRouteArgs
             std::pair { "wishlistModel", &wishlistModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistPdfBrandViewerRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistPdfItemRouteArgs
@@ -257,6 +289,10 @@ struct WishlistPdfItemRouteArgs
     bool operator==(const WishlistPdfItemRouteArgs&) const = default;
     auto fields() const { return std::make_tuple(std::pair { "key", &key }); }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistPdfItemRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 // The argument record of a route, or none (std::monostate) for a route without arguments.
