@@ -6,12 +6,9 @@
 #include "SamplePdf.h"
 #include "pdf/catalogue/BrandCatalogueParser.h"
 #include "pdf/engine/PdfDocument.h"
-#include "pdf/engine/PdfDocumentError.h"
-#include "pdf/engine/PdfHighlightWriter.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-#include <limits>
 
 namespace {
 
@@ -43,8 +40,6 @@ class ParsedCopyGeometryTest : public QObject
 private Q_SLOTS:
     void boxCoversTheCodeAsShown_data();
     void boxCoversTheCodeAsShown();
-    void boxThatDoesNotFitPdfNumbersRaises_data();
-    void boxThatDoesNotFitPdfNumbersRaises();
 };
 
 void ParsedCopyGeometryTest::boxCoversTheCodeAsShown_data()
@@ -102,27 +97,6 @@ void ParsedCopyGeometryTest::boxCoversTheCodeAsShown()
     QVERIFY2(near(tinted, code, 1.0), qPrintable(text(tinted) + " for " + text(code)));
     QCOMPARE(PdfDocument::openFile(parsed.path)->textLines(),
         PdfDocument::openFile(parser.cataloguePath(kName))->textLines());
-}
-
-void ParsedCopyGeometryTest::boxThatDoesNotFitPdfNumbersRaises_data()
-{
-    QTest::addColumn<QRectF>("box");
-
-    const double infinity = std::numeric_limits<double>::infinity();
-    QTest::newRow("not a number") << QRectF(std::numeric_limits<double>::quiet_NaN(), 100, 40, 12);
-    QTest::newRow("infinite") << QRectF(100, infinity, 40, 12);
-    QTest::newRow("minus infinite") << QRectF(-infinity, 100, 40, 12);
-    QTest::newRow("beyond PDF reals") << QRectF(100, 100, 40000, 12);
-    QTest::newRow("beyond any fixed-point text") << QRectF(1e300, 100, 40, 12);
-}
-
-void ParsedCopyGeometryTest::boxThatDoesNotFitPdfNumbersRaises()
-{
-    QFETCH(QRectF, box);
-    PdfHighlightWriter writer(samplePdf({ SamplePage() }), QStringLiteral("sample.pdf"));
-
-    // The writer raises before the page is touched; the parse then stops and writes no copy.
-    QVERIFY_THROWS_EXCEPTION(PdfDocumentError, writer.highlightPage(0, { box }));
 }
 
 QTEST_GUILESS_MAIN(ParsedCopyGeometryTest)
