@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
+#include "core/ServerAddress.h"
 #include "core/TlsTrust.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,10 @@ std::optional<QImage> NetworkImageCache::cachedImage(const QUrl& url) const
 
 void NetworkImageCache::request(const QUrl& url)
 {
+    if (!admitServerAddress(url)) {
+        Q_EMIT failed(url, QStringLiteral("the address is not https with a host"));
+        return;
+    }
     if (m_memory.contains(url) || m_pending.contains(url))
         return;
     m_pending.insert(url);
@@ -139,8 +144,7 @@ QCoro::Task<QByteArray> NetworkImageCache::download(
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, cacheControl);
     request.setTransferTimeout(transferTimeoutMilliseconds);
-    if (url.scheme() == u"https")
-        request.setSslConfiguration(veltraSslConfiguration(appContext().settings));
+    request.setSslConfiguration(veltraSslConfiguration(appContext().settings));
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
         m_network.get(request), [](QNetworkReply* r) { r->deleteLater(); });
     co_await reply.get();
