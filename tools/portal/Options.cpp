@@ -2,6 +2,7 @@
 
 #include "VeltraBuildConfig.h"
 
+#include <arpa/inet.h>
 #include <charconv>
 #include <fstream>
 #include <functional>
@@ -54,9 +55,14 @@ std::string readPasswordFile(const std::string& path)
 
 } // namespace
 
-bool ListenAddress::isLoopback() const
+bool ListenAddress::isLoopbackLiteral() const
 {
-    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+    in_addr ipv4 {};
+    if (inet_pton(AF_INET, host.c_str(), &ipv4) == 1) {
+        return (ntohl(ipv4.s_addr) >> 24) == 127;
+    }
+    in6_addr ipv6 {};
+    return inet_pton(AF_INET6, host.c_str(), &ipv6) == 1 && IN6_IS_ADDR_LOOPBACK(&ipv6);
 }
 
 std::string ListenAddress::text() const
@@ -122,8 +128,10 @@ Options Options::parse(int argc, const char* const* argv)
     if (options.demoPassword && options.demoPassword->empty()) {
         throw OptionsError("the demo password must not be empty");
     }
-    if (!options.adminListen.isLoopback()) {
-        throw OptionsError("--admin-listen must be a loopback address (127.x.x.x, ::1 or localhost)");
+    if (!options.adminListen.isLoopbackLiteral()) {
+        throw OptionsError(
+            "--admin-listen takes a loopback IP address (127.x.x.x or [::1]) with a port, not \""
+            + options.adminListen.host + "\": the admin interface has no authentication");
     }
     if (options.demoEmail.find('@') == std::string::npos) {
         throw OptionsError("--demo-email needs an e-mail address");
@@ -142,8 +150,8 @@ std::string Options::helpText()
             "\n"
             "Options:\n"
             "  --listen ADDR:PORT          HTTPS address (default 127.0.0.1:8443; port 0 picks a free one)\n"
-            "  --admin-listen ADDR:PORT    plain HTTP admin interface, loopback only (default "
-            "127.0.0.1:8444)\n"
+            "  --admin-listen ADDR:PORT    plain HTTP admin interface, on a loopback IP address only\n"
+            "                              (127.x.x.x or [::1]; default 127.0.0.1:8444)\n"
             "  --data-dir DIR              data folder (default ./portal-data); its ca.pem is the CA to "
             "trust\n"
             "  --demo-email EMAIL          e-mail of the demo account (default demo@veltra.example)\n"

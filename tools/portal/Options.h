@@ -16,7 +16,9 @@ struct ListenAddress
     std::string host;
     int port = 0;
 
-    bool isLoopback() const;
+    // True for an IP literal of the loopback network: 127.0.0.0/8 or ::1. Host names never qualify,
+    // since a name resolves to whatever the resolver says at the time.
+    bool isLoopbackLiteral() const;
     std::string text() const;
 };
 
