@@ -3,6 +3,7 @@
 #include "Certificates.h"
 #include "ContentGenerator.h"
 #include "JsonAnswer.h"
+#include "PrivateDataFolder.h"
 
 #include <iostream>
 #include <stdexcept>
@@ -34,7 +35,7 @@ PortalServer::~PortalServer()
 std::unique_ptr<httplib::SSLServer> PortalServer::makeHttpsServer(
     const Options& options, std::ostream& console)
 {
-    std::filesystem::create_directories(options.dataDir);
+    PrivateDataFolder::prepare(options.dataDir);
     Certificates certificates(options.dataDir);
     certificates.ensure();
     console << "CA certificate for clients: " << certificates.caCertificatePath().string() << std::endl;
