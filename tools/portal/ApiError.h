@@ -6,7 +6,8 @@
 namespace portal {
 
 // A refusal of the server API: the HTTP status and the code answered in the member "error".
-// Codes and statuses are the ones the client translates (statuses 400, 403 and 404).
+// Codes and statuses are the ones the client translates (statuses 400, 403 and 404), except for
+// the refusal of a locked sign-in, which answers the status HTTP has for it, 429.
 class ApiError : public std::runtime_error
 {
 public:
@@ -27,6 +28,7 @@ public:
     static ApiError userNotFound() { return { 404, "error.user_not_found" }; }
     static ApiError emailNotFound() { return { 404, "error.email_not_found" }; }
     static ApiError emailAlreadyExists() { return { 404, "error.email_already_exists" }; }
+    static ApiError tooManyAttempts() { return { 429, "error.too_many_attempts" }; }
 
 private:
     int m_status;

@@ -93,6 +93,12 @@ Options Options::parse(int argc, const char* const* argv)
                 options.passwordIterations
                     = parseInteger(o, v, PasswordHasher::minimumIterations, 10'000'000);
             } },
+        { "--sign-in-attempts",
+            [&](auto& o, auto& v) { options.signInLimits.attempts = parseInteger(o, v, 1, 1000); } },
+        { "--sign-in-window",
+            [&](auto& o, auto& v) {
+                options.signInLimits.window = std::chrono::seconds(parseInteger(o, v, 1, 7 * 24 * 3600));
+            } },
         { "--token-lifetime",
             [&](auto& o, auto& v) {
                 options.tokenLifetime = std::chrono::seconds(parseInteger(o, v, 1, 1 << 30));
@@ -168,6 +174,10 @@ std::string Options::helpText()
             "                              build setting)\n"
             "  --require-approval          new accounts stay disabled until approved through the admin API\n"
             "  --token-lifetime SECONDS    lifetime of a session token (default 604800, one week)\n"
+            "  --sign-in-attempts N        wrong passwords within the sign-in window that lock an account's\n"
+            "                              sign-in (default 5)\n"
+            "  --sign-in-window SECONDS    time in which those failures count, and for which the sign-in\n"
+            "                              then stays locked (default 900)\n"
             "  --password-iterations N     PBKDF2 cost of new password hashes (default 210000; tests\n"
             "                              lower it to save time, never below 1000)\n"
             "  -h, --help                  show this text\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PasswordHasher.h"
+#include "SignInThrottle.h"
 
 #include <chrono>
 #include <filesystem>
@@ -43,6 +44,7 @@ struct Options
     bool requireApproval = false;
     std::chrono::seconds tokenLifetime { std::chrono::hours(24 * 7) };
     int passwordIterations = PasswordHasher::defaultIterations;
+    SignInLimits signInLimits;
     bool help = false;
 
     // Throws OptionsError naming the option that is wrong.

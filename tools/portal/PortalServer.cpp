@@ -15,7 +15,7 @@ PortalServer::PortalServer(Options options, std::ostream& console, std::ostream&
     , m_https(makeHttpsServer(m_options, console))
     , m_database(m_options.dataDir / "portal.sqlite")
     , m_accounts(m_database, PasswordHasher(m_options.passwordIterations), m_options.requireApproval,
-          m_options.tokenLifetime)
+          m_options.tokenLifetime, m_options.signInLimits)
     , m_catalogue(m_database)
     , m_documents(m_database)
     , m_news(m_database)
