@@ -3,6 +3,7 @@
 
 #include "SignedInPortal.h"
 #include "TestWishlists.h"
+#include "UnfinishedRequest.h"
 
 #include <QTest>
 
@@ -10,6 +11,27 @@ namespace {
 
 const std::string firstUuid = "3f6c1d2a-9b8e-4c7d-a1b2-c3d4e5f60718";
 const std::string secondUuid = "8a9b0c1d-2e3f-4a5b-8c6d-7e8f9a0b1c2d";
+const std::string unknownToken = "0123456789abcdef0123456789abcdef";
+const std::string boundary = "veltra-test-boundary";
+const std::string multipartType = "multipart/form-data; boundary=" + boundary;
+const std::string formType = "application/x-www-form-urlencoded";
+// More than the portal reads of an upload before its token.
+const std::size_t pastUnauthenticatedBytes = (1u << 20) + 64 * 1024;
+
+std::string multipartField(const std::string& name, const std::string& value)
+{
+    return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value
+        + "\r\n";
+}
+
+// The head of a file part and the first bytes of the file.
+std::string multipartFileStart(const std::string& bytes)
+{
+    return "--" + boundary
+        + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"wishlistImages.zip\"\r\n"
+          "Content-Type: application/zip\r\n\r\n"
+        + bytes;
+}
 
 } // namespace
 
@@ -128,6 +150,68 @@ private Q_SLOTS:
         QCOMPARE(m_session.client().post("upload/wishlist", { { "data", "[]" } }).errorCode(),
             QStringLiteral("error.token_not_found"));
         QCOMPARE(m_session.post("upload/wishlist").errorCode(), QStringLiteral("invalid_params"));
+    }
+
+    // A request with an unknown token, or with none before the portal's limit, is refused while most
+    // of its body has not even been sent.
+    void uploadWithoutValidTokenIsRefusedBeforeItsBody_data()
+    {
+        QTest::addColumn<std::string>("endpoint");
+        QTest::addColumn<std::string>("contentType");
+        QTest::addColumn<qulonglong>("declaredLength");
+        QTest::addColumn<std::string>("bodyStart");
+
+        QTest::newRow("archive with an unknown token")
+            << std::string("upload-imagesWishlist") << multipartType << qulonglong(64u << 20)
+            << multipartField("token", unknownToken) + multipartFileStart("PK\x03\x04");
+        QTest::newRow("archive whose photos come before any token")
+            << std::string("upload-imagesWishlist") << multipartType << qulonglong(64u << 20)
+            << multipartFileStart(std::string(pastUnauthenticatedBytes, 'p'));
+        QTest::newRow("wishlists with an unknown token")
+            << std::string("upload/wishlist") << formType << qulonglong(16u << 20)
+            << "token=" + unknownToken + "&data=%5B%7B";
+        QTest::newRow("wishlists before any token")
+            << std::string("upload/wishlist") << formType << qulonglong(16u << 20)
+            << "data=" + std::string(pastUnauthenticatedBytes, 'w');
+    }
+
+    void uploadWithoutValidTokenIsRefusedBeforeItsBody()
+    {
+        QFETCH(std::string, endpoint);
+        QFETCH(std::string, contentType);
+        QFETCH(qulonglong, declaredLength);
+        QFETCH(std::string, bodyStart);
+        UnfinishedRequest request(m_portal);
+        QVERIFY(request.send(endpoint, contentType, declaredLength, bodyStart));
+        const PortalAnswer answer = request.waitForAnswer();
+        QVERIFY2(answer.received, "the portal answered without the rest of the body");
+        QCOMPARE(answer.status, 403);
+        QCOMPARE(answer.errorCode(), QStringLiteral("error.token_not_found"));
+        QVERIFY(m_portal.uploadedArchives().empty());
+        QVERIFY(m_portal.uploadedWishlists().empty());
+    }
+
+    // A client that sends its whole body before reading any answer still reads the refusal, rather
+    // than a connection reset under it.
+    void refusalReachesClientThatSendsItsWholeBody_data()
+    {
+        QTest::addColumn<bool>("archive");
+        QTest::newRow("archive") << true;
+        QTest::newRow("wishlists") << false;
+    }
+
+    void refusalReachesClientThatSendsItsWholeBody()
+    {
+        QFETCH(bool, archive);
+        const std::string large(16u << 20, 'z');
+        const PortalAnswer answer = archive
+            ? m_session.client().postMultipart("upload-imagesWishlist",
+                { { "token", unknownToken, "", "" }, { "file_name", "n", "", "" },
+                    { "file", large, "wishlistImages.zip", "application/zip" } })
+            : m_session.client().post("upload/wishlist", { { "token", unknownToken }, { "data", large } });
+        QVERIFY2(answer.received, httplib::to_string(answer.error).c_str());
+        QCOMPARE(answer.status, 403);
+        QCOMPARE(answer.errorCode(), QStringLiteral("error.token_not_found"));
     }
 
     void archivesAreStoredAndAnswered()

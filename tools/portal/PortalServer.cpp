@@ -20,7 +20,7 @@ PortalServer::PortalServer(Options options, std::ostream& console, std::ostream&
     , m_documents(m_database)
     , m_news(m_database)
     , m_uploads(m_database, m_options.dataDir / "uploads")
-    , m_mobileApi(m_options, m_accounts, m_catalogue, m_documents, m_news, m_uploads, m_faults)
+    , m_mobileApi(m_options, m_accounts, m_catalogue, m_documents, m_news, m_uploads, m_faults, m_stop)
     , m_adminApi(m_accounts, m_documents, m_uploads, m_faults)
     , m_log(log)
 {
@@ -120,7 +120,7 @@ void PortalServer::start(std::function<void()> onFailure)
 void PortalServer::stop()
 {
     m_stopping = true;
-    m_mobileApi.stop();
+    m_stop.raise();
     m_https->stop();
     m_admin.stop();
     for (std::thread* thread : { &m_httpsThread, &m_adminThread }) {

@@ -10,6 +10,7 @@
 #include "Options.h"
 #include "PortalDatabase.h"
 #include "RequestLog.h"
+#include "StopSignal.h"
 #include "Uploads.h"
 
 #include <atomic>
@@ -53,6 +54,7 @@ private:
     NewsFeed m_news;
     Uploads m_uploads;
     FaultInjector m_faults;
+    StopSignal m_stop;
     MobileApi m_mobileApi;
     AdminApi m_adminApi;
     RequestLog m_log;
