@@ -15,6 +15,8 @@ const std::string unknownToken = "0123456789abcdef0123456789abcdef";
 const std::string boundary = "veltra-test-boundary";
 const std::string multipartType = "multipart/form-data; boundary=" + boundary;
 const std::string formType = "application/x-www-form-urlencoded";
+// The most a photo archive may unpack to on the portal of this test.
+constexpr std::size_t unpackedLimit = 1u << 20;
 // More than the portal reads of an upload before its token.
 const std::size_t pastUnauthenticatedBytes = (1u << 20) + 64 * 1024;
 
@@ -40,7 +42,8 @@ class PortalUploadTest : public QObject
     Q_OBJECT
 
 private:
-    SignedInPortal m_session { 50 };
+    SignedInPortal m_session { 50,
+        { QStringLiteral("--archive-unpacked-limit"), QString::number(unpackedLimit) } };
     PortalProcess& m_portal = m_session.portal();
 
     PortalAnswer uploadWishlists(const std::string& data)
@@ -233,6 +236,42 @@ private Q_SLOTS:
         QCOMPARE(jsonText(stored[0]["fileName"]), QString::fromStdString(fileName));
         QCOMPARE(stored[0]["refused"].size(), std::size_t(3));
         QCOMPARE(m_portal.uploadedArchive(stored[0]["id"].get<qint64>()), QByteArray::fromStdString(archive));
+    }
+
+    // A few kilobytes that unpack past the limit: refused whole, and nothing of it kept.
+    void archiveUnpackingPastTheLimitIsRefused_data()
+    {
+        QTest::addColumn<std::string>("archive");
+
+        const std::string zeros(4 * unpackedLimit, '\0');
+        const std::string third(unpackedLimit / 3 + 1, '\0');
+        QTest::newRow("one entry past the limit")
+            << TestWishlists::zipArchive({ { "7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg", zeros } });
+        QTest::newRow("entries adding up past the limit")
+            << TestWishlists::zipArchive({ { "7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg", third },
+                   { "a7f3b0c1-1234-4bcd-9def-0123456789ab.jpg", third },
+                   { "0b7f2f5e-8d5c-4c1e-9a57-3f0a1c2d4e10.jpg", third } });
+        QTest::newRow("entry declaring far less than it unpacks to") << TestWishlists::withDeclaredSizes(
+            TestWishlists::zipArchive({ { "7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg", zeros } }), 1000);
+    }
+
+    void archiveUnpackingPastTheLimitIsRefused()
+    {
+        QFETCH(std::string, archive);
+        QVERIFY2(archive.size() < 64 * 1024, "the archive itself is small");
+        const PortalAnswer answer = uploadArchive(archive);
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(answer.errorCode(), QStringLiteral("error.archive_too_large"));
+        QVERIFY2(m_portal.uploadedArchives().empty(), "nothing of a refused archive is stored");
+    }
+
+    void archiveUnpackingToTheLimitIsAccepted()
+    {
+        const std::string name = "7c9e6679-7425-40de-944b-e07fc1f90ae7.jpg";
+        const PortalAnswer answer
+            = uploadArchive(TestWishlists::zipArchive({ { name, std::string(unpackedLimit, '\0') } }));
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.json()["files_name"].size(), std::size_t(1));
     }
 
     void emptyArchiveIsAcceptedWithNoNames()

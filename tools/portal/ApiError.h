@@ -22,6 +22,7 @@ public:
     static ApiError invalidParams() { return { 400, "invalid_params" }; }
     static ApiError invalidType() { return { 400, "invalid_type" }; }
     static ApiError missingFile() { return { 400, "error.missing_file" }; }
+    static ApiError archiveTooLarge() { return { 400, "error.archive_too_large" }; }
     static ApiError emailEmpty() { return { 400, "error.email_empty" }; }
     static ApiError tokenNotFound() { return { 403, "error.token_not_found" }; }
     static ApiError userDisabled() { return { 403, "error.user_disabled" }; }

@@ -26,6 +26,18 @@ int parseInteger(const std::string& option, const std::string& text, int minimum
     return value;
 }
 
+std::uint64_t parseByteCount(
+    const std::string& option, const std::string& text, std::uint64_t minimum, std::uint64_t maximum)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum) {
+        throw OptionsError(option + " needs a number of bytes from " + std::to_string(minimum) + " to "
+            + std::to_string(maximum) + ", not \"" + text + "\"");
+    }
+    return value;
+}
+
 ListenAddress parseListenAddress(const std::string& option, const std::string& text)
 {
     const auto colon = text.rfind(':');
@@ -98,6 +110,10 @@ Options Options::parse(int argc, const char* const* argv)
         { "--sign-in-window",
             [&](auto& o, auto& v) {
                 options.signInLimits.window = std::chrono::seconds(parseInteger(o, v, 1, 7 * 24 * 3600));
+            } },
+        { "--archive-unpacked-limit",
+            [&](auto& o, auto& v) {
+                options.archiveUnpackedLimit = parseByteCount(o, v, 1, std::uint64_t(1) << 40);
             } },
         { "--token-lifetime",
             [&](auto& o, auto& v) {
@@ -178,6 +194,8 @@ std::string Options::helpText()
             "                              sign-in (default 5)\n"
             "  --sign-in-window SECONDS    time in which those failures count, and for which the sign-in\n"
             "                              then stays locked (default 900)\n"
+            "  --archive-unpacked-limit BYTES  most bytes a photo archive's entries may unpack to in all;\n"
+            "                              a larger one is refused (default 1073741824, 1 GiB)\n"
             "  --password-iterations N     PBKDF2 cost of new password hashes (default 210000; tests\n"
             "                              lower it to save time, never below 1000)\n"
             "  -h, --help                  show this text\n"

@@ -4,6 +4,7 @@
 #include "SignInThrottle.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -45,6 +46,7 @@ struct Options
     std::chrono::seconds tokenLifetime { std::chrono::hours(24 * 7) };
     int passwordIterations = PasswordHasher::defaultIterations;
     SignInLimits signInLimits;
+    std::uint64_t archiveUnpackedLimit = std::uint64_t(1) << 30;
     bool help = false;
 
     // Throws OptionsError naming the option that is wrong.

@@ -19,7 +19,7 @@ PortalServer::PortalServer(Options options, std::ostream& console, std::ostream&
     , m_catalogue(m_database)
     , m_documents(m_database)
     , m_news(m_database)
-    , m_uploads(m_database, m_options.dataDir / "uploads")
+    , m_uploads(m_database, m_options.dataDir / "uploads", m_options.archiveUnpackedLimit)
     , m_mobileApi(m_options, m_accounts, m_catalogue, m_documents, m_news, m_uploads, m_faults, m_stop)
     , m_adminApi(m_accounts, m_documents, m_uploads, m_faults)
     , m_log(log)
