@@ -28,7 +28,8 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 0);
         const QByteArray help = process.readAllStandardOutput();
         for (const char* option : { "--listen", "--admin-listen", "--data-dir", "--demo-email",
-                 "--demo-password", "--items", "--app-version", "--mandatory-update" }) {
+                 "--demo-password", "--items", "--app-version", "--mandatory-update", "--sign-in-attempts",
+                 "--sign-in-window", "--archive-unpacked-limit" }) {
             QVERIFY2(help.contains(option), option);
         }
     }

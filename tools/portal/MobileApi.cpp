@@ -6,6 +6,7 @@
 #include "CountryList.h"
 #include "DocumentLibrary.h"
 #include "FaultInjector.h"
+#include "FaultPlayer.h"
 #include "FormRequest.h"
 #include "JsonAnswer.h"
 #include "LingeringRefusal.h"
@@ -14,9 +15,6 @@
 #include "StopSignal.h"
 #include "UploadAdmission.h"
 #include "Uploads.h"
-
-#include <openssl/ssl.h>
-#include <sys/socket.h>
 
 namespace portal {
 
@@ -48,24 +46,6 @@ void answerUploadResult(
         response, 200, { { "data", { { "accepted", accepted.size() } } }, { member, accepted } });
 }
 
-// The fault's own answer instead of the endpoint's.
-void answerWithFault(httplib::Response& response, const Fault& fault)
-{
-    if (fault.malformedBody) {
-        response.status = fault.status.value_or(200);
-        response.set_content("{\"data\": [{\"uuid\": \"", "application/json; charset=utf-8");
-        return;
-    }
-    response.status = *fault.status;
-    if (fault.body.is_string()) {
-        response.set_content(fault.body.get<std::string>(),
-            fault.contentType.empty() ? "text/plain; charset=utf-8" : fault.contentType);
-    } else if (!fault.body.is_null()) {
-        response.set_content(fault.body.dump(),
-            fault.contentType.empty() ? "application/json; charset=utf-8" : fault.contentType);
-    }
-}
-
 } // namespace
 
 MobileApi::MobileApi(const Options& options, Accounts& accounts, Catalogue& catalogue,
@@ -79,6 +59,7 @@ MobileApi::MobileApi(const Options& options, Accounts& accounts, Catalogue& cata
     , m_uploads(uploads)
     , m_faults(faults)
     , m_stop(stop)
+    , m_faultPlayer(stop)
 {
     registerHandlers();
 }
@@ -99,24 +80,26 @@ void MobileApi::handle(
     const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader)
 {
     const std::string endpoint = request.matches[1];
-    const std::optional<Fault> fault = m_faults.take(endpoint);
-    if (fault && fault->delay.count() > 0) {
-        m_stop.waitFor(fault->delay);
-    }
-    if (fault && fault->closeConnection && request.ssl) {
-        // The library hands handlers no socket; shutting down the one under the TLS session ends the
-        // connection before any byte of an answer, as a crashed server would.
-        ::shutdown(SSL_get_fd(request.ssl), SHUT_RDWR);
+    const std::optional<Fault> fault = m_faults.take(FaultScope::Endpoint, endpoint);
+    if (fault && m_faultPlayer.delayOrDrop(request, *fault)) {
         return;
     }
+    answer(request, response, reader, endpoint, fault);
+    if (fault) {
+        m_faultPlayer.pace(response, *fault);
+    }
+}
+
+void MobileApi::answer(const httplib::Request& request, httplib::Response& response,
+    const httplib::ContentReader& reader, const std::string& endpoint, const std::optional<Fault>& fault)
+{
     try {
         std::optional<UploadAdmission> admission;
         if (m_tokenFirstEndpoints.contains(endpoint)) {
             admission.emplace(m_accounts, unauthenticatedUploadBytes);
         }
         const FormRequest form = FormRequest::read(request, reader, admission ? &*admission : nullptr);
-        if (fault && (fault->status || fault->malformedBody)) {
-            answerWithFault(response, *fault);
+        if (fault && FaultPlayer::answerInstead(response, *fault)) {
             return;
         }
         std::string argument;

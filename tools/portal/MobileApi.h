@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fault.h"
+#include "FaultPlayer.h"
 
 #include <functional>
 #include <httplib.h>
@@ -48,6 +49,9 @@ private:
 
     void handle(
         const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
+    // The endpoint's answer, or the fault's own, or the refusal.
+    void answer(const httplib::Request& request, httplib::Response& response,
+        const httplib::ContentReader& reader, const std::string& endpoint, const std::optional<Fault>& fault);
     const Handler* handlerFor(const std::string& endpoint, std::string& argument) const;
     void registerHandlers();
 
@@ -59,6 +63,7 @@ private:
     Uploads& m_uploads;
     FaultInjector& m_faults;
     const StopSignal& m_stop;
+    FaultPlayer m_faultPlayer;
     std::string m_filesUrl;
     // Endpoints ending in "/" also take every longer path that starts with them.
     std::map<std::string, Handler> m_handlers;

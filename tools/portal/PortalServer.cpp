@@ -21,6 +21,7 @@ PortalServer::PortalServer(Options options, std::ostream& console, std::ostream&
     , m_news(m_database)
     , m_uploads(m_database, m_options.dataDir / "uploads", m_options.archiveUnpackedLimit)
     , m_mobileApi(m_options, m_accounts, m_catalogue, m_documents, m_news, m_uploads, m_faults, m_stop)
+    , m_fileFaults(m_faults, m_stop)
     , m_adminApi(m_accounts, m_documents, m_uploads, m_faults)
     , m_log(log)
 {
@@ -95,6 +96,7 @@ void PortalServer::start(std::function<void()> onFailure)
 
     m_mobileApi.install(*m_https);
     m_https->set_mount_point("/files", (m_options.dataDir / "files").string());
+    m_fileFaults.install(*m_https, "/files");
     m_https->set_exception_handler(exceptionHandler);
     m_log.attach(*m_https, "api");
     m_adminApi.install(m_admin);

@@ -10,6 +10,7 @@
 #include "Options.h"
 #include "PortalDatabase.h"
 #include "RequestLog.h"
+#include "ServedFileFaults.h"
 #include "StopSignal.h"
 #include "Uploads.h"
 
@@ -56,6 +57,7 @@ private:
     FaultInjector m_faults;
     StopSignal m_stop;
     MobileApi m_mobileApi;
+    ServedFileFaults m_fileFaults;
     AdminApi m_adminApi;
     RequestLog m_log;
     httplib::Server m_admin;
