@@ -80,6 +80,12 @@ std::optional<QImage> NetworkImageCache::cachedImage(const QUrl& url) const
     return std::nullopt;
 }
 
+void NetworkImageCache::remember(const QUrl& url, const QImage& image)
+{
+    m_memory.insert(url, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
+    Q_EMIT loaded(url, image);
+}
+
 void NetworkImageCache::request(const QUrl& url)
 {
     if (!admitServerAddress(url)) {
@@ -125,8 +131,7 @@ QCoro::Task<> NetworkImageCache::fetch(QUrl url)
         if (image.isNull())
             throw std::runtime_error("the answer is not a picture");
         m_pending.remove(url);
-        m_memory.insert(url, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
-        Q_EMIT loaded(url, image);
+        remember(url, image);
         co_return;
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
