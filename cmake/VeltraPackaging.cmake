@@ -29,7 +29,10 @@ if(NOT WIN32)
     endforeach()
 endif()
 
-if(UNIX AND NOT APPLE)
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/VeltraPackageWindows.cmake)
+    include(${CMAKE_CURRENT_LIST_DIR}/VeltraPackageNsis.cmake)
+elseif(UNIX AND NOT APPLE)
     add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${CMAKE_BINARY_DIR}/packaging)
     # A symbolic link, so that the host still finds its folder (Qt resolves the link).
     file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/packaging/launcher")
