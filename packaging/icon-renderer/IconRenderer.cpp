@@ -3,8 +3,8 @@
 // Draws the logo as square PNGs for the freedesktop icon theme: <folder>/<size>x<size>/apps/veltra.png.
 // The build runs it; desktops pick the size closest to what they show.
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -23,9 +23,8 @@ int fail(const QString& message)
 
 int main(int argc, char* argv[])
 {
-    // No window is opened; the offscreen platform spares the build a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    // Drawing paths into an image needs no windowing system, so no display either.
+    QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 4)
         return fail(QStringLiteral("usage: veltra_icon_renderer <logo.svg> <hicolor folder> <size>..."));
