@@ -1,7 +1,7 @@
 # The licence notices of everything the client ships, as the Debian packages that provide it state
 # them, and the full licence texts those notices refer to: "<name>=<file>". The profile page's
-# licences list embeds them (page/profile/ShippedComponents.cpp names the same files) and the
-# packages install them under licences/notices/<name>.txt.
+# licences list embeds them (src/app/pages/profile/ShippedComponents.cpp names the same files)
+# and the packages install them under licences/notices/<name>.txt.
 set(VELTRA_LICENCE_NOTICES
     "GPL-3=/usr/share/common-licenses/GPL-3"
     "GPL-2=/usr/share/common-licenses/GPL-2"
