@@ -51,7 +51,8 @@ private Q_SLOTS:
         QVERIFY2(host.waitForStarted(), qPrintable(host.errorString()));
 
         QByteArray console;
-        QTRY_VERIFY_WITH_TIMEOUT((console += host.readAllStandardError()).contains("Root view shown\n"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (console += host.readAllStandardError()).contains("Root view shown\n"), 30000);
         // The root view comes last in start-up, after its folders.
         QVERIFY(QFileInfo(dataHome.filePath(QStringLiteral("Veltra/veltra/zip"))).isDir());
 
