@@ -35,6 +35,8 @@ QString textForAnswer(const std::optional<HttpAnswer>& answer)
     case 400:
     case 403:
     case 404:
+    // The reference portal locks an account's sign-in for a while after repeated wrong passwords.
+    case 429:
         return transcodingErrorOstrel(errorCodeOf(*answer));
     default:
         return {};
@@ -65,7 +67,7 @@ QString transcodingErrorOstrel(const QString& code)
         const char* serverCode;
         const char* text;
     };
-    static constexpr std::array<Row, 15> table { {
+    static constexpr std::array<Row, 16> table { {
         { "error.missing_token_parameter", "Token not found" },
         { "error.token_not_found", "Token not found" },
         { "error.ldap_user_password_not_found", "Server LDAP not found" },
@@ -81,6 +83,7 @@ QString transcodingErrorOstrel(const QString& code)
         { "error.email_already_exists", "Email already exists" },
         { "error.email_empty", "Email empty" },
         { "error.user_disabled", "User disabled" },
+        { "error.too_many_attempts", "Too many attempts: try again later" },
     } };
     for (const Row& row : table) {
         if (code == QLatin1String(row.serverCode))
