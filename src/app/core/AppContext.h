@@ -43,6 +43,11 @@ struct AppContext
     // The documents of the category "media".
     std::vector<std::shared_ptr<DocumentModel>> documents;
 
+    // The signed-in account (an e-mail address, trimmed and lower-cased): the wishlist operations
+    // of the store see only its wishlists and stamp it on new ones. Empty while nobody is signed
+    // in. Set through DocumentDatabaseRepository::useAccount.
+    QString account;
+
     // Local date-time of the last full catalogue download.
     std::optional<QDateTime> lastItemsDownload;
     // Set until the home page has loaded its data in this run.

@@ -9,9 +9,11 @@
 #include "entity/json/WishlistModelJson.h"
 #include "pdf/catalogue/BrandCatalogueParser.h"
 #include "store/Box.h"
+#include "store/DocumentDatabaseRepository.h"
 #include "store/QueryProperty.h"
 
 #include <QFile>
+#include <QSet>
 #include <QUuid>
 
 namespace {
@@ -23,24 +25,50 @@ void removeIfPresent(const QString& path)
         throw LocalFileError("Cannot delete " + path.toStdString() + ": " + file.errorString().toStdString());
 }
 
+// Only the signed-in account's wishlists can be confirmed: an answer naming another account's
+// wishlist must not keep it from being sent when its own account signs in.
 void markWishlistsSynced(ObjectStore& store, const QStringList& uuids)
 {
-    const auto wishlists = store.box<WishlistModel>();
+    const DocumentDatabaseRepository ownWishlists;
     for (const QString& uuid : uuids) {
-        if (const auto wishlist = wishlists.findFirst(QueryProperty<WishlistModel>("uuid").equals(uuid))) {
-            wishlist->synced = true;
-            wishlists.put(wishlist);
+        const auto found = ownWishlists.getWishlistUpload(QueryProperty<WishlistModel>("uuid").equals(uuid));
+        if (!found.empty()) {
+            found.front()->synced = true;
+            store.box<WishlistModel>().put(found.front());
         }
     }
 }
 
+// The photos an archive of the signed-in account can confirm: the pending photos of its synced
+// wishlists, the ones the archive was packed from.
+QSet<QString> pendingPhotoNames()
+{
+    QSet<QString> names;
+    const auto synced
+        = DocumentDatabaseRepository().getWishlistUpload(QueryProperty<WishlistModel>("synced").equals(true));
+    for (const auto& wishlist : synced) {
+        for (const auto& row : wishlist->wishlistItems) {
+            for (const auto& image : row->wishlistImages) {
+                if (image->photoSynced != true && image->photoName)
+                    names.insert(*image->photoName);
+            }
+        }
+    }
+    return names;
+}
+
 // Marks the confirmed photo and deletes its files. The name comes from the server and is used
-// only when it has the form of a name the device made, so it cannot point anywhere else.
-void confirmPhoto(ObjectStore& store, const QString& confirmedName)
+// only when it has the form of a name the device made and names a photo of this account's
+// archive, so it cannot point anywhere else.
+void confirmPhoto(ObjectStore& store, const QSet<QString>& pendingPhotos, const QString& confirmedName)
 {
     const QString photoName = confirmedName.section(u'.', 0, 0);
     if (!WishlistPhotoFiles::isPhotoName(photoName)) {
         qCWarning(lcContent) << "Ignored a confirmed photo whose name is no photo name";
+        return;
+    }
+    if (!pendingPhotos.contains(photoName)) {
+        qCWarning(lcContent) << "Ignored a confirmed photo that is no pending photo of the signed-in account";
         return;
     }
     const auto images = store.box<WishlistImageModel>();
@@ -87,8 +115,9 @@ QCoro::Task<> DocumentRepository::uploadWishlistImageZip() const
     const HttpAnswer answer
         = co_await m_requests.postArchive(std::move(fields), WishlistPhotoFiles::archivePath());
     if (const auto store = appContext().store) {
+        const QSet<QString> pendingPhotos = pendingPhotoNames();
         for (const QString& confirmedName : requiredTextList(answer.json(), "files_name"))
-            confirmPhoto(*store, confirmedName);
+            confirmPhoto(*store, pendingPhotos, confirmedName);
     }
     removeIfPresent(WishlistPhotoFiles::archivePath());
 }
