@@ -8,6 +8,7 @@
 #include "server/transport/HttpClient.h"
 #include "store/DocumentDatabaseRepository.h"
 #include "store/QueryProperty.h"
+#include "store/StoreError.h"
 
 DocumentProvider::DocumentProvider(const HttpClient& httpClient, const DocumentRepository& documentRepository,
     const DocumentDatabaseRepository& documentDatabaseRepository)
@@ -16,13 +17,21 @@ DocumentProvider::DocumentProvider(const HttpClient& httpClient, const DocumentR
     , m_documentDatabaseRepository(documentDatabaseRepository)
 { }
 
-QCoro::Task<std::vector<std::shared_ptr<DocumentModel>>> DocumentProvider::getDocuments(QString kind) const
+QCoro::Task<FetchResult<DocumentProvider::DocumentList>> DocumentProvider::getDocuments(QString kind) const
 {
     if (!co_await m_httpClient.checkInternetConnection())
-        co_return m_documentDatabaseRepository.getDocuments();
-    auto documents = co_await m_documentRepository.getDocuments(std::move(kind));
-    m_documentDatabaseRepository.replaceDocuments(documents);
-    co_return documents;
+        co_return FetchResult<DocumentList> { m_documentDatabaseRepository.getDocuments() };
+    std::exception_ptr failure;
+    try {
+        auto documents = co_await m_documentRepository.getDocuments(std::move(kind));
+        m_documentDatabaseRepository.replaceDocuments(documents);
+        co_return FetchResult<DocumentList> { std::move(documents) };
+    } catch (const StoreError&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_return FetchResult<DocumentList> { m_documentDatabaseRepository.getDocuments(), failure };
 }
 
 std::vector<std::shared_ptr<DownloadedFileModel>> DocumentProvider::getDownloadedFiles(

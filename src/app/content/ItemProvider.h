@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <exception>
 
 class HttpClient;
 class ItemDatabaseRepository;
@@ -16,12 +17,14 @@ public:
     ItemProvider(const HttpClient& httpClient, const ItemRepository& itemRepository,
         const ItemDatabaseRepository& itemDatabaseRepository);
 
-    // Empties `items` at once. Online: `items` becomes the download (the whole catalogue for "",
-    // else the brand's items), merged into the stored catalogue by item code, and `itemsProduct`
-    // the groups of that download. Offline: every stored item and the stored groups. The groups
-    // are sorted by name, comparing character codes (upper case first). A failed download leaves
-    // `items` empty and `itemsProduct` as it was; errors reach the caller.
-    QCoro::Task<> getItems(QString brandCode) const;
+    // Online: `items` becomes the download (the whole catalogue for "", else the brand's items),
+    // merged into the stored catalogue by item code, and `itemsProduct` the groups of that
+    // download. Offline: every stored item and the stored groups. The groups are sorted by name,
+    // comparing character codes (upper case first). When the portal cannot be reached or its
+    // answer read, the lists become the stored copy as offline (showRefreshed: a list the store
+    // has nothing for keeps what it held) and the failure is answered; otherwise the answer is
+    // null. Store errors reach the caller.
+    QCoro::Task<std::exception_ptr> getItems(QString brandCode) const;
 
 private:
     const HttpClient& m_httpClient;

@@ -5,6 +5,7 @@
 #include "server/transport/HttpClient.h"
 #include "store/Box.h"
 #include "store/NewsDatabaseRepository.h"
+#include "store/StoreError.h"
 
 #include <algorithm>
 
@@ -42,11 +43,19 @@ NewsProvider::NewsProvider(const HttpClient& httpClient, const NewsRepository& n
     , m_newsDatabaseRepository(newsDatabaseRepository)
 { }
 
-QCoro::Task<std::vector<std::shared_ptr<NewsModel>>> NewsProvider::getNews() const
+QCoro::Task<FetchResult<NewsProvider::NewsList>> NewsProvider::getNews() const
 {
     if (!co_await m_httpClient.checkInternetConnection())
-        co_return m_newsDatabaseRepository.getNews();
-    auto news = co_await m_newsRepository.getNews();
-    replaceStoredNews(m_newsDatabaseRepository, news);
-    co_return news;
+        co_return FetchResult<NewsList> { m_newsDatabaseRepository.getNews() };
+    std::exception_ptr failure;
+    try {
+        auto news = co_await m_newsRepository.getNews();
+        replaceStoredNews(m_newsDatabaseRepository, news);
+        co_return FetchResult<NewsList> { std::move(news) };
+    } catch (const StoreError&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_return FetchResult<NewsList> { m_newsDatabaseRepository.getNews(), failure };
 }
