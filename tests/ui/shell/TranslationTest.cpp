@@ -144,6 +144,10 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "camera", u"Camera"_s },
     { "gallery", u"Gallery"_s },
     { "deletePhotos", u"Do you want to delete the selected photos?"_s },
+    { "storeUnavailableTitle", u"Nothing will be saved"_s },
+    { "storeUnavailableMessage",
+        u"The local store in %1 could not be opened: %2. The client works on, but nothing you change in this "
+        "run will be saved."_s },
 };
 
 QSet<QString> expectedKeys()
