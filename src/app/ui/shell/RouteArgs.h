@@ -95,7 +95,7 @@ template <RouteArgsRecord Args> QString routeArgsRecordText(const Args& args)
 }
 
 // The fields' hashes combined by exclusive or.
-template <RouteArgsRecord Args> size_t qHash(const Args& args, size_t seed = 0) noexcept
+template <RouteArgsRecord Args> size_t routeArgsRecordHash(const Args& args, size_t seed) noexcept
 {
     return std::apply(
         [seed](const auto&... field) { return (RouteArgsFields::hash(*field.second, seed) ^ ...); },
@@ -105,7 +105,7 @@ template <RouteArgsRecord Args> size_t qHash(const Args& args, size_t seed = 0) 
 // The argument records of the routes. Each is a plain aggregate: two records are equal when all
 // fields are, flags by value and model objects by identity (the `documents` list element by
 // element). Every record also holds the page's view key `key`, which no page uses. fields() names
-// the fields for the record's text form and hash (see routeArgsRecordText and qHash below).
+// the fields once; routeArgsRecordText and routeArgsRecordHash make the text form and hash of them.
 
 struct NewsDetailRouteArgs
 {
@@ -119,9 +119,13 @@ struct NewsDetailRouteArgs
     bool operator==(const NewsDetailRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key }, std::pair { "newsModel", &newsModel } };
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "newsModel", &newsModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const NewsDetailRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct NewsItemRouteArgs
@@ -132,8 +136,12 @@ struct NewsItemRouteArgs
     std::optional<QString> key = std::nullopt;
 
     bool operator==(const NewsItemRouteArgs&) const = default;
-    auto fields() const { return std::tuple { std::pair { "key", &key } }; }
+    auto fields() const { return std::make_tuple(std::pair { "key", &key }); }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const NewsItemRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistBrandRouteArgs
@@ -150,10 +158,14 @@ struct WishlistBrandRouteArgs
     bool operator==(const WishlistBrandRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key }, std::pair { "addMode", &addMode },
-            std::pair { "wishlistModel", &wishlistModel } };
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "addMode", &addMode },
+            std::pair { "wishlistModel", &wishlistModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistBrandRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistChartRouteArgs
@@ -167,9 +179,13 @@ struct WishlistChartRouteArgs
     bool operator==(const WishlistChartRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key }, std::pair { "wishlistModel", &wishlistModel } };
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "wishlistModel", &wishlistModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistChartRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistCustomItemGalleryRouteArgs
@@ -184,10 +200,14 @@ struct WishlistCustomItemGalleryRouteArgs
     bool operator==(const WishlistCustomItemGalleryRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key },
-            std::pair { "wishlistItemModel", &wishlistItemModel } };
+        return std::make_tuple(
+            std::pair { "key", &key }, std::pair { "wishlistItemModel", &wishlistItemModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistCustomItemGalleryRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistCustomItemRouteArgs
@@ -203,10 +223,14 @@ struct WishlistCustomItemRouteArgs
     bool operator==(const WishlistCustomItemRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key }, std::pair { "wishlistModel", &wishlistModel },
-            std::pair { "wishlistItemModel", &wishlistItemModel } };
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "wishlistModel", &wishlistModel },
+            std::pair { "wishlistItemModel", &wishlistItemModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistCustomItemRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistPdfBrandRouteArgs
@@ -222,10 +246,14 @@ struct WishlistPdfBrandRouteArgs
     bool operator==(const WishlistPdfBrandRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key }, std::pair { "documents", &documents },
-            std::pair { "wishlistModel", &wishlistModel } };
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "documents", &documents },
+            std::pair { "wishlistModel", &wishlistModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistPdfBrandRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistPdfBrandViewerRouteArgs
@@ -241,10 +269,14 @@ struct WishlistPdfBrandViewerRouteArgs
     bool operator==(const WishlistPdfBrandViewerRouteArgs&) const = default;
     auto fields() const
     {
-        return std::tuple { std::pair { "key", &key }, std::pair { "pdfBrandModel", &pdfBrandModel },
-            std::pair { "wishlistModel", &wishlistModel } };
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "pdfBrandModel", &pdfBrandModel },
+            std::pair { "wishlistModel", &wishlistModel });
     }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistPdfBrandViewerRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 struct WishlistPdfItemRouteArgs
@@ -255,8 +287,12 @@ struct WishlistPdfItemRouteArgs
     std::optional<QString> key = std::nullopt;
 
     bool operator==(const WishlistPdfItemRouteArgs&) const = default;
-    auto fields() const { return std::tuple { std::pair { "key", &key } }; }
+    auto fields() const { return std::make_tuple(std::pair { "key", &key }); }
     QString toString() const { return routeArgsRecordText(*this); }
+    friend size_t qHash(const WishlistPdfItemRouteArgs& args, size_t seed = 0) noexcept
+    {
+        return routeArgsRecordHash(args, seed);
+    }
 };
 
 // The argument record of a route, or none (std::monostate) for a route without arguments.
