@@ -70,7 +70,7 @@ private Q_SLOTS:
     void failedDownloadAnswersStoredCatalogueWithTheFailure();
 
 private:
-    std::exception_ptr getItems(const QString& brandCode);
+    FetchOutcome getItems(const QString& brandCode);
     void answerItems(const nlohmann::json& items);
     QString brandCode();
     std::vector<std::shared_ptr<ItemProductModel>> storedGroups() const;
@@ -97,7 +97,7 @@ void ItemProviderTest::cleanup()
     m_store.reset();
 }
 
-std::exception_ptr ItemProviderTest::getItems(const QString& brandCode)
+FetchOutcome ItemProviderTest::getItems(const QString& brandCode)
 {
     return runTask(ItemProvider(m_client.httpClient, m_client.itemRepository, m_client.itemDatabaseRepository)
                        .getItems(brandCode));
@@ -249,9 +249,9 @@ void ItemProviderTest::failedDownloadAnswersStoredCatalogueWithTheFailure()
     const QStringList storedGroupsBefore = groupNames(storedGroups());
     m_client.portal().injectFault(fault);
 
-    const std::exception_ptr failure = getItems(QString());
+    const FetchOutcome outcome = getItems(QString());
 
-    FailingAnswers::verifyFailure(error, failure);
+    FailingAnswers::verifyFailure(error, outcome.failure);
     QCOMPARE(int(appContext().items.size()), catalogueSize);
     QCOMPARE(groupNames(appContext().itemsProduct), groupNames(groupsBefore));
     QCOMPARE(groupNames(storedGroups()), storedGroupsBefore);

@@ -59,8 +59,9 @@ void PortalDownTest::everyProviderAnswersTheStoredCopyWithTheFailure()
         m_client.httpClient, m_client.documentRepository, m_client.documentDatabaseRepository);
     const ItemProvider items(m_client.httpClient, m_client.itemRepository, m_client.itemDatabaseRepository);
     const QStringList posts = textsOf(runTask(news.getNews()).value, &NewsModel::title);
-    const QStringList brands = textsOf(runTask(documents.getDocuments(QStringLiteral("brand"))).value, &DocumentModel::documentName);
-    QVERIFY(!runTask(items.getItems(QString())));
+    const QStringList brands = textsOf(
+        runTask(documents.getDocuments(QStringLiteral("brand"))).value, &DocumentModel::documentName);
+    QVERIFY(!runTask(items.getItems(QString())).failed());
     const QStringList catalogue = textsOf(appContext().items, &ItemModel::itemCode);
     const QStringList groups = textsOf(appContext().itemsProduct, &ItemProductModel::name);
     QVERIFY(!posts.isEmpty() && !brands.isEmpty() && !catalogue.isEmpty() && !groups.isEmpty());
@@ -77,7 +78,8 @@ void PortalDownTest::everyProviderAnswersTheStoredCopyWithTheFailure()
         FailingAnswers::verifyFailure(FailingAnswers::Error::Transport, storedDocuments.failure);
         QCOMPARE(textsOf(storedDocuments.value, &DocumentModel::documentName), brands);
 
-        FailingAnswers::verifyFailure(FailingAnswers::Error::Transport, runTask(items.getItems(QString())));
+        FailingAnswers::verifyFailure(
+            FailingAnswers::Error::Transport, runTask(items.getItems(QString())).failure);
         QCOMPARE(textsOf(appContext().items, &ItemModel::itemCode), catalogue);
         QCOMPARE(textsOf(appContext().itemsProduct, &ItemProductModel::name), groups);
     }

@@ -54,7 +54,8 @@ void SignedInClient::signIn(const QString& email, const QString& password)
 
 QString SignedInClient::signUpAccount(const QString& password)
 {
-    const QString email = QStringLiteral("account-%1@example.com").arg(QUuid::createUuid().toString(QUuid::Id128));
+    const QString email
+        = QStringLiteral("account-%1@example.com").arg(QUuid::createUuid().toString(QUuid::Id128));
     runTask(UserRepository(httpClient, sessionRepository)
                 .signUp(SignUpPayload { .businessName = QStringLiteral("SECOND SEWING SRL"),
                     .legalRepresentativeName = QStringLiteral("Second"),

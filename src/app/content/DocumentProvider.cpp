@@ -20,18 +20,18 @@ DocumentProvider::DocumentProvider(const HttpClient& httpClient, const DocumentR
 QCoro::Task<FetchResult<DocumentProvider::DocumentList>> DocumentProvider::getDocuments(QString kind) const
 {
     if (!co_await m_httpClient.checkInternetConnection())
-        co_return FetchResult<DocumentList> { m_documentDatabaseRepository.getDocuments() };
+        co_return FetchResult<DocumentList> { {}, m_documentDatabaseRepository.getDocuments() };
     std::exception_ptr failure;
     try {
         auto documents = co_await m_documentRepository.getDocuments(std::move(kind));
         m_documentDatabaseRepository.replaceDocuments(documents);
-        co_return FetchResult<DocumentList> { std::move(documents) };
+        co_return FetchResult<DocumentList> { {}, std::move(documents) };
     } catch (const StoreError&) {
         throw;
     } catch (...) {
         failure = std::current_exception();
     }
-    co_return FetchResult<DocumentList> { m_documentDatabaseRepository.getDocuments(), failure };
+    co_return FetchResult<DocumentList> { { failure }, m_documentDatabaseRepository.getDocuments() };
 }
 
 std::vector<std::shared_ptr<DownloadedFileModel>> DocumentProvider::getDownloadedFiles(

@@ -1,6 +1,5 @@
 #include "content/ItemProvider.h"
 
-#include "content/FetchResult.h"
 #include "core/AppContext.h"
 #include "server/api/ItemRepository.h"
 #include "server/transport/HttpClient.h"
@@ -27,7 +26,7 @@ ItemProvider::ItemProvider(const HttpClient& httpClient, const ItemRepository& i
     , m_itemDatabaseRepository(itemDatabaseRepository)
 { }
 
-QCoro::Task<std::exception_ptr> ItemProvider::getItems(QString brandCode) const
+QCoro::Task<FetchOutcome> ItemProvider::getItems(QString brandCode) const
 {
     std::optional<std::vector<std::shared_ptr<ItemModel>>> downloaded;
     std::exception_ptr failure;
@@ -49,5 +48,5 @@ QCoro::Task<std::exception_ptr> ItemProvider::getItems(QString brandCode) const
     std::stable_sort(groups.begin(), groups.end(),
         [](const auto& left, const auto& right) { return left->name < right->name; });
     showRefreshed(appContext().itemsProduct, std::move(groups), failure);
-    co_return failure;
+    co_return FetchOutcome { failure };
 }

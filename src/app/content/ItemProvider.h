@@ -1,8 +1,9 @@
 #pragma once
 
+#include "content/FetchResult.h"
+
 #include <QCoroTask>
 #include <QString>
-#include <exception>
 
 class HttpClient;
 class ItemDatabaseRepository;
@@ -22,9 +23,9 @@ public:
     // download. Offline: every stored item and the stored groups. The groups are sorted by name,
     // comparing character codes (upper case first). When the portal cannot be reached or its
     // answer read, the lists become the stored copy as offline (showRefreshed: a list the store
-    // has nothing for keeps what it held) and the failure is answered; otherwise the answer is
-    // null. Store errors reach the caller.
-    QCoro::Task<std::exception_ptr> getItems(QString brandCode) const;
+    // has nothing for keeps what it held) and the failure is answered. Store errors reach the
+    // caller.
+    QCoro::Task<FetchOutcome> getItems(QString brandCode) const;
 
 private:
     const HttpClient& m_httpClient;

@@ -46,16 +46,16 @@ NewsProvider::NewsProvider(const HttpClient& httpClient, const NewsRepository& n
 QCoro::Task<FetchResult<NewsProvider::NewsList>> NewsProvider::getNews() const
 {
     if (!co_await m_httpClient.checkInternetConnection())
-        co_return FetchResult<NewsList> { m_newsDatabaseRepository.getNews() };
+        co_return FetchResult<NewsList> { {}, m_newsDatabaseRepository.getNews() };
     std::exception_ptr failure;
     try {
         auto news = co_await m_newsRepository.getNews();
         replaceStoredNews(m_newsDatabaseRepository, news);
-        co_return FetchResult<NewsList> { std::move(news) };
+        co_return FetchResult<NewsList> { {}, std::move(news) };
     } catch (const StoreError&) {
         throw;
     } catch (...) {
         failure = std::current_exception();
     }
-    co_return FetchResult<NewsList> { m_newsDatabaseRepository.getNews(), failure };
+    co_return FetchResult<NewsList> { { failure }, m_newsDatabaseRepository.getNews() };
 }
