@@ -125,15 +125,18 @@ private Q_SLOTS:
         QVERIFY(!appContext().store);
         QuestionDialog* notice = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(
-            (notice = window.findChild<QuestionDialog*>(QStringLiteral("questionDialog"))) && notice->isVisible(),
+            (notice = window.findChild<QuestionDialog*>(QStringLiteral("questionDialog")))
+                && notice->isVisible(),
             30'000);
         QCOMPARE(notice->accessibleName(), QStringLiteral("Nothing will be saved"));
         const QString message = notice->accessibleDescription();
         QVERIFY2(message.contains(QDir::toNativeSeparators(storeDirectory)), qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("nothing you change in this run will be saved")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("nothing you change in this run will be saved")),
+            qPrintable(message));
         // Once the user has read it, the run goes on to its first page.
         notice->buttons().constFirst()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QuestionDialog*>(QStringLiteral("questionDialog")), 30'000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window.findChild<QuestionDialog*>(QStringLiteral("questionDialog")), 30'000);
         QVERIFY(appContext().startupNotices.empty());
     }
 

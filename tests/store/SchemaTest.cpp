@@ -127,8 +127,9 @@ void SchemaTest::wishlistsOfTheVersionBeforeAccountsBelongToTheFirstAccountSigne
     {
         SQLite::Database earlierClient(
             (directory + u'/' + ObjectStore::fileName).toStdString(), SQLite::OPEN_READWRITE);
-        earlierClient.exec("INSERT INTO \"WishlistModel\" (\"uuid\", \"name\", \"closed\", \"synced\") VALUES "
-                           "('w-sent', 'Sent', 1, 1), ('w-pending', 'Pending', 1, 0)");
+        earlierClient.exec(
+            "INSERT INTO \"WishlistModel\" (\"uuid\", \"name\", \"closed\", \"synced\") VALUES "
+            "('w-sent', 'Sent', 1, 1), ('w-pending', 'Pending', 1, 0)");
     }
 
     appContext().store = ObjectStore::open(directory);

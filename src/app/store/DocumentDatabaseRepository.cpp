@@ -69,7 +69,8 @@ std::vector<std::shared_ptr<WishlistModel>> DocumentDatabaseRepository::getWishl
     const auto store = appContext().store;
     if (!store)
         return {};
-    return store->box<WishlistModel>().find(condition ? *condition && ofSignedInAccount() : ofSignedInAccount());
+    return store->box<WishlistModel>().find(
+        condition ? *condition && ofSignedInAccount() : ofSignedInAccount());
 }
 
 void DocumentDatabaseRepository::putWishlistUpload(

@@ -122,11 +122,12 @@ void SplashPageTest::portalThatCannotBeAskedGoesHomeWithTheStoredSession_data()
     QTest::addColumn<nlohmann::json>("fault");
     QTest::newRow("status 500 with a code")
         << nlohmann::json { { "status", 500 }, { "body", { { "error", "error.internal" } } } };
-    QTest::newRow("status 503 page") << nlohmann::json { { "status", 503 }, { "body", "Service Unavailable" } };
+    QTest::newRow("status 503 page") << nlohmann::json { { "status", 503 },
+        { "body", "Service Unavailable" } };
     QTest::newRow("connection dropped") << nlohmann::json { { "closeConnection", true } };
     // Something between the client and the portal answered, not the portal.
-    QTest::newRow("status 404 page without a code")
-        << nlohmann::json { { "status", 404 }, { "body", "<html>Not Found</html>" }, { "contentType", "text/html" } };
+    QTest::newRow("status 404 page without a code") << nlohmann::json { { "status", 404 },
+        { "body", "<html>Not Found</html>" }, { "contentType", "text/html" } };
 }
 
 void SplashPageTest::portalThatCannotBeAskedGoesHomeWithTheStoredSession()

@@ -173,9 +173,9 @@ void HomePageTest::stoppedPortalShowsTheStoredDocumentsAndTheReason()
     m_client->openStore();
     m_client->storeSession(portal.demoEmail(), portal.demoPassword());
     Repository& repository = m_client->repository();
-    const auto stored = runTask(
-        DocumentProvider(repository.httpClient, repository.documentRepository, repository.documentDatabaseRepository)
-            .getDocuments(u"media"_s));
+    const auto stored = runTask(DocumentProvider(
+        repository.httpClient, repository.documentRepository, repository.documentDatabaseRepository)
+                                    .getDocuments(u"media"_s));
     QVERIFY(!stored.failed() && !stored.value.empty());
     QCOMPARE(portal.stop(), 0);
 
