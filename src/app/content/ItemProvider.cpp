@@ -38,8 +38,8 @@ QCoro::Task<FetchOutcome> ItemProvider::getItems(QString brandCode) const
         }
     }
     if (downloaded) {
-        m_itemDatabaseRepository.putItems(*downloaded);
         appContext().items = std::move(*downloaded);
+        m_itemDatabaseRepository.putItems(appContext().items);
     } else {
         showRefreshed(appContext().items, m_itemDatabaseRepository.getItems(), failure);
     }
