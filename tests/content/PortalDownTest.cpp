@@ -20,7 +20,7 @@ QStringList textsOf(const std::vector<std::shared_ptr<Model>>& models, Text Mode
 {
     QStringList texts;
     for (const auto& model : models)
-        texts.append(model->*member);
+        texts.append((*model).*member);
     return texts;
 }
 
