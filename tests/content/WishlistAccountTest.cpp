@@ -66,7 +66,7 @@ DocumentProvider WishlistAccountTest::provider() const
 
 std::optional<QString> WishlistAccountTest::storedAccountOf(const WishlistModel& wishlist) const
 {
-    const auto stored = (*m_store).box<WishlistModel>().findFirst(
+    const auto stored = (*m_store)->box<WishlistModel>().findFirst(
         QueryProperty<WishlistModel>("uuid").equals(wishlist.uuid));
     return stored ? stored->account : std::nullopt;
 }
