@@ -8,7 +8,6 @@
 #include "server/transport/HttpClient.h"
 #include "store/DocumentDatabaseRepository.h"
 #include "store/QueryProperty.h"
-#include "store/StoreError.h"
 
 DocumentProvider::DocumentProvider(const HttpClient& httpClient, const DocumentRepository& documentRepository,
     const DocumentDatabaseRepository& documentDatabaseRepository)
@@ -21,17 +20,17 @@ QCoro::Task<FetchResult<DocumentProvider::DocumentList>> DocumentProvider::getDo
 {
     if (!co_await m_httpClient.checkInternetConnection())
         co_return FetchResult<DocumentList> { {}, m_documentDatabaseRepository.getDocuments() };
+    std::optional<DocumentList> downloaded;
     std::exception_ptr failure;
     try {
-        auto documents = co_await m_documentRepository.getDocuments(std::move(kind));
-        m_documentDatabaseRepository.replaceDocuments(documents);
-        co_return FetchResult<DocumentList> { {}, std::move(documents) };
-    } catch (const StoreError&) {
-        throw;
+        downloaded = co_await m_documentRepository.getDocuments(std::move(kind));
     } catch (...) {
         failure = std::current_exception();
     }
-    co_return FetchResult<DocumentList> { { failure }, m_documentDatabaseRepository.getDocuments() };
+    if (!downloaded)
+        co_return FetchResult<DocumentList> { { failure }, m_documentDatabaseRepository.getDocuments() };
+    m_documentDatabaseRepository.replaceDocuments(*downloaded);
+    co_return FetchResult<DocumentList> { {}, std::move(*downloaded) };
 }
 
 std::vector<std::shared_ptr<DownloadedFileModel>> DocumentProvider::getDownloadedFiles(

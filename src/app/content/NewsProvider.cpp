@@ -5,9 +5,9 @@
 #include "server/transport/HttpClient.h"
 #include "store/Box.h"
 #include "store/NewsDatabaseRepository.h"
-#include "store/StoreError.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -47,15 +47,15 @@ QCoro::Task<FetchResult<NewsProvider::NewsList>> NewsProvider::getNews() const
 {
     if (!co_await m_httpClient.checkInternetConnection())
         co_return FetchResult<NewsList> { {}, m_newsDatabaseRepository.getNews() };
+    std::optional<NewsList> downloaded;
     std::exception_ptr failure;
     try {
-        auto news = co_await m_newsRepository.getNews();
-        replaceStoredNews(m_newsDatabaseRepository, news);
-        co_return FetchResult<NewsList> { {}, std::move(news) };
-    } catch (const StoreError&) {
-        throw;
+        downloaded = co_await m_newsRepository.getNews();
     } catch (...) {
         failure = std::current_exception();
     }
-    co_return FetchResult<NewsList> { { failure }, m_newsDatabaseRepository.getNews() };
+    if (!downloaded)
+        co_return FetchResult<NewsList> { { failure }, m_newsDatabaseRepository.getNews() };
+    replaceStoredNews(m_newsDatabaseRepository, *downloaded);
+    co_return FetchResult<NewsList> { {}, std::move(*downloaded) };
 }
