@@ -1,7 +1,9 @@
 # Settings fixed when the client is built. They end up in one generated header
 # (VeltraBuildConfig.h) read only by BuildSettings; tests inject their own values through that struct.
 
-option(VELTRA_DEVELOPMENT_BUILD "Development and test build: talks to the local reference portal" ON)
+# Off unless a preset turns it on (dev, ci): a build configured by hand talks to the production
+# portal and trusts only the system's certificates.
+option(VELTRA_DEVELOPMENT_BUILD "Development and test build: talks to the local reference portal" OFF)
 
 set(VELTRA_BUILD_NUMBER "33" CACHE STRING "Build number shown beside the version")
 

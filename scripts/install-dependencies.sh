@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the client, the reference portal and the tests need, when any
-# is missing. Safe to run again: it does nothing when everything is there.
+# Installs the Debian 12 packages the client, the reference portal, the tests and the packaging
+# (dpkg-shlibdeps and file for CPack's .deb, desktop-file-validate, makensis for the Windows
+# installer check) need, when any is missing. Safe to run again: it does nothing when everything
+# is there.
 set -euo pipefail
 
 packages=(
@@ -16,6 +18,7 @@ packages=(
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
     xvfb xauth
     clang-format python3
+    dpkg-dev file desktop-file-utils nsis
 )
 
 missing=()

@@ -10,6 +10,6 @@ HostProject HostProject::fromExecutableFolder(const QString& executableFolder)
     return {
         .assetFolder = data.filePath(QStringLiteral("assets")),
         .unicodeData = QFileInfo::exists(unicodeData) ? unicodeData : QString(),
-        .modulePath = data.filePath(QStringLiteral("app.so")),
+        .modulePath = data.filePath(QStringLiteral(VELTRA_MODULE_FILE_NAME)),
     };
 }

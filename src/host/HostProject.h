@@ -3,7 +3,7 @@
 #include <QString>
 
 // The files the host hands to the application module, all inside the folder "data" beside
-// the executable.
+// the executable. The module's file name ("app.so", "app.dll" on Windows) comes from the build.
 struct HostProject
 {
     QString assetFolder;

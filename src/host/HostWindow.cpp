@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #ifdef _WIN32
 #include "win/WindowsPlatform.h"
@@ -48,4 +49,25 @@ bool HostWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
         applyTitleBarTheme(reinterpret_cast<void*>(winId()));
 #endif
     return QMainWindow::nativeEvent(eventType, message, result);
+}
+
+void HostWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The module shows the window only once its root view is in place; a show without content
+    // is not the one awaited. The first frame is painted when the platform exposes the window.
+    if (!m_rootViewReported && centralWidget() && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool HostWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
+        && !m_rootViewReported) {
+        m_rootViewReported = true;
+        windowHandle()->removeEventFilter(this);
+        // Queued, so that the signal follows the painting this exposure starts.
+        QMetaObject::invokeMethod(this, &HostWindow::rootViewShown, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

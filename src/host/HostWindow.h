@@ -11,6 +11,16 @@ class HostWindow : public QMainWindow
 public:
     HostWindow();
 
+Q_SIGNALS:
+    // Once per run: the window was shown holding the module's root view and the platform has
+    // exposed it, so its first frame is drawn. Emitted after that frame's painting.
+    void rootViewShown();
+
 protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_rootViewReported = false;
 };

@@ -64,6 +64,11 @@ int runHost(QApplication& application)
     const std::vector<std::string> arguments = moduleArguments(commandLine());
 
     HostWindow window;
+    // Packaging checks and start-up measurements ask for one line once the root view is on
+    // screen; other runs print nothing.
+    if (!qEnvironmentVariableIsEmpty("VELTRA_REPORT_ROOT_VIEW"))
+        QObject::connect(&window, &HostWindow::rootViewShown, &window,
+            [] { printLine(QStringLiteral("Root view shown")); });
     registerPlatformComponents(hostPlatformComponents(), printLine);
 
     QLibrary module(project.modulePath);
@@ -104,5 +109,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Veltra"));
     QCoreApplication::setApplicationName(QStringLiteral("veltra"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELTRA_VERSION));
+    // Desktops match the window to the installed entry "veltra.desktop" (its icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("veltra"));
     return runHost(application);
 }

@@ -100,6 +100,7 @@ private Q_SLOTS:
     void refusedArchiveKeepsEverything();
     void unsafeConfirmedNamesDeleteNothing_data();
     void unsafeConfirmedNamesDeleteNothing();
+    void confirmedNamesOutsideTheArchiveDeleteNothing();
     void failedDeletionRaisesAfterEarlierConfirmations();
 
 private:
@@ -124,6 +125,9 @@ void WishlistPhotoUploadTest::init()
 {
     m_store = std::make_unique<TestStore>();
     m_client.prepareTest();
+    // Photos, thumbnails and the archive live under a folder named with accented letters, as a
+    // user's own folder may be: libzip must be handed every path in UTF-8.
+    appContext().directoryPath += QStringLiteral("/Documenti di Érica");
     StoredWishlists::createFolders();
     const auto synced = StoredWishlists::wishlist(QStringLiteral("Synced"), true, true);
     m_photos = StoredWishlists::addCustomRow(synced, { false, true });
@@ -335,6 +339,24 @@ void WishlistPhotoUploadTest::unsafeConfirmedNamesDeleteNothing()
 
     for (const QString& path : bystanders)
         QVERIFY2(QFile::exists(path), qPrintable(path));
+    for (const QString& photo : { m_photos[0], m_photos[2] }) {
+        QVERIFY(!StoredWishlists::isPhotoSynced(photo));
+        QVERIFY(photoFilesExist(photo));
+    }
+}
+
+void WishlistPhotoUploadTest::confirmedNamesOutsideTheArchiveDeleteNothing()
+{
+    QVERIFY(zipWishlistImages());
+    // The pending photo of the wishlist that is not synced was not archived.
+    answerUpload({ { "data", { { "accepted", 1 } } },
+        { "files_name", { (m_photos[3] + QStringLiteral(".jpg")).toStdString() } } });
+    QTest::ignoreMessage(QtWarningMsg, "Ignored a confirmed photo that was not in the archive sent");
+
+    uploadWishlistImageZip();
+
+    QVERIFY(!StoredWishlists::isPhotoSynced(m_photos[3]));
+    QVERIFY(photoFilesExist(m_photos[3]));
     for (const QString& photo : { m_photos[0], m_photos[2] }) {
         QVERIFY(!StoredWishlists::isPhotoSynced(photo));
         QVERIFY(photoFilesExist(photo));

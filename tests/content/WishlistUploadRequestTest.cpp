@@ -183,7 +183,8 @@ void WishlistUploadRequestTest::photoUploadSendsTokenAndFreshFileName()
         const QRegularExpressionMatch match = parts.match(QString::fromUtf8(upload.body));
         QVERIFY2(match.hasMatch(), upload.body.left(400).constData());
         QCOMPARE(QUuid::fromString(match.captured(1)).version(), QUuid::Random);
-        QCOMPARE(match.captured(2), archive);
+        // The base name only: the archive's full path would name the user's account.
+        QCOMPARE(match.captured(2), QStringLiteral("wishlistImages.zip"));
         fileNames.append(match.captured(1));
     }
     QVERIFY(fileNames[0] != fileNames[1]);

@@ -67,6 +67,21 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, getExtendedVersionNumber(version));
     }
 
+    void versionsBeyond64BitsFail_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("part beyond 64 bits") << u"99999999999999999999.0.0"_s;
+        QTest::newRow("first part times 100000 beyond 64 bits") << u"92233720368547758.0.0"_s;
+        QTest::newRow("second part times 1000 beyond 64 bits") << u"0.9223372036854776.0"_s;
+        QTest::newRow("sum beyond 64 bits") << u"92233720368547.75807.999"_s;
+    }
+
+    void versionsBeyond64BitsFail()
+    {
+        QFETCH(QString, version);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, getExtendedVersionNumber(version));
+    }
+
     void md5DigestsUtf8Bytes_data()
     {
         QTest::addColumn<QString>("text");

@@ -40,6 +40,29 @@ private Q_SLOTS:
         QCOMPARE(host.exitCode(), 0);
     }
 
+    void reportsTheRootViewOnceWhenAsked()
+    {
+        QTemporaryDir dataHome;
+        QProcessEnvironment environment = environmentWithDataHome(dataHome.path());
+        environment.insert(QStringLiteral("VELTRA_REPORT_ROOT_VIEW"), QStringLiteral("1"));
+        QProcess host;
+        host.setProcessEnvironment(environment);
+        host.start(QStringLiteral(VELTRA_HOST_EXECUTABLE), {});
+        QVERIFY2(host.waitForStarted(), qPrintable(host.errorString()));
+
+        QByteArray console;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (console += host.readAllStandardError()).contains("Root view shown\n"), 30000);
+        // The root view comes last in start-up, after its folders.
+        QVERIFY(QFileInfo(dataHome.filePath(QStringLiteral("Veltra/veltra/zip"))).isDir());
+
+        ::kill(static_cast<pid_t>(host.processId()), SIGTERM);
+        QVERIFY(host.waitForFinished(30000));
+        QCOMPARE(host.exitCode(), 0);
+        console += host.readAllStandardError();
+        QCOMPARE(console.count("Root view shown"), 1);
+    }
+
     void exitsWithOneWithoutTheModule()
     {
         QTemporaryDir folder;

@@ -133,7 +133,7 @@ void PageLookTest::languageChangeRedrawsAndKeepsTypedText()
     QVERIFY(window.waitForOnlyPage(RouteName::SignIn));
     window.type(u"signInUsername"_s, u"ada@example.com"_s);
     window.click(u"signInButton"_s);
-    QCOMPARE(window.field(u"signInPassword"_s)->shownErrorText(), u"Field mandatory."_s);
+    QCOMPARE(window.field(u"signInPassword"_s)->shownErrorText(), u"This field is required."_s);
 
     window.changeSystemLocale(QLocale(QLocale::Italian, QLocale::Italy));
 

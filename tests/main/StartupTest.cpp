@@ -14,7 +14,29 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+// The permission bits of a file or folder; -1 when it does not exist.
+int modeOf(const QString& path)
+{
+    struct stat status
+    {
+    };
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return int(status.st_mode & 0777);
+}
+
+QString describeMode(const QString& path)
+{
+    return QStringLiteral("%1 has mode %2").arg(path).arg(modeOf(path), 0, 8);
+}
+
+} // namespace
 
 class StartupTest : public QObject
 {
@@ -87,6 +109,42 @@ private Q_SLOTS:
             appContext().pathOf(QStringLiteral("store")));
         QVERIFY(qobject_cast<App*>(window.centralWidget()));
         QTRY_VERIFY(window.isVisible());
+    }
+
+    void everythingStartUpCreatesIsTheUsersOnly()
+    {
+        // Start from a permissive mask and a photo folder an older run left readable by all.
+        umask(S_IWGRP | S_IWOTH);
+        const QString oldPhotos = m_appDir->appDataPath() + QStringLiteral("/photos");
+        QVERIFY(QDir().mkpath(oldPhotos));
+        QCOMPARE(modeOf(oldPhotos), 0755);
+
+        QMainWindow window;
+        Startup startup({ .window = &window, .components = {}, .printLine = [](const QString&) {} });
+        runTask(startup.run());
+
+        QVERIFY(appContext().store);
+        QStringList folders { appContext().directoryPath, appContext().pathOf(QStringLiteral("store")) };
+        for (const char* entry : { "media", "brand", "photos", "thumbs", "zip" })
+            folders << appContext().pathOf(QString::fromLatin1(entry));
+        for (const QString& folder : folders)
+            QVERIFY2(modeOf(folder) == 0700, qPrintable(describeMode(folder)));
+        const QString storeFile = appContext().store->filePath();
+        for (const QString& file : { storeFile, storeFile + "-wal", storeFile + "-shm" })
+            QVERIFY2(modeOf(file) == 0600, qPrintable(describeMode(file)));
+
+        // What the client writes later (a photo, a downloaded catalogue) is the user's only too.
+        const QString photo
+            = appContext().pathOf(QStringLiteral("photos/0e7c1b9a-5a2f-4c55-9d1e-2b8f6a7c3d41.jpg"));
+        QFile photoFile(photo);
+        QVERIFY(photoFile.open(QIODevice::WriteOnly) && photoFile.write("jpeg bytes") > 0);
+        photoFile.close();
+        QVERIFY2(modeOf(photo) == 0600, qPrintable(describeMode(photo)));
+        const QString catalogue = appContext().pathOf(QStringLiteral("brand/catalogue.pdf"));
+        QSaveFile catalogueFile(catalogue);
+        QVERIFY(catalogueFile.open(QIODevice::WriteOnly) && catalogueFile.write("%PDF") > 0
+            && catalogueFile.commit());
+        QVERIFY2(modeOf(catalogue) == 0600, qPrintable(describeMode(catalogue)));
     }
 
     void damagedStoreFileStillReachesTheRootViewWithoutAStore()

@@ -74,23 +74,20 @@ void PageRulesTest::updateOffer()
 void PageRulesTest::malformedVersionAnswersThrow_data()
 {
     QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<bool>("formatError");
-    QTest::newRow("two pieces") << QByteArray(R"({"version":"1.3"})") << false;
-    QTest::newRow("not a number") << QByteArray(R"({"version":"1.x.0"})") << false;
-    QTest::newRow("a number, not a text") << QByteArray(R"({"version":1.3})") << false;
-    QTest::newRow("no version") << QByteArray(R"({})") << false;
-    QTest::newRow("mandatory as text") << QByteArray(R"({"version":"9.0.0","mandatory":"true"})") << true;
+    QTest::newRow("two pieces") << QByteArray(R"({"version":"1.3"})");
+    QTest::newRow("not a number") << QByteArray(R"({"version":"1.x.0"})");
+    QTest::newRow("a number, not a text") << QByteArray(R"({"version":1.3})");
+    QTest::newRow("no version") << QByteArray(R"({})");
+    QTest::newRow("part too large for 64 bits") << QByteArray(R"({"version":"99999999999999999999.0.0"})");
+    QTest::newRow("number too large for 64 bits") << QByteArray(R"({"version":"92233720368547758.0.0"})");
+    QTest::newRow("mandatory as text") << QByteArray(R"({"version":"9.0.0","mandatory":"true"})");
 }
 
 void PageRulesTest::malformedVersionAnswersThrow()
 {
     QFETCH(QByteArray, answer);
-    QFETCH(bool, formatError);
     const json version = json::parse(answer.toStdString());
-    if (formatError)
-        QVERIFY_THROWS_EXCEPTION(AnswerFormatError, offeredUpdate(u"1.2.3"_s, version));
-    else
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, offeredUpdate(u"1.2.3"_s, version));
+    QVERIFY_THROWS_EXCEPTION(AnswerFormatError, offeredUpdate(u"1.2.3"_s, version));
 }
 
 void PageRulesTest::countriesSortByCodeUnitsKeepingTies()

@@ -72,6 +72,26 @@ PortalAnswer PortalClient::get(const std::string& address) const
     return toAnswer(connection()->Get(url.path(QUrl::FullyEncoded).toStdString().c_str()));
 }
 
+PortalAnswer PortalClient::get(const std::string& address, std::vector<Arrival>& arrivals) const
+{
+    const QUrl url(QString::fromStdString(address));
+    std::string body;
+    const auto arrived = [&] { arrivals.push_back({ std::chrono::steady_clock::now(), body.size() }); };
+    PortalAnswer answer = toAnswer(connection()->Get(
+        url.path(QUrl::FullyEncoded).toStdString().c_str(),
+        [&](const httplib::Response&) {
+            arrived();
+            return true;
+        },
+        [&](const char* data, std::size_t length) {
+            body.append(data, length);
+            arrived();
+            return true;
+        }));
+    answer.body = std::move(body);
+    return answer;
+}
+
 std::string PortalClient::signIn(const std::string& email, const std::string& password) const
 {
     const PortalAnswer answer = post("login", { { "username", email }, { "password", password } });

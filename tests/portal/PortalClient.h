@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,6 +24,14 @@ struct PortalAnswer
     QString errorCode() const;
 };
 
+// When the headers (total 0) or a piece of an answer's body arrived, and how many body bytes had
+// arrived by then.
+struct Arrival
+{
+    std::chrono::steady_clock::time_point at;
+    std::size_t total = 0;
+};
+
 // Talks to a running portal over real HTTPS, trusting only the portal's own CA, as the client does:
 // a fresh connection per request, form or multipart POST bodies.
 class PortalClient
@@ -35,6 +44,8 @@ public:
         const std::string& endpoint, const httplib::MultipartFormDataItems& items) const;
     // GET of an absolute address the portal answered (a document or picture).
     PortalAnswer get(const std::string& address) const;
+    // The same, noting in `arrivals` when the headers and each piece of the body came in.
+    PortalAnswer get(const std::string& address, std::vector<Arrival>& arrivals) const;
     // Signs in and answers the session token; empty when the sign-in was refused.
     std::string signIn(const std::string& email, const std::string& password) const;
     std::string signInDemo() const;

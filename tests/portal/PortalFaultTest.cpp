@@ -149,6 +149,16 @@ private Q_SLOTS:
         QTest::newRow("negative delay") << R"({"endpoint":"login","delayMs":-5})";
         QTest::newRow("body without status") << R"({"endpoint":"login","body":"x"})";
         QTest::newRow("flag that is not a boolean") << R"({"endpoint":"login","closeConnection":"yes"})";
+        QTest::newRow("endpoint and file at once")
+            << R"({"endpoint":"login","file":"media/maintenance-guide.pdf","status":500})";
+        QTest::newRow("file that is not a text") << R"({"file":7,"status":500})";
+        QTest::newRow("trickle without its pause") << R"({"file":"*","trickleBytes":512})";
+        QTest::newRow("pause without its trickle") << R"({"endpoint":"getItems","tricklePauseMs":20})";
+        QTest::newRow("trickle of no bytes") << R"({"file":"*","trickleBytes":0,"tricklePauseMs":20})";
+        QTest::newRow("stall without its time") << R"({"file":"*","stallAfterBytes":100})";
+        QTest::newRow("stall of no time") << R"({"file":"*","stallAfterBytes":100,"stallMs":0})";
+        QTest::newRow("accept limit for a file") << R"({"file":"*","acceptLimit":1})";
+        QTest::newRow("malformed body for a file") << R"({"file":"*","malformedBody":true})";
     }
 
     void badFaultsAreRefused()

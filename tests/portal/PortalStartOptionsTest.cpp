@@ -5,12 +5,19 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 // Accounts that need approval, and tokens that expire: start options of their own.
 class PortalStartOptionsTest : public QObject
 {
     Q_OBJECT
+
+private:
+    // Shared by the portals that only need to start: content is generated once for all of them.
+    QTemporaryDir m_sharedFolder;
+    QString sharedDataDir() const { return m_sharedFolder.filePath(QStringLiteral("portal-data")); }
 
 private Q_SLOTS:
     void helpListsTheOptions()
@@ -21,7 +28,8 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 0);
         const QByteArray help = process.readAllStandardOutput();
         for (const char* option : { "--listen", "--admin-listen", "--data-dir", "--demo-email",
-                 "--demo-password", "--items", "--app-version", "--mandatory-update" }) {
+                 "--demo-password", "--items", "--app-version", "--mandatory-update", "--sign-in-attempts",
+                 "--sign-in-window", "--archive-unpacked-limit" }) {
             QVERIFY2(help.contains(option), option);
         }
     }
@@ -50,6 +58,53 @@ private Q_SLOTS:
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 2);
         QVERIFY2(process.readAllStandardError().contains(named), "the message names the option");
+    }
+
+    // The admin interface has no authentication: only an IP literal of the loopback network will do,
+    // never a name that a resolver could point elsewhere.
+    void adminInterfaceListensOnLoopbackLiteralsOnly_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("IPv4 loopback") << "127.0.0.1:0"
+                                       << "127.0.0.1" << true;
+        QTest::newRow("IPv6 loopback") << "[::1]:0"
+                                       << "::1" << true;
+        QTest::newRow("elsewhere in 127/8") << "127.20.30.40:0"
+                                            << "127.20.30.40" << true;
+        QTest::newRow("localhost by name") << "localhost:0"
+                                           << "localhost" << false;
+        QTest::newRow("every IPv4 interface") << "0.0.0.0:0"
+                                              << "0.0.0.0" << false;
+        QTest::newRow("every IPv6 interface") << "[::]:0"
+                                              << "::" << false;
+        QTest::newRow("LAN address") << "192.168.1.20:0"
+                                     << "192.168.1.20" << false;
+        QTest::newRow("name that starts like a loopback address") << "127.0.0.1.example.com:0"
+                                                                  << "127.0.0.1.example.com" << false;
+    }
+
+    void adminInterfaceListensOnLoopbackLiteralsOnly()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, host);
+        QFETCH(bool, accepted);
+        PortalProcess portal(50, { QStringLiteral("--admin-listen"), address }, sharedDataDir());
+        if (accepted) {
+            QVERIFY2(portal.start(), qPrintable(portal.errorString()));
+            QCOMPARE(QUrl(portal.adminUrl()).host(), host);
+            QCOMPARE(portal.adminGet(QStringLiteral("/health")).at("status").get<std::string>(), "ok");
+            QCOMPARE(portal.stop(), 0);
+        } else {
+            QVERIFY2(!portal.start(), "the portal started");
+            QCOMPARE(portal.stop(), 2);
+            QVERIFY2(portal.errorString().contains(QStringLiteral("--admin-listen")),
+                qPrintable(portal.errorString()));
+            QVERIFY2(portal.errorString().contains(QLatin1Char('"') + host + QLatin1Char('"')),
+                "the message quotes the refused address");
+        }
     }
 
     void restartKeepsStateAndStopsCleanly()

@@ -1,7 +1,7 @@
 #include "SignedInPortal.h"
 
-SignedInPortal::SignedInPortal(int items)
-    : m_portal(items)
+SignedInPortal::SignedInPortal(int items, QStringList arguments)
+    : m_portal(items, std::move(arguments))
     , m_client(m_portal)
 { }
 

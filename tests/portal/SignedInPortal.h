@@ -15,7 +15,8 @@
 class SignedInPortal
 {
 public:
-    explicit SignedInPortal(int items = 500);
+    // arguments: further start options of the portal (see PortalProcess).
+    explicit SignedInPortal(int items = 500, QStringList arguments = {});
 
     bool start();
     QString errorString() const { return m_error; }

@@ -80,3 +80,44 @@ std::string TestWishlists::zipArchive(const std::vector<std::pair<std::string, s
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+namespace {
+
+std::uint32_t readLittleEndian(const std::string& bytes, std::size_t at, int width)
+{
+    std::uint32_t value = 0;
+    for (int index = width - 1; index >= 0; --index) {
+        value = (value << 8) | static_cast<unsigned char>(bytes.at(at + static_cast<std::size_t>(index)));
+    }
+    return value;
+}
+
+void writeLittleEndian32(std::string& bytes, std::size_t at, std::uint32_t value)
+{
+    for (std::size_t index = 0; index < 4; ++index) {
+        bytes.at(at + index) = static_cast<char>((value >> (8 * index)) & 0xff);
+    }
+}
+
+} // namespace
+
+std::string TestWishlists::withDeclaredSizes(std::string archive, std::uint32_t declaredSize)
+{
+    // The end record of an archive without comment: its last 22 bytes.
+    const std::size_t endRecord = archive.size() - 22;
+    if (archive.compare(endRecord, 4, "PK\x05\x06") != 0) {
+        throw std::runtime_error("the test archive has no end record where expected");
+    }
+    const std::uint32_t entries = readLittleEndian(archive, endRecord + 10, 2);
+    std::size_t header = readLittleEndian(archive, endRecord + 16, 4);
+    for (std::uint32_t entry = 0; entry < entries; ++entry) {
+        if (archive.compare(header, 4, "PK\x01\x02") != 0) {
+            throw std::runtime_error("the test archive's central directory is not where expected");
+        }
+        writeLittleEndian32(archive, header + 24, declaredSize);
+        writeLittleEndian32(archive, readLittleEndian(archive, header + 42, 4) + 22, declaredSize);
+        header += 46 + readLittleEndian(archive, header + 28, 2) + readLittleEndian(archive, header + 30, 2)
+            + readLittleEndian(archive, header + 32, 2);
+    }
+    return archive;
+}

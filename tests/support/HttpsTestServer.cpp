@@ -147,6 +147,10 @@ private:
         m_wake.wait_for(lock, scripted.delay, [this] { return m_stopping; });
         lock.unlock();
         response.status = scripted.status;
+        if (scripted.pieceBytes) {
+            sendInPieces(scripted, response);
+            return;
+        }
         if (!scripted.cutAfterBytes) {
             response.set_content(scripted.body.toStdString(), scripted.contentType.toStdString());
             return;
@@ -158,6 +162,23 @@ private:
                 if (offset >= sent)
                     return false; // drops the connection with the body incomplete
                 return sink.write(content->data() + offset, std::min(length, sent - offset));
+            });
+    }
+
+    void sendInPieces(const ScriptedAnswer& scripted, httplib::Response& response)
+    {
+        const auto content = std::make_shared<std::string>(scripted.body.toStdString());
+        const auto piece = static_cast<size_t>(*scripted.pieceBytes);
+        const std::chrono::milliseconds pause = scripted.piecePause;
+        response.set_content_provider(content->size(), scripted.contentType.toStdString(),
+            [this, content, piece, pause](size_t offset, size_t length, httplib::DataSink& sink) {
+                if (offset > 0) {
+                    std::unique_lock lock(m_mutex);
+                    if (m_wake.wait_for(lock, pause, [this] { return m_stopping; }))
+                        return false;
+                }
+                return sink.write(
+                    content->data() + offset, std::min({ length, piece, content->size() - offset }));
             });
     }
 

@@ -11,7 +11,8 @@
 
 // A real HTTPS server on 127.0.0.1 for one test, on a free port, with a certificate signed by a
 // throw-away CA made at start. It records every request it receives byte for byte and answers
-// as the test scripts it: per path a status, a body, a delay, or a connection dropped mid-body;
+// as the test scripts it: per path a status, a body, a delay, a connection dropped mid-body, or a
+// body sent in pieces with pauses between them;
 // GET requests can stream a file from disk. Paths without a script get a 404.
 class HttpsTestServer
 {

@@ -230,6 +230,25 @@ void PortalProcess::injectFault(const nlohmann::json& fault) const
     adminPost(QStringLiteral("/faults"), fault);
 }
 
+void PortalProcess::trickleFile(const QString& file, int chunkBytes, int pauseMs) const
+{
+    injectFault({ { "file", servedFilePath(file).toStdString() }, { "trickleBytes", chunkBytes },
+        { "tricklePauseMs", pauseMs } });
+}
+
+void PortalProcess::stallFile(const QString& file, qint64 afterBytes, int stallMs) const
+{
+    injectFault({ { "file", servedFilePath(file).toStdString() }, { "stallAfterBytes", afterBytes },
+        { "stallMs", stallMs } });
+}
+
+QString PortalProcess::servedFilePath(const QString& file)
+{
+    static const QString filesFolder = QStringLiteral("/files/");
+    const QString path = file.contains(QStringLiteral("://")) ? QUrl(file).path(QUrl::FullyDecoded) : file;
+    return path.startsWith(filesFolder) ? path.mid(filesFolder.size()) : path;
+}
+
 void PortalProcess::clearFaults() const
 {
     adminDelete(QStringLiteral("/faults"));

@@ -68,9 +68,17 @@ public:
     nlohmann::json adminPost(const QString& path, const nlohmann::json& body) const;
     nlohmann::json adminDelete(const QString& path) const;
 
-    // {"endpoint": "...", "delayMs" | "status" + "body" | "malformedBody" | "closeConnection" |
-    // "acceptLimit", "times"}
+    // {"endpoint": "..." | "file": "...", "delayMs" | "status" + "body" | "malformedBody" |
+    // "closeConnection" | "acceptLimit" | "trickleBytes" + "tricklePauseMs" | "stallAfterBytes" +
+    // "stallMs", "times"}; a file is named by its path under /files/ (see servedFilePath).
     void injectFault(const nlohmann::json& fault) const;
+    // Slow links for the download of `file`: its bytes go out `chunkBytes` at a time with `pauseMs`
+    // between chunks; or `afterBytes` of them, then nothing for `stallMs`, then the rest.
+    void trickleFile(const QString& file, int chunkBytes, int pauseMs) const;
+    void stallFile(const QString& file, qint64 afterBytes, int stallMs) const;
+    // The path under /files/ that names a served file in a fault, from its address as the portal's
+    // answers give it ("https://127.0.0.1:<port>/files/media/x.pdf"); a path is answered as it is.
+    static QString servedFilePath(const QString& file);
     void clearFaults() const;
     nlohmann::json uploadedWishlists() const;
     nlohmann::json uploadedArchives() const;

@@ -15,6 +15,10 @@ struct ScriptedAnswer
     std::chrono::milliseconds delay { 0 };
     // Announces the whole body, sends only this many bytes of it and drops the connection.
     std::optional<qsizetype> cutAfterBytes;
+    // Sends the body in pieces of this many bytes with `piecePause` before every piece but the
+    // first: a slow link, or with one long pause a stalled transfer.
+    std::optional<qsizetype> pieceBytes;
+    std::chrono::milliseconds piecePause { 0 };
 
     static ScriptedAnswer json(int status, const QByteArray& body)
     {
@@ -35,6 +39,14 @@ struct ScriptedAnswer
     {
         ScriptedAnswer copy = *this;
         copy.cutAfterBytes = bytes;
+        return copy;
+    }
+
+    ScriptedAnswer inPieces(qsizetype bytes, std::chrono::milliseconds pause) const
+    {
+        ScriptedAnswer copy = *this;
+        copy.pieceBytes = bytes;
+        copy.piecePause = pause;
         return copy;
     }
 

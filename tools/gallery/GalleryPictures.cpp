@@ -1,5 +1,7 @@
 #include "GalleryPictures.h"
 
+#include "ui/images/NetworkImageCache.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -38,26 +40,22 @@ QImage drawPicture(const QColor& from, const QColor& to, int seed)
 
 GalleryPictures::GalleryPictures()
 {
-    if (!m_directory.isValid())
-        throw std::runtime_error("cannot create a folder for the gallery's pictures");
     m_pictures = {
         drawPicture(QColor(0xB5, 0x4B, 0x1B), QColor(0xF2, 0xBE, 0x72), 1),
         drawPicture(QColor(0x2D, 0x74, 0xDA), QColor(0x9F, 0xD3, 0xF0), 2),
         drawPicture(QColor(0x2F, 0x8A, 0x57), QColor(0xC9, 0xE8, 0x9B), 3),
         drawPicture(QColor(0x8C, 0x5B, 0x34), QColor(0xE5, 0xD2, 0xC1), 4),
     };
-    for (int variant = 0; variant < m_pictures.size(); ++variant) {
-        if (!m_pictures[variant].save(m_directory.filePath(QStringLiteral("picture-%1.png").arg(variant))))
-            throw std::runtime_error("cannot store the gallery's pictures");
-    }
+    for (int variant = 0; variant < m_pictures.size(); ++variant)
+        NetworkImageCache::shared().remember(pictureUrl(variant), m_pictures[variant]);
     if (!m_silentServer.listen(QHostAddress::LocalHost))
         throw std::runtime_error("cannot listen on 127.0.0.1 for the busy tile");
 }
 
 QUrl GalleryPictures::pictureUrl(int variant) const
 {
-    return QUrl::fromLocalFile(
-        m_directory.filePath(QStringLiteral("picture-%1.png").arg(variant % pictureCount())));
+    // The pictures are handed to the cache under these addresses; nothing is fetched from them.
+    return QUrl(QStringLiteral("https://gallery.invalid/picture-%1.png").arg(variant % pictureCount()));
 }
 
 QImage GalleryPictures::picture(int variant) const
@@ -67,10 +65,12 @@ QImage GalleryPictures::picture(int variant) const
 
 QUrl GalleryPictures::failingUrl() const
 {
-    return QUrl::fromLocalFile(m_directory.filePath(QStringLiteral("missing.png")));
+    // Refused before any request: the cache fetches only https addresses.
+    return QUrl::fromLocalFile(QStringLiteral("/nonexistent/missing.png"));
 }
 
 QUrl GalleryPictures::stalledUrl() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/picture.png").arg(m_silentServer.serverPort()));
+    // The server accepts the connection and never answers the TLS handshake.
+    return QUrl(QStringLiteral("https://127.0.0.1:%1/picture.png").arg(m_silentServer.serverPort()));
 }

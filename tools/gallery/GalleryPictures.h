@@ -2,12 +2,11 @@
 
 #include <QImage>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QUrl>
 
-// The pictures the gallery's tiles show, one address per picture state: a picture drawn here
-// and stored as a file, an address that fails, and one on 127.0.0.1 that accepts the
-// connection and never answers (so a tile stays busy).
+// The pictures the gallery's tiles show, one address per picture state: pictures drawn here and
+// handed to the picture cache under their addresses, an address the cache refuses, and one on
+// 127.0.0.1 that accepts the connection and never answers (so a tile stays busy).
 class GalleryPictures
 {
 public:
@@ -20,7 +19,6 @@ public:
     QImage picture(int variant) const;
 
 private:
-    QTemporaryDir m_directory;
     QList<QImage> m_pictures;
     QTcpServer m_silentServer;
 };

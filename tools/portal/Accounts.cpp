@@ -108,12 +108,13 @@ void insertAccount(SQLite::Database& database, const SignUpForm& form, const std
 
 } // namespace
 
-Accounts::Accounts(
-    PortalDatabase& database, PasswordHasher hasher, bool requireApproval, std::chrono::seconds tokenLifetime)
+Accounts::Accounts(PortalDatabase& database, PasswordHasher hasher, bool requireApproval,
+    std::chrono::seconds tokenLifetime, SignInLimits signInLimits)
     : m_database(database)
     , m_hasher(hasher)
     , m_requireApproval(requireApproval)
     , m_tokenLifetime(tokenLifetime)
+    , m_signInThrottle(signInLimits)
 { }
 
 std::optional<std::string> Accounts::ensureDemoAccount(
@@ -150,12 +151,14 @@ nlohmann::ordered_json Accounts::signIn(const std::string& email, const std::str
         std::string email, hash, firstName, lastName, company, role;
         bool enabled;
     };
+    const std::string address = trimmed(email);
+    m_signInThrottle.check(address);
     const std::optional<Found> account
         = m_database.run([&](SQLite::Database& database) -> std::optional<Found> {
               SQLite::Statement query(database,
                   "SELECT id, email, password_hash, first_name, last_name, business_name, role, enabled "
                   "FROM accounts WHERE email = ?");
-              query.bind(1, trimmed(email));
+              query.bind(1, address);
               if (!query.executeStep()) {
                   return std::nullopt;
               }
@@ -166,8 +169,10 @@ nlohmann::ordered_json Accounts::signIn(const std::string& email, const std::str
           });
     // The slow hash runs outside the lock, so one sign-in does not hold up every other request.
     if (!account || !PasswordHasher::verify(password, account->hash)) {
+        m_signInThrottle.recordFailure(address);
         throw ApiError::userNotFound();
     }
+    m_signInThrottle.recordSuccess(address);
     if (!account->enabled) {
         throw ApiError::userDisabled();
     }

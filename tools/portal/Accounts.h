@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PasswordHasher.h"
+#include "SignInThrottle.h"
 
 #include <chrono>
 #include <cstdint>
@@ -26,14 +27,15 @@ class Accounts
 {
 public:
     Accounts(PortalDatabase& database, PasswordHasher hasher, bool requireApproval,
-        std::chrono::seconds tokenLifetime);
+        std::chrono::seconds tokenLifetime, SignInLimits signInLimits);
 
     // Creates the demo account when it does not exist. A given password replaces the stored one;
     // without one a new account gets a generated password, which is returned (to be shown once).
     std::optional<std::string> ensureDemoAccount(
         const std::string& email, const std::optional<std::string>& password);
 
-    // The "data" object of a successful sign-in, with a fresh token.
+    // The "data" object of a successful sign-in, with a fresh token. Repeated wrong passwords lock
+    // the account's sign-in for a while (see SignInThrottle).
     nlohmann::ordered_json signIn(const std::string& email, const std::string& password);
     void signUp(const nlohmann::json& payload);
     AccountIdentity authenticate(const std::optional<std::string>& token);
@@ -53,6 +55,7 @@ private:
     PasswordHasher m_hasher;
     bool m_requireApproval;
     std::chrono::seconds m_tokenLifetime;
+    SignInThrottle m_signInThrottle;
 };
 
 } // namespace portal

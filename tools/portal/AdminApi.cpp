@@ -64,12 +64,20 @@ void AdminApi::install(httplib::Server& server)
         [this](const httplib::Request&, httplib::Response& response) { answer(response, m_faults.list()); });
     server.Post("/faults", [this](const httplib::Request& request, httplib::Response& response) {
         const auto body = jsonBody(request, response);
-        const auto endpoint = body ? textMember(*body, "endpoint", response) : std::nullopt;
-        if (!endpoint) {
+        if (!body) {
+            return;
+        }
+        if (body->contains("endpoint") == body->contains("file")) {
+            refuse(response, 400, "a fault names either an \"endpoint\" or a \"file\"");
+            return;
+        }
+        const FaultScope scope = body->contains("endpoint") ? FaultScope::Endpoint : FaultScope::File;
+        const auto name = textMember(*body, scope == FaultScope::Endpoint ? "endpoint" : "file", response);
+        if (!name) {
             return;
         }
         try {
-            m_faults.set(*endpoint, Fault::fromJson(*body));
+            m_faults.set(scope, *name, Fault::fromJson(*body, scope));
         } catch (const std::invalid_argument& error) {
             refuse(response, 400, error.what());
             return;
@@ -80,13 +88,17 @@ void AdminApi::install(httplib::Server& server)
         m_faults.clear();
         answer(response, m_faults.list());
     });
-    server.Delete(R"(/faults/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
-        if (!m_faults.clear(request.matches[1])) {
-            refuse(response, 404, "no fault is set for that endpoint");
-            return;
-        }
-        answer(response, m_faults.list());
-    });
+    const auto clearOne = [this](FaultScope scope, const char* what) {
+        return [this, scope, what](const httplib::Request& request, httplib::Response& response) {
+            if (!m_faults.clear(scope, request.matches[1])) {
+                refuse(response, 404, std::string("no fault is set for that ") + what);
+                return;
+            }
+            answer(response, m_faults.list());
+        };
+    };
+    server.Delete(R"(/faults/(.+))", clearOne(FaultScope::Endpoint, "endpoint"));
+    server.Delete(R"(/file-faults/(.+))", clearOne(FaultScope::File, "file"));
 
     server.Get("/uploads/wishlists", [this](const httplib::Request&, httplib::Response& response) {
         answer(response, m_uploads.wishlists());

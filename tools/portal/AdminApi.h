@@ -10,7 +10,8 @@ class FaultInjector;
 class Uploads;
 
 // The admin interface (plain HTTP, loopback only) through which tests read back uploads, play
-// faults, move a document's change time and approve accounts. See tools/portal/README.md.
+// faults on endpoints and served files, move a document's change time and approve accounts. See
+// tools/portal/README.md.
 class AdminApi
 {
 public:

@@ -3,6 +3,7 @@
 #include "ApiError.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <zip.h>
 
@@ -25,8 +26,29 @@ bool plainName(const std::string& name)
         && name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-// Reading to the end makes libzip check the entry's CRC.
-bool readsIntact(zip_t* archive, zip_uint64_t index, zip_uint64_t expectedSize)
+// The unpacked bytes read from an archive so far, against its limit.
+class UnpackedBudget
+{
+public:
+    explicit UnpackedBudget(std::uint64_t limit)
+        : m_left(limit)
+    { }
+
+    void spend(std::uint64_t bytes)
+    {
+        if (bytes > m_left) {
+            throw ApiError::archiveTooLarge();
+        }
+        m_left -= bytes;
+    }
+
+private:
+    std::uint64_t m_left;
+};
+
+// Reading to the end makes libzip check the entry's CRC. libzip hands out whatever the compressed
+// data unpacks to, whatever size was declared, so every byte read is spent from the budget.
+bool readsIntact(zip_t* archive, zip_uint64_t index, zip_uint64_t expectedSize, UnpackedBudget& budget)
 {
     std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, index, 0));
     if (!file) {
@@ -38,14 +60,33 @@ bool readsIntact(zip_t* archive, zip_uint64_t index, zip_uint64_t expectedSize)
         if (read < 0) {
             return false;
         }
+        budget.spend(static_cast<zip_uint64_t>(read));
         total += static_cast<zip_uint64_t>(read);
     }
     return total == expectedSize;
 }
 
+std::uint64_t declaredUnpackedSize(zip_t* archive, zip_int64_t count)
+{
+    std::uint64_t total = 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) == 0
+            && (stat.valid & ZIP_STAT_SIZE)) {
+            total = stat.size > UINT64_MAX - total ? UINT64_MAX : total + stat.size;
+        }
+    }
+    return total;
+}
+
 } // namespace
 
-ArchiveReport ArchiveInspector::inspect(const std::string& bytes)
+ArchiveInspector::ArchiveInspector(std::uint64_t unpackedLimit)
+    : m_unpackedLimit(unpackedLimit)
+{ }
+
+ArchiveReport ArchiveInspector::inspect(const std::string& bytes) const
 {
     if (bytes.empty()) {
         throw ApiError::invalidParams();
@@ -65,8 +106,12 @@ ArchiveReport ArchiveInspector::inspect(const std::string& bytes)
         throw ApiError::invalidParams();
     }
 
-    ArchiveReport report;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (declaredUnpackedSize(archive.get(), count) > m_unpackedLimit) {
+        throw ApiError::archiveTooLarge();
+    }
+    UnpackedBudget budget(m_unpackedLimit);
+    ArchiveReport report;
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -78,7 +123,7 @@ ArchiveReport ArchiveInspector::inspect(const std::string& bytes)
         const std::string name = stat.name;
         const bool file = !name.empty() && name.back() != '/';
         if (file && plainName(name) && (stat.valid & ZIP_STAT_SIZE)
-            && readsIntact(archive.get(), static_cast<zip_uint64_t>(index), stat.size)) {
+            && readsIntact(archive.get(), static_cast<zip_uint64_t>(index), stat.size, budget)) {
             report.accepted.push_back({ name, stat.size });
         } else {
             report.refused.push_back(name);

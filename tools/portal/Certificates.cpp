@@ -43,10 +43,13 @@ std::string pemOf(const std::function<int(BIO*)>& write)
     return std::string(data, static_cast<std::size_t>(size));
 }
 
-// Private keys are created readable by the owner only, never widened afterwards.
-void writeFile(const std::filesystem::path& path, const std::string& content, mode_t mode)
+// Every file is created readable by the owner only (the keys above all), never widened afterwards.
+void writeFile(const std::filesystem::path& path, const std::string& content)
 {
+    constexpr mode_t mode = 0600;
     const std::filesystem::path temporary = path.string() + ".new";
+    // A file left by an interrupted write would keep its own mode: it is made anew.
+    std::filesystem::remove(temporary);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) {
         throw std::runtime_error("certificates: cannot create " + temporary.string());
@@ -185,10 +188,9 @@ void Certificates::makeCertificateAuthority()
     }
     writeFile(caKeyPath(), pemOf([&](BIO* bio) {
         return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    }),
-        0600);
-    writeFile(caCertificatePath(),
-        pemOf([&](BIO* bio) { return PEM_write_bio_X509(bio, certificate.get()); }), 0644);
+    }));
+    writeFile(
+        caCertificatePath(), pemOf([&](BIO* bio) { return PEM_write_bio_X509(bio, certificate.get()); }));
 }
 
 void Certificates::makeServerCertificate()
@@ -213,13 +215,11 @@ void Certificates::makeServerCertificate()
     }
     writeFile(serverKeyPath(), pemOf([&](BIO* bio) {
         return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    }),
-        0600);
+    }));
     // The chain file carries the CA too, so that clients can build the path from it.
     writeFile(serverCertificatePath(), pemOf([&](BIO* bio) {
         return PEM_write_bio_X509(bio, certificate.get());
-    }) + pemOf([&](BIO* bio) { return PEM_write_bio_X509(bio, authority.get()); }),
-        0644);
+    }) + pemOf([&](BIO* bio) { return PEM_write_bio_X509(bio, authority.get()); }));
 }
 
 } // namespace portal

@@ -33,16 +33,52 @@ bool flag(const nlohmann::json& value, const char* name)
     return value.get<bool>();
 }
 
+constexpr std::int64_t longestPauseMs = 600'000;
+
+// Both members of a pair, or neither.
+std::optional<std::pair<std::int64_t, std::int64_t>> pair(const nlohmann::json& json, const char* first,
+    std::int64_t firstMinimum, std::int64_t firstMaximum, const char* second)
+{
+    const bool hasFirst = json.contains(first);
+    if (hasFirst != json.contains(second)) {
+        throw std::invalid_argument(std::string("\"") + first + "\" and \"" + second + "\" go together");
+    }
+    if (!hasFirst) {
+        return std::nullopt;
+    }
+    return std::pair { wholeNumber(json.at(first), first, firstMinimum, firstMaximum),
+        wholeNumber(json.at(second), second, 1, longestPauseMs) };
+}
+
+std::optional<TransferPace> paceOf(const nlohmann::json& json)
+{
+    const auto trickle = pair(json, "trickleBytes", 1, 64 << 20, "tricklePauseMs");
+    const auto stall = pair(json, "stallAfterBytes", 0, std::int64_t(1) << 40, "stallMs");
+    if (!trickle && !stall) {
+        return std::nullopt;
+    }
+    TransferPace pace;
+    if (trickle) {
+        pace.chunkBytes = static_cast<std::size_t>(trickle->first);
+        pace.chunkPause = std::chrono::milliseconds(trickle->second);
+    }
+    if (stall) {
+        pace.stallAfterBytes = static_cast<std::size_t>(stall->first);
+        pace.stallFor = std::chrono::milliseconds(stall->second);
+    }
+    return pace;
+}
+
 } // namespace
 
-Fault Fault::fromJson(const nlohmann::json& json)
+Fault Fault::fromJson(const nlohmann::json& json, FaultScope scope)
 {
     if (!json.is_object()) {
         throw std::invalid_argument("a fault is a JSON object");
     }
     Fault fault;
     readOptional(json, "delayMs", [&](const auto& value) {
-        fault.delay = std::chrono::milliseconds(wholeNumber(value, "delayMs", 0, 600'000));
+        fault.delay = std::chrono::milliseconds(wholeNumber(value, "delayMs", 0, longestPauseMs));
     });
     readOptional(json, "status",
         [&](const auto& value) { fault.status = static_cast<int>(wholeNumber(value, "status", 100, 599)); });
@@ -63,8 +99,17 @@ Fault Fault::fromJson(const nlohmann::json& json)
     readOptional(json, "times", [&](const auto& value) {
         fault.times = static_cast<int>(wholeNumber(value, "times", 1, 1'000'000));
     });
+    fault.pace = paceOf(json);
     if (!fault.body.is_null() && !fault.status) {
         throw std::invalid_argument("\"body\" needs a \"status\" to go with it");
+    }
+    if (scope == FaultScope::File) {
+        for (const char* endpointOnly : { "malformedBody", "acceptLimit" }) {
+            if (json.contains(endpointOnly)) {
+                throw std::invalid_argument(
+                    std::string("\"") + endpointOnly + "\" applies to endpoints, not to files");
+            }
+        }
     }
     return fault;
 }
@@ -90,6 +135,14 @@ nlohmann::ordered_json Fault::toJson() const
     }
     if (acceptLimit) {
         json["acceptLimit"] = *acceptLimit;
+    }
+    if (pace && pace->chunkBytes > 0) {
+        json["trickleBytes"] = pace->chunkBytes;
+        json["tricklePauseMs"] = pace->chunkPause.count();
+    }
+    if (pace && pace->stallAfterBytes) {
+        json["stallAfterBytes"] = *pace->stallAfterBytes;
+        json["stallMs"] = pace->stallFor.count();
     }
     if (times) {
         json["times"] = *times;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TransferPace.h"
+
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -7,13 +9,25 @@
 
 namespace portal {
 
-// A failure the portal plays for one endpoint, set through the admin interface:
+// What a fault is set for: an endpoint of the server API (the path after "/mobile/") or a served
+// file (the path after "/files/"); "*" stands for every one of its kind.
+enum class FaultScope {
+    Endpoint,
+    File,
+};
+
+// A failure the portal plays for one endpoint or served file, set through the admin interface:
 //   {"endpoint": "login", "delayMs": 1500}                         answer late
 //   {"endpoint": "login", "status": 404, "body": {"error": "..."}} answer this instead
 //   {"endpoint": "getNews", "malformedBody": true}                 200 with a broken JSON body
 //   {"endpoint": "getItems", "closeConnection": true}              drop the connection, no answer
 //   {"endpoint": "upload/wishlist", "acceptLimit": 1}              accept only the first n (0: none)
-// "times": n limits it to the next n requests; "endpoint": "*" matches every endpoint.
+//   {"file": "media/x.pdf", "trickleBytes": 512, "tricklePauseMs": 20}
+//                                                                  send 512 bytes, pause, 512 more...
+//   {"file": "media/x.pdf", "stallAfterBytes": 1000, "stallMs": 5000}
+//                                                                  1000 bytes, nothing for 5 s, the rest
+// "times": n limits it to the next n requests. Files take every member but malformedBody and
+// acceptLimit.
 struct Fault
 {
     std::chrono::milliseconds delay { 0 };
@@ -23,10 +37,12 @@ struct Fault
     bool malformedBody = false;
     bool closeConnection = false;
     std::optional<std::size_t> acceptLimit;
+    // The pace of the answer's body (or the file's bytes), when it trickles or stalls.
+    std::optional<TransferPace> pace;
     std::optional<int> times;
 
     // Throws std::invalid_argument naming the member that is wrong.
-    static Fault fromJson(const nlohmann::json& json);
+    static Fault fromJson(const nlohmann::json& json, FaultScope scope);
     nlohmann::ordered_json toJson() const;
 };
 

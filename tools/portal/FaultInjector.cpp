@@ -2,10 +2,10 @@
 
 namespace portal {
 
-void FaultInjector::set(const std::string& endpoint, const Fault& fault)
+void FaultInjector::set(FaultScope scope, const std::string& name, const Fault& fault)
 {
     std::lock_guard lock(m_mutex);
-    m_faults[endpoint] = fault;
+    m_faults[{ scope, name }] = fault;
 }
 
 void FaultInjector::clear()
@@ -14,18 +14,18 @@ void FaultInjector::clear()
     m_faults.clear();
 }
 
-bool FaultInjector::clear(const std::string& endpoint)
+bool FaultInjector::clear(FaultScope scope, const std::string& name)
 {
     std::lock_guard lock(m_mutex);
-    return m_faults.erase(endpoint) > 0;
+    return m_faults.erase({ scope, name }) > 0;
 }
 
-std::optional<Fault> FaultInjector::take(const std::string& endpoint)
+std::optional<Fault> FaultInjector::take(FaultScope scope, const std::string& name)
 {
     std::lock_guard lock(m_mutex);
-    auto found = m_faults.find(endpoint);
+    auto found = m_faults.find({ scope, name });
     if (found == m_faults.end()) {
-        found = m_faults.find("*");
+        found = m_faults.find({ scope, "*" });
     }
     if (found == m_faults.end()) {
         return std::nullopt;
@@ -41,8 +41,9 @@ nlohmann::ordered_json FaultInjector::list() const
 {
     std::lock_guard lock(m_mutex);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const auto& [endpoint, fault] : m_faults) {
-        nlohmann::ordered_json entry = { { "endpoint", endpoint } };
+    for (const auto& [target, fault] : m_faults) {
+        nlohmann::ordered_json entry
+            = { { target.first == FaultScope::Endpoint ? "endpoint" : "file", target.second } };
         entry.update(fault.toJson());
         list.push_back(std::move(entry));
     }

@@ -6,24 +6,29 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace portal {
 
-// The faults set per endpoint (the path after "/mobile/", or "*" for all), shared between the admin
-// interface that sets them and the request threads that play them.
+// The faults set per endpoint (the path after "/mobile/") and per served file (the path after
+// "/files/"), "*" standing for all of a kind, shared between the admin interface that sets them and
+// the request threads that play them.
 class FaultInjector
 {
 public:
-    void set(const std::string& endpoint, const Fault& fault);
+    void set(FaultScope scope, const std::string& name, const Fault& fault);
     void clear();
-    bool clear(const std::string& endpoint);
-    // The fault for a request to the endpoint, if one is set; counts one use of a limited fault.
-    std::optional<Fault> take(const std::string& endpoint);
+    bool clear(FaultScope scope, const std::string& name);
+    // The fault for a request to the endpoint or file, if one is set; counts one use of a limited fault.
+    std::optional<Fault> take(FaultScope scope, const std::string& name);
+    // [{"endpoint": ... | "file": ..., the fault's members}]
     nlohmann::ordered_json list() const;
 
 private:
+    using Target = std::pair<FaultScope, std::string>;
+
     mutable std::mutex m_mutex;
-    std::map<std::string, Fault> m_faults;
+    std::map<Target, Fault> m_faults;
 };
 
 } // namespace portal

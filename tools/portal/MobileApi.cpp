@@ -6,20 +6,24 @@
 #include "CountryList.h"
 #include "DocumentLibrary.h"
 #include "FaultInjector.h"
+#include "FaultPlayer.h"
 #include "FormRequest.h"
 #include "JsonAnswer.h"
+#include "LingeringRefusal.h"
 #include "NewsFeed.h"
 #include "Options.h"
+#include "StopSignal.h"
+#include "UploadAdmission.h"
 #include "Uploads.h"
-
-#include <openssl/ssl.h>
-#include <sys/socket.h>
 
 namespace portal {
 
 namespace {
 
 const nlohmann::ordered_json done = nlohmann::ordered_json::object();
+// What an upload may send before its token: the token comes first from the client, so this only
+// bounds what a request without a valid one makes the portal read.
+constexpr std::size_t unauthenticatedUploadBytes = 1u << 20;
 
 std::string required(const FormRequest& form, const char* name)
 {
@@ -42,28 +46,11 @@ void answerUploadResult(
         response, 200, { { "data", { { "accepted", accepted.size() } } }, { member, accepted } });
 }
 
-// The fault's own answer instead of the endpoint's.
-void answerWithFault(httplib::Response& response, const Fault& fault)
-{
-    if (fault.malformedBody) {
-        response.status = fault.status.value_or(200);
-        response.set_content("{\"data\": [{\"uuid\": \"", "application/json; charset=utf-8");
-        return;
-    }
-    response.status = *fault.status;
-    if (fault.body.is_string()) {
-        response.set_content(fault.body.get<std::string>(),
-            fault.contentType.empty() ? "text/plain; charset=utf-8" : fault.contentType);
-    } else if (!fault.body.is_null()) {
-        response.set_content(fault.body.dump(),
-            fault.contentType.empty() ? "application/json; charset=utf-8" : fault.contentType);
-    }
-}
-
 } // namespace
 
 MobileApi::MobileApi(const Options& options, Accounts& accounts, Catalogue& catalogue,
-    DocumentLibrary& documents, NewsFeed& news, Uploads& uploads, FaultInjector& faults)
+    DocumentLibrary& documents, NewsFeed& news, Uploads& uploads, FaultInjector& faults,
+    const StopSignal& stop)
     : m_options(options)
     , m_accounts(accounts)
     , m_catalogue(catalogue)
@@ -71,6 +58,8 @@ MobileApi::MobileApi(const Options& options, Accounts& accounts, Catalogue& cata
     , m_news(news)
     , m_uploads(uploads)
     , m_faults(faults)
+    , m_stop(stop)
+    , m_faultPlayer(stop)
 {
     registerHandlers();
 }
@@ -87,39 +76,30 @@ void MobileApi::setFilesUrl(const std::string& filesUrl)
     m_filesUrl = filesUrl;
 }
 
-void MobileApi::stop()
-{
-    {
-        std::lock_guard lock(m_stopMutex);
-        m_stopping = true;
-    }
-    m_stopped.notify_all();
-}
-
-void MobileApi::waitFor(std::chrono::milliseconds delay)
-{
-    std::unique_lock lock(m_stopMutex);
-    m_stopped.wait_for(lock, delay, [this] { return m_stopping; });
-}
-
 void MobileApi::handle(
     const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader)
 {
     const std::string endpoint = request.matches[1];
-    const std::optional<Fault> fault = m_faults.take(endpoint);
-    if (fault && fault->delay.count() > 0) {
-        waitFor(fault->delay);
-    }
-    if (fault && fault->closeConnection && request.ssl) {
-        // The library hands handlers no socket; shutting down the one under the TLS session ends the
-        // connection before any byte of an answer, as a crashed server would.
-        ::shutdown(SSL_get_fd(request.ssl), SHUT_RDWR);
+    const std::optional<Fault> fault = m_faults.take(FaultScope::Endpoint, endpoint);
+    if (fault && m_faultPlayer.delayOrDrop(request, *fault)) {
         return;
     }
+    answer(request, response, reader, endpoint, fault);
+    if (fault) {
+        m_faultPlayer.pace(response, *fault);
+    }
+}
+
+void MobileApi::answer(const httplib::Request& request, httplib::Response& response,
+    const httplib::ContentReader& reader, const std::string& endpoint, const std::optional<Fault>& fault)
+{
     try {
-        const FormRequest form = FormRequest::read(request, reader);
-        if (fault && (fault->status || fault->malformedBody)) {
-            answerWithFault(response, *fault);
+        std::optional<UploadAdmission> admission;
+        if (m_tokenFirstEndpoints.contains(endpoint)) {
+            admission.emplace(m_accounts, unauthenticatedUploadBytes);
+        }
+        const FormRequest form = FormRequest::read(request, reader, admission ? &*admission : nullptr);
+        if (fault && FaultPlayer::answerInstead(response, *fault)) {
             return;
         }
         std::string argument;
@@ -129,6 +109,8 @@ void MobileApi::handle(
             return;
         }
         (*handler)(Call { form, response, fault, argument });
+    } catch (const UnreadBodyRefusal& refusal) {
+        LingeringRefusal::answer(request, response, refusal, m_stop);
     } catch (const ApiError& error) {
         JsonAnswer::error(response, error);
     }
@@ -203,6 +185,7 @@ void MobileApi::registerHandlers()
     };
     m_handlers["getItems"] = items;
     m_handlers["getItems/"] = items;
+    m_tokenFirstEndpoints = { "upload/wishlist", "upload-imagesWishlist" };
     m_handlers["upload/wishlist"] = [this](const Call& call) {
         const AccountIdentity account = m_accounts.authenticate(call.form.field("token"));
         answerUploadResult(call.response, "uuids",

@@ -2,6 +2,7 @@
 
 #include "VeltraBuildConfig.h"
 
+#include <arpa/inet.h>
 #include <charconv>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,18 @@ int parseInteger(const std::string& option, const std::string& text, int minimum
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum) {
         throw OptionsError(option + " needs a whole number from " + std::to_string(minimum) + " to "
+            + std::to_string(maximum) + ", not \"" + text + "\"");
+    }
+    return value;
+}
+
+std::uint64_t parseByteCount(
+    const std::string& option, const std::string& text, std::uint64_t minimum, std::uint64_t maximum)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum) {
+        throw OptionsError(option + " needs a number of bytes from " + std::to_string(minimum) + " to "
             + std::to_string(maximum) + ", not \"" + text + "\"");
     }
     return value;
@@ -54,9 +67,14 @@ std::string readPasswordFile(const std::string& path)
 
 } // namespace
 
-bool ListenAddress::isLoopback() const
+bool ListenAddress::isLoopbackLiteral() const
 {
-    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+    in_addr ipv4 {};
+    if (inet_pton(AF_INET, host.c_str(), &ipv4) == 1) {
+        return (ntohl(ipv4.s_addr) >> 24) == 127;
+    }
+    in6_addr ipv6 {};
+    return inet_pton(AF_INET6, host.c_str(), &ipv6) == 1 && IN6_IS_ADDR_LOOPBACK(&ipv6);
 }
 
 std::string ListenAddress::text() const
@@ -86,6 +104,16 @@ Options Options::parse(int argc, const char* const* argv)
             [&](auto& o, auto& v) {
                 options.passwordIterations
                     = parseInteger(o, v, PasswordHasher::minimumIterations, 10'000'000);
+            } },
+        { "--sign-in-attempts",
+            [&](auto& o, auto& v) { options.signInLimits.attempts = parseInteger(o, v, 1, 1000); } },
+        { "--sign-in-window",
+            [&](auto& o, auto& v) {
+                options.signInLimits.window = std::chrono::seconds(parseInteger(o, v, 1, 7 * 24 * 3600));
+            } },
+        { "--archive-unpacked-limit",
+            [&](auto& o, auto& v) {
+                options.archiveUnpackedLimit = parseByteCount(o, v, 1, std::uint64_t(1) << 40);
             } },
         { "--token-lifetime",
             [&](auto& o, auto& v) {
@@ -122,8 +150,10 @@ Options Options::parse(int argc, const char* const* argv)
     if (options.demoPassword && options.demoPassword->empty()) {
         throw OptionsError("the demo password must not be empty");
     }
-    if (!options.adminListen.isLoopback()) {
-        throw OptionsError("--admin-listen must be a loopback address (127.x.x.x, ::1 or localhost)");
+    if (!options.adminListen.isLoopbackLiteral()) {
+        throw OptionsError(
+            "--admin-listen takes a loopback IP address (127.x.x.x or [::1]) with a port, not \""
+            + options.adminListen.host + "\": the admin interface has no authentication");
     }
     if (options.demoEmail.find('@') == std::string::npos) {
         throw OptionsError("--demo-email needs an e-mail address");
@@ -142,8 +172,8 @@ std::string Options::helpText()
             "\n"
             "Options:\n"
             "  --listen ADDR:PORT          HTTPS address (default 127.0.0.1:8443; port 0 picks a free one)\n"
-            "  --admin-listen ADDR:PORT    plain HTTP admin interface, loopback only (default "
-            "127.0.0.1:8444)\n"
+            "  --admin-listen ADDR:PORT    plain HTTP admin interface, on a loopback IP address only\n"
+            "                              (127.x.x.x or [::1]; default 127.0.0.1:8444)\n"
             "  --data-dir DIR              data folder (default ./portal-data); its ca.pem is the CA to "
             "trust\n"
             "  --demo-email EMAIL          e-mail of the demo account (default demo@veltra.example)\n"
@@ -160,6 +190,12 @@ std::string Options::helpText()
             "                              build setting)\n"
             "  --require-approval          new accounts stay disabled until approved through the admin API\n"
             "  --token-lifetime SECONDS    lifetime of a session token (default 604800, one week)\n"
+            "  --sign-in-attempts N        wrong passwords within the sign-in window that lock an account's\n"
+            "                              sign-in (default 5)\n"
+            "  --sign-in-window SECONDS    time in which those failures count, and for which the sign-in\n"
+            "                              then stays locked (default 900)\n"
+            "  --archive-unpacked-limit BYTES  most bytes a photo archive's entries may unpack to in all;\n"
+            "                              a larger one is refused (default 1073741824, 1 GiB)\n"
             "  --password-iterations N     PBKDF2 cost of new password hashes (default 210000; tests\n"
             "                              lower it to save time, never below 1000)\n"
             "  -h, --help                  show this text\n"

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "PasswordHasher.h"
+#include "SignInThrottle.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -16,7 +18,9 @@ struct ListenAddress
     std::string host;
     int port = 0;
 
-    bool isLoopback() const;
+    // True for an IP literal of the loopback network: 127.0.0.0/8 or ::1. Host names never qualify,
+    // since a name resolves to whatever the resolver says at the time.
+    bool isLoopbackLiteral() const;
     std::string text() const;
 };
 
@@ -41,6 +45,8 @@ struct Options
     bool requireApproval = false;
     std::chrono::seconds tokenLifetime { std::chrono::hours(24 * 7) };
     int passwordIterations = PasswordHasher::defaultIterations;
+    SignInLimits signInLimits;
+    std::uint64_t archiveUnpackedLimit = std::uint64_t(1) << 30;
     bool help = false;
 
     // Throws OptionsError naming the option that is wrong.

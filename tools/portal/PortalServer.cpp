@@ -3,6 +3,7 @@
 #include "Certificates.h"
 #include "ContentGenerator.h"
 #include "JsonAnswer.h"
+#include "PrivateDataFolder.h"
 
 #include <iostream>
 #include <stdexcept>
@@ -14,12 +15,13 @@ PortalServer::PortalServer(Options options, std::ostream& console, std::ostream&
     , m_https(makeHttpsServer(m_options, console))
     , m_database(m_options.dataDir / "portal.sqlite")
     , m_accounts(m_database, PasswordHasher(m_options.passwordIterations), m_options.requireApproval,
-          m_options.tokenLifetime)
+          m_options.tokenLifetime, m_options.signInLimits)
     , m_catalogue(m_database)
     , m_documents(m_database)
     , m_news(m_database)
-    , m_uploads(m_database, m_options.dataDir / "uploads")
-    , m_mobileApi(m_options, m_accounts, m_catalogue, m_documents, m_news, m_uploads, m_faults)
+    , m_uploads(m_database, m_options.dataDir / "uploads", m_options.archiveUnpackedLimit)
+    , m_mobileApi(m_options, m_accounts, m_catalogue, m_documents, m_news, m_uploads, m_faults, m_stop)
+    , m_fileFaults(m_faults, m_stop)
     , m_adminApi(m_accounts, m_documents, m_uploads, m_faults)
     , m_log(log)
 {
@@ -34,7 +36,7 @@ PortalServer::~PortalServer()
 std::unique_ptr<httplib::SSLServer> PortalServer::makeHttpsServer(
     const Options& options, std::ostream& console)
 {
-    std::filesystem::create_directories(options.dataDir);
+    PrivateDataFolder::prepare(options.dataDir);
     Certificates certificates(options.dataDir);
     certificates.ensure();
     console << "CA certificate for clients: " << certificates.caCertificatePath().string() << std::endl;
@@ -94,6 +96,7 @@ void PortalServer::start(std::function<void()> onFailure)
 
     m_mobileApi.install(*m_https);
     m_https->set_mount_point("/files", (m_options.dataDir / "files").string());
+    m_fileFaults.install(*m_https, "/files");
     m_https->set_exception_handler(exceptionHandler);
     m_log.attach(*m_https, "api");
     m_adminApi.install(m_admin);
@@ -119,7 +122,7 @@ void PortalServer::start(std::function<void()> onFailure)
 void PortalServer::stop()
 {
     m_stopping = true;
-    m_mobileApi.stop();
+    m_stop.raise();
     m_https->stop();
     m_admin.stop();
     for (std::thread* thread : { &m_httpsThread, &m_adminThread }) {

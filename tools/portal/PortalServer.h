@@ -10,6 +10,8 @@
 #include "Options.h"
 #include "PortalDatabase.h"
 #include "RequestLog.h"
+#include "ServedFileFaults.h"
+#include "StopSignal.h"
 #include "Uploads.h"
 
 #include <atomic>
@@ -53,7 +55,9 @@ private:
     NewsFeed m_news;
     Uploads m_uploads;
     FaultInjector m_faults;
+    StopSignal m_stop;
     MobileApi m_mobileApi;
+    ServedFileFaults m_fileFaults;
     AdminApi m_adminApi;
     RequestLog m_log;
     httplib::Server m_admin;

@@ -1,7 +1,6 @@
 #include "Uploads.h"
 
 #include "Accounts.h"
-#include "ArchiveInspector.h"
 #include "IsoTime.h"
 #include "PortalDatabase.h"
 #include "WishlistValidator.h"
@@ -24,9 +23,10 @@ template <typename T> void keepFirst(std::vector<T>& list, std::optional<std::si
 
 } // namespace
 
-Uploads::Uploads(PortalDatabase& database, std::filesystem::path archiveDir)
+Uploads::Uploads(PortalDatabase& database, std::filesystem::path archiveDir, std::uint64_t unpackedLimit)
     : m_database(database)
     , m_archiveDir(std::move(archiveDir))
+    , m_inspector(unpackedLimit)
 {
     std::filesystem::create_directories(m_archiveDir);
 }
@@ -64,7 +64,7 @@ std::vector<std::string> Uploads::receiveWishlists(
 std::vector<std::string> Uploads::receiveArchive(const AccountIdentity& account, const std::string& fileName,
     const std::string& bytes, std::optional<std::size_t> acceptLimit)
 {
-    ArchiveReport report = ArchiveInspector::inspect(bytes);
+    ArchiveReport report = m_inspector.inspect(bytes);
     if (acceptLimit && report.accepted.size() > *acceptLimit) {
         for (auto entry = report.accepted.begin() + static_cast<std::ptrdiff_t>(*acceptLimit);
              entry != report.accepted.end(); ++entry) {

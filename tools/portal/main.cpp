@@ -6,6 +6,7 @@
 #include <csignal>
 #include <iostream>
 #include <pthread.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,6 +35,9 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // Whatever the portal creates in its data folder (state, keys, generated files, uploads, and what
+    // ffmpeg writes for it) is readable by this user only.
+    umask(S_IRWXG | S_IRWXO);
     // A client that goes away mid-answer makes a TLS write fail; it must not end the portal.
     std::signal(SIGPIPE, SIG_IGN);
     // Every thread inherits the blocked signals; the main thread alone takes them, with sigwait.

@@ -1,5 +1,6 @@
 #include "content/WishlistArchiveWriter.h"
 
+#include "core/CLibraryPath.h"
 #include "core/LocalFileError.h"
 
 #include <QFile>
@@ -44,7 +45,7 @@ void writeEmptyArchive(const QString& archivePath)
 void addEntry(zip_t* archive, const QString& archivePath, const QString& filePath)
 {
     // The file is read when the archive is closed; libzip takes its modification time from it.
-    zip_source_t* source = zip_source_file(archive, QFile::encodeName(filePath).constData(), 0, -1);
+    zip_source_t* source = zip_source_file(archive, cLibraryPath(filePath).constData(), 0, -1);
     if (!source)
         throw archiveError(archivePath, zip_strerror(archive));
     const QByteArray entryName = QFileInfo(filePath).fileName().toUtf8();
@@ -74,7 +75,7 @@ void WishlistArchiveWriter::write(const QStringList& files, const QString& archi
 
     int errorCode = 0;
     OpenArchive archive(
-        zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode));
+        zip_open(cLibraryPath(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode));
     if (!archive)
         throw archiveError(archivePath, openFailure(errorCode));
     for (const QString& file : present)

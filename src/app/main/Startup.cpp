@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
+#include "core/OwnerOnlyFiles.h"
 #include "core/ServiceLocator.h"
 #include "main/PageRegistration.h"
 #include "platform/SecureStore.h"
@@ -92,10 +93,9 @@ QCoro::Task<> createDirectory(const QStringList& names)
 {
     for (const QString& name : names) {
         const QString path = appContext().pathOf(name);
-        if (QFileInfo(path).isDir())
-            continue;
-        if (!QDir().mkpath(path))
-            throw StartupError(QStringLiteral("Cannot create the directory %1").arg(path).toStdString());
+        if (!OwnerOnlyFiles::makeOwnerOnlyFolder(path))
+            throw StartupError(
+                QStringLiteral("Cannot create the directory %1 for its owner only").arg(path).toStdString());
     }
     co_return;
 }
@@ -113,6 +113,9 @@ QCoro::Task<> Startup::run()
     requireGuiApplication();
     installFrameworkErrorHook();
     // Qt carries its own locale data for every locale; nothing to load for date formatting.
+    // Photos, catalogues, archives and the store are the user's own: whatever creates a file from
+    // here on creates it for the user only.
+    OwnerOnlyFiles::restrictNewFilesToOwner();
     setDirectoryPath();
     appContext().prefs = std::make_shared<SecureStore>();
     m_windowManager->ensureInitialized();
@@ -135,9 +138,11 @@ void Startup::setDirectoryPath()
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (path.isEmpty())
         throw StartupError("The platform has no application-support directory");
-    if (!QDir().mkpath(path))
+    if (!OwnerOnlyFiles::makeOwnerOnlyFolder(path))
         throw StartupError(
-            QStringLiteral("Cannot create the application-support directory %1").arg(path).toStdString());
+            QStringLiteral("Cannot create the application-support directory %1 for its owner only")
+                .arg(path)
+                .toStdString());
     appContext().directoryPath = QDir::cleanPath(path);
 }
 

@@ -1,11 +1,13 @@
 #include "store/ObjectStore.h"
 
 #include "core/LogCategories.h"
+#include "core/OwnerOnlyFiles.h"
 #include "store/SchemaMigrator.h"
 #include "store/StoreError.h"
 #include "store/VeltraSchema.h"
 
 #include <QDir>
+#include <QFile>
 #include <ranges>
 #include <sqlite3.h>
 
@@ -19,6 +21,25 @@ std::string text(const QString& value)
     return value.toStdString();
 }
 
+// The store file is the user's own. SQLite gives its -wal and -shm files the mode of the database
+// file, so creating the file (an empty file is an empty database) for its owner before SQLite opens
+// it covers all three; a store made by an older run is narrowed.
+void createOwnerOnlyDatabaseFile(const QString& path)
+{
+    QFile file(path);
+    const bool ready = file.exists() ? OwnerOnlyFiles::narrowFileToOwner(path)
+                                     : file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                                         QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!ready)
+        throw StoreError(
+            "Cannot keep the local store " + text(path) + " for its owner only: " + text(file.errorString()));
+    for (const char* suffix : { "-wal", "-shm" }) {
+        const QString companion = path + QLatin1String(suffix);
+        if (QFile::exists(companion) && !OwnerOnlyFiles::narrowFileToOwner(companion))
+            throw StoreError("Cannot keep " + text(companion) + " for its owner only");
+    }
+}
+
 } // namespace
 
 const QString ObjectStore::fileName = QStringLiteral("objects.sqlite");
@@ -30,9 +51,11 @@ std::shared_ptr<ObjectStore> ObjectStore::open(const QString& directory)
 
 std::shared_ptr<ObjectStore> ObjectStore::open(const QString& directory, const Schema& schema)
 {
-    if (!QDir().mkpath(directory))
-        throw StoreError("Cannot create the local store's directory " + text(directory));
+    if (!OwnerOnlyFiles::makeOwnerOnlyFolder(directory))
+        throw StoreError(
+            "Cannot create the local store's directory " + text(directory) + " for its owner only");
     const QString path = directory + u'/' + fileName;
+    createOwnerOnlyDatabaseFile(path);
     return withStoreErrors("Cannot open the local store " + text(path),
         [&] { return std::make_shared<ObjectStore>(ConstructionKey(), path, schema); });
 }

@@ -4,6 +4,7 @@
 // time zone with a half-hour offset (see CMakeLists.txt), so local and UTC never coincide.
 
 #include "core/AnswerFormatError.h"
+#include "entity/EntityId.h"
 #include "entity/json/DocumentModelJson.h"
 #include "entity/json/IsoDateTime.h"
 #include "entity/json/ItemModelJson.h"
@@ -12,6 +13,7 @@
 #include "entity/json/WishlistModelJson.h"
 
 #include <QTest>
+#include <limits>
 
 using Json = nlohmann::ordered_json;
 
@@ -227,6 +229,7 @@ void ContentJsonTest::itemReadsEveryMemberAndServerId()
     QCOMPARE(item->productGroupName, QStringLiteral("Plates"));
     QCOMPARE(ItemModelJson::fromJson(without(itemObject(), "id"))->id, 0);
     QCOMPARE(ItemModelJson::fromJson(with(itemObject(), "id", nullptr))->id, 0);
+    QCOMPARE(ItemModelJson::fromJson(with(itemObject(), "id", kLargestEntityId))->id, kLargestEntityId);
 }
 
 void ContentJsonTest::isoDateTimes_data()
@@ -319,6 +322,16 @@ void ContentJsonTest::malformedObjectsNameTheFirstFailingKey_data()
     QTest::newRow("item code null") << Entity::Item << with(itemObject(), "itemCode", nullptr)
                                     << "\"itemCode\"";
     QTest::newRow("item id with a fraction") << Entity::Item << with(itemObject(), "id", 4.5) << "\"id\"";
+    QTest::newRow("item id negative") << Entity::Item << with(itemObject(), "id", -1) << "\"id\"";
+    QTest::newRow("item id 2^63 - 1, which the store cannot number above")
+        << Entity::Item << with(itemObject(), "id", std::numeric_limits<qint64>::max()) << "\"id\"";
+    QTest::newRow("item id 2^53, above the store's ids")
+        << Entity::Item << with(itemObject(), "id", qint64(1) << 53) << "\"id\"";
+    QTest::newRow("item id beyond 64 bits")
+        << Entity::Item << with(itemObject(), "id", std::numeric_limits<std::uint64_t>::max()) << "\"id\"";
+    QTest::newRow("news item id 2^63 - 1")
+        << Entity::NewsItem << Json::parse(R"({"id":9223372036854775807,"itemCode":"C","itemName":"N"})")
+        << "\"id\"";
     QTest::newRow("item group name missing")
         << Entity::Item << without(itemObject(), "productGroupName") << "\"productGroupName\"";
 }

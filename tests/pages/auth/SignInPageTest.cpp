@@ -95,8 +95,8 @@ void SignInPageTest::refusedSignInShowsReasonAndMarksBothFields()
     m_window->click(u"signInButton"_s);
 
     QTRY_COMPARE_WITH_TIMEOUT(m_window->snackBarText(), u"User not found"_s, 30'000);
-    QCOMPARE(m_window->field(u"signInUsername"_s)->shownErrorText(), u"Invalid credential."_s);
-    QCOMPARE(m_window->field(u"signInPassword"_s)->shownErrorText(), u"Invalid credential."_s);
+    QCOMPARE(m_window->field(u"signInUsername"_s)->shownErrorText(), u"Invalid credentials."_s);
+    QCOMPARE(m_window->field(u"signInPassword"_s)->shownErrorText(), u"Invalid credentials."_s);
     // The page stays, with what was typed, ready for another try.
     QCOMPARE(m_window->topName(), u"SignInRoute"_s);
     QCOMPARE(m_window->field(u"signInUsername"_s)->text(), m_portal.demoEmail());
@@ -110,11 +110,13 @@ void SignInPageTest::emptyFieldsAreMandatoryAndSendNothing_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("emailError");
     QTest::addColumn<QString>("passwordError");
-    QTest::newRow("both empty") << QString() << QString() << u"Field mandatory."_s << u"Field mandatory."_s;
-    QTest::newRow("blanks only") << u"   "_s << u"  "_s << u"Field mandatory."_s << u"Field mandatory."_s;
+    QTest::newRow("both empty") << QString() << QString() << u"This field is required."_s
+                                << u"This field is required."_s;
+    QTest::newRow("blanks only") << u"   "_s << u"  "_s << u"This field is required."_s
+                                 << u"This field is required."_s;
     QTest::newRow("password missing")
-        << u"ada@example.com"_s << QString() << QString() << u"Field mandatory."_s;
-    QTest::newRow("e-mail missing") << QString() << u"secret"_s << u"Field mandatory."_s << QString();
+        << u"ada@example.com"_s << QString() << QString() << u"This field is required."_s;
+    QTest::newRow("e-mail missing") << QString() << u"secret"_s << u"This field is required."_s << QString();
 }
 
 void SignInPageTest::emptyFieldsAreMandatoryAndSendNothing()

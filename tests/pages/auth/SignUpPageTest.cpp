@@ -23,9 +23,9 @@ namespace {
 
 using Field = SignUpPage::Field;
 
-const QString mandatory = u"Field mandatory."_s;
+const QString mandatory = u"This field is required."_s;
 const QString tooShort = u"Password must be at least 8 characters."_s;
-const QString mismatch = u"Password not match."_s;
+const QString mismatch = u"Passwords do not match."_s;
 
 struct Entry
 {
@@ -272,8 +272,8 @@ void SignUpPageTest::unexpectedAnswerMarksEmailAndPassword()
 
     m_window->click(u"signUpSubmit"_s);
 
-    QTRY_COMPARE_WITH_TIMEOUT(errorOf(Field::Email), u"Invalid credential."_s, 30'000);
-    QCOMPARE(errorOf(Field::Password), u"Invalid credential."_s);
+    QTRY_COMPARE_WITH_TIMEOUT(errorOf(Field::Email), u"Invalid credentials."_s, 30'000);
+    QCOMPARE(errorOf(Field::Password), u"Invalid credentials."_s);
     QVERIFY(m_window->snackBarText().isEmpty());
     QCOMPARE(m_window->topName(), u"SignUpRoute"_s);
 }

@@ -250,7 +250,7 @@ void HomePageTest::contactTilesShowTheNumber_data()
     QTest::addColumn<QString>("tile");
     QTest::addColumn<QString>("title");
     QTest::newRow("call") << u"callTile"_s << u"Number to call"_s;
-    QTest::newRow("message") << u"messageTile"_s << u"Number to send Whatsapp messages"_s;
+    QTest::newRow("message") << u"messageTile"_s << u"Number for WhatsApp messages"_s;
 }
 
 void HomePageTest::contactTilesShowTheNumber()

@@ -24,10 +24,10 @@ namespace {
 using Field = ChangePasswordPage::Field;
 
 const QString oldPassword = u"first-password"_s;
-const QString mandatory = u"Field mandatory."_s;
-const QString wrongOld = u"Old password not match the one in use."_s;
-const QString sameAsOld = u"New password is equal to old password."_s;
-const QString notConfirmed = u"Confirm password not match the new password."_s;
+const QString mandatory = u"This field is required."_s;
+const QString wrongOld = u"The old password does not match the one in use."_s;
+const QString sameAsOld = u"The new password is the same as the old one."_s;
+const QString notConfirmed = u"The confirmed password does not match the new password."_s;
 
 } // namespace
 
@@ -168,9 +168,9 @@ void ChangePasswordPageTest::refusedChangeMarksEveryField()
 
     m_window->click(u"changePasswordSubmit"_s);
 
-    QTRY_COMPARE_WITH_TIMEOUT(errorOf(Field::OldPassword), u"Invalid credential."_s, 30'000);
-    QCOMPARE(errorOf(Field::NewPassword), u"Invalid credential."_s);
-    QCOMPARE(errorOf(Field::Confirmation), u"Invalid credential."_s);
+    QTRY_COMPARE_WITH_TIMEOUT(errorOf(Field::OldPassword), u"Invalid credentials."_s, 30'000);
+    QCOMPARE(errorOf(Field::NewPassword), u"Invalid credentials."_s);
+    QCOMPARE(errorOf(Field::Confirmation), u"Invalid credentials."_s);
     QVERIFY(m_window->snackBarText().isEmpty());
     QVERIFY(!m_window->find<AppButton>(u"changePasswordSubmit"_s)->isBusy());
     const QString written = console.messages().join(u'\n');

@@ -104,6 +104,9 @@ void ProfilePageTest::cancelledLogOutChangesNothing()
     QuestionDialog* question = clickAndWaitForQuestion(u"logout"_s);
     QVERIFY(question);
     QCOMPARE(question->findChild<QLabel*>(u"dialogTitle"_s)->text(), u"Attention!"_s);
+    // The warning says what signing out does: the session goes, the unsent wishlists stay.
+    QCOMPARE(question->findChild<QLabel*>(u"dialogMessage"_s)->text(),
+        u"You will be signed out. Wishlists not yet sent stay on this computer until you sign in again. Continue?"_s);
     QVERIFY(PageTestWindow::pressDialogButton(question, u"Cancel"_s));
 
     QTRY_COMPARE(m_window->topName(), u"ProfileRoute"_s);

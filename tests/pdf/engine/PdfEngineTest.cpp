@@ -4,10 +4,12 @@
 #include "SamplePdf.h"
 #include "pdf/engine/PdfDocument.h"
 #include "pdf/engine/PdfDocumentError.h"
+#include "pdf/engine/PdfHighlightWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 namespace {
 
@@ -36,6 +38,8 @@ private Q_SLOTS:
     void bytesThatAreNoPdfRaiseAClearError();
     void unreadableFileRaisesAClearError();
     void renderingGivesTheAskedSize();
+    void highlightThatDoesNotFitPdfNumbersRaises_data();
+    void highlightThatDoesNotFitPdfNumbersRaises();
 };
 
 void PdfEngineTest::pageSizesAreDisplaySizes()
@@ -159,6 +163,27 @@ void PdfEngineTest::renderingGivesTheAskedSize()
     QCOMPARE(image.pixelColor(30, 138), QColor(Qt::black));
     QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));
     QCOMPARE(image.pixelColor(60, 138), QColor(Qt::white));
+}
+
+void PdfEngineTest::highlightThatDoesNotFitPdfNumbersRaises_data()
+{
+    QTest::addColumn<QRectF>("box");
+
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("not a number") << QRectF(std::numeric_limits<double>::quiet_NaN(), 100, 40, 12);
+    QTest::newRow("infinite") << QRectF(100, infinity, 40, 12);
+    QTest::newRow("minus infinite") << QRectF(-infinity, 100, 40, 12);
+    QTest::newRow("beyond PDF reals") << QRectF(100, 100, 40000, 12);
+    QTest::newRow("beyond any fixed-point text") << QRectF(1e300, 100, 40, 12);
+}
+
+void PdfEngineTest::highlightThatDoesNotFitPdfNumbersRaises()
+{
+    QFETCH(QRectF, box);
+    PdfHighlightWriter writer(samplePdf({ SamplePage() }), QStringLiteral("sample.pdf"));
+
+    // The writer raises before the page is touched; the parse then stops and writes no copy.
+    QVERIFY_THROWS_EXCEPTION(PdfDocumentError, writer.highlightPage(0, { box }));
 }
 
 QTEST_GUILESS_MAIN(PdfEngineTest)

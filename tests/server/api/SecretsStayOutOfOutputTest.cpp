@@ -70,7 +70,7 @@ void SecretsStayOutOfOutputTest::noOutputHoldsPasswordOrToken()
     const MessageCapture capture;
 
     const HttpClient httpClient;
-    const HttpClient impatientClient({ .formPost = 200ms, .transfer = 200ms });
+    const HttpClient impatientClient({ .formPost = 200ms, .transferInactivity = 200ms });
     SessionRepository session;
     UserRepository users(httpClient, session);
     UserRepository impatientUsers(impatientClient, session);

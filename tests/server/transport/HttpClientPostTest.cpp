@@ -214,7 +214,7 @@ void HttpClientPostTest::timesOutAndDropsLateAnswer()
 {
     m_server->script(
         QStringLiteral("/mobile/slow"), ScriptedAnswer::json(200, R"({"data":{}})").delayedBy(1500ms));
-    const HttpClient client({ .formPost = 200ms, .transfer = 200ms });
+    const HttpClient client({ .formPost = 200ms, .transferInactivity = 200ms });
     QElapsedTimer elapsed;
     elapsed.start();
 

@@ -1,9 +1,12 @@
 // Multipart uploads and downloads over real HTTPS, and the reachability check: the exact bytes
-// of the upload, a download replacing its target only when complete, time limits.
+// of the upload, a download replacing its target only when complete, the addresses a download
+// accepts, the inactivity limit of transfers.
 
 #include "HttpsTestServer.h"
+#include "MessageCapture.h"
 #include "RunTask.h"
 #include "core/AppContext.h"
+#include "core/ServerAddress.h"
 #include "server/transport/HttpClient.h"
 #include "server/transport/HttpRequestError.h"
 #include "server/transport/HttpTimeoutError.h"
@@ -52,6 +55,9 @@ private Q_SLOTS:
     void uploadOfMissingFileSendsNothing();
     void uploadTimesOut();
     void downloadReplacesOlderCopy();
+    void downloadFetchesOnlyHttpsAddressesWithAHost_data();
+    void downloadFetchesOnlyHttpsAddressesWithAHost();
+    void downloadOnASlowLinkFinishesWhileBytesKeepComing();
     void failedDownloadKeepsOlderCopyAndLeavesNoPartialFile_data();
     void failedDownloadKeepsOlderCopyAndLeavesNoPartialFile();
     void downloadIntoMissingFolderRaises();
@@ -120,7 +126,7 @@ void HttpClientTransferTest::uploadTimesOut()
         ScriptedAnswer::json(200, R"({"data":[]})").delayedBy(1500ms));
     const QString archivePath = m_folder->filePath(QStringLiteral("wishlistImages.zip"));
     writeFile(archivePath, binaryContent(1024));
-    const HttpClient client({ .formPost = 60s, .transfer = 200ms });
+    const HttpClient client({ .formPost = 60s, .transferInactivity = 200ms });
 
     QVERIFY_THROWS_EXCEPTION(HttpTimeoutError, runTask(client.postMultipart({}, archivePath, archivePath)));
     QTRY_COMPARE_WITH_TIMEOUT(m_server->finishedExchanges(), 1, 10000);
@@ -143,6 +149,66 @@ void HttpClientTransferTest::downloadReplacesOlderCopy()
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).size(), 2); // served.bin and the target
 }
 
+void HttpClientTransferTest::downloadFetchesOnlyHttpsAddressesWithAHost_data()
+{
+    QTest::addColumn<QString>("address"); // %SERVER%: the test server's host and port; %FILE%: a local file
+    QTest::addColumn<bool>("fetched");
+
+    QTest::newRow("https") << "https://%SERVER%/files/catalogue.pdf" << true;
+    QTest::newRow("http") << "http://%SERVER%/files/catalogue.pdf?token=secret-token" << false;
+    QTest::newRow("local file") << "file://%FILE%" << false;
+    QTest::newRow("file on a host") << "file://127.0.0.1/share/catalogue.pdf" << false;
+    QTest::newRow("UNC path") << "\\\\127.0.0.1\\share\\catalogue.pdf" << false;
+    QTest::newRow("custom scheme") << "veltra://%SERVER%/files/catalogue.pdf" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("https without a host") << "https:///files/catalogue.pdf" << false;
+}
+
+void HttpClientTransferTest::downloadFetchesOnlyHttpsAddressesWithAHost()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, fetched);
+    const QString served = m_folder->filePath(QStringLiteral("served.bin"));
+    writeFile(served, "catalogue bytes");
+    m_server->serveFile(QStringLiteral("/files/catalogue.pdf"), served, "application/pdf");
+    address.replace(QStringLiteral("%SERVER%"), QStringLiteral("127.0.0.1:%1").arg(m_server->port()))
+        .replace(QStringLiteral("%FILE%"), served);
+    const MessageCapture capture;
+
+    if (fetched) {
+        QCOMPARE(runTask(HttpClient().download(address, targetPath())).status, 200);
+        QCOMPARE(readFile(targetPath()), QByteArray("catalogue bytes"));
+        return;
+    }
+    QVERIFY_THROWS_EXCEPTION(
+        RefusedServerAddressError, runTask(HttpClient().download(address, targetPath())));
+    QCOMPARE(m_server->requests().size(), 0);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList { "served.bin" });
+    const QStringList refusals = capture.messages().filter(QStringLiteral("Refused a server address"));
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(!refusals.first().contains(QStringLiteral("secret")), "the refusal names scheme and host only");
+}
+
+void HttpClientTransferTest::downloadOnASlowLinkFinishesWhileBytesKeepComing()
+{
+    // Sixteen pieces with a pause before each but the first: the whole takes longer than the
+    // limit, while no pause comes near it.
+    const QByteArray content = binaryContent(64 * 1024);
+    m_server->script(QStringLiteral("/files/catalogue.pdf"),
+        ScriptedAnswer::json(200, content).inPieces(content.size() / 16, 100ms));
+    const HttpClient client({ .formPost = 60s, .transferInactivity = 1000ms });
+    QElapsedTimer clock;
+    clock.start();
+
+    const HttpAnswer answer
+        = runTask(client.download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));
+
+    QCOMPARE(answer.status, 200);
+    QVERIFY2(clock.elapsed() > 1000, "the transfer took longer than the inactivity limit in all");
+    QVERIFY2(readFile(targetPath()) == content, "the downloaded file differs from the served one");
+}
+
 void HttpClientTransferTest::failedDownloadKeepsOlderCopyAndLeavesNoPartialFile_data()
 {
     QTest::addColumn<ScriptedAnswer>("answer");
@@ -154,12 +220,15 @@ void HttpClientTransferTest::failedDownloadKeepsOlderCopyAndLeavesNoPartialFile_
     const ScriptedAnswer cut = ScriptedAnswer::json(200, body).cutAfter(body.size() / 2);
     const ScriptedAnswer missing = ScriptedAnswer::json(404, R"({"error":"error.file_not_found"})");
     const ScriptedAnswer slow = ScriptedAnswer::json(200, body).delayedBy(1500ms);
+    const ScriptedAnswer stalled = ScriptedAnswer::json(200, body).inPieces(body.size() / 2, 60s);
     QTest::newRow("cut in the middle, older copy") << cut << true << false << 0;
     QTest::newRow("cut in the middle, first download") << cut << false << false << 0;
     QTest::newRow("404, older copy") << missing << true << false << 404;
     QTest::newRow("404, first download") << missing << false << false << 404;
     QTest::newRow("time-out, older copy") << slow << true << true << 0;
     QTest::newRow("time-out, first download") << slow << false << true << 0;
+    QTest::newRow("stalled mid-body, older copy") << stalled << true << true << 0;
+    QTest::newRow("stalled mid-body, first download") << stalled << false << true << 0;
 }
 
 void HttpClientTransferTest::failedDownloadKeepsOlderCopyAndLeavesNoPartialFile()
@@ -171,7 +240,7 @@ void HttpClientTransferTest::failedDownloadKeepsOlderCopyAndLeavesNoPartialFile(
     m_server->script(QStringLiteral("/files/catalogue.pdf"), answer);
     if (hadOlderCopy)
         writeFile(targetPath(), "older copy");
-    const HttpClient client({ .formPost = 60s, .transfer = timesOut ? 300ms : 30s });
+    const HttpClient client({ .formPost = 60s, .transferInactivity = timesOut ? 300ms : 30s });
 
     try {
         runTask(client.download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void showsBusyThenThePicture();
     void showsTheErrorStateWhenThePictureFails_data();
     void showsTheErrorStateWhenThePictureFails();
+    void fetchesOnlyHttpsAddressesWithAHost_data();
+    void fetchesOnlyHttpsAddressesWithAHost();
     void cardsShareOneDownloadAndTheDiskCache();
     void refusesAServerItDoesNotTrust();
     void tapCallsTheActionWithTheTitleAsName();
@@ -105,6 +108,46 @@ void AppCardTest::showsTheErrorStateWhenThePictureFails()
     m_server->script(path, ScriptedAnswer::text(status, body));
     AppCard card({}, m_server->url(path), QStringLiteral("Catalogue"));
     QTRY_COMPARE_WITH_TIMEOUT(card.pictureState(), AppCard::PictureState::Failed, generousMilliseconds);
+}
+
+void AppCardTest::fetchesOnlyHttpsAddressesWithAHost_data()
+{
+    QTest::addColumn<QString>("address"); // %SERVER%: the test server's host and port; %FILE%: a local PNG
+    QTest::addColumn<bool>("fetched");
+
+    QTest::newRow("https") << "https://%SERVER%/allowed.png" << true;
+    QTest::newRow("http") << "http://%SERVER%/allowed.png" << false;
+    QTest::newRow("local file") << "file://%FILE%" << false;
+    QTest::newRow("file on a host") << "file://127.0.0.1/share/allowed.png" << false;
+    QTest::newRow("UNC path") << "\\\\127.0.0.1\\share\\allowed.png" << false;
+    QTest::newRow("custom scheme") << "veltra://%SERVER%/allowed.png" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("https without a host") << "https:///allowed.png" << false;
+}
+
+void AppCardTest::fetchesOnlyHttpsAddressesWithAHost()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, fetched);
+    const QString localPicture = QDir(m_appDir->rootPath()).filePath(QStringLiteral("local.png"));
+    QFile file(localPicture);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pngPicture(Qt::yellow)) > 0);
+    file.close();
+    m_server->script(QStringLiteral("/allowed.png"), picture(Qt::cyan));
+    address.replace(QStringLiteral("%SERVER%"), QStringLiteral("127.0.0.1:%1").arg(m_server->port()))
+        .replace(QStringLiteral("%FILE%"), localPicture);
+    const qsizetype requestsBefore = m_server->requests().size();
+
+    AppCard card({}, address, QStringLiteral("Catalogue"));
+
+    if (fetched) {
+        QTRY_COMPARE_WITH_TIMEOUT(card.pictureState(), AppCard::PictureState::Loaded, generousMilliseconds);
+        QCOMPARE(m_server->requests().size(), requestsBefore + 1);
+        return;
+    }
+    QCOMPARE(card.pictureState(), AppCard::PictureState::Failed);
+    QCOMPARE(m_server->requests().size(), requestsBefore);
 }
 
 void AppCardTest::cardsShareOneDownloadAndTheDiskCache()

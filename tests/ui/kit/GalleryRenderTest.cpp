@@ -2,6 +2,8 @@
 #include "GalleryRenderer.h"
 #include "GallerySections.h"
 #include "TempAppDir.h"
+#include "TestCertificateAuthority.h"
+#include "core/AppContext.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppCard.h"
 
@@ -24,6 +26,10 @@ void GalleryRenderTest::rendersEverySheet()
 {
     const TempAppDir appDir;
     qputenv("XDG_CACHE_HOME", QDir(appDir.rootPath()).filePath(QStringLiteral("cache")).toUtf8());
+    // The busy tile's address is https on 127.0.0.1: the client needs a CA to trust before it
+    // connects and waits there for an answer that never comes.
+    const TestCertificateAuthority authority(appDir.rootPath());
+    appContext().settings.developmentCaCertificate = authority.caCertificatePath();
     applyVeltraTheme(*qApp, buildVeltraTheme());
     const GalleryPictures pictures;
     std::vector<GallerySection> sections = buildGallerySections(pictures);

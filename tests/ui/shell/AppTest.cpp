@@ -21,7 +21,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("deviceLocale");
         QTest::addColumn<QString>("expected");
         QTest::newRow("Italian (Italy)") << u"it_IT"_s << u"Niente da mostrare..."_s;
-        QTest::newRow("French (France)") << u"fr_FR"_s << u"Rien a montrer..."_s;
+        QTest::newRow("French (France)") << u"fr_FR"_s << u"Rien à afficher."_s;
         QTest::newRow("German") << u"de_DE"_s << u"Nothing to show."_s;
         QTest::newRow("English (United Kingdom)") << u"en_GB"_s << u"Nothing to show."_s;
     }

@@ -46,7 +46,7 @@ private Q_SLOTS:
         QTest::newRow("confirm") << question << 0 << DialogValue(true);
         QTest::newRow("cancel") << question << 1 << DialogValue(false);
         const QList<DialogButton> choice { { u"Save"_s, 0 }, { u"Remain"_s, 1 },
-            { u"Quit without save"_s, 2 } };
+            { u"Quit without saving"_s, 2 } };
         QTest::newRow("first of three") << choice << 0 << DialogValue(0);
         QTest::newRow("third of three") << choice << 2 << DialogValue(2);
         QTest::newRow("notice without a value")
@@ -80,8 +80,9 @@ private Q_SLOTS:
     void aClickOutsideOrEscapeChangesNothing()
     {
         ShellTestWindow shell;
-        auto answer = showDialogUtil(
-            shell.router().top(), question, u"Logout will erase all data. Are you sure?"_s, u"Attention!"_s);
+        auto answer = showDialogUtil(shell.router().top(), question,
+            u"You will be signed out. Wishlists not yet sent stay on this computer until you sign in again. Continue?"_s,
+            u"Attention!"_s);
         QuestionDialog* dialog = shownDialog(shell);
         auto* overlay = qobject_cast<ModalOverlay*>(dialog->parentWidget());
         QVERIFY(overlay);
@@ -120,14 +121,14 @@ private Q_SLOTS:
         ShellTestWindow shell;
         TextEditingController email;
         email.setText(u"old@example.com"_s);
-        auto answer = showDialogUtil(shell.router().top(), question, u"not shown"_s, u"Recovery password"_s,
+        auto answer = showDialogUtil(shell.router().top(), question, u"not shown"_s, u"Recover password"_s,
             { .addTextField = true, .textEditingController = &email });
         QuestionDialog* dialog = shownDialog(shell);
         QLineEdit* field = dialog->textField();
         QVERIFY(field);
         QCOMPARE(field->text(), u"old@example.com"_s);
         QVERIFY(!dialog->findChild<QLabel*>(u"dialogMessage"_s));
-        QCOMPARE(field->accessibleName(), u"Recovery password"_s);
+        QCOMPARE(field->accessibleName(), u"Recover password"_s);
         QTRY_VERIFY(field->hasFocus());
 
         field->clear();
@@ -149,10 +150,10 @@ private Q_SLOTS:
     void progressDialogReturnsAtOnceAndReportsProgress()
     {
         ShellTestWindow shell;
-        ProgressDialog* progress = circularProgressLoading(shell.router().top(), u"Parse pdf..."_s);
+        ProgressDialog* progress = circularProgressLoading(shell.router().top(), u"Reading PDF..."_s);
         QCOMPARE(shell.router().top(), progress);
         QVERIFY(progress->isVisible());
-        QCOMPARE(progress->message(), u"Parse pdf..."_s);
+        QCOMPARE(progress->message(), u"Reading PDF..."_s);
         QCOMPARE(progress->progress(), -1.0);
 
         progress->setProgress(0.25);

@@ -179,7 +179,7 @@ private Q_SLOTS:
     {
         ShellTestWindow shell;
         QWidget* splash = shell.router().top();
-        ProgressDialog* progress = circularProgressLoading(splash, QStringLiteral("Download pdf..."));
+        ProgressDialog* progress = circularProgressLoading(splash, QStringLiteral("Downloading PDF..."));
         QCOMPARE(shell.stackNames(), names({ "SplashRoute", "dialog" }));
         QVERIFY(progress->isVisible());
         QVERIFY(splash->isVisible()); // the page stays under the barrier
@@ -302,7 +302,7 @@ private Q_SLOTS:
         ShellTestWindow shell;
         shell.router().push(AppRoute(RouteName::SignIn));
         QVERIFY(shell.view().runningTransition());
-        circularProgressLoading(shell.router().top(), QStringLiteral("Download items..."));
+        circularProgressLoading(shell.router().top(), QStringLiteral("Downloading items..."));
         QCOMPARE(shell.view().runningTransition(), nullptr);
     }
 

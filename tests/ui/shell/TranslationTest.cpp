@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -24,13 +25,13 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "close", u"Close"_s },
     { "delete", u"Delete"_s },
     { "pageEmpty", u"Nothing to show."_s },
-    { "fieldMandatory", u"Field mandatory."_s },
-    { "invalidCredential", u"Invalid credential."_s },
+    { "fieldMandatory", u"This field is required."_s },
+    { "invalidCredential", u"Invalid credentials."_s },
     { "itemPage", u"Items"_s },
-    { "loadingDownloadItem", u"Download items..."_s },
-    { "loadingDownloadPdf", u"Download pdf..."_s },
-    { "loadingParsePdf", u"Parse pdf..."_s },
-    { "mailCopied", u"Mail copied"_s },
+    { "loadingDownloadItem", u"Downloading items..."_s },
+    { "loadingDownloadPdf", u"Downloading PDF..."_s },
+    { "loadingParsePdf", u"Reading PDF..."_s },
+    { "mailCopied", u"Email address copied"_s },
     { "splashTitle", u"VELTRA"_s },
     { "splashSubTitle",
         u"Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali"_s },
@@ -41,43 +42,43 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "signInPassword", u"Password"_s },
     { "signInOr", u"OR"_s },
     { "signInToSignUp", u"Create your account"_s },
-    { "profileRecoveryPassword", u"Recovery password"_s },
+    { "profileRecoveryPassword", u"Recover password"_s },
     { "signInRecoveryPasswordTitle", u"Forgot your password?"_s },
     { "signInRecoveryPasswordMessage",
-        u"We will send you a password to the email used during registration."_s },
+        u"We will send a new password to the email address you registered with."_s },
     { "signInRecoveryPasswordReturnTitle", u"Perfect!"_s },
     { "signInRecoveryPasswordReturnMessage", u"We have sent you a new password."_s },
-    { "singUp", u"Sing Up"_s },
+    { "singUp", u"Sign Up"_s },
     { "signUpWelcome", u"Welcome!"_s },
-    { "signUpSubTitle", u"SignUp to access"_s },
+    { "signUpSubTitle", u"Sign up to access"_s },
     { "signUpCardBusiness", u"Business information"_s },
     { "signUpBusinessName", u"Business Name"_s },
     { "signUpLegalRepresentativeName", u"Legal Representative Name"_s },
     { "signUpLegalRepresentativeLastName", u"Legal Representative Last Name"_s },
-    { "signUpVatCode", u"Vat Code"_s },
+    { "signUpVatCode", u"VAT Number"_s },
     { "signUpCardLocation", u"Business location"_s },
     { "signUpCountry", u"Country"_s },
     { "signUpAddress", u"Address"_s },
     { "signUpCity", u"City"_s },
     { "signUpZipCode", u"Zip Code"_s },
-    { "signUpCardContact", u"Business contact"_s },
+    { "signUpCardContact", u"Business contact details"_s },
     { "signUpEmail", u"Email"_s },
     { "signUpPhone", u"Phone"_s },
     { "signUpMobile", u"Mobile"_s },
-    { "signUpCardCredential", u"SignIn credentials"_s },
+    { "signUpCardCredential", u"Sign-in credentials"_s },
     { "signUpPassword", u"Password"_s },
     { "signUpConfirmPassword", u"Confirm password"_s },
     { "passwordLengthError", u"Password must be at least 8 characters."_s },
-    { "passwordNotMatch", u"Password not match."_s },
+    { "passwordNotMatch", u"Passwords do not match."_s },
     { "signUpDoneTitle", u"Done!"_s },
     { "signUpDoneMessage",
-        u"Your registration has been taken care of. Soon you will receive an email of successful creation of the account."_s },
+        u"Your registration has been received. You will soon receive an email confirming that your account has been created."_s },
     { "homePage", u"Home"_s },
-    { "homePageWishlistOpened", u"Wishlist not synced"_s },
-    { "homePageDocumentNew", u"New document"_s },
+    { "homePageWishlistOpened", u"Wishlists not synced"_s },
+    { "homePageDocumentNew", u"New documents"_s },
     { "homePageContactNumber", u"Contact"_s },
     { "numberToCall", u"Number to call"_s },
-    { "numberToSendWhatsapp", u"Number to send Whatsapp messages"_s },
+    { "numberToSendWhatsapp", u"Number for WhatsApp messages"_s },
     { "newVersionAvailable", u"New version"_s },
     { "newVersionAvailableMessage", u"New version available for the Veltra app"_s },
     { "downloadNewVersionApp", u"Download new version"_s },
@@ -85,22 +86,23 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "newsDetailPage", u"News detail"_s },
     { "newsDetailTitle", u"News title"_s },
     { "newsDetailBody", u"News body"_s },
-    { "newsItems", u"Items related"_s },
+    { "newsItems", u"Related items"_s },
     { "documentPage", u"Documents"_s },
     { "profilePage", u"Profile"_s },
     { "profileChangePassword", u"Change password"_s },
-    { "logout", u"Logout"_s },
-    { "logoutWarningMessage", u"Logout will erase all data. Are you sure?"_s },
-    { "eraseAccountRequest", u"Erase account request"_s },
+    { "logout", u"Sign out"_s },
+    { "logoutWarningMessage",
+        u"You will be signed out. Wishlists not yet sent stay on this computer until you sign in again. Continue?"_s },
+    { "eraseAccountRequest", u"Request account deletion"_s },
     { "eraseAccountRequestMessage",
-        u"By continuing, he user will be deleted from the Veltra portal, with all related associated data. Continue?"_s },
+        u"By continuing, the user will be deleted from the Veltra portal, with all associated data. Continue?"_s },
     { "changePasswordButtonLabel", u"Change password"_s },
     { "changePasswordOldPassword", u"Old password"_s },
     { "changePasswordNewPassword", u"New password"_s },
     { "changePasswordConfirmPassword", u"Confirm password"_s },
-    { "changePasswordErrorOldPassword", u"Old password not match the one in use."_s },
-    { "changePasswordErrorNewPasswordEqual", u"New password is equal to old password."_s },
-    { "changePasswordErrorConfirmPassword", u"Confirm password not match the new password."_s },
+    { "changePasswordErrorOldPassword", u"The old password does not match the one in use."_s },
+    { "changePasswordErrorNewPasswordEqual", u"The new password is the same as the old one."_s },
+    { "changePasswordErrorConfirmPassword", u"The confirmed password does not match the new password."_s },
     { "changePasswordDoneTitle", u"Password changed"_s },
     { "changePasswordDoneMessage", u"Your password has been changed."_s },
     { "wishlistPage", u"Wishlist"_s },
@@ -112,19 +114,19 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "wishlistNameError", u"Wishlist name is mandatory."_s },
     { "wishlistAddItemsFromList", u"Add items from list"_s },
     { "wishlistBrandPdfPage", u"PDF Brand list"_s },
-    { "wishlistChart", u"Chart"_s },
+    { "wishlistChart", u"Cart"_s },
     { "wishlistNote", u"Note"_s },
     { "wishlistDone", u"Complete"_s },
     { "wishlistChartCheckoutAlert", u"Checkout"_s },
     { "wishlistChartCheckoutMessage",
-        u"What do you want to do? Finalize and send the wishlist or save for further changes?"_s },
+        u"What do you want to do? Finalize and send the wishlist, or save it for further changes?"_s },
     { "wishlistChartCheckoutFinalize", u"Finalize"_s },
     { "wishlistChartCheckoutDraft", u"Save as draft"_s },
     { "wishlistItemPage", u"Items"_s },
     { "wishlistItemInOrder", u"Ordered"_s },
     { "wishlistItemFilterProduct", u"Brand"_s },
     { "wishlistResetFilter", u"Reset"_s },
-    { "wishlistItemFilterContains", u"Contain"_s },
+    { "wishlistItemFilterContains", u"Contains"_s },
     { "wishlistItemFilterStartsWith", u"Starts with"_s },
     { "wishlistItemFilterEndsWith", u"Ends with"_s },
     { "wishlistItemFilterMatched", u"Matched"_s },
@@ -134,12 +136,12 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "wishlistCustomItemName", u"Custom item name"_s },
     { "wishlistCustomItemQuantity", u"Custom item quantity"_s },
     { "atLeastOneFieldCustomItem",
-        u"At least one field is mandatory between 'Custom item code' and 'Custom item name'."_s },
-    { "fieldMandatoryCustomItem", u"Field mandatory."_s },
-    { "itemSaveAlert", u"Would you like to save the changes, remain or quit without save?"_s },
+        u"At least one of 'Custom item code' and 'Custom item name' is required."_s },
+    { "fieldMandatoryCustomItem", u"This field is required."_s },
+    { "itemSaveAlert", u"Would you like to save the changes, remain or quit without saving?"_s },
     { "itemSaveButton", u"Save"_s },
     { "itemRemainButton", u"Remain"_s },
-    { "itemQuitWithoutSave", u"Quit without save"_s },
+    { "itemQuitWithoutSave", u"Quit without saving"_s },
     { "uploadPhotoMethod", u"Select a method"_s },
     { "camera", u"Camera"_s },
     { "gallery", u"Gallery"_s },
@@ -226,6 +228,32 @@ private Q_SLOTS:
         QCOMPARE(idsInSource(u"veltra_%1.ts"_s.arg(localeKey)), expectedKeys());
     }
 
+    void textsHaveNoDoubledWordOrStraySpace_data() { everyTableHoldsEveryKey_data(); }
+
+    void textsHaveNoDoubledWordOrStraySpace()
+    {
+        QFETCH(QString, localeKey);
+        const TranslationTable* translations = table(localeKey.toLatin1().constData());
+        QVERIFY(translations);
+        static const QRegularExpression doubledWord(u"\\b(\\w+)\\s+\\1\\b"_s,
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        for (const auto& [key, english] : englishTable) {
+            const QString text = translations->text(QString::fromLatin1(key));
+            QVERIFY2(text == text.trimmed() && !text.contains(u"  "_s), key);
+            const QRegularExpressionMatch doubled = doubledWord.match(text);
+            QVERIFY2(!doubled.hasMatch(),
+                qPrintable(u"%1: \"%2\""_s.arg(QString::fromLatin1(key), doubled.captured())));
+        }
+    }
+
+    void frenchWritesTheTypographicApostrophe()
+    {
+        const TranslationTable* french = table("fr");
+        QVERIFY(french);
+        for (const auto& [key, english] : englishTable)
+            QVERIFY2(!french->text(QString::fromLatin1(key)).contains(u'\''), key);
+    }
+
     void lookupFollowsTheLocale_data()
     {
         QTest::addColumn<QString>("locale");
@@ -237,16 +265,29 @@ private Q_SLOTS:
         QTest::newRow("French (Canada)") << u"fr_CA"_s << u"fieldMandatory"_s << u"Champ obligatoire."_s;
         QTest::newRow("French apostrophe")
             << u"fr_FR"_s << u"signInRecoveryPasswordMessage"_s
-            << u"Nous vous enverrons un nouveau password a l’email utilisee en phase d’enregistrement."_s;
+            << u"Nous vous enverrons un nouveau mot de passe à l’adresse e-mail utilisée lors de l’inscription."_s;
+        QTest::newRow("French Cancel") << u"fr_FR"_s << u"alertDialogCancel"_s << u"Annuler"_s;
         QTest::newRow("German falls back to English") << u"de_DE"_s << u"alertDialogCancel"_s << u"Cancel"_s;
-        QTest::newRow("Chinese falls back to English") << u"zh_CN"_s << u"singUp"_s << u"Sing Up"_s;
+        QTest::newRow("Chinese falls back to English") << u"zh_CN"_s << u"singUp"_s << u"Sign Up"_s;
         QTest::newRow("English keeps the Italian subtitle")
             << u"en_US"_s << u"splashSubTitle"_s
             << u"Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali"_s;
         QTest::newRow("Italian keeps OK") << u"it_IT"_s << u"alertDialogOk"_s << u"OK"_s;
-        QTest::newRow("French keeps Download pdf")
-            << u"fr_FR"_s << u"loadingDownloadPdf"_s << u"Download pdf..."_s;
+        QTest::newRow("French keeps Attention!")
+            << u"fr_FR"_s << u"alertDialogAttention"_s << u"Attention!"_s;
+        QTest::newRow("French downloads in French")
+            << u"fr_FR"_s << u"loadingDownloadPdf"_s << u"Téléchargement du PDF..."_s;
         QTest::newRow("Italian keeps Parse pdf") << u"it_IT"_s << u"loadingParsePdf"_s << u"Parse pdf..."_s;
+        // Signing out ends the session on this computer only; the account's unsent wishlists stay.
+        QTest::newRow("log-out warning, English")
+            << u"en_GB"_s << u"logoutWarningMessage"_s
+            << u"You will be signed out. Wishlists not yet sent stay on this computer until you sign in again. Continue?"_s;
+        QTest::newRow("log-out warning, Italian")
+            << u"it_IT"_s << u"logoutWarningMessage"_s
+            << u"La sessione verrà chiusa. Le wishlist non ancora inviate restano su questo computer fino al prossimo accesso. Proseguire?"_s;
+        QTest::newRow("log-out warning, French")
+            << u"fr_FR"_s << u"logoutWarningMessage"_s
+            << u"Votre session va être fermée. Les wishlists non encore envoyées restent sur cet ordinateur jusqu’à votre prochaine connexion. Continuer?"_s;
         QTest::newRow("unknown key, Italian") << u"it_IT"_s << u"noSuchKey"_s << u"noSuchKey"_s;
         QTest::newRow("unknown key, German") << u"de_DE"_s << u"noSuchKey"_s << u"noSuchKey"_s;
     }

@@ -2,6 +2,7 @@
 
 #include "core/AnswerFormatError.h"
 #include "core/JsonMembers.h"
+#include "entity/EntityId.h"
 #include "entity/json/IsoDateTime.h"
 
 #include <limits>
@@ -57,17 +58,19 @@ QStringList requiredTextList(const nlohmann::ordered_json& object, std::string_v
     return texts;
 }
 
-qint64 optionalInteger(const nlohmann::ordered_json& object, std::string_view name)
+qint64 optionalEntityId(const nlohmann::ordered_json& object, std::string_view name)
 {
     const nlohmann::ordered_json* value = optionalMember(object, name);
     if (!value || value->is_null())
         return 0;
-    if (value->is_number_unsigned()
-        && value->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
-        throw AnswerFormatError("The member " + quoted(name) + " is too large");
     if (!value->is_number_integer())
         throw AnswerFormatError(
             "The member " + quoted(name) + " must be a whole number, but is " + value->type_name());
+    const bool inRange = value->is_number_unsigned()
+        ? value->get<std::uint64_t>() <= std::uint64_t(kLargestEntityId)
+        : value->get<std::int64_t>() >= 0 && value->get<std::int64_t>() <= kLargestEntityId;
+    if (!inRange)
+        throw AnswerFormatError("The member " + quoted(name) + " is outside the store's ids (0 to 2^53 - 1)");
     return value->get<qint64>();
 }
 

@@ -14,8 +14,9 @@
 const nlohmann::ordered_json& requiredArray(const nlohmann::ordered_json& object, std::string_view name);
 // A member that must be present and an array of texts.
 QStringList requiredTextList(const nlohmann::ordered_json& object, std::string_view name);
-// A member that may be absent or null (both give 0); when present it must be a whole number.
-qint64 optionalInteger(const nlohmann::ordered_json& object, std::string_view name);
+// A store identity that may be absent or null (both give 0); when present it must be a whole
+// number from 0 to kLargestEntityId (entity/EntityId.h).
+qint64 optionalEntityId(const nlohmann::ordered_json& object, std::string_view name);
 // A member that must be present and an ISO 8601 date-time text (model/IsoDateTime.h).
 QDateTime requiredDateTime(const nlohmann::ordered_json& object, std::string_view name);
 // A member that may be absent, null or "" (all three give `fallback`); otherwise as above.

@@ -6,7 +6,7 @@
 std::shared_ptr<ItemModel> ItemModelJson::fromJson(const nlohmann::ordered_json& object)
 {
     auto item = std::make_shared<ItemModel>();
-    item->id = optionalInteger(object, "id");
+    item->id = optionalEntityId(object, "id");
     item->itemCode = requiredText(object, "itemCode");
     item->itemName = requiredText(object, "itemName");
     item->productGroupCode = requiredText(object, "productGroupCode");

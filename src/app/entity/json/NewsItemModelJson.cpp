@@ -6,7 +6,7 @@
 std::shared_ptr<NewsItemModel> NewsItemModelJson::fromJson(const nlohmann::ordered_json& object)
 {
     auto item = std::make_shared<NewsItemModel>();
-    item->id = optionalInteger(object, "id");
+    item->id = optionalEntityId(object, "id");
     item->uuidRow = optionalText(object, "uuidRow").value_or(QString());
     item->itemCode = requiredText(object, "itemCode");
     item->itemName = requiredText(object, "itemName");

@@ -27,24 +27,22 @@ QString Page::errorText(const QString& key)
     return key.isEmpty() ? QString() : l10n::tr(key);
 }
 
+namespace {
+
+// An operation without a result, as one that answers that it ended, so both kinds share one runner.
+QCoro::Task<bool> answeringItEnded(QCoro::Task<> operation)
+{
+    co_await std::move(operation);
+    co_return true;
+}
+
+} // namespace
+
 QCoro::Task<bool> Page::runOperation(QCoro::Task<> operation, FailureHandler onFailure)
 {
-    QPointer self(this);
-    setLoading(true);
-    std::exception_ptr error;
-    try {
-        co_await std::move(operation);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (!self)
-        co_return false;
-    if (error) {
-        operationFailed(error, onFailure);
-        co_return false;
-    }
-    setLoading(false);
-    co_return true;
+    const std::optional<bool> ended
+        = co_await runOperation(answeringItEnded(std::move(operation)), std::move(onFailure));
+    co_return ended.has_value();
 }
 
 void Page::operationFailed(std::exception_ptr error, const FailureHandler& onFailure)

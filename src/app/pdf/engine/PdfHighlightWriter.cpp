@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -21,6 +22,8 @@ namespace {
 const QRectF kDefaultMediaBox(0, 0, 612, 792);
 // The boxes' content repeats itself, so the fastest zlib level already shrinks it several times.
 constexpr int kBoxCompressionLevel = 1;
+// The largest magnitude of a PDF real number that every reader accepts.
+constexpr double kLargestPdfReal = 32767;
 
 std::optional<QRectF> boxOf(QPDFObjectHandle box)
 {
@@ -43,12 +46,18 @@ PdfDisplayTransform displayTransformOf(QPDFPageObjectHelper& page)
         mediaBox.value_or(kDefaultMediaBox), boxOf(page.getAttribute("/CropBox", false)), rotationOf(page));
 }
 
-// Appends a number of content-stream operands: fixed point, three decimals, then a space.
+// Appends a number of content-stream operands: fixed point, three decimals, then a space. Raises
+// std::out_of_range for a value PDF readers cannot take (NaN, infinite, or beyond the +-32767 of
+// the real numbers every reader accepts), so that no such number reaches the copy.
 void appendOperand(std::string& content, double value)
 {
+    if (!std::isfinite(value) || std::abs(value) > kLargestPdfReal)
+        throw std::out_of_range("a highlight box has a coordinate that does not fit the PDF number format");
     std::array<char, 32> digits {};
     const auto written
         = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, 3);
+    if (written.ec != std::errc())
+        throw std::out_of_range("a highlight box coordinate could not be written");
     content.append(digits.data(), written.ptr);
     content += ' ';
 }

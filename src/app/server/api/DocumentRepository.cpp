@@ -1,6 +1,7 @@
 #include "server/api/DocumentRepository.h"
 
 #include "core/AppContext.h"
+#include "core/CLibraryPath.h"
 #include "core/LocalFileError.h"
 #include "core/LogCategories.h"
 #include "core/WishlistPhotoFiles.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QSet>
 #include <QUuid>
+#include <zip.h>
 
 namespace {
 
@@ -39,36 +41,35 @@ void markWishlistsSynced(ObjectStore& store, const QStringList& uuids)
     }
 }
 
-// The photos an archive of the signed-in account can confirm: the pending photos of its synced
-// wishlists, the ones the archive was packed from.
-QSet<QString> pendingPhotoNames()
+// The photo names of the archive's entries ("<photo name>.jpg").
+QSet<QString> photoNamesInArchive(const QString& archivePath)
 {
+    int errorCode = 0;
+    zip_t* archive = zip_open(cLibraryPath(archivePath).constData(), ZIP_RDONLY, &errorCode);
+    if (!archive)
+        throw LocalFileError("Cannot read the photo archive " + archivePath.toStdString());
     QSet<QString> names;
-    const auto synced
-        = DocumentDatabaseRepository().getWishlistUpload(QueryProperty<WishlistModel>("synced").equals(true));
-    for (const auto& wishlist : synced) {
-        for (const auto& row : wishlist->wishlistItems) {
-            for (const auto& image : row->wishlistImages) {
-                if (image->photoSynced != true && image->photoName)
-                    names.insert(*image->photoName);
-            }
-        }
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    for (zip_int64_t index = 0; index < entries; ++index) {
+        if (const char* name = zip_get_name(archive, zip_uint64_t(index), ZIP_FL_ENC_GUESS))
+            names.insert(QString::fromUtf8(name).section(u'.', 0, 0));
     }
+    zip_discard(archive);
     return names;
 }
 
 // Marks the confirmed photo and deletes its files. The name comes from the server and is used
-// only when it has the form of a name the device made and names a photo of this account's
-// archive, so it cannot point anywhere else.
-void confirmPhoto(ObjectStore& store, const QSet<QString>& pendingPhotos, const QString& confirmedName)
+// only when it has the form of a name the device made and was in the archive sent, so it can
+// neither point anywhere else nor remove a photo the server never received.
+void confirmPhoto(ObjectStore& store, const QString& confirmedName, const QSet<QString>& sentPhotoNames)
 {
     const QString photoName = confirmedName.section(u'.', 0, 0);
     if (!WishlistPhotoFiles::isPhotoName(photoName)) {
         qCWarning(lcContent) << "Ignored a confirmed photo whose name is no photo name";
         return;
     }
-    if (!pendingPhotos.contains(photoName)) {
-        qCWarning(lcContent) << "Ignored a confirmed photo that is no pending photo of the signed-in account";
+    if (!sentPhotoNames.contains(photoName)) {
+        qCWarning(lcContent) << "Ignored a confirmed photo that was not in the archive sent";
         return;
     }
     const auto images = store.box<WishlistImageModel>();
@@ -112,12 +113,12 @@ QCoro::Task<> DocumentRepository::uploadWishlistImageZip() const
 {
     FormFields fields;
     fields["file_name"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    const QSet<QString> sentPhotoNames = photoNamesInArchive(WishlistPhotoFiles::archivePath());
     const HttpAnswer answer
         = co_await m_requests.postArchive(std::move(fields), WishlistPhotoFiles::archivePath());
     if (const auto store = appContext().store) {
-        const QSet<QString> pendingPhotos = pendingPhotoNames();
         for (const QString& confirmedName : requiredTextList(answer.json(), "files_name"))
-            confirmPhoto(*store, pendingPhotos, confirmedName);
+            confirmPhoto(*store, confirmedName, sentPhotoNames);
     }
     removeIfPresent(WishlistPhotoFiles::archivePath());
 }

@@ -6,6 +6,8 @@
 #include "server/transport/HttpClient.h"
 #include "server/transport/RequestError.h"
 
+#include <QFileInfo>
+
 SessionRequests::SessionRequests(const HttpClient& httpClient, const SessionRepository& session)
     : m_httpClient(httpClient)
     , m_session(session)
@@ -21,8 +23,10 @@ QCoro::Task<HttpAnswer> SessionRequests::post(QString path, FormFields fields) c
 
 QCoro::Task<HttpAnswer> SessionRequests::postArchive(FormFields fields, QString filePath) const
 {
-    // The part is named after the archive's local path, as the server has always received it.
-    HttpAnswer answer = co_await m_httpClient.postMultipart(withToken(fields), filePath, filePath);
+    // The part carries the archive's base name only: the full path would tell the server the
+    // user's account name.
+    const QString partFileName = QFileInfo(filePath).fileName();
+    HttpAnswer answer = co_await m_httpClient.postMultipart(withToken(fields), partFileName, filePath);
     requireOk(answer);
     co_return answer;
 }

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/LogCategories.h"
+#include "core/ServerAddress.h"
 #include "server/transport/DownloadSink.h"
 #include "server/transport/NetworkExchange.h"
 
@@ -84,16 +85,19 @@ QCoro::Task<HttpAnswer> HttpClient::postMultipart(
 
     NetworkExchange exchange(appContext().settings.serverBaseUrl + QStringLiteral("upload-imagesWishlist"));
     QNetworkReply* reply = exchange.post(multiPart.release());
-    co_await exchange.finishWithin(m_limits.transfer);
+    co_await exchange.finishUnlessStalledFor(m_limits.transferInactivity);
     co_return exchange.answer(reply->readAll());
 }
 
 QCoro::Task<HttpAnswer> HttpClient::download(QString address, QString targetPath) const
 {
+    // Download addresses come from server answers: refused before the target is touched.
+    if (!admitServerAddress(QUrl(address)))
+        throw RefusedServerAddressError(QUrl(address));
     DownloadSink sink(targetPath);
     NetworkExchange exchange(address);
     sink.receive(exchange.get());
-    co_await exchange.finishWithin(m_limits.transfer);
+    co_await exchange.finishUnlessStalledFor(m_limits.transferInactivity);
     HttpAnswer answer = exchange.answer(sink.finish());
     sink.commit();
     co_return answer;

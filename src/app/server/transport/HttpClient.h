@@ -7,18 +7,21 @@
 #include <QString>
 #include <chrono>
 
-// How long a request may take, answer included. Production uses the defaults; tests shorten them.
+// How long a request may take. Production uses the defaults; tests shorten them.
 struct HttpTimeLimits
 {
+    // A form post in all, answer included.
     std::chrono::milliseconds formPost { std::chrono::seconds(60) };
-    std::chrono::milliseconds transfer { std::chrono::seconds(200) }; // multipart upload, download
+    // The multipart upload and downloads: the longest time without a byte received or sent, so that
+    // a large catalogue on a slow link finishes while a stalled transfer still fails.
+    std::chrono::milliseconds transferInactivity { std::chrono::seconds(200) };
 };
 
 // All traffic with the server. Each request runs on a network manager of its own and is verified
 // against the client's TLS trust; answers are handed back uninterpreted. A status outside 200 to
-// 299 or a failed transfer raises HttpRequestError, a request over its limit HttpTimeoutError
-// (a form post or an upload keeps running in the background and its late answer is dropped; a
-// download is cancelled, since its only result would be thrown away).
+// 299 or a failed transfer raises HttpRequestError, a form post over its limit or a stalled
+// transfer HttpTimeoutError (a form post or an upload keeps running in the background and its
+// late answer is dropped; a download is cancelled, since its only result would be thrown away).
 class HttpClient
 {
 public:
@@ -31,6 +34,8 @@ public:
     // "upload-imagesWishlist" of the server.
     QCoro::Task<HttpAnswer> postMultipart(FormFields fields, QString partFileName, QString filePath) const;
     // GETs `address` into the file `targetPath`, replacing it only when the whole body arrived.
+    // The address comes from a server answer: one that is not https with a host raises
+    // RefusedServerAddressError before the target is touched or anything is sent.
     QCoro::Task<HttpAnswer> download(QString address, QString targetPath) const;
     // Whether the reachability host of the build settings resolves to an address.
     QCoro::Task<bool> checkInternetConnection() const;

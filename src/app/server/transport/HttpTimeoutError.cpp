@@ -12,6 +12,15 @@ QString describe(std::chrono::milliseconds limit)
 } // namespace
 
 HttpTimeoutError::HttpTimeoutError(const QString& address, std::chrono::milliseconds limit)
-    : std::runtime_error(
-        QStringLiteral("Request to %1 got no answer within %2").arg(address, describe(limit)).toStdString())
+    : HttpTimeoutError(QStringLiteral("Request to %1 got no answer within %2").arg(address, describe(limit)))
+{ }
+
+HttpTimeoutError HttpTimeoutError::stalled(const QString& address, std::chrono::milliseconds limit)
+{
+    return HttpTimeoutError(QStringLiteral("Transfer with %1 stalled: nothing received or sent for %2")
+                                .arg(address, describe(limit)));
+}
+
+HttpTimeoutError::HttpTimeoutError(const QString& text)
+    : std::runtime_error(text.toStdString())
 { }

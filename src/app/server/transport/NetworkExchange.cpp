@@ -8,9 +8,11 @@
 
 #include <QCoreApplication>
 #include <QCoroSignal>
+#include <QElapsedTimer>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <memory>
 
 namespace {
 
@@ -69,6 +71,26 @@ QCoro::Task<> NetworkExchange::finishWithin(std::chrono::milliseconds limit)
     const auto finished = co_await qCoro(m_reply.data(), &QNetworkReply::finished, limit);
     if (!finished)
         throw HttpTimeoutError(displayAddress(), limit);
+}
+
+QCoro::Task<> NetworkExchange::finishUnlessStalledFor(std::chrono::milliseconds limit)
+{
+    if (m_reply->isFinished())
+        co_return;
+    const auto sinceLastByte = std::make_shared<QElapsedTimer>();
+    sinceLastByte->start();
+    const auto noteActivity = [sinceLastByte] { sinceLastByte->restart(); };
+    QObject::connect(m_reply, &QNetworkReply::metaDataChanged, m_reply, noteActivity);
+    QObject::connect(m_reply, &QNetworkReply::downloadProgress, m_reply, noteActivity);
+    QObject::connect(m_reply, &QNetworkReply::uploadProgress, m_reply, noteActivity);
+    for (;;) {
+        const std::chrono::milliseconds idle(sinceLastByte->elapsed());
+        if (idle >= limit)
+            throw HttpTimeoutError::stalled(displayAddress(), limit);
+        const auto finished = co_await qCoro(m_reply.data(), &QNetworkReply::finished, limit - idle);
+        if (finished)
+            co_return;
+    }
 }
 
 HttpAnswer NetworkExchange::answer(const QByteArray& body) const

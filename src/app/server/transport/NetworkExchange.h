@@ -33,6 +33,9 @@ public:
 
     // Waits until the reply has finished; throws HttpTimeoutError when `limit` runs out first.
     QCoro::Task<> finishWithin(std::chrono::milliseconds limit);
+    // Waits until the reply has finished, however long that takes while bytes flow; throws
+    // HttpTimeoutError when nothing was received or sent for `limit`.
+    QCoro::Task<> finishUnlessStalledFor(std::chrono::milliseconds limit);
 
     // The answer of the finished reply, with `body` as what it carried. Throws HttpRequestError:
     // without an answer when no answer came, with it for a status outside 200 to 299.

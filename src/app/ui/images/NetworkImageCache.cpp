@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
+#include "core/ServerAddress.h"
 #include "core/TlsTrust.h"
 
 #include <QCoreApplication>
@@ -79,8 +80,18 @@ std::optional<QImage> NetworkImageCache::cachedImage(const QUrl& url) const
     return std::nullopt;
 }
 
+void NetworkImageCache::remember(const QUrl& url, const QImage& image)
+{
+    m_memory.insert(url, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
+    Q_EMIT loaded(url, image);
+}
+
 void NetworkImageCache::request(const QUrl& url)
 {
+    if (!admitServerAddress(url)) {
+        Q_EMIT failed(url, QStringLiteral("the address is not https with a host"));
+        return;
+    }
     if (m_memory.contains(url) || m_pending.contains(url))
         return;
     m_pending.insert(url);
@@ -120,8 +131,7 @@ QCoro::Task<> NetworkImageCache::fetch(QUrl url)
         if (image.isNull())
             throw std::runtime_error("the answer is not a picture");
         m_pending.remove(url);
-        m_memory.insert(url, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
-        Q_EMIT loaded(url, image);
+        remember(url, image);
         co_return;
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
@@ -139,8 +149,7 @@ QCoro::Task<QByteArray> NetworkImageCache::download(
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, cacheControl);
     request.setTransferTimeout(transferTimeoutMilliseconds);
-    if (url.scheme() == u"https")
-        request.setSslConfiguration(veltraSslConfiguration(appContext().settings));
+    request.setSslConfiguration(veltraSslConfiguration(appContext().settings));
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
         m_network.get(request), [](QNetworkReply* r) { r->deleteLater(); });
     co_await reply.get();

@@ -25,7 +25,12 @@ public:
 
     // The decoded picture when it is already in memory.
     std::optional<QImage> cachedImage(const QUrl& url) const;
+    // Keeps a picture made on this device under `url`, as if it had been loaded from there (the
+    // component gallery shows its tiles this way, without a server).
+    void remember(const QUrl& url, const QImage& image);
     // Starts loading `url` unless it is loaded or loading; the answer comes as loaded() or failed().
+    // Only https addresses with a host are fetched (see core/ServerAddress.h); any other fails at
+    // once, before a request is made or a file is read.
     void request(const QUrl& url);
 
     QString diskCacheDirectory() const;

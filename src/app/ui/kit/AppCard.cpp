@@ -26,10 +26,6 @@ AppCard::AppCard(std::function<void()> onTap, const QString& imageUrl, const QSt
     });
 
     NetworkImageCache& cache = NetworkImageCache::shared();
-    if (!m_url.isValid() || m_url.isRelative()) {
-        setState(PictureState::Failed);
-        return;
-    }
     if (const std::optional<QImage> cached = cache.cachedImage(m_url)) {
         setPicture(*cached);
         return;

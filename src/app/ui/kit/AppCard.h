@@ -14,7 +14,7 @@ class ShadowCaster;
 // covering the tile, a darkening towards the bottom, an outward-arrow badge and the title in
 // white at the bottom. A press anywhere, Space or Enter calls `onTap`. The picture comes from
 // the shared NetworkImageCache; until it arrives the tile shows a busy indicator, and an error
-// icon when it cannot be loaded.
+// icon when it cannot be loaded or its address is not one the cache fetches (https with a host).
 class AppCard : public PressableSurface
 {
     Q_OBJECT

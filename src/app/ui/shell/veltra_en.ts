@@ -28,32 +28,32 @@
         <translation>Nothing to show.</translation>
     </message>
     <message id="fieldMandatory">
-        <source>Field mandatory.</source>
-        <translation>Field mandatory.</translation>
+        <source>This field is required.</source>
+        <translation>This field is required.</translation>
     </message>
     <message id="invalidCredential">
-        <source>Invalid credential.</source>
-        <translation>Invalid credential.</translation>
+        <source>Invalid credentials.</source>
+        <translation>Invalid credentials.</translation>
     </message>
     <message id="itemPage">
         <source>Items</source>
         <translation>Items</translation>
     </message>
     <message id="loadingDownloadItem">
-        <source>Download items...</source>
-        <translation>Download items...</translation>
+        <source>Downloading items...</source>
+        <translation>Downloading items...</translation>
     </message>
     <message id="loadingDownloadPdf">
-        <source>Download pdf...</source>
-        <translation>Download pdf...</translation>
+        <source>Downloading PDF...</source>
+        <translation>Downloading PDF...</translation>
     </message>
     <message id="loadingParsePdf">
-        <source>Parse pdf...</source>
-        <translation>Parse pdf...</translation>
+        <source>Reading PDF...</source>
+        <translation>Reading PDF...</translation>
     </message>
     <message id="mailCopied">
-        <source>Mail copied</source>
-        <translation>Mail copied</translation>
+        <source>Email address copied</source>
+        <translation>Email address copied</translation>
     </message>
     <message id="splashTitle">
         <source>VELTRA</source>
@@ -92,16 +92,16 @@
         <translation>Create your account</translation>
     </message>
     <message id="profileRecoveryPassword">
-        <source>Recovery password</source>
-        <translation>Recovery password</translation>
+        <source>Recover password</source>
+        <translation>Recover password</translation>
     </message>
     <message id="signInRecoveryPasswordTitle">
         <source>Forgot your password?</source>
         <translation>Forgot your password?</translation>
     </message>
     <message id="signInRecoveryPasswordMessage">
-        <source>We will send you a password to the email used during registration.</source>
-        <translation>We will send you a password to the email used during registration.</translation>
+        <source>We will send a new password to the email address you registered with.</source>
+        <translation>We will send a new password to the email address you registered with.</translation>
     </message>
     <message id="signInRecoveryPasswordReturnTitle">
         <source>Perfect!</source>
@@ -112,16 +112,16 @@
         <translation>We have sent you a new password.</translation>
     </message>
     <message id="singUp">
-        <source>Sing Up</source>
-        <translation>Sing Up</translation>
+        <source>Sign Up</source>
+        <translation>Sign Up</translation>
     </message>
     <message id="signUpWelcome">
         <source>Welcome!</source>
         <translation>Welcome!</translation>
     </message>
     <message id="signUpSubTitle">
-        <source>SignUp to access</source>
-        <translation>SignUp to access</translation>
+        <source>Sign up to access</source>
+        <translation>Sign up to access</translation>
     </message>
     <message id="signUpCardBusiness">
         <source>Business information</source>
@@ -140,8 +140,8 @@
         <translation>Legal Representative Last Name</translation>
     </message>
     <message id="signUpVatCode">
-        <source>Vat Code</source>
-        <translation>Vat Code</translation>
+        <source>VAT Number</source>
+        <translation>VAT Number</translation>
     </message>
     <message id="signUpCardLocation">
         <source>Business location</source>
@@ -164,8 +164,8 @@
         <translation>Zip Code</translation>
     </message>
     <message id="signUpCardContact">
-        <source>Business contact</source>
-        <translation>Business contact</translation>
+        <source>Business contact details</source>
+        <translation>Business contact details</translation>
     </message>
     <message id="signUpEmail">
         <source>Email</source>
@@ -180,8 +180,8 @@
         <translation>Mobile</translation>
     </message>
     <message id="signUpCardCredential">
-        <source>SignIn credentials</source>
-        <translation>SignIn credentials</translation>
+        <source>Sign-in credentials</source>
+        <translation>Sign-in credentials</translation>
     </message>
     <message id="signUpPassword">
         <source>Password</source>
@@ -196,28 +196,28 @@
         <translation>Password must be at least 8 characters.</translation>
     </message>
     <message id="passwordNotMatch">
-        <source>Password not match.</source>
-        <translation>Password not match.</translation>
+        <source>Passwords do not match.</source>
+        <translation>Passwords do not match.</translation>
     </message>
     <message id="signUpDoneTitle">
         <source>Done!</source>
         <translation>Done!</translation>
     </message>
     <message id="signUpDoneMessage">
-        <source>Your registration has been taken care of. Soon you will receive an email of successful creation of the account.</source>
-        <translation>Your registration has been taken care of. Soon you will receive an email of successful creation of the account.</translation>
+        <source>Your registration has been received. You will soon receive an email confirming that your account has been created.</source>
+        <translation>Your registration has been received. You will soon receive an email confirming that your account has been created.</translation>
     </message>
     <message id="homePage">
         <source>Home</source>
         <translation>Home</translation>
     </message>
     <message id="homePageWishlistOpened">
-        <source>Wishlist not synced</source>
-        <translation>Wishlist not synced</translation>
+        <source>Wishlists not synced</source>
+        <translation>Wishlists not synced</translation>
     </message>
     <message id="homePageDocumentNew">
-        <source>New document</source>
-        <translation>New document</translation>
+        <source>New documents</source>
+        <translation>New documents</translation>
     </message>
     <message id="homePageContactNumber">
         <source>Contact</source>
@@ -228,8 +228,8 @@
         <translation>Number to call</translation>
     </message>
     <message id="numberToSendWhatsapp">
-        <source>Number to send Whatsapp messages</source>
-        <translation>Number to send Whatsapp messages</translation>
+        <source>Number for WhatsApp messages</source>
+        <translation>Number for WhatsApp messages</translation>
     </message>
     <message id="newVersionAvailable">
         <source>New version</source>
@@ -260,8 +260,8 @@
         <translation>News body</translation>
     </message>
     <message id="newsItems">
-        <source>Items related</source>
-        <translation>Items related</translation>
+        <source>Related items</source>
+        <translation>Related items</translation>
     </message>
     <message id="documentPage">
         <source>Documents</source>
@@ -276,20 +276,20 @@
         <translation>Change password</translation>
     </message>
     <message id="logout">
-        <source>Logout</source>
-        <translation>Logout</translation>
+        <source>Sign out</source>
+        <translation>Sign out</translation>
     </message>
     <message id="logoutWarningMessage">
-        <source>Logout will erase all data. Are you sure?</source>
-        <translation>Logout will erase all data. Are you sure?</translation>
+        <source>You will be signed out. Wishlists not yet sent stay on this computer until you sign in again. Continue?</source>
+        <translation>You will be signed out. Wishlists not yet sent stay on this computer until you sign in again. Continue?</translation>
     </message>
     <message id="eraseAccountRequest">
-        <source>Erase account request</source>
-        <translation>Erase account request</translation>
+        <source>Request account deletion</source>
+        <translation>Request account deletion</translation>
     </message>
     <message id="eraseAccountRequestMessage">
-        <source>By continuing, he user will be deleted from the Veltra portal, with all related associated data. Continue?</source>
-        <translation>By continuing, he user will be deleted from the Veltra portal, with all related associated data. Continue?</translation>
+        <source>By continuing, the user will be deleted from the Veltra portal, with all associated data. Continue?</source>
+        <translation>By continuing, the user will be deleted from the Veltra portal, with all associated data. Continue?</translation>
     </message>
     <message id="changePasswordButtonLabel">
         <source>Change password</source>
@@ -308,16 +308,16 @@
         <translation>Confirm password</translation>
     </message>
     <message id="changePasswordErrorOldPassword">
-        <source>Old password not match the one in use.</source>
-        <translation>Old password not match the one in use.</translation>
+        <source>The old password does not match the one in use.</source>
+        <translation>The old password does not match the one in use.</translation>
     </message>
     <message id="changePasswordErrorNewPasswordEqual">
-        <source>New password is equal to old password.</source>
-        <translation>New password is equal to old password.</translation>
+        <source>The new password is the same as the old one.</source>
+        <translation>The new password is the same as the old one.</translation>
     </message>
     <message id="changePasswordErrorConfirmPassword">
-        <source>Confirm password not match the new password.</source>
-        <translation>Confirm password not match the new password.</translation>
+        <source>The confirmed password does not match the new password.</source>
+        <translation>The confirmed password does not match the new password.</translation>
     </message>
     <message id="changePasswordDoneTitle">
         <source>Password changed</source>
@@ -364,8 +364,8 @@
         <translation>PDF Brand list</translation>
     </message>
     <message id="wishlistChart">
-        <source>Chart</source>
-        <translation>Chart</translation>
+        <source>Cart</source>
+        <translation>Cart</translation>
     </message>
     <message id="wishlistNote">
         <source>Note</source>
@@ -380,8 +380,8 @@
         <translation>Checkout</translation>
     </message>
     <message id="wishlistChartCheckoutMessage">
-        <source>What do you want to do? Finalize and send the wishlist or save for further changes?</source>
-        <translation>What do you want to do? Finalize and send the wishlist or save for further changes?</translation>
+        <source>What do you want to do? Finalize and send the wishlist, or save it for further changes?</source>
+        <translation>What do you want to do? Finalize and send the wishlist, or save it for further changes?</translation>
     </message>
     <message id="wishlistChartCheckoutFinalize">
         <source>Finalize</source>
@@ -408,8 +408,8 @@
         <translation>Reset</translation>
     </message>
     <message id="wishlistItemFilterContains">
-        <source>Contain</source>
-        <translation>Contain</translation>
+        <source>Contains</source>
+        <translation>Contains</translation>
     </message>
     <message id="wishlistItemFilterStartsWith">
         <source>Starts with</source>
@@ -444,16 +444,16 @@
         <translation>Custom item quantity</translation>
     </message>
     <message id="atLeastOneFieldCustomItem">
-        <source>At least one field is mandatory between &apos;Custom item code&apos; and &apos;Custom item name&apos;.</source>
-        <translation>At least one field is mandatory between &apos;Custom item code&apos; and &apos;Custom item name&apos;.</translation>
+        <source>At least one of &apos;Custom item code&apos; and &apos;Custom item name&apos; is required.</source>
+        <translation>At least one of &apos;Custom item code&apos; and &apos;Custom item name&apos; is required.</translation>
     </message>
     <message id="fieldMandatoryCustomItem">
-        <source>Field mandatory.</source>
-        <translation>Field mandatory.</translation>
+        <source>This field is required.</source>
+        <translation>This field is required.</translation>
     </message>
     <message id="itemSaveAlert">
-        <source>Would you like to save the changes, remain or quit without save?</source>
-        <translation>Would you like to save the changes, remain or quit without save?</translation>
+        <source>Would you like to save the changes, remain or quit without saving?</source>
+        <translation>Would you like to save the changes, remain or quit without saving?</translation>
     </message>
     <message id="itemSaveButton">
         <source>Save</source>
@@ -464,8 +464,8 @@
         <translation>Remain</translation>
     </message>
     <message id="itemQuitWithoutSave">
-        <source>Quit without save</source>
-        <translation>Quit without save</translation>
+        <source>Quit without saving</source>
+        <translation>Quit without saving</translation>
     </message>
     <message id="uploadPhotoMethod">
         <source>Select a method</source>

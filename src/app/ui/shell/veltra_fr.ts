@@ -13,7 +13,7 @@
     </message>
     <message id="alertDialogCancel">
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Annuler</translation>
     </message>
     <message id="close">
         <source>Close</source>
@@ -25,14 +25,14 @@
     </message>
     <message id="pageEmpty">
         <source>Nothing to show.</source>
-        <translation>Rien a montrer...</translation>
+        <translation>Rien à afficher.</translation>
     </message>
     <message id="fieldMandatory">
-        <source>Field mandatory.</source>
+        <source>This field is required.</source>
         <translation>Champ obligatoire.</translation>
     </message>
     <message id="invalidCredential">
-        <source>Invalid credential.</source>
+        <source>Invalid credentials.</source>
         <translation>Identifiants invalides.</translation>
     </message>
     <message id="itemPage">
@@ -40,20 +40,20 @@
         <translation>Articles</translation>
     </message>
     <message id="loadingDownloadItem">
-        <source>Download items...</source>
-        <translation>Download articles...</translation>
+        <source>Downloading items...</source>
+        <translation>Téléchargement des articles...</translation>
     </message>
     <message id="loadingDownloadPdf">
-        <source>Download pdf...</source>
-        <translation>Download pdf...</translation>
+        <source>Downloading PDF...</source>
+        <translation>Téléchargement du PDF...</translation>
     </message>
     <message id="loadingParsePdf">
-        <source>Parse pdf...</source>
-        <translation>Parse pdf...</translation>
+        <source>Reading PDF...</source>
+        <translation>Lecture du PDF...</translation>
     </message>
     <message id="mailCopied">
-        <source>Mail copied</source>
-        <translation>E-mail copié</translation>
+        <source>Email address copied</source>
+        <translation>Adresse e-mail copiée</translation>
     </message>
     <message id="splashTitle">
         <source>VELTRA</source>
@@ -61,7 +61,7 @@
     </message>
     <message id="splashSubTitle">
         <source>Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali</source>
-        <translation>Veltra s.r.l. pieces de rechange et accessoires pour machines a coudre industrielles</translation>
+        <translation>Veltra s.r.l. pièces de rechange et accessoires pour machines à coudre industrielles</translation>
     </message>
     <message id="signIn">
         <source>Sign In</source>
@@ -92,7 +92,7 @@
         <translation>Créez votre compte</translation>
     </message>
     <message id="profileRecoveryPassword">
-        <source>Recovery password</source>
+        <source>Recover password</source>
         <translation>Récupération du mot de passe</translation>
     </message>
     <message id="signInRecoveryPasswordTitle">
@@ -100,8 +100,8 @@
         <translation>Mot de passe oublié?</translation>
     </message>
     <message id="signInRecoveryPasswordMessage">
-        <source>We will send you a password to the email used during registration.</source>
-        <translation>Nous vous enverrons un nouveau password a l’email utilisee en phase d’enregistrement.</translation>
+        <source>We will send a new password to the email address you registered with.</source>
+        <translation>Nous vous enverrons un nouveau mot de passe à l’adresse e-mail utilisée lors de l’inscription.</translation>
     </message>
     <message id="signInRecoveryPasswordReturnTitle">
         <source>Perfect!</source>
@@ -109,10 +109,10 @@
     </message>
     <message id="signInRecoveryPasswordReturnMessage">
         <source>We have sent you a new password.</source>
-        <translation>Nous vous avons envoye un nouveau password.</translation>
+        <translation>Nous vous avons envoyé un nouveau mot de passe.</translation>
     </message>
     <message id="singUp">
-        <source>Sing Up</source>
+        <source>Sign Up</source>
         <translation>S’inscrire</translation>
     </message>
     <message id="signUpWelcome">
@@ -120,7 +120,7 @@
         <translation>Bienvenue!</translation>
     </message>
     <message id="signUpSubTitle">
-        <source>SignUp to access</source>
+        <source>Sign up to access</source>
         <translation>Inscrivez-vous pour accéder</translation>
     </message>
     <message id="signUpCardBusiness">
@@ -140,7 +140,7 @@
         <translation>Nom du représentant légal</translation>
     </message>
     <message id="signUpVatCode">
-        <source>Vat Code</source>
+        <source>VAT Number</source>
         <translation>Numéro de TVA</translation>
     </message>
     <message id="signUpCardLocation">
@@ -164,8 +164,8 @@
         <translation>Code postal</translation>
     </message>
     <message id="signUpCardContact">
-        <source>Business contact</source>
-        <translation>Contacts de l’entreprise</translation>
+        <source>Business contact details</source>
+        <translation>Coordonnées de l’entreprise</translation>
     </message>
     <message id="signUpEmail">
         <source>Email</source>
@@ -180,7 +180,7 @@
         <translation>Portable</translation>
     </message>
     <message id="signUpCardCredential">
-        <source>SignIn credentials</source>
+        <source>Sign-in credentials</source>
         <translation>Identifiants de connexion</translation>
     </message>
     <message id="signUpPassword">
@@ -193,31 +193,31 @@
     </message>
     <message id="passwordLengthError">
         <source>Password must be at least 8 characters.</source>
-        <translation>Mot de passe doit être d&apos;au moins 8 caractères.</translation>
+        <translation>Le mot de passe doit contenir au moins 8 caractères.</translation>
     </message>
     <message id="passwordNotMatch">
-        <source>Password not match.</source>
-        <translation>Password ne correspond pas.</translation>
+        <source>Passwords do not match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
     </message>
     <message id="signUpDoneTitle">
         <source>Done!</source>
-        <translation>Fait!</translation>
+        <translation>Terminé!</translation>
     </message>
     <message id="signUpDoneMessage">
-        <source>Your registration has been taken care of. Soon you will receive an email of successful creation of the account.</source>
-        <translation>Votre inscription a ete prise en compte. Vous arrivera vite une mail d’enregistrement et creation du compte.</translation>
+        <source>Your registration has been received. You will soon receive an email confirming that your account has been created.</source>
+        <translation>Votre inscription a été prise en compte. Vous recevrez bientôt un e-mail confirmant la création de votre compte.</translation>
     </message>
     <message id="homePage">
         <source>Home</source>
         <translation>Accueil</translation>
     </message>
     <message id="homePageWishlistOpened">
-        <source>Wishlist not synced</source>
+        <source>Wishlists not synced</source>
         <translation>Wishlists non synchronisées</translation>
     </message>
     <message id="homePageDocumentNew">
-        <source>New document</source>
-        <translation>Nouveau document</translation>
+        <source>New documents</source>
+        <translation>Nouveaux documents</translation>
     </message>
     <message id="homePageContactNumber">
         <source>Contact</source>
@@ -228,8 +228,8 @@
         <translation>Numéro à appeler</translation>
     </message>
     <message id="numberToSendWhatsapp">
-        <source>Number to send Whatsapp messages</source>
-        <translation>Numéro pour les messages Whatsapp</translation>
+        <source>Number for WhatsApp messages</source>
+        <translation>Numéro pour les messages WhatsApp</translation>
     </message>
     <message id="newVersionAvailable">
         <source>New version</source>
@@ -237,7 +237,7 @@
     </message>
     <message id="newVersionAvailableMessage">
         <source>New version available for the Veltra app</source>
-        <translation>Nouvelle version disponible pour l&apos;application Veltra</translation>
+        <translation>Nouvelle version disponible pour l’application Veltra</translation>
     </message>
     <message id="downloadNewVersionApp">
         <source>Download new version</source>
@@ -260,7 +260,7 @@
         <translation>Texte de l’actualité</translation>
     </message>
     <message id="newsItems">
-        <source>Items related</source>
+        <source>Related items</source>
         <translation>Articles associés</translation>
     </message>
     <message id="documentPage">
@@ -276,20 +276,20 @@
         <translation>Changer le mot de passe</translation>
     </message>
     <message id="logout">
-        <source>Logout</source>
+        <source>Sign out</source>
         <translation>Déconnexion</translation>
     </message>
     <message id="logoutWarningMessage">
-        <source>Logout will erase all data. Are you sure?</source>
-        <translation>En Effectuant le logout tout les donnees seront sopprimees. Continuer?</translation>
+        <source>You will be signed out. Wishlists not yet sent stay on this computer until you sign in again. Continue?</source>
+        <translation>Votre session va être fermée. Les wishlists non encore envoyées restent sur cet ordinateur jusqu’à votre prochaine connexion. Continuer?</translation>
     </message>
     <message id="eraseAccountRequest">
-        <source>Erase account request</source>
+        <source>Request account deletion</source>
         <translation>Demande de suppression du compte</translation>
     </message>
     <message id="eraseAccountRequestMessage">
-        <source>By continuing, he user will be deleted from the Veltra portal, with all related associated data. Continue?</source>
-        <translation>En continuant, l&apos;utilisateur sera supprimé du portail Veltra, avec toutes les données associées associées. Continuer?</translation>
+        <source>By continuing, the user will be deleted from the Veltra portal, with all associated data. Continue?</source>
+        <translation>En continuant, l’utilisateur sera supprimé du portail Veltra, avec toutes les données associées. Continuer?</translation>
     </message>
     <message id="changePasswordButtonLabel">
         <source>Change password</source>
@@ -308,24 +308,24 @@
         <translation>Confirmer le mot de passe</translation>
     </message>
     <message id="changePasswordErrorOldPassword">
-        <source>Old password not match the one in use.</source>
-        <translation>Le vieux password ne correspond pas a l’utilisation.</translation>
+        <source>The old password does not match the one in use.</source>
+        <translation>L’ancien mot de passe ne correspond pas à celui utilisé actuellement.</translation>
     </message>
     <message id="changePasswordErrorNewPasswordEqual">
-        <source>New password is equal to old password.</source>
-        <translation>Le nouveau password est identique a l’ancienne.</translation>
+        <source>The new password is the same as the old one.</source>
+        <translation>Le nouveau mot de passe est identique à l’ancien.</translation>
     </message>
     <message id="changePasswordErrorConfirmPassword">
-        <source>Confirm password not match the new password.</source>
-        <translation>Confirmation password ne correspond pas avec le nouveai password.</translation>
+        <source>The confirmed password does not match the new password.</source>
+        <translation>La confirmation ne correspond pas au nouveau mot de passe.</translation>
     </message>
     <message id="changePasswordDoneTitle">
         <source>Password changed</source>
-        <translation>Password changee</translation>
+        <translation>Mot de passe modifié</translation>
     </message>
     <message id="changePasswordDoneMessage">
         <source>Your password has been changed.</source>
-        <translation>Votre password a ete modifiee.</translation>
+        <translation>Votre mot de passe a été modifié.</translation>
     </message>
     <message id="wishlistPage">
         <source>Wishlist</source>
@@ -341,7 +341,7 @@
     </message>
     <message id="deleteWishlist">
         <source>Do you want to delete the wishlist?</source>
-        <translation>Voulez-vous supprimer wishlist?</translation>
+        <translation>Voulez-vous supprimer la wishlist?</translation>
     </message>
     <message id="wishlistBrandPage">
         <source>Brand</source>
@@ -364,7 +364,7 @@
         <translation>Liste PDF des marques</translation>
     </message>
     <message id="wishlistChart">
-        <source>Chart</source>
+        <source>Cart</source>
         <translation>Panier</translation>
     </message>
     <message id="wishlistNote">
@@ -380,8 +380,8 @@
         <translation>Validation</translation>
     </message>
     <message id="wishlistChartCheckoutMessage">
-        <source>What do you want to do? Finalize and send the wishlist or save for further changes?</source>
-        <translation>Que vas-tu faire? Finaliser et envoyer le wishlist ou enregistrer pour autres modifications?</translation>
+        <source>What do you want to do? Finalize and send the wishlist, or save it for further changes?</source>
+        <translation>Que voulez-vous faire? Finaliser et envoyer la wishlist, ou l’enregistrer pour d’autres modifications?</translation>
     </message>
     <message id="wishlistChartCheckoutFinalize">
         <source>Finalize</source>
@@ -408,7 +408,7 @@
         <translation>Réinitialiser</translation>
     </message>
     <message id="wishlistItemFilterContains">
-        <source>Contain</source>
+        <source>Contains</source>
         <translation>Contient</translation>
     </message>
     <message id="wishlistItemFilterStartsWith">
@@ -425,7 +425,7 @@
     </message>
     <message id="alertDialogRemoveItem">
         <source>If you proceed, the item will be removed from the wishlist.</source>
-        <translation>Si vous continuez l&apos;element sera supprime de votre panier.</translation>
+        <translation>Si vous continuez, l’article sera supprimé de votre panier.</translation>
     </message>
     <message id="wishlistCustomItemPage">
         <source>Custom item</source>
@@ -433,26 +433,26 @@
     </message>
     <message id="wishlistCustomItemCode">
         <source>Custom item code</source>
-        <translation>Numéro article</translation>
+        <translation>Numéro d’article</translation>
     </message>
     <message id="wishlistCustomItemName">
         <source>Custom item name</source>
-        <translation>Description article</translation>
+        <translation>Description de l’article</translation>
     </message>
     <message id="wishlistCustomItemQuantity">
         <source>Custom item quantity</source>
-        <translation>Quantité article</translation>
+        <translation>Quantité de l’article</translation>
     </message>
     <message id="atLeastOneFieldCustomItem">
-        <source>At least one field is mandatory between &apos;Custom item code&apos; and &apos;Custom item name&apos;.</source>
-        <translation>Au moins un champ est obligatoire entre &apos;Numero article&apos; et &apos;Description article&apos;.</translation>
+        <source>At least one of &apos;Custom item code&apos; and &apos;Custom item name&apos; is required.</source>
+        <translation>Au moins un des champs « Numéro d’article » et « Description de l’article » est obligatoire.</translation>
     </message>
     <message id="fieldMandatoryCustomItem">
-        <source>Field mandatory.</source>
+        <source>This field is required.</source>
         <translation>Champ obligatoire.</translation>
     </message>
     <message id="itemSaveAlert">
-        <source>Would you like to save the changes, remain or quit without save?</source>
+        <source>Would you like to save the changes, remain or quit without saving?</source>
         <translation>Voulez-vous enregistrer les modifications, rester ou quitter sans enregistrer?</translation>
     </message>
     <message id="itemSaveButton">
@@ -464,7 +464,7 @@
         <translation>Rester</translation>
     </message>
     <message id="itemQuitWithoutSave">
-        <source>Quit without save</source>
+        <source>Quit without saving</source>
         <translation>Quitter sans enregistrer</translation>
     </message>
     <message id="uploadPhotoMethod">

@@ -28,11 +28,11 @@
         <translation>Niente da mostrare...</translation>
     </message>
     <message id="fieldMandatory">
-        <source>Field mandatory.</source>
+        <source>This field is required.</source>
         <translation>Campo obbligatorio.</translation>
     </message>
     <message id="invalidCredential">
-        <source>Invalid credential.</source>
+        <source>Invalid credentials.</source>
         <translation>Credenziali invalide.</translation>
     </message>
     <message id="itemPage">
@@ -40,19 +40,19 @@
         <translation>Articoli</translation>
     </message>
     <message id="loadingDownloadItem">
-        <source>Download items...</source>
+        <source>Downloading items...</source>
         <translation>Download articoli...</translation>
     </message>
     <message id="loadingDownloadPdf">
-        <source>Download pdf...</source>
+        <source>Downloading PDF...</source>
         <translation>Download pdf...</translation>
     </message>
     <message id="loadingParsePdf">
-        <source>Parse pdf...</source>
+        <source>Reading PDF...</source>
         <translation>Parse pdf...</translation>
     </message>
     <message id="mailCopied">
-        <source>Mail copied</source>
+        <source>Email address copied</source>
         <translation>Mail copiata</translation>
     </message>
     <message id="splashTitle">
@@ -92,7 +92,7 @@
         <translation>Crea il tuo account</translation>
     </message>
     <message id="profileRecoveryPassword">
-        <source>Recovery password</source>
+        <source>Recover password</source>
         <translation>Recupero password</translation>
     </message>
     <message id="signInRecoveryPasswordTitle">
@@ -100,7 +100,7 @@
         <translation>Password dimenticata?</translation>
     </message>
     <message id="signInRecoveryPasswordMessage">
-        <source>We will send you a password to the email used during registration.</source>
+        <source>We will send a new password to the email address you registered with.</source>
         <translation>Invieremo una nuova password alla mail usata in fase di registrazione.</translation>
     </message>
     <message id="signInRecoveryPasswordReturnTitle">
@@ -112,7 +112,7 @@
         <translation>Ti abbiamo inviato una nuova password.</translation>
     </message>
     <message id="singUp">
-        <source>Sing Up</source>
+        <source>Sign Up</source>
         <translation>Registrati</translation>
     </message>
     <message id="signUpWelcome">
@@ -120,7 +120,7 @@
         <translation>Benvenuto!</translation>
     </message>
     <message id="signUpSubTitle">
-        <source>SignUp to access</source>
+        <source>Sign up to access</source>
         <translation>Registrati per accedere</translation>
     </message>
     <message id="signUpCardBusiness">
@@ -140,7 +140,7 @@
         <translation>Cognome del legale rappresentante</translation>
     </message>
     <message id="signUpVatCode">
-        <source>Vat Code</source>
+        <source>VAT Number</source>
         <translation>Partita IVA</translation>
     </message>
     <message id="signUpCardLocation">
@@ -164,7 +164,7 @@
         <translation>CAP</translation>
     </message>
     <message id="signUpCardContact">
-        <source>Business contact</source>
+        <source>Business contact details</source>
         <translation>Contatti aziendali</translation>
     </message>
     <message id="signUpEmail">
@@ -180,7 +180,7 @@
         <translation>Cellulare</translation>
     </message>
     <message id="signUpCardCredential">
-        <source>SignIn credentials</source>
+        <source>Sign-in credentials</source>
         <translation>Credenziali di accesso</translation>
     </message>
     <message id="signUpPassword">
@@ -196,7 +196,7 @@
         <translation>La password deve essere lunga almeno 8 caratteri.</translation>
     </message>
     <message id="passwordNotMatch">
-        <source>Password not match.</source>
+        <source>Passwords do not match.</source>
         <translation>La password non coincide.</translation>
     </message>
     <message id="signUpDoneTitle">
@@ -204,7 +204,7 @@
         <translation>Fatto!</translation>
     </message>
     <message id="signUpDoneMessage">
-        <source>Your registration has been taken care of. Soon you will receive an email of successful creation of the account.</source>
+        <source>Your registration has been received. You will soon receive an email confirming that your account has been created.</source>
         <translation>La tua registrazione è stata presa in carico. Presto ti arriverà una mail di avvenuta creazione dell&apos;account.</translation>
     </message>
     <message id="homePage">
@@ -212,11 +212,11 @@
         <translation>Home</translation>
     </message>
     <message id="homePageWishlistOpened">
-        <source>Wishlist not synced</source>
+        <source>Wishlists not synced</source>
         <translation>Wishlist non sincronizzate</translation>
     </message>
     <message id="homePageDocumentNew">
-        <source>New document</source>
+        <source>New documents</source>
         <translation>Nuovo documento</translation>
     </message>
     <message id="homePageContactNumber">
@@ -228,7 +228,7 @@
         <translation>Numero da chiamare</translation>
     </message>
     <message id="numberToSendWhatsapp">
-        <source>Number to send Whatsapp messages</source>
+        <source>Number for WhatsApp messages</source>
         <translation>Numero per i messaggi Whatsapp</translation>
     </message>
     <message id="newVersionAvailable">
@@ -260,7 +260,7 @@
         <translation>Testo news</translation>
     </message>
     <message id="newsItems">
-        <source>Items related</source>
+        <source>Related items</source>
         <translation>Articoli correlati</translation>
     </message>
     <message id="documentPage">
@@ -276,19 +276,19 @@
         <translation>Cambia password</translation>
     </message>
     <message id="logout">
-        <source>Logout</source>
+        <source>Sign out</source>
         <translation>Esci</translation>
     </message>
     <message id="logoutWarningMessage">
-        <source>Logout will erase all data. Are you sure?</source>
-        <translation>Effettuando il logout verranno cancellati tutti i dati. Proseguire?</translation>
+        <source>You will be signed out. Wishlists not yet sent stay on this computer until you sign in again. Continue?</source>
+        <translation>La sessione verrà chiusa. Le wishlist non ancora inviate restano su questo computer fino al prossimo accesso. Proseguire?</translation>
     </message>
     <message id="eraseAccountRequest">
-        <source>Erase account request</source>
+        <source>Request account deletion</source>
         <translation>Richiesta di cancellazione account</translation>
     </message>
     <message id="eraseAccountRequestMessage">
-        <source>By continuing, he user will be deleted from the Veltra portal, with all related associated data. Continue?</source>
+        <source>By continuing, the user will be deleted from the Veltra portal, with all associated data. Continue?</source>
         <translation>Proseguendo verrà eliminato l&apos;utente dal portale Veltra, con tutti i relativi dati associati. Proseguire?</translation>
     </message>
     <message id="changePasswordButtonLabel">
@@ -308,15 +308,15 @@
         <translation>Conferma password</translation>
     </message>
     <message id="changePasswordErrorOldPassword">
-        <source>Old password not match the one in use.</source>
+        <source>The old password does not match the one in use.</source>
         <translation>La vecchia password non coincide con quella in uso.</translation>
     </message>
     <message id="changePasswordErrorNewPasswordEqual">
-        <source>New password is equal to old password.</source>
+        <source>The new password is the same as the old one.</source>
         <translation>La nuova password è uguale a quella vecchia.</translation>
     </message>
     <message id="changePasswordErrorConfirmPassword">
-        <source>Confirm password not match the new password.</source>
+        <source>The confirmed password does not match the new password.</source>
         <translation>Conferma password non coincide con la nuova password.</translation>
     </message>
     <message id="changePasswordDoneTitle">
@@ -364,7 +364,7 @@
         <translation>Elenco PDF dei marchi</translation>
     </message>
     <message id="wishlistChart">
-        <source>Chart</source>
+        <source>Cart</source>
         <translation>Carrello</translation>
     </message>
     <message id="wishlistNote">
@@ -380,7 +380,7 @@
         <translation>Checkout</translation>
     </message>
     <message id="wishlistChartCheckoutMessage">
-        <source>What do you want to do? Finalize and send the wishlist or save for further changes?</source>
+        <source>What do you want to do? Finalize and send the wishlist, or save it for further changes?</source>
         <translation>Cosa vuoi fare? Finalizzare ed inviare la wishlist o salvare per ulteriori modifiche?</translation>
     </message>
     <message id="wishlistChartCheckoutFinalize">
@@ -408,7 +408,7 @@
         <translation>Azzera</translation>
     </message>
     <message id="wishlistItemFilterContains">
-        <source>Contain</source>
+        <source>Contains</source>
         <translation>Contiene</translation>
     </message>
     <message id="wishlistItemFilterStartsWith">
@@ -444,15 +444,15 @@
         <translation>Quantità articolo</translation>
     </message>
     <message id="atLeastOneFieldCustomItem">
-        <source>At least one field is mandatory between &apos;Custom item code&apos; and &apos;Custom item name&apos;.</source>
+        <source>At least one of &apos;Custom item code&apos; and &apos;Custom item name&apos; is required.</source>
         <translation>Almeno un campo è obbligatorio tra &apos;Codice articolo&apos; e &apos;Descrizione articolo&apos;.</translation>
     </message>
     <message id="fieldMandatoryCustomItem">
-        <source>Field mandatory.</source>
+        <source>This field is required.</source>
         <translation>Campo obbligatorio.</translation>
     </message>
     <message id="itemSaveAlert">
-        <source>Would you like to save the changes, remain or quit without save?</source>
+        <source>Would you like to save the changes, remain or quit without saving?</source>
         <translation>Vuoi salvare le modifiche, rimanere o uscire senza salvare?</translation>
     </message>
     <message id="itemSaveButton">
@@ -464,7 +464,7 @@
         <translation>Rimani</translation>
     </message>
     <message id="itemQuitWithoutSave">
-        <source>Quit without save</source>
+        <source>Quit without saving</source>
         <translation>Esci senza salvare</translation>
     </message>
     <message id="uploadPhotoMethod">

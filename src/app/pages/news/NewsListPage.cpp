@@ -1,0 +1,117 @@
+#include "pages/news/NewsListPage.h"
+
+#include "content/NewsProvider.h"
+#include "core/DetachedTask.h"
+#include "pages/chrome/AppBottomNavigation.h"
+#include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/PageLayout.h"
+#include "pages/chrome/PageScaffold.h"
+#include "pages/news/CardGridKeyNavigation.h"
+#include "repository/Repository.h"
+#include "ui/kit/AppCard.h"
+#include "ui/kit/AppEmptyState.h"
+#include "ui/kit/AppPageBackground.h"
+#include "ui/kit/BusyIndicator.h"
+#include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/RouteArgs.h"
+#include "ui/shell/Translate.h"
+
+#include <QGridLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr qreal maxTileWidth = 240;
+constexpr qreal tileAspectRatio = 1.0;
+
+QWidget* centredBusyIndicator()
+{
+    auto* holder = new QWidget;
+    auto* layout = new QGridLayout(holder);
+    layout->addWidget(new BusyIndicator, 0, 0, Qt::AlignCenter);
+    return holder;
+}
+
+} // namespace
+
+NewsListPage::NewsListPage(QWidget* parent)
+    : Page(parent)
+{
+    setObjectName(QStringLiteral("NewsListRoute"));
+    rebuild();
+}
+
+void NewsListPage::sortNewestFirst(Posts& posts)
+{
+    std::stable_sort(posts.begin(), posts.end(),
+        [](const auto& left, const auto& right) { return left->newsDate > right->newsDate; });
+}
+
+QWidget* NewsListPage::build()
+{
+    auto* background = new AppPageBackground(buildBody(), QMargins(16, 8, 16, 20), false, false);
+    return new PageScaffold(new AppTopBar(l10n::tr("newsPage"), AppTopBar::Leading::None), background,
+        new AppBottomNavigation(RouteName::NewsList));
+}
+
+QWidget* NewsListPage::buildBody()
+{
+    m_grid = nullptr;
+    if (m_loading)
+        return centredBusyIndicator();
+    if (m_news.empty()) {
+        auto* empty = new AppEmptyState(l10n::tr("pageEmpty"), AppIcons::article);
+        empty->setObjectName(QStringLiteral("newsEmpty"));
+        return empty;
+    }
+    return PageLayout::scrolling(buildGrid());
+}
+
+QWidget* NewsListPage::buildGrid()
+{
+    m_grid = new ResponsiveCardGrid(
+        buildResponsiveCardGridDelegate(maxTileWidth, { .childAspectRatio = tileAspectRatio }));
+    m_grid->setObjectName(QStringLiteral("newsGrid"));
+    for (const std::shared_ptr<NewsModel>& post : m_news) {
+        auto open
+            = [this, post] { AppRouter::of(this).push(AppRoute(NewsDetailRouteArgs { .newsModel = post })); };
+        auto* card = new AppCard(std::move(open), post->imageUrl, post->title);
+        card->setObjectName(QStringLiteral("newsCard"));
+        m_grid->addTile(card);
+    }
+    new CardGridKeyNavigation(m_grid);
+    return m_grid;
+}
+
+void NewsListPage::afterFirstFrame()
+{
+    runDetached(loadNews(), "Loading the news");
+}
+
+QCoro::Task<> NewsListPage::loadNews()
+{
+    std::optional<Posts> posts = co_await runOperation(fetchSortedNews());
+    if (!posts)
+        co_return;
+    m_news = std::move(*posts);
+    rebuild();
+}
+
+QCoro::Task<NewsListPage::Posts> NewsListPage::fetchSortedNews() const
+{
+    const Repository& container = repository();
+    const NewsProvider provider(
+        container.httpClient, container.newsRepository, container.newsDatabaseRepository);
+    Posts posts = co_await provider.getNews();
+    sortNewestFirst(posts);
+    co_return posts;
+}
+
+void NewsListPage::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    rebuild();
+}

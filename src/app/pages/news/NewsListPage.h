@@ -1,0 +1,43 @@
+#pragma once
+
+#include "entity/NewsModel.h"
+#include "pages/chrome/Page.h"
+
+#include <QCoroTask>
+#include <memory>
+#include <vector>
+
+class ResponsiveCardGrid;
+
+// The news tab: every post as a picture card, newest first. The posts load once per opening,
+// after the first frame; a failed load shows its reason in the snack bar and keeps what the page
+// showed. A card (clicked, or Enter on it; the arrow keys move between cards) opens the post.
+class NewsListPage : public Page
+{
+    Q_OBJECT
+
+public:
+    using Posts = std::vector<std::shared_ptr<NewsModel>>;
+
+    explicit NewsListPage(QWidget* parent = nullptr);
+
+    // Orders the posts by publication date, newest first; equal dates keep their order.
+    static void sortNewestFirst(Posts& posts);
+
+    ResponsiveCardGrid* grid() const { return m_grid; }
+
+protected:
+    QWidget* build() override;
+    void afterFirstFrame() override;
+    void setLoading(bool loading) override;
+
+private:
+    QWidget* buildBody();
+    QWidget* buildGrid();
+    QCoro::Task<> loadNews();
+    QCoro::Task<Posts> fetchSortedNews() const;
+
+    Posts m_news;
+    bool m_loading = true;
+    ResponsiveCardGrid* m_grid = nullptr;
+};

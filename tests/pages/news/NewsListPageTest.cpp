@@ -1,0 +1,146 @@
+// The news tab against the real portal: the order of the posts, the empty and failed loads, and
+// opening a post by mouse and by keyboard.
+
+#include "pages/news/NewsListPage.h"
+
+#include "ClientFixture.h"
+#include "NewsScript.h"
+#include "PageTestWindow.h"
+#include "PortalProcess.h"
+#include "ui/kit/AppCard.h"
+#include "ui/kit/AppEmptyState.h"
+#include "ui/kit/ResponsiveCardGrid.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList cardTitles(PageTestWindow& window)
+{
+    QStringList titles;
+    auto* grid = window.find<ResponsiveCardGrid>(u"newsGrid"_s);
+    for (int index = 0; grid && index < grid->tileCount(); ++index)
+        titles.append(static_cast<AppCard*>(grid->tileAt(index))->title());
+    return titles;
+}
+
+nlohmann::json threePosts()
+{
+    return { NewsScript::post(u"post-1"_s, u"First of March"_s, u"2026-03-01T09:00:00Z"_s),
+        NewsScript::post(u"post-3"_s, u"Third of March"_s, u"2026-03-03T09:00:00Z"_s),
+        NewsScript::post(u"post-2"_s, u"Second of March"_s, u"2026-03-02T09:00:00Z"_s) };
+}
+
+} // namespace
+
+class NewsListPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void showsNewestFirst();
+    void withoutPostsShowsTheEmptyState();
+    void failedLoadShowsTheReasonAndKeepsTheList();
+    void clickOpensThePost();
+    void arrowKeysMoveAndEnterOpens();
+
+private:
+    PortalProcess m_portal;
+    std::unique_ptr<ClientFixture> m_client;
+};
+
+void NewsListPageTest::initTestCase()
+{
+    QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
+}
+
+void NewsListPageTest::init()
+{
+    m_portal.clearFaults();
+    m_client = std::make_unique<ClientFixture>(m_portal);
+    m_client->openStore();
+    m_client->storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+}
+
+void NewsListPageTest::cleanup()
+{
+    m_client.reset();
+}
+
+void NewsListPageTest::showsNewestFirst()
+{
+    NewsScript::answerPosts(m_portal, threePosts());
+    PageTestWindow window;
+    QVERIFY(NewsScript::openNewsTab(window));
+
+    QCOMPARE(
+        cardTitles(window), (QStringList { u"Third of March"_s, u"Second of March"_s, u"First of March"_s }));
+}
+
+void NewsListPageTest::withoutPostsShowsTheEmptyState()
+{
+    NewsScript::answerPosts(m_portal, nlohmann::json::array());
+    PageTestWindow window;
+    QVERIFY(NewsScript::openNewsTab(window));
+
+    auto* empty = window.find<AppEmptyState>(u"newsEmpty"_s);
+    QVERIFY(empty);
+    QVERIFY(empty->isVisible());
+    QVERIFY(!window.find<ResponsiveCardGrid>(u"newsGrid"_s));
+}
+
+void NewsListPageTest::failedLoadShowsTheReasonAndKeepsTheList()
+{
+    m_portal.injectFault({ { "endpoint", "getNews" }, { "status", 500 }, { "body", "down" } });
+    PageTestWindow window;
+    QVERIFY(NewsScript::openNewsTab(window));
+
+    QTRY_COMPARE_WITH_TIMEOUT(window.snackBarText(), u"Network error"_s, 30'000);
+    QVERIFY(window.find<AppEmptyState>(u"newsEmpty"_s));
+    QCOMPARE(window.topName(), u"NewsListRoute"_s);
+}
+
+void NewsListPageTest::clickOpensThePost()
+{
+    NewsScript::answerPosts(m_portal, threePosts());
+    PageTestWindow window;
+    QVERIFY(NewsScript::openNewsTab(window));
+
+    auto* grid = window.find<ResponsiveCardGrid>(u"newsGrid"_s);
+    QTest::mouseClick(grid->tileAt(1), Qt::LeftButton);
+
+    QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
+    const auto args = std::get<NewsDetailRouteArgs>(window.router().stack().constLast().route->args());
+    QCOMPARE(args.newsModel->uuid, u"post-2"_s);
+}
+
+void NewsListPageTest::arrowKeysMoveAndEnterOpens()
+{
+    NewsScript::answerPosts(m_portal, threePosts());
+    PageTestWindow window;
+    QVERIFY(NewsScript::openNewsTab(window));
+    auto* grid = window.find<ResponsiveCardGrid>(u"newsGrid"_s);
+    QVERIFY(grid->gridLayout()->currentGeometry().columns >= 3);
+
+    grid->tileAt(0)->setFocus();
+    QTest::keyClick(grid->tileAt(0), Qt::Key_Right);
+    QVERIFY(grid->tileAt(1)->hasFocus());
+    QTest::keyClick(grid->tileAt(1), Qt::Key_Right);
+    QTest::keyClick(grid->tileAt(2), Qt::Key_Right);
+    QVERIFY2(grid->tileAt(2)->hasFocus(), "the last card keeps the focus at the grid's end");
+    QTest::keyClick(grid->tileAt(2), Qt::Key_Left);
+    QVERIFY(grid->tileAt(1)->hasFocus());
+    QTest::keyClick(grid->tileAt(1), Qt::Key_Return);
+
+    QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
+    const auto args = std::get<NewsDetailRouteArgs>(window.router().stack().constLast().route->args());
+    QCOMPARE(args.newsModel->title, u"Second of March"_s);
+}
+
+QTEST_MAIN(NewsListPageTest)
+#include "NewsListPageTest.moc"
