@@ -195,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 120);
+        QCOMPARE(englishTable.size(), 122);
     }
 
     void englishTableHoldsEveryTextExactly()
