@@ -60,6 +60,20 @@ QString errorManagement(std::exception_ptr error) noexcept
     }
 }
 
+bool isServerRefusal(std::exception_ptr error) noexcept
+{
+    if (!error)
+        return false;
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const HttpRequestError& requestError) {
+        const std::optional<HttpAnswer>& answer = requestError.answer();
+        return answer && answer->status >= 400 && answer->status <= 499 && !errorCodeOf(*answer).isEmpty();
+    } catch (...) {
+        return false;
+    }
+}
+
 QString transcodingErrorOstrel(const QString& code)
 {
     struct Row

@@ -146,6 +146,10 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "camera", u"Camera"_s },
     { "gallery", u"Gallery"_s },
     { "deletePhotos", u"Do you want to delete the selected photos?"_s },
+    { "storeUnavailableTitle", u"Nothing will be saved"_s },
+    { "storeUnavailableMessage",
+        u"The local store in %1 could not be opened: %2. The client works on, but nothing you change in this "
+        "run will be saved."_s },
 };
 
 QSet<QString> expectedKeys()
@@ -191,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 120);
+        QCOMPARE(englishTable.size(), 122);
     }
 
     void englishTableHoldsEveryTextExactly()

@@ -483,5 +483,13 @@
         <source>Do you want to delete the selected photos?</source>
         <translation>Do you want to delete the selected photos?</translation>
     </message>
+    <message id="storeUnavailableTitle">
+        <source>Nothing will be saved</source>
+        <translation>Nothing will be saved</translation>
+    </message>
+    <message id="storeUnavailableMessage">
+        <source>The local store in %1 could not be opened: %2. The client works on, but nothing you change in this run will be saved.</source>
+        <translation>The local store in %1 could not be opened: %2. The client works on, but nothing you change in this run will be saved.</translation>
+    </message>
 </context>
 </TS>

@@ -483,5 +483,13 @@
         <source>Do you want to delete the selected photos?</source>
         <translation>Vuoi eliminare le foto selezionate?</translation>
     </message>
+    <message id="storeUnavailableTitle">
+        <source>Nothing will be saved</source>
+        <translation>Nulla verrà salvato</translation>
+    </message>
+    <message id="storeUnavailableMessage">
+        <source>The local store in %1 could not be opened: %2. The client works on, but nothing you change in this run will be saved.</source>
+        <translation>Non è stato possibile aprire l'archivio locale in %1: %2. Il client continua a funzionare, ma nessuna modifica fatta in questa sessione verrà salvata.</translation>
+    </message>
 </context>
 </TS>
