@@ -146,6 +146,10 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "camera", u"Camera"_s },
     { "gallery", u"Gallery"_s },
     { "deletePhotos", u"Do you want to delete the selected photos?"_s },
+    { "newsPictureOpen", u"Open the picture full-screen"_s },
+    { "newsPictureViewer", u"Picture: + and - zoom, the arrow keys move it"_s },
+    { "itemQuantityLess", u"One less"_s },
+    { "itemQuantityMore", u"One more"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -191,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 120);
+        QCOMPARE(englishTable.size(), 124);
     }
 
     void englishTableHoldsEveryTextExactly()

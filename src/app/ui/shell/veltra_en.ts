@@ -483,5 +483,21 @@
         <source>Do you want to delete the selected photos?</source>
         <translation>Do you want to delete the selected photos?</translation>
     </message>
+    <message id="newsPictureOpen">
+        <source>Open the picture full-screen</source>
+        <translation>Open the picture full-screen</translation>
+    </message>
+    <message id="newsPictureViewer">
+        <source>Picture: + and - zoom, the arrow keys move it</source>
+        <translation>Picture: + and - zoom, the arrow keys move it</translation>
+    </message>
+    <message id="itemQuantityLess">
+        <source>One less</source>
+        <translation>One less</translation>
+    </message>
+    <message id="itemQuantityMore">
+        <source>One more</source>
+        <translation>One more</translation>
+    </message>
 </context>
 </TS>

@@ -483,5 +483,21 @@
         <source>Do you want to delete the selected photos?</source>
         <translation>Voulez-vous supprimer les photos sélectionnées?</translation>
     </message>
+    <message id="newsPictureOpen">
+        <source>Open the picture full-screen</source>
+        <translation>Ouvrir l'image en plein écran</translation>
+    </message>
+    <message id="newsPictureViewer">
+        <source>Picture: + and - zoom, the arrow keys move it</source>
+        <translation>Image : + et - pour zoomer, les flèches pour la déplacer</translation>
+    </message>
+    <message id="itemQuantityLess">
+        <source>One less</source>
+        <translation>Un de moins</translation>
+    </message>
+    <message id="itemQuantityMore">
+        <source>One more</source>
+        <translation>Un de plus</translation>
+    </message>
 </context>
 </TS>

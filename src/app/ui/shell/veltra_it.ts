@@ -483,5 +483,21 @@
         <source>Do you want to delete the selected photos?</source>
         <translation>Vuoi eliminare le foto selezionate?</translation>
     </message>
+    <message id="newsPictureOpen">
+        <source>Open the picture full-screen</source>
+        <translation>Apri l'immagine a schermo intero</translation>
+    </message>
+    <message id="newsPictureViewer">
+        <source>Picture: + and - zoom, the arrow keys move it</source>
+        <translation>Immagine: + e - per lo zoom, le frecce per spostarla</translation>
+    </message>
+    <message id="itemQuantityLess">
+        <source>One less</source>
+        <translation>Uno in meno</translation>
+    </message>
+    <message id="itemQuantityMore">
+        <source>One more</source>
+        <translation>Uno in più</translation>
+    </message>
 </context>
 </TS>
