@@ -253,7 +253,10 @@ void NewsDetailPageTest::fullScreenPictureCloses()
     NewsScript::answerPosts(m_portal, nlohmann::json::array({ post }));
     PageTestWindow window;
     QVERIFY(openOnlyPost(window));
-    window.click(u"newsPicture"_s);
+    // Opened from the keyboard, as the mouse does in the test above.
+    auto* picture = window.find<QWidget>(u"newsPicture"_s);
+    picture->setFocus();
+    QTest::keyClick(picture, Qt::Key_Return);
     QTRY_COMPARE(window.topName(), u"dialog"_s);
     auto* viewer = qobject_cast<NewsPictureViewer*>(window.router().top());
     QVERIFY(viewer);
