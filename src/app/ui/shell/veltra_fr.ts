@@ -485,7 +485,7 @@
     </message>
     <message id="newsPictureOpen">
         <source>Open the picture full-screen</source>
-        <translation>Ouvrir l'image en plein écran</translation>
+        <translation>Ouvrir l’image en plein écran</translation>
     </message>
     <message id="newsPictureViewer">
         <source>Picture: + and - zoom, the arrow keys move it</source>

@@ -485,7 +485,7 @@
     </message>
     <message id="newsPictureOpen">
         <source>Open the picture full-screen</source>
-        <translation>Apri l'immagine a schermo intero</translation>
+        <translation>Apri l&apos;immagine a schermo intero</translation>
     </message>
     <message id="newsPictureViewer">
         <source>Picture: + and - zoom, the arrow keys move it</source>
