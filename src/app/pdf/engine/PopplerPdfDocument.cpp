@@ -29,9 +29,9 @@ std::vector<PdfOutlineEntry> outlineEntries(const QVector<Poppler::OutlineItem>&
         // Poppler resolves named destinations here; its page numbers count from 1, 0 for none.
         const QSharedPointer<const Poppler::LinkDestination> destination = item.destination();
         const int pageNumber = destination ? destination->pageNumber() : 0;
-        entries.push_back(PdfOutlineEntry { item.name(),
-            pageNumber >= 1 && pageNumber <= pageCount ? pageNumber - 1 : -1,
-            outlineEntries(item.children(), pageCount) });
+        entries.push_back(
+            PdfOutlineEntry { item.name(), pageNumber >= 1 && pageNumber <= pageCount ? pageNumber - 1 : -1,
+                outlineEntries(item.children(), pageCount) });
     }
     return entries;
 }

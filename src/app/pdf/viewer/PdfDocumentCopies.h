@@ -15,7 +15,8 @@
 class PdfDocumentCopies
 {
 public:
-    PdfDocumentCopies(QByteArray bytes, QString source, std::unique_ptr<PdfDocument> firstCopy, int maxCopies);
+    PdfDocumentCopies(
+        QByteArray bytes, QString source, std::unique_ptr<PdfDocument> firstCopy, int maxCopies);
 
     // Runs `work(const PdfDocument&)` on a borrowed copy; call it on a worker thread only.
     template <typename Work> auto withDocument(Work&& work)

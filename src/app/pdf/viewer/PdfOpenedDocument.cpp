@@ -9,6 +9,7 @@ PdfOpenedDocument PdfOpenedDocument::open(QByteArray bytes, const QString& sourc
     for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex)
         opened.pageSizes.push_back(document->pageSize(pageIndex));
     opened.outline = document->outline();
-    opened.copies = std::make_shared<PdfDocumentCopies>(std::move(bytes), source, std::move(document), maxCopies);
+    opened.copies
+        = std::make_shared<PdfDocumentCopies>(std::move(bytes), source, std::move(document), maxCopies);
     return opened;
 }

@@ -47,9 +47,8 @@ PdfPageLayout::PdfPageLayout(std::vector<QSizeF> pageSizes, PdfPageArrangement a
             m_pageRects.emplace_back(QPointF((bandWidth - shown.width()) / 2, y), shown);
             y += shown.height() + margin;
         } else {
-            m_pageRects.emplace_back(
-                QPointF(double(index) * bandWidth + (bandWidth - shown.width()) / 2,
-                    (bandHeight - shown.height()) / 2),
+            m_pageRects.emplace_back(QPointF(double(index) * bandWidth + (bandWidth - shown.width()) / 2,
+                                         (bandHeight - shown.height()) / 2),
                 shown);
         }
     }

@@ -25,6 +25,8 @@ PdfFindBar::PdfFindBar(const PdfViewerTexts& texts, QWidget* parent)
     , m_field(new QLineEdit(this))
     , m_count(new QLabel(this))
 {
+    m_field->setObjectName(QStringLiteral("findField"));
+    m_count->setObjectName(QStringLiteral("findCount"));
     m_field->setAccessibleName(texts.findField);
     m_field->setPlaceholderText(texts.findField);
     m_field->installEventFilter(this);

@@ -118,9 +118,15 @@ void PdfPageView::setFit(PdfPageFit fit)
         Q_EMIT zoomChanged(m_zoom);
 }
 
+bool PdfPageView::isPageTextRead(int pageIndex) const
+{
+    return m_session && m_session->texts().text(pageIndex);
+}
+
 std::optional<QString> PdfPageView::selectedText() const
 {
-    const PdfPageText* text = m_selection && m_session ? m_session->texts().text(m_selection->pageIndex) : nullptr;
+    const PdfPageText* text
+        = m_selection && m_session ? m_session->texts().text(m_selection->pageIndex) : nullptr;
     if (!text)
         return std::nullopt;
     return text->textBetween(m_selection->anchorWord, m_selection->endWord);
@@ -173,7 +179,8 @@ void PdfPageView::relayout(std::optional<QPointF> anchorInViewport)
     std::optional<std::pair<int, QPointF>> anchorOnPage;
     if (anchorInViewport && m_layout.pageCount() > 0) {
         const QPointF content = contentPoint(*anchorInViewport);
-        const int pageIndex = m_layout.pageAt(content).value_or(m_layout.currentPage(QRectF(content, QSizeF())));
+        const int pageIndex
+            = m_layout.pageAt(content).value_or(m_layout.currentPage(QRectF(content, QSizeF())));
         anchorOnPage = std::pair(pageIndex, m_layout.toPagePoint(pageIndex, content));
     }
     m_layout = PdfPageLayout(m_pageSizes, m_arrangement, m_fit, viewport()->size(), m_zoom);
@@ -184,7 +191,8 @@ void PdfPageView::relayout(std::optional<QPointF> anchorInViewport)
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setPageStep(view.height());
     if (anchorOnPage) {
-        const QPointF moved = m_layout.toContentPoint(anchorOnPage->first, anchorOnPage->second) - *anchorInViewport;
+        const QPointF moved
+            = m_layout.toContentPoint(anchorOnPage->first, anchorOnPage->second) - *anchorInViewport;
         horizontalScrollBar()->setValue(int(std::round(moved.x())));
         verticalScrollBar()->setValue(int(std::round(moved.y())));
     }
@@ -265,7 +273,8 @@ void PdfPageView::acceptRendered(int pageIndex, const QImage& image)
     QImage shown = image;
     shown.setDevicePixelRatio(devicePixelRatioF());
     m_images.insert(pageIndex, shown);
-    viewport()->update(m_layout.pageRect(pageIndex).translated(-shownContentRect().topLeft()).toAlignedRect());
+    viewport()->update(
+        m_layout.pageRect(pageIndex).translated(-shownContentRect().topLeft()).toAlignedRect());
     Q_EMIT pageRendered(pageIndex);
 }
 
@@ -315,7 +324,8 @@ void PdfPageView::paintMarks(QPainter& painter, int pageIndex)
     const QColor selected = withAlpha(palette().color(QPalette::Highlight), 90);
     const auto [first, last] = std::minmax(m_selection->anchorWord, m_selection->endWord);
     for (int word = first; word <= last; ++word)
-        painter.fillRect(m_layout.toContentRect(pageIndex, text->wordBounds(word)).translated(origin), selected);
+        painter.fillRect(
+            m_layout.toContentRect(pageIndex, text->wordBounds(word)).translated(origin), selected);
 }
 
 void PdfPageView::resizeEvent(QResizeEvent* event)

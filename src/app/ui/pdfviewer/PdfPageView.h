@@ -45,6 +45,8 @@ public:
     // Zoom 1 then fits the page's width or the whole page.
     void setFit(PdfPageFit fit);
 
+    // Whether the page's words were read, so that it can be selected and searched.
+    bool isPageTextRead(int pageIndex) const;
     std::optional<QString> selectedText() const;
     void clearSelection();
 

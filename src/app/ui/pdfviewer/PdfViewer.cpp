@@ -75,8 +75,9 @@ PdfViewer::~PdfViewer() = default;
 
 void PdfViewer::openFile(const QString& path)
 {
-    std::function<PdfOpenedDocument()> opening
-        = [path] { return PdfOpenedDocument::open(PdfDocument::readFile(path), path, PdfPageWorkers::threadCount()); };
+    std::function<PdfOpenedDocument()> opening = [path] {
+        return PdfOpenedDocument::open(PdfDocument::readFile(path), path, PdfPageWorkers::threadCount());
+    };
     runDetached(open(std::move(opening)), "PDF document opening");
 }
 
