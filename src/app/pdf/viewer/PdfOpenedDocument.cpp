@@ -1,6 +1,7 @@
 #include "pdf/viewer/PdfOpenedDocument.h"
 
-PdfOpenedDocument PdfOpenedDocument::open(QByteArray bytes, const QString& source, int maxCopies)
+PdfOpenedDocument PdfOpenedDocument::open(
+    QByteArray bytes, const QString& source, int maxCopies, const FirstPageRequest& firstPage)
 {
     std::unique_ptr<PdfDocument> document = PdfDocument::open(bytes, source);
     PdfOpenedDocument opened;
@@ -8,6 +9,11 @@ PdfOpenedDocument PdfOpenedDocument::open(QByteArray bytes, const QString& sourc
     opened.pageSizes.reserve(std::size_t(pageCount));
     for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex)
         opened.pageSizes.push_back(document->pageSize(pageIndex));
+    if (pageCount > 0) {
+        const PdfRenderRequest request = firstPage(opened.pageSizes);
+        opened.firstPage = document->renderPage(request.pageIndex, request.pixelSize);
+        opened.firstPage.setDevicePixelRatio(request.devicePixelRatio);
+    }
     opened.outline = document->outline();
     opened.copies
         = std::make_shared<PdfDocumentCopies>(std::move(bytes), source, std::move(document), maxCopies);

@@ -38,6 +38,7 @@ void PdfPageRenderQueue::start(const PdfRenderRequest& request, int priority)
         if (!skipped) {
             try {
                 image = document.renderPage(request.pageIndex, request.pixelSize);
+                image.setDevicePixelRatio(request.devicePixelRatio);
             } catch (const std::exception& error) {
                 qCWarning(lcPdf).noquote() << "PDF page drawing failed:" << error.what();
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdf/viewer/PdfPageWorkers.h"
+#include "pdf/viewer/PdfRenderRequest.h"
 
 #include <QImage>
 #include <QObject>
@@ -9,20 +10,6 @@
 #include <mutex>
 #include <set>
 #include <vector>
-
-// A page drawn at a size in device pixels.
-struct PdfRenderRequest
-{
-    int pageIndex = 0;
-    QSize pixelSize;
-
-    auto operator<=>(const PdfRenderRequest& other) const
-    {
-        return std::tuple(pageIndex, pixelSize.width(), pixelSize.height())
-            <=> std::tuple(other.pageIndex, other.pixelSize.width(), other.pixelSize.height());
-    }
-    bool operator==(const PdfRenderRequest&) const = default;
-};
 
 // Draws pages on the workers, the ones wanted now only. Each want() replaces what is wanted:
 // drawings asked for earlier and not started yet are skipped once no longer wanted, so flipping
@@ -38,7 +25,8 @@ public:
     void want(const std::vector<PdfRenderRequest>& requests);
 
 Q_SIGNALS:
-    // A wanted drawing is done (the image's size is the request's pixel size).
+    // A wanted drawing is done (the image's size is the request's pixel size, its device pixel
+    // ratio the request's).
     void rendered(int pageIndex, const QImage& image);
 
 private:

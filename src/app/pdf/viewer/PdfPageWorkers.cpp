@@ -7,6 +7,8 @@ PdfPageWorkers::PdfPageWorkers(std::shared_ptr<PdfDocumentCopies> copies)
     : m_copies(std::move(copies))
 {
     m_pool.setMaxThreadCount(threadCount());
+    // Drawing must never hold up the UI thread, which the user is waiting on.
+    m_pool.setThreadPriority(QThread::LowPriority);
 }
 
 PdfPageWorkers::~PdfPageWorkers()
@@ -17,5 +19,6 @@ PdfPageWorkers::~PdfPageWorkers()
 
 int PdfPageWorkers::threadCount()
 {
-    return std::clamp(QThread::idealThreadCount(), 1, 4);
+    // One core stays free for the UI thread.
+    return std::clamp(QThread::idealThreadCount() - 1, 1, 4);
 }

@@ -21,6 +21,16 @@ constexpr int scrollStep = 40;
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr double wheelNotch = 120;
 
+// The device pixels a page shown at `logical` size is drawn at, within PdfPageView::maxPagePixels.
+QSize devicePixels(const QSizeF& logical, double devicePixelRatio)
+{
+    QSizeF pixels = logical * devicePixelRatio;
+    const double area = pixels.width() * pixels.height();
+    if (area > double(PdfPageView::maxPagePixels))
+        pixels *= std::sqrt(double(PdfPageView::maxPagePixels) / area);
+    return QSize(std::max(1, int(std::round(pixels.width()))), std::max(1, int(std::round(pixels.height()))));
+}
+
 QColor withAlpha(QColor colour, int alpha)
 {
     colour.setAlpha(alpha);
@@ -45,6 +55,11 @@ PdfPageView::~PdfPageView() = default;
 void PdfPageView::setArrangement(PdfPageArrangement arrangement)
 {
     m_arrangement = arrangement;
+    // The bar of the scrolling direction always shows, so that the first layout of a document
+    // does not change the view's size (and the size its pages are drawn at).
+    const bool vertical = arrangement == PdfPageArrangement::VerticalScroll;
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn);
     m_fit = arrangement == PdfPageArrangement::SideBySide ? PdfPageFit::Page : PdfPageFit::Width;
     relayout();
 }
@@ -63,15 +78,29 @@ void PdfPageView::setTextSelectionEnabled(bool enabled)
         clearSelection();
 }
 
-void PdfPageView::showDocument(std::shared_ptr<PdfDocumentCopies> copies, std::vector<QSizeF> pageSizes)
+PdfOpenedDocument::FirstPageRequest PdfPageView::firstPageRequest() const
+{
+    return [arrangement = m_arrangement, fit = m_fit, viewport = QSizeF(viewport()->size()), zoom = m_zoom,
+               devicePixelRatio = devicePixelRatioF()](const std::vector<QSizeF>& pageSizes) {
+        const PdfPageLayout layout(pageSizes, arrangement, fit, viewport, zoom);
+        return PdfRenderRequest { 0, devicePixels(layout.pageRect(0).size(), devicePixelRatio),
+            devicePixelRatio };
+    };
+}
+
+void PdfPageView::showDocument(
+    std::shared_ptr<PdfDocumentCopies> copies, std::vector<QSizeF> pageSizes, const QImage& firstPage)
 {
     clearDocument();
     m_session = std::make_unique<PdfDocumentSession>(std::move(copies), int(pageSizes.size()));
     m_pageSizes = std::move(pageSizes);
     connect(&m_session->renders(), &PdfPageRenderQueue::rendered, this, &PdfPageView::acceptRendered);
     connect(&m_session->texts(), &PdfPageTextQueue::loaded, this, &PdfPageView::acceptText);
-    relayout();
+    applyLayout(std::nullopt);
+    if (!firstPage.isNull())
+        acceptRendered(0, firstPage);
     jumpToPage(0);
+    requestVisiblePages();
 }
 
 void PdfPageView::clearDocument()
@@ -176,6 +205,12 @@ QPointF PdfPageView::viewportPoint(int pageIndex, const QPointF& pagePoint) cons
 
 void PdfPageView::relayout(std::optional<QPointF> anchorInViewport)
 {
+    applyLayout(anchorInViewport);
+    requestVisiblePages();
+}
+
+void PdfPageView::applyLayout(std::optional<QPointF> anchorInViewport)
+{
     std::optional<std::pair<int, QPointF>> anchorOnPage;
     if (anchorInViewport && m_layout.pageCount() > 0) {
         const QPointF content = contentPoint(*anchorInViewport);
@@ -197,7 +232,6 @@ void PdfPageView::relayout(std::optional<QPointF> anchorInViewport)
         verticalScrollBar()->setValue(int(std::round(moved.y())));
     }
     updateCurrentPage();
-    requestVisiblePages();
     viewport()->update();
 }
 
@@ -223,11 +257,7 @@ QPointF PdfPageView::contentPoint(const QPointF& viewportPoint) const
 
 QSize PdfPageView::pixelSize(int pageIndex) const
 {
-    QSizeF pixels = m_layout.pageRect(pageIndex).size() * devicePixelRatioF();
-    const double area = pixels.width() * pixels.height();
-    if (area > double(maxPagePixels))
-        pixels *= std::sqrt(double(maxPagePixels) / area);
-    return QSize(std::max(1, int(std::round(pixels.width()))), std::max(1, int(std::round(pixels.height()))));
+    return devicePixels(m_layout.pageRect(pageIndex).size(), devicePixelRatioF());
 }
 
 void PdfPageView::requestVisiblePages()
@@ -250,7 +280,7 @@ void PdfPageView::requestVisiblePages()
     for (const int pageIndex : pages) {
         const QSize size = pixelSize(pageIndex);
         if (m_images.image(pageIndex).size() != size)
-            wanted.push_back(PdfRenderRequest { pageIndex, size });
+            wanted.push_back(PdfRenderRequest { pageIndex, size, devicePixelRatioF() });
     }
     m_session->renders().want(wanted);
 }
@@ -268,11 +298,10 @@ void PdfPageView::updateCurrentPage()
 
 void PdfPageView::acceptRendered(int pageIndex, const QImage& image)
 {
-    if (pageIndex >= pageCount() || image.size() != pixelSize(pageIndex))
+    if (pageIndex >= pageCount() || image.size() != pixelSize(pageIndex)
+        || image.devicePixelRatio() != devicePixelRatioF())
         return;
-    QImage shown = image;
-    shown.setDevicePixelRatio(devicePixelRatioF());
-    m_images.insert(pageIndex, shown);
+    m_images.insert(pageIndex, image);
     viewport()->update(
         m_layout.pageRect(pageIndex).translated(-shownContentRect().topLeft()).toAlignedRect());
     Q_EMIT pageRendered(pageIndex);

@@ -3,6 +3,7 @@
 #include "pdf/viewer/PdfDocumentCopies.h"
 #include "pdf/viewer/PdfDocumentSession.h"
 #include "pdf/viewer/PdfFindMatches.h"
+#include "pdf/viewer/PdfOpenedDocument.h"
 #include "pdf/viewer/PdfPageImageCache.h"
 #include "pdf/viewer/PdfPageLayout.h"
 
@@ -22,7 +23,7 @@ public:
     // A page drawn larger than this many pixels is drawn at this size and scaled up: whole pages
     // at a high zoom would otherwise take hundreds of megabytes each.
     static constexpr qint64 maxPagePixels = 16'000'000;
-    static constexpr qsizetype imageCacheBytes = 160 * 1024 * 1024;
+    static constexpr qsizetype imageCacheBytes = 96 * 1024 * 1024;
     static constexpr double zoomStep = 1.25;
 
     explicit PdfPageView(QWidget* parent = nullptr);
@@ -32,7 +33,11 @@ public:
     void setZoomRange(double minimum, double maximum);
     void setTextSelectionEnabled(bool enabled);
 
-    void showDocument(std::shared_ptr<PdfDocumentCopies> copies, std::vector<QSizeF> pageSizes);
+    // How page 1 of a document opened now will first be shown, for the opening to draw it.
+    PdfOpenedDocument::FirstPageRequest firstPageRequest() const;
+    // Shows an opened document; its page 1 drawing serves when the view's size has not changed.
+    void showDocument(
+        std::shared_ptr<PdfDocumentCopies> copies, std::vector<QSizeF> pageSizes, const QImage& firstPage);
     void clearDocument();
 
     int pageCount() const { return m_layout.pageCount(); }
@@ -88,6 +93,7 @@ private:
     enum class Drag { None, Pending, Panning, Selecting };
 
     void relayout(std::optional<QPointF> anchorInViewport = std::nullopt);
+    void applyLayout(std::optional<QPointF> anchorInViewport);
     void zoomAround(double zoom, const QPointF& anchorInViewport);
     QRectF shownContentRect() const;
     QPointF contentPoint(const QPointF& viewportPoint) const;

@@ -75,23 +75,22 @@ PdfViewer::~PdfViewer() = default;
 
 void PdfViewer::openFile(const QString& path)
 {
-    std::function<PdfOpenedDocument()> opening = [path] {
-        return PdfOpenedDocument::open(PdfDocument::readFile(path), path, PdfPageWorkers::threadCount());
-    };
-    runDetached(open(std::move(opening)), "PDF document opening");
+    runDetached(open([path] { return PdfDocument::readFile(path); }, path), "PDF document opening");
 }
 
 void PdfViewer::openBytes(const QByteArray& bytes, const QString& source)
 {
-    std::function<PdfOpenedDocument()> opening
-        = [bytes, source] { return PdfOpenedDocument::open(bytes, source, PdfPageWorkers::threadCount()); };
-    runDetached(open(std::move(opening)), "PDF document opening");
+    runDetached(open([bytes] { return bytes; }, source), "PDF document opening");
 }
 
-QCoro::Task<> PdfViewer::open(std::function<PdfOpenedDocument()> opening)
+QCoro::Task<> PdfViewer::open(std::function<QByteArray()> readBytes, QString source)
 {
     const int opened = ++m_opening;
     QPointer self(this);
+    std::function<PdfOpenedDocument()> opening
+        = [readBytes = std::move(readBytes), source, firstPage = m_pages->firstPageRequest()] {
+              return PdfOpenedDocument::open(readBytes(), source, PdfPageWorkers::threadCount(), firstPage);
+          };
     std::optional<PdfOpenedDocument> document;
     try {
         document = co_await runOnWorker(std::move(opening));
@@ -111,7 +110,7 @@ void PdfViewer::showDocument(PdfOpenedDocument document)
     const int pageCount = int(document.pageSizes.size());
     m_outline->setOutline(document.outline);
     m_stack->setCurrentIndex(0);
-    m_pages->showDocument(std::move(document.copies), std::move(document.pageSizes));
+    m_pages->showDocument(std::move(document.copies), std::move(document.pageSizes), document.firstPage);
     Q_EMIT documentLoaded(pageCount);
 }
 

@@ -46,7 +46,7 @@ Q_SIGNALS:
     void zoomChanged(double zoom);
 
 private:
-    QCoro::Task<> open(std::function<PdfOpenedDocument()> opening);
+    QCoro::Task<> open(std::function<QByteArray()> readBytes, QString source);
     void showDocument(PdfOpenedDocument document);
     void showError();
     void showFindCount();
