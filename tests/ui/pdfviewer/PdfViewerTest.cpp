@@ -93,6 +93,9 @@ private Q_SLOTS:
     void clampsZoom_data();
     void clampsZoom();
     void keysMoveAndZoom();
+    void resizeKeepsCurrentPage_data();
+    void resizeKeepsCurrentPage();
+    void fitShowsWidthOrWholePage();
     void tapGivesPageCoordinates_data();
     void tapGivesPageCoordinates();
     void tapBesidePagesGivesNoPage();
@@ -179,22 +182,71 @@ void PdfViewerTest::keysMoveAndZoom()
     QCOMPARE(controller.zoomLevel(), 1.0);
 }
 
+void PdfViewerTest::resizeKeepsCurrentPage_data()
+{
+    QTest::addColumn<PdfPageArrangement>("arrangement");
+    QTest::newRow("column") << PdfPageArrangement::VerticalScroll;
+    QTest::newRow("side by side") << PdfPageArrangement::SideBySide;
+}
+
+void PdfViewerTest::resizeKeepsCurrentPage()
+{
+    QFETCH(PdfPageArrangement, arrangement);
+    ShownViewer shown(
+        samplePdf(std::vector<SamplePage>(6, textPage("Page"))), { .arrangement = arrangement });
+    shown.viewer.controller().jumpToPage(4);
+    shown.viewer.resize(700, 400);
+    QCOMPARE(shown.viewer.controller().pageNumber(), 4);
+    shown.viewer.resize(300, 600);
+    QCOMPARE(shown.viewer.controller().pageNumber(), 4);
+}
+
+void PdfViewerTest::fitShowsWidthOrWholePage()
+{
+    ShownViewer shown(samplePdf({ textPage("Page") }));
+    PdfPageView& pages = shown.pages();
+    const QSizeF a4(595, 842);
+    shown.viewer.controller().setZoomLevel(2);
+    shown.viewer.setFit(PdfPageFit::Page);
+    QCOMPARE(shown.viewer.controller().zoomLevel(), 1.0);
+    pages.jumpToPage(0);
+    QRectF view = pages.viewport()->rect();
+    QVERIFY(view.contains(pages.viewportPoint(0, QPointF(0, 0))));
+    QVERIFY(view.contains(pages.viewportPoint(0, QPointF(a4.width(), a4.height()))));
+    shown.viewer.setFit(PdfPageFit::Width);
+    view = pages.viewport()->rect();
+    const double shownWidth
+        = pages.viewportPoint(0, QPointF(a4.width(), 0)).x() - pages.viewportPoint(0, QPointF()).x();
+    QCOMPARE(qRound(shownWidth), qRound(view.width() - 2 * PdfPageLayout::margin));
+}
+
 void PdfViewerTest::tapGivesPageCoordinates_data()
 {
     QTest::addColumn<SamplePage>("page");
     QTest::addColumn<QRectF>("fill");
     QTest::addColumn<double>("zoom");
+    QTest::addColumn<PdfPageArrangement>("arrangement");
     // Red squares near the shown page's top-left corner, in PDF user space.
     const QRectF upright(80, 700, 60, 40);
-    QTest::newRow("zoom 1") << SamplePage().withFill(upright, 0xff0000) << upright << 1.0;
-    QTest::newRow("zoom 2") << SamplePage().withFill(upright, 0xff0000) << upright << 2.0;
     const QRectF turned(80, 80, 60, 40);
-    QTest::newRow("rotated 90") << SamplePage().rotatedBy(90).withFill(turned, 0xff0000) << turned << 1.0;
-    QTest::newRow("rotated 90, zoom 2")
-        << SamplePage().rotatedBy(90).withFill(turned, 0xff0000) << turned << 2.0;
     const QRectF offset(180, 900, 60, 40);
-    QTest::newRow("media box at 100,200")
-        << SamplePage().withMediaBox(QRectF(100, 200, 595, 842)).withFill(offset, 0xff0000) << offset << 1.0;
+    for (const auto& [name, arrangement] : { std::pair("column", PdfPageArrangement::VerticalScroll),
+             std::pair("side by side", PdfPageArrangement::SideBySide) }) {
+        QTest::addRow("%s, zoom 1", name)
+            << SamplePage().withFill(upright, 0xff0000) << upright << 1.0 << arrangement;
+        QTest::addRow("%s, zoom 2", name)
+            << SamplePage().withFill(upright, 0xff0000) << upright << 2.0 << arrangement;
+        QTest::addRow("%s, rotated 90", name)
+            << SamplePage().rotatedBy(90).withFill(turned, 0xff0000) << turned << 1.0 << arrangement;
+        QTest::addRow("%s, rotated 90, zoom 2", name)
+            << SamplePage().rotatedBy(90).withFill(turned, 0xff0000) << turned << 2.0 << arrangement;
+        QTest::addRow("%s, media box at 100,200", name)
+            << SamplePage().withMediaBox(QRectF(100, 200, 595, 842)).withFill(offset, 0xff0000) << offset
+            << 1.0 << arrangement;
+        QTest::addRow("%s, media box at 100,200, zoom 2", name)
+            << SamplePage().withMediaBox(QRectF(100, 200, 595, 842)).withFill(offset, 0xff0000) << offset
+            << 2.0 << arrangement;
+    }
 }
 
 void PdfViewerTest::tapGivesPageCoordinates()
@@ -202,7 +254,8 @@ void PdfViewerTest::tapGivesPageCoordinates()
     QFETCH(SamplePage, page);
     QFETCH(QRectF, fill);
     QFETCH(double, zoom);
-    ShownViewer shown(samplePdf({ page }));
+    QFETCH(PdfPageArrangement, arrangement);
+    ShownViewer shown(samplePdf({ page }), { .arrangement = arrangement });
     shown.viewer.controller().setZoomLevel(zoom);
     // The scroll bars to the page's top-left corner, where the square is.
     shown.pages().horizontalScrollBar()->setValue(0);

@@ -30,8 +30,6 @@ PdfFindBar::PdfFindBar(const PdfViewerTexts& texts, QWidget* parent)
     m_field->setAccessibleName(texts.findField);
     m_field->setPlaceholderText(texts.findField);
     m_field->installEventFilter(this);
-    // The count changes with every step: a description, so that the label keeps its text.
-    m_count->setAccessibleDescription(texts.findCount);
     QToolButton* previous = barButton(QStringLiteral("\u2191"), texts.findPrevious, this);
     QToolButton* next = barButton(QStringLiteral("\u2193"), texts.findNext, this);
     QToolButton* closeButton = barButton(QStringLiteral("\u2715"), texts.findClose, this);

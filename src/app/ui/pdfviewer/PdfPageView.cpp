@@ -9,6 +9,7 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPinchGesture>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -96,7 +97,7 @@ void PdfPageView::showDocument(
     m_pageSizes = std::move(pageSizes);
     connect(&m_session->renders(), &PdfPageRenderQueue::rendered, this, &PdfPageView::acceptRendered);
     connect(&m_session->texts(), &PdfPageTextQueue::loaded, this, &PdfPageView::acceptText);
-    applyLayout(std::nullopt);
+    applyLayout(std::nullopt, std::nullopt);
     if (!firstPage.isNull())
         acceptRendered(0, firstPage);
     jumpToPage(0);
@@ -203,13 +204,13 @@ QPointF PdfPageView::viewportPoint(int pageIndex, const QPointF& pagePoint) cons
     return m_layout.toContentPoint(pageIndex, pagePoint) - shownContentRect().topLeft();
 }
 
-void PdfPageView::relayout(std::optional<QPointF> anchorInViewport)
+void PdfPageView::relayout(std::optional<QPointF> anchorInViewport, std::optional<QPointF> anchorMovedTo)
 {
-    applyLayout(anchorInViewport);
+    applyLayout(anchorInViewport, anchorMovedTo);
     requestVisiblePages();
 }
 
-void PdfPageView::applyLayout(std::optional<QPointF> anchorInViewport)
+void PdfPageView::applyLayout(std::optional<QPointF> anchorInViewport, std::optional<QPointF> anchorMovedTo)
 {
     std::optional<std::pair<int, QPointF>> anchorOnPage;
     if (anchorInViewport && m_layout.pageCount() > 0) {
@@ -218,8 +219,9 @@ void PdfPageView::applyLayout(std::optional<QPointF> anchorInViewport)
             = m_layout.pageAt(content).value_or(m_layout.currentPage(QRectF(content, QSizeF())));
         anchorOnPage = std::pair(pageIndex, m_layout.toPagePoint(pageIndex, content));
     }
-    m_layout = PdfPageLayout(m_pageSizes, m_arrangement, m_fit, viewport()->size(), m_zoom);
     const QSize view = viewport()->size();
+    m_layout = PdfPageLayout(m_pageSizes, m_arrangement, m_fit, view, m_zoom);
+    m_laidOutViewport = view;
     const QSizeF content = m_layout.contentSize();
     horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(content.width())) - view.width()));
     verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(content.height())) - view.height()));
@@ -360,9 +362,8 @@ void PdfPageView::paintMarks(QPainter& painter, int pageIndex)
 void PdfPageView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    const int keptPage = m_currentPage;
-    relayout();
-    jumpToPage(keptPage);
+    // What was in the middle of the view stays there; side by side, the page stays centred.
+    relayout(QRectF(QPointF(), m_laidOutViewport).center(), QRectF(viewport()->rect()).center());
 }
 
 void PdfPageView::scrollContentsBy(int, int)

@@ -92,8 +92,11 @@ private:
     };
     enum class Drag { None, Pending, Panning, Selecting };
 
-    void relayout(std::optional<QPointF> anchorInViewport = std::nullopt);
-    void applyLayout(std::optional<QPointF> anchorInViewport);
+    // Lays the pages out anew; the page point under `anchorInViewport` then shows at
+    // `anchorMovedTo` (by default, at the same place).
+    void relayout(std::optional<QPointF> anchorInViewport = std::nullopt,
+        std::optional<QPointF> anchorMovedTo = std::nullopt);
+    void applyLayout(std::optional<QPointF> anchorInViewport, std::optional<QPointF> anchorMovedTo);
     void zoomAround(double zoom, const QPointF& anchorInViewport);
     QRectF shownContentRect() const;
     QPointF contentPoint(const QPointF& viewportPoint) const;
@@ -119,6 +122,8 @@ private:
 
     std::vector<QSizeF> m_pageSizes;
     PdfPageLayout m_layout;
+    // The viewport's size when the pages were last laid out.
+    QSize m_laidOutViewport;
     std::unique_ptr<PdfDocumentSession> m_session;
     PdfPageImageCache m_images { imageCacheBytes };
     int m_currentPage = 0;
