@@ -371,6 +371,7 @@ void PdfViewerTest::outlineListsBookmarksAndJumps()
     ShownViewer shown(samplePdf(std::vector<SamplePage>(4, textPage("Page")), outline));
     shown.viewer.setOutlineShown(true);
     auto* tree = shown.viewer.findChild<QTreeView*>(QStringLiteral("pdfOutline"));
+    QVERIFY(tree->isVisible());
     const QAbstractItemModel* model = tree->model();
     QCOMPARE(model->rowCount(), 2);
     const QModelIndex introduction = model->index(0, 0);

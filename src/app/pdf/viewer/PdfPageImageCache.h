@@ -14,7 +14,6 @@ public:
     void insert(int pageIndex, const QImage& image);
     // The page's drawing, at whatever size it was drawn; a null image when none is kept.
     QImage image(int pageIndex);
-    qsizetype usedBytes() const { return m_usedBytes; }
 
 private:
     void remove(int pageIndex);

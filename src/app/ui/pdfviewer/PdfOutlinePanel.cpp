@@ -37,11 +37,6 @@ void PdfOutlinePanel::setOutline(const std::vector<PdfOutlineEntry>& outline)
     expandToDepth(0);
 }
 
-bool PdfOutlinePanel::isEmpty() const
-{
-    return m_model->rowCount() == 0;
-}
-
 void PdfOutlinePanel::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -19,7 +19,6 @@ public:
     explicit PdfOutlinePanel(const QString& accessibleName, QWidget* parent = nullptr);
 
     void setOutline(const std::vector<PdfOutlineEntry>& outline);
-    bool isEmpty() const;
 
 Q_SIGNALS:
     void pageRequested(int pageIndex);

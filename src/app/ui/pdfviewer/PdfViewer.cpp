@@ -133,11 +133,6 @@ void PdfViewer::setOutlineShown(bool shown)
         m_outline->setFocus(Qt::OtherFocusReason);
 }
 
-bool PdfViewer::isOutlineShown() const
-{
-    return m_outline->isVisible();
-}
-
 void PdfViewer::setFit(PdfPageFit fit)
 {
     m_pages->setFit(fit);

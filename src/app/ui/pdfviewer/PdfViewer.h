@@ -33,7 +33,6 @@ public:
 
     PdfViewerController& controller() { return m_controller; }
     void setOutlineShown(bool shown);
-    bool isOutlineShown() const;
     // Zoom 1 then fits the page's width or the whole page, and the zoom returns to 1.
     void setFit(PdfPageFit fit);
     bool showsError() const;
