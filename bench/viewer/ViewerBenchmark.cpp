@@ -91,13 +91,15 @@ struct ShownCatalogue
 double viewerFirstPage(const QString& path)
 {
     ShownCatalogue shown;
-    bool sharp = false;
-    QObject::connect(
-        &shown.pages(), &PdfPageView::pageRendered, [&](int pageIndex) { sharp = sharp || pageIndex == 0; });
+    QEventLoop untilSharp;
+    QObject::connect(&shown.pages(), &PdfPageView::pageRendered, [&](int pageIndex) {
+        if (pageIndex == 0)
+            untilSharp.quit();
+    });
     QElapsedTimer timer;
     timer.start();
     shown.viewer.openFile(path);
-    runUntil([&] { return sharp; });
+    untilSharp.exec();
     shown.pages().viewport()->repaint();
     return millisecondsSince(timer);
 }
