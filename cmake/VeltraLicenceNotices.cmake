@@ -24,4 +24,5 @@ set(VELTRA_LICENCE_NOTICES
     "openssl=/usr/share/doc/libssl3/copyright"
     "gstreamer=/usr/share/doc/libgstreamer1.0-0/copyright"
     "material-icons=/usr/share/doc/fonts-material-design-icons-iconfont/copyright"
+    "font-awesome=/usr/share/doc/fonts-font-awesome/copyright"
 )

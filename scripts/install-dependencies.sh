@@ -13,7 +13,7 @@ packages=(
     qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
     libpoppler-qt6-dev libqpdf-dev poppler-utils
     libzip-dev zipcmp zipmerge ziptool
-    libkainjow-mustache-dev fonts-material-design-icons-iconfont
+    libkainjow-mustache-dev fonts-material-design-icons-iconfont fonts-font-awesome
     libcpp-httplib-dev libssl-dev openssl curl ffmpeg
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
     xvfb xauth

@@ -46,12 +46,13 @@ private Q_SLOTS:
     void onlineRefreshReplacesDocumentsOfEveryKind();
     void offlineAnswersStoredDocumentsWhateverTheKind();
     void updatedAtIsTheServersChangeTime();
-    void failedDownloadKeepsStoredDocuments_data();
-    void failedDownloadKeepsStoredDocuments();
+    void failedDownloadAnswersStoredDocumentsWithTheFailure_data();
+    void failedDownloadAnswersStoredDocumentsWithTheFailure();
     void failedStoreKeepsStoredDocuments();
 
 private:
-    std::vector<std::shared_ptr<DocumentModel>> getDocuments(const QString& kind);
+    FetchResult<DocumentProvider::DocumentList> fetchDocuments(const QString& kind);
+    DocumentProvider::DocumentList getDocuments(const QString& kind);
     QStringList storedNames() const;
 
     SignedInClient m_client;
@@ -74,11 +75,16 @@ void DocumentProviderTest::cleanup()
     m_store.reset();
 }
 
-std::vector<std::shared_ptr<DocumentModel>> DocumentProviderTest::getDocuments(const QString& kind)
+FetchResult<DocumentProvider::DocumentList> DocumentProviderTest::fetchDocuments(const QString& kind)
 {
     return runTask(DocumentProvider(
         m_client.httpClient, m_client.documentRepository, m_client.documentDatabaseRepository)
                        .getDocuments(kind));
+}
+
+DocumentProvider::DocumentList DocumentProviderTest::getDocuments(const QString& kind)
+{
+    return fetchDocuments(kind).value;
 }
 
 QStringList DocumentProviderTest::storedNames() const
@@ -125,22 +131,24 @@ void DocumentProviderTest::updatedAtIsTheServersChangeTime()
     QCOMPARE(m_client.documentDatabaseRepository.getDocuments().back()->updatedAt, brands.back()->updatedAt);
 }
 
-void DocumentProviderTest::failedDownloadKeepsStoredDocuments_data()
+void DocumentProviderTest::failedDownloadAnswersStoredDocumentsWithTheFailure_data()
 {
     nlohmann::json broken = validDocument();
     broken.erase("documentExtension");
     FailingAnswers::addRows("getDocuments/brand", validDocument(), broken);
 }
 
-void DocumentProviderTest::failedDownloadKeepsStoredDocuments()
+void DocumentProviderTest::failedDownloadAnswersStoredDocumentsWithTheFailure()
 {
     QFETCH(nlohmann::json, fault);
     QFETCH(FailingAnswers::Error, error);
     const auto media = getDocuments(QStringLiteral("media"));
     m_client.portal().injectFault(fault);
 
-    FailingAnswers::verifyRaises(error, [&] { getDocuments(QStringLiteral("brand")); });
+    const auto fetched = fetchDocuments(QStringLiteral("brand"));
 
+    FailingAnswers::verifyFailure(error, fetched.failure);
+    QCOMPARE(namesOf(fetched.value), namesOf(media));
     QCOMPARE(storedNames(), namesOf(media));
 }
 

@@ -56,3 +56,9 @@ void FailingAnswers::verifyRaises(Error error, const std::function<void()>& call
         QCOMPARE(error, Error::Format);
     }
 }
+
+void FailingAnswers::verifyFailure(Error error, const std::exception_ptr& failure)
+{
+    QVERIFY2(failure, "the provider answered no failure");
+    verifyRaises(error, [&] { std::rethrow_exception(failure); });
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaType>
+#include <exception>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -35,6 +36,8 @@ public:
 
     // Runs the call and fails the test unless it raises the given error.
     static void verifyRaises(Error error, const std::function<void()>& call);
+    // Fails the test unless `failure` (a provider's answered failure) is the given error.
+    static void verifyFailure(Error error, const std::exception_ptr& failure);
 };
 
 Q_DECLARE_METATYPE(FailingAnswers::Error)

@@ -66,11 +66,11 @@ private Q_SLOTS:
     void offlineWithEmptyStoreAnswersNothing();
     void groupsTakeTheirFirstNameAndSortByCharacterCodes();
     void itemWithoutIdIsInsertedOrReplacesSameCode();
-    void failedDownloadEmptiesItemsAndKeepsGroups_data();
-    void failedDownloadEmptiesItemsAndKeepsGroups();
+    void failedDownloadAnswersStoredCatalogueWithTheFailure_data();
+    void failedDownloadAnswersStoredCatalogueWithTheFailure();
 
 private:
-    void getItems(const QString& brandCode);
+    FetchOutcome getItems(const QString& brandCode);
     void answerItems(const nlohmann::json& items);
     QString brandCode();
     std::vector<std::shared_ptr<ItemProductModel>> storedGroups() const;
@@ -97,10 +97,10 @@ void ItemProviderTest::cleanup()
     m_store.reset();
 }
 
-void ItemProviderTest::getItems(const QString& brandCode)
+FetchOutcome ItemProviderTest::getItems(const QString& brandCode)
 {
-    runTask(ItemProvider(m_client.httpClient, m_client.itemRepository, m_client.itemDatabaseRepository)
-                .getItems(brandCode));
+    return runTask(ItemProvider(m_client.httpClient, m_client.itemRepository, m_client.itemDatabaseRepository)
+                       .getItems(brandCode));
 }
 
 void ItemProviderTest::answerItems(const nlohmann::json& items)
@@ -228,7 +228,7 @@ void ItemProviderTest::itemWithoutIdIsInsertedOrReplacesSameCode()
         1);
 }
 
-void ItemProviderTest::failedDownloadEmptiesItemsAndKeepsGroups_data()
+void ItemProviderTest::failedDownloadAnswersStoredCatalogueWithTheFailure_data()
 {
     nlohmann::json broken = item("B-1", "G1", "Group");
     broken.erase("productGroupCode");
@@ -240,7 +240,7 @@ void ItemProviderTest::failedDownloadEmptiesItemsAndKeepsGroups_data()
         << FailingAnswers::Error::Format;
 }
 
-void ItemProviderTest::failedDownloadEmptiesItemsAndKeepsGroups()
+void ItemProviderTest::failedDownloadAnswersStoredCatalogueWithTheFailure()
 {
     QFETCH(nlohmann::json, fault);
     QFETCH(FailingAnswers::Error, error);
@@ -249,10 +249,11 @@ void ItemProviderTest::failedDownloadEmptiesItemsAndKeepsGroups()
     const QStringList storedGroupsBefore = groupNames(storedGroups());
     m_client.portal().injectFault(fault);
 
-    FailingAnswers::verifyRaises(error, [&] { getItems(QString()); });
+    const FetchOutcome outcome = getItems(QString());
 
-    QVERIFY(appContext().items.empty());
-    QCOMPARE(appContext().itemsProduct, groupsBefore);
+    FailingAnswers::verifyFailure(error, outcome.failure);
+    QCOMPARE(int(appContext().items.size()), catalogueSize);
+    QCOMPARE(groupNames(appContext().itemsProduct), groupNames(groupsBefore));
     QCOMPARE(groupNames(storedGroups()), storedGroupsBefore);
     QCOMPARE(int(m_client.itemDatabaseRepository.getItems().size()), catalogueSize);
 }

@@ -54,14 +54,15 @@ private Q_SLOTS:
     void cleanup();
     void onlineRefreshReplacesStoredPostsInServerOrder();
     void offlineAnswersStoredPostsWithoutAsking();
-    void failedDownloadKeepsStoredPosts_data();
-    void failedDownloadKeepsStoredPosts();
+    void failedDownloadAnswersStoredPostsWithTheFailure_data();
+    void failedDownloadAnswersStoredPostsWithTheFailure();
     void unreadableDateFailsWholeDownload();
     void failedStoreKeepsStoredPosts();
     void refreshWritesEveryItemAnew();
 
 private:
-    std::vector<std::shared_ptr<NewsModel>> getNews();
+    FetchResult<NewsProvider::NewsList> fetchNews();
+    NewsProvider::NewsList getNews();
     std::vector<std::shared_ptr<NewsModel>> storedPosts() const;
     int getNewsRequests();
     void answerPosts(const nlohmann::json& posts);
@@ -86,10 +87,15 @@ void NewsProviderTest::cleanup()
     m_store.reset();
 }
 
-std::vector<std::shared_ptr<NewsModel>> NewsProviderTest::getNews()
+FetchResult<NewsProvider::NewsList> NewsProviderTest::fetchNews()
 {
     return runTask(NewsProvider(m_client.httpClient, m_client.newsRepository, m_client.newsDatabaseRepository)
                        .getNews());
+}
+
+NewsProvider::NewsList NewsProviderTest::getNews()
+{
+    return fetchNews().value;
 }
 
 std::vector<std::shared_ptr<NewsModel>> NewsProviderTest::storedPosts() const
@@ -145,7 +151,7 @@ void NewsProviderTest::offlineAnswersStoredPostsWithoutAsking()
     QCOMPARE(itemCountsOf(offline), serverItemCounts);
 }
 
-void NewsProviderTest::failedDownloadKeepsStoredPosts_data()
+void NewsProviderTest::failedDownloadAnswersStoredPostsWithTheFailure_data()
 {
     nlohmann::json broken = validPost();
     broken.erase("title");
@@ -157,15 +163,18 @@ void NewsProviderTest::failedDownloadKeepsStoredPosts_data()
         << FailingAnswers::Error::Format;
 }
 
-void NewsProviderTest::failedDownloadKeepsStoredPosts()
+void NewsProviderTest::failedDownloadAnswersStoredPostsWithTheFailure()
 {
     QFETCH(nlohmann::json, fault);
     QFETCH(FailingAnswers::Error, error);
     const auto before = getNews();
     m_client.portal().injectFault(fault);
 
-    FailingAnswers::verifyRaises(error, [&] { getNews(); });
+    const auto fetched = fetchNews();
 
+    FailingAnswers::verifyFailure(error, fetched.failure);
+    QCOMPARE(titlesOf(fetched.value), serverTitles);
+    QCOMPARE(fetched.value.front()->id, before.front()->id);
     const auto stored = storedPosts();
     QCOMPARE(titlesOf(stored), serverTitles);
     QCOMPARE(stored.front()->id, before.front()->id);
@@ -179,7 +188,7 @@ void NewsProviderTest::unreadableDateFailsWholeDownload()
     late["newsDate"] = "next Tuesday";
     answerPosts({ validPost(), late });
 
-    FailingAnswers::verifyRaises(FailingAnswers::Error::Format, [&] { getNews(); });
+    FailingAnswers::verifyFailure(FailingAnswers::Error::Format, fetchNews().failure);
 
     QCOMPARE(titlesOf(storedPosts()), serverTitles);
 }

@@ -3,6 +3,7 @@
 #include "RunTask.h"
 #include "core/AppContext.h"
 #include "platform/SecureStore.h"
+#include "server/api/SignUpPayload.h"
 #include "server/api/UserRepository.h"
 
 #include <QUuid>
@@ -21,8 +22,7 @@ bool SignedInClient::start()
     appContext().prefs
         = std::make_shared<SecureStore>(QStringLiteral("veltra-test-") + QUuid::createUuid().toString());
     try {
-        UserRepository users(httpClient, sessionRepository);
-        runTask(users.login(m_portal.demoEmail(), m_portal.demoPassword()));
+        signIn(m_portal.demoEmail(), m_portal.demoPassword());
     } catch (const std::exception& error) {
         m_error = QStringLiteral("the demo account could not sign in: ") + QString::fromUtf8(error.what());
         return false;
@@ -45,4 +45,34 @@ void SignedInClient::goOffline() const
 void SignedInClient::goOnline() const
 {
     appContext().settings.reachabilityHost = m_portal.clientSettings().reachabilityHost;
+}
+
+void SignedInClient::signIn(const QString& email, const QString& password)
+{
+    runTask(UserRepository(httpClient, sessionRepository).login(email, password));
+}
+
+QString SignedInClient::signUpAccount(const QString& password)
+{
+    const QString email
+        = QStringLiteral("account-%1@example.com").arg(QUuid::createUuid().toString(QUuid::Id128));
+    runTask(UserRepository(httpClient, sessionRepository)
+                .signUp(SignUpPayload { .businessName = QStringLiteral("SECOND SEWING SRL"),
+                    .legalRepresentativeName = QStringLiteral("Second"),
+                    .legalRepresentativeLastName = QStringLiteral("Account"),
+                    .vatCode = QStringLiteral("IT09876543210"),
+                    .country = CountryModel { QStringLiteral("IT"), QStringLiteral("Italy") },
+                    .address = QStringLiteral("Via Seconda 2"),
+                    .city = QStringLiteral("Torino"),
+                    .zipCode = QStringLiteral("10100"),
+                    .mobile = QStringLiteral("+39 333 1111111"),
+                    .telephone = QStringLiteral("+39 011 1111111"),
+                    .email = email,
+                    .password = password }));
+    return email;
+}
+
+void SignedInClient::logOut()
+{
+    runTask(sessionRepository.logout());
 }

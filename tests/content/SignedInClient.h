@@ -33,6 +33,13 @@ public:
     // The reachability check fails from now on (no name to resolve: nothing leaves the machine).
     void goOffline() const;
 
+    // Signs in through the real sign-in, replacing the session, as the sign-in page does.
+    void signIn(const QString& email, const QString& password);
+    // Registers a new account on the portal through the sign-up request; answers its e-mail.
+    QString signUpAccount(const QString& password);
+    // Logs out as the profile page does.
+    void logOut();
+
     HttpClient httpClient;
     SessionRepository sessionRepository;
     NewsRepository newsRepository { httpClient, sessionRepository };

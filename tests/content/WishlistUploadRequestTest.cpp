@@ -81,7 +81,7 @@ void WishlistUploadRequestTest::initTestCase()
     appContext().settings = m_server->clientSettings();
     appContext().prefs
         = std::make_shared<SecureStore>(QStringLiteral("veltra-test-") + QUuid::createUuid().toString());
-    runTask(m_session.setFields({ { "token", "tok-1 &2" } }));
+    runTask(m_session.setFields({ { "token", "tok-1 &2" }, { "email", "buyer@veltra.example" } }));
     m_server->script(kUpload, ScriptedAnswer::json(200, R"({"data":{"accepted":0},"uuids":[]})"));
     m_server->script(kPhotos, ScriptedAnswer::json(200, R"({"data":{"accepted":0},"files_name":[]})"));
 }

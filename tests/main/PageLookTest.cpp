@@ -1,20 +1,30 @@
 // Every page as a user sees it, in English and in Italian: each is rendered at the window's
 // working size to build/<preset>/page-looks/<language>/<page>.png for comparison with the
-// design, and each focusable control must carry a name for assistive tools. A language change
-// while a form is open redraws it in the new language and keeps what was typed.
+// design (the news detail with every social button and related items, its full-screen picture
+// and its items sheet too), and each focusable control must carry a name for assistive tools. A language
+// change while a form is open redraws it in the new language and keeps what was typed.
 
 #include "ClientFixture.h"
+#include "NewsScript.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "pages/news/NewsItemRow.h"
+#include "pages/news/NewsPicture.h"
+#include "pages/news/NewsPictureSource.h"
+#include "pages/news/NewsPictureViewer.h"
 #include "pages/profile/LicencesPage.h"
 #include "ui/kit/AppDropDownSearchSingle.h"
 #include "ui/kit/AppFormField.h"
+#include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppKpiCard.h"
 #include "ui/kit/ChoiceSearchDialog.h"
 #include "ui/kit/DropDownBox.h"
+#include "ui/kit/ResponsiveCardGrid.h"
 
 #include <QAccessible>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +37,8 @@ private Q_SLOTS:
     void initTestCase();
     void everyPageRendersWithNamedControls_data();
     void everyPageRendersWithNamedControls();
+    void newsScreensRenderWithNamedControls_data();
+    void newsScreensRenderWithNamedControls();
     void languageChangeRedrawsAndKeepsTypedText();
 
 private:
@@ -124,6 +136,60 @@ void PageLookTest::everyPageRendersWithNamedControls()
     QTRY_VERIFY_WITH_TIMEOUT(window.find<AppDropDownSearchSingle>(u"country"_s)->box()->isEnabled(), 30'000);
     QTRY_VERIFY(window.find<AppDropDownSearchSingle>(u"country"_s)->isVisible());
     capture(window, language, u"SignUpRoute"_s);
+}
+
+void PageLookTest::newsScreensRenderWithNamedControls_data()
+{
+    everyPageRendersWithNamedControls_data();
+}
+
+void PageLookTest::newsScreensRenderWithNamedControls()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
+    ClientFixture client(m_portal);
+    client.openStore();
+    client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+    nlohmann::json post = NewsScript::post(u"3f0c9b8e-2a1d-4e6f-9c7b-5a4d3e2f1a0b"_s,
+        u"New needle plates for lockstitch machines"_s, u"2026-03-01"_s);
+    post["facebookUrl"] = "https://facebook.example/veltra";
+    post["twitterUrl"] = "https://twitter.example/veltra";
+    post["instagramUrl"] = "https://instagram.example/veltra";
+    post["youtubeUrl"] = "https://youtube.example/veltra";
+    post["imageUrl"] = NewsScript::picture(m_portal).toStdString();
+    post["newsItems"] = { NewsScript::item(u"r1"_s, u"10150"_s, u"Needle plate"_s),
+        NewsScript::item(u"r2"_s, u"20311"_s, u"Feed dog"_s),
+        NewsScript::item(u"r3"_s, u"30472"_s, u"Bobbin case"_s) };
+    NewsScript::answerPosts(m_portal, nlohmann::json::array({ post }));
+    PageTestWindow window(locale);
+    QVERIFY(NewsScript::openNewsTab(window));
+    QTest::mouseClick(window.find<ResponsiveCardGrid>(u"newsGrid"_s)->tileAt(0), Qt::LeftButton);
+    QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window.find<NewsPicture>(u"newsPicture"_s)->state() == NewsPictureSource::State::Loaded, 30'000);
+    capture(window, language, u"NewsDetailRoute"_s);
+    // The social panel and the related-items button sit below the picture and the body.
+    QScrollBar* scroll = window.router().top()->findChild<QScrollArea*>()->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+    capture(window, language, u"NewsDetailRoute-end"_s);
+    scroll->setValue(0);
+
+    window.click(u"newsPicture"_s);
+    QTRY_VERIFY(qobject_cast<NewsPictureViewer*>(window.router().top()));
+    QTRY_VERIFY(
+        window.router().top()->findChild<NewsPictureSource*>()->state() == NewsPictureSource::State::Loaded);
+    capture(window, language, u"NewsPicture"_s);
+    window.router().pop();
+
+    QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
+    window.click(u"newsItemsButton"_s);
+    QTRY_COMPARE(window.topName(), u"sheet"_s);
+    // Once it has risen, the sheet's top lies at a fifth of the window's height.
+    QWidget* sheet = window.router().top();
+    QTRY_VERIFY(sheet->mapTo(&window.window(), QPoint()).y() <= window.window().height() / 5 + 1);
+    QTest::mouseClick(
+        window.router().top()->findChildren<NewsItemRow*>().value(1)->plusButton(), Qt::LeftButton);
+    capture(window, language, u"NewsItemSheet"_s);
 }
 
 void PageLookTest::languageChangeRedrawsAndKeepsTypedText()

@@ -6,12 +6,14 @@
 #include "core/ServiceLocator.h"
 #include "repository/Repository.h"
 #include "store/ObjectStore.h"
+#include "ui/kit/QuestionDialog.h"
 #include "ui/shell/App.h"
 #include "ui/shell/WindowManager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QTest>
 #include <sys/stat.h>
@@ -45,6 +47,7 @@ private Q_SLOTS:
     void cleanup()
     {
         appContext().store.reset();
+        appContext().startupNotices.clear();
         m_appDir.reset();
     }
 
@@ -165,6 +168,34 @@ private Q_SLOTS:
         QVERIFY2(console.first().contains(storeDirectory), qPrintable(console.first()));
         QVERIFY(qobject_cast<App*>(window.centralWidget()));
         QTRY_VERIFY(window.isVisible());
+    }
+
+    void unopenableStoreIsToldAtStartUpAndTheRunGoesOn()
+    {
+        // A folder where the store file should be: no store can be opened there.
+        const QString storeDirectory = m_appDir->appDataPath() + QStringLiteral("/store");
+        QVERIFY(QDir().mkpath(storeDirectory + QLatin1Char('/') + ObjectStore::fileName));
+        QMainWindow window;
+        Startup startup({ .window = &window, .components = {}, .printLine = [](const QString&) {} });
+
+        runTask(startup.run());
+
+        QVERIFY(!appContext().store);
+        QuestionDialog* notice = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (notice = window.findChild<QuestionDialog*>(QStringLiteral("questionDialog")))
+                && notice->isVisible(),
+            30'000);
+        QCOMPARE(notice->accessibleName(), QStringLiteral("Nothing will be saved"));
+        const QString message = notice->accessibleDescription();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(storeDirectory)), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("nothing you change in this run will be saved")),
+            qPrintable(message));
+        // Once the user has read it, the run goes on to its first page.
+        notice->buttons().constFirst()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window.findChild<QuestionDialog*>(QStringLiteral("questionDialog")), 30'000);
+        QVERIFY(appContext().startupNotices.empty());
     }
 
     void windowComesUpRestoredAtItsWorkingSize_data()

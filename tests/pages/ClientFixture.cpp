@@ -31,6 +31,8 @@ ClientFixture::ClientFixture(const PortalProcess& portal)
     context.documents.clear();
     context.lastItemsDownload.reset();
     context.firstHomeLoad = true;
+    // Nobody is signed in until the run loads or makes a session.
+    context.account.clear();
     ServiceLocator::instance().registerSingleton<Repository>(m_repository);
     ServiceLocator::instance().registerSingleton<UrlLauncher>(m_launcher);
 }

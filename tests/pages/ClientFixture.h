@@ -11,17 +11,19 @@ class PortalProcess;
 class Repository;
 
 // Records the addresses the pages open instead of starting a browser; the scheme check of the
-// real launcher still runs first.
+// real launcher still runs first. `systemOpens` false plays a system that opens no browser.
 class RecordingUrlLauncher : public UrlLauncher
 {
 public:
     QList<QUrl> opened;
+    bool systemOpens = true;
 
 protected:
     bool openExternally(const QUrl& url) override
     {
-        opened.append(url);
-        return true;
+        if (systemOpens)
+            opened.append(url);
+        return systemOpens;
     }
 };
 

@@ -89,6 +89,9 @@ void ErrorManagementTest::showsTextForFailure_data()
         << QStringLiteral("Invalid type");
     QTest::newRow("403 code") << answer << 403 << json << QByteArray(R"({"error":"error.user_disabled"})")
                               << QStringLiteral("User disabled");
+    QTest::newRow("429 sign-in locked")
+        << answer << 429 << json << QByteArray(R"({"error":"error.too_many_attempts"})")
+        << QStringLiteral("Too many attempts: try again later");
     QTest::newRow("403 unknown code") << answer << 403 << json << QByteArray(R"({"error":"error.other"})")
                                       << QStringLiteral("Network error");
     QTest::newRow("404 code in another case")
@@ -160,6 +163,7 @@ void ErrorManagementTest::transcodesServerCodes_data()
         { "error.email_already_exists", "Email already exists" },
         { "error.email_empty", "Email empty" },
         { "error.user_disabled", "User disabled" },
+        { "error.too_many_attempts", "Too many attempts: try again later" },
         { "", "Network error" },
         { " error.user_not_found", "Network error" },
         { "error.wishlistrow_not_found", "Network error" },

@@ -32,6 +32,8 @@ class DocumentDatabaseRepositoryTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
+    void cleanup();
     void documentsAreStoredReadAndReplacedAsAList();
     void failingReplaceKeepsTheOldDocuments();
     void putWishlistUploadKeepsTheServersConfirmation();
@@ -43,10 +45,22 @@ private Q_SLOTS:
     void putPdfBrandLeavesOneBrandPerName();
     void storingTheSameBrandAgainKeepsItsItems();
     void putDownloadedFileLeavesTheNewestRecordPerName();
+    void eachAccountSeesOnlyItsOwnWishlists();
+    void wishlistsWithoutAnAccountAreAdoptedByTheNextOne();
 
 private:
     DocumentDatabaseRepository m_repository;
 };
+
+void DocumentDatabaseRepositoryTest::init()
+{
+    m_repository.useAccount(QStringLiteral("owner@veltra.example"));
+}
+
+void DocumentDatabaseRepositoryTest::cleanup()
+{
+    m_repository.useAccount(QString());
+}
 
 void DocumentDatabaseRepositoryTest::documentsAreStoredReadAndReplacedAsAList()
 {
@@ -223,6 +237,48 @@ void DocumentDatabaseRepositoryTest::putDownloadedFileLeavesTheNewestRecordPerNa
     QCOMPARE(found.size(), std::size_t(1));
     QCOMPARE(found.front()->filePath, QStringLiteral("/new"));
     QCOMPARE(store.rowCount("DownloadedFileModel"), qint64(2));
+}
+
+void DocumentDatabaseRepositoryTest::eachAccountSeesOnlyItsOwnWishlists()
+{
+    TestStore store;
+    const auto first = wishlist(QStringLiteral("w-first"));
+    first->closed = true;
+    m_repository.putWishlistUpload({ first });
+    QCOMPARE(first->account, std::optional<QString>("owner@veltra.example"));
+
+    m_repository.useAccount(QStringLiteral("other@veltra.example"));
+    const auto second = wishlist(QStringLiteral("w-second"));
+    m_repository.putWishlistUpload({ second });
+    m_repository.removeWishlistUpload(*first);
+
+    const auto seen = m_repository.getWishlistUpload();
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen.front()->uuid, QStringLiteral("w-second"));
+    QVERIFY(m_repository.getWishlistUpload(QueryProperty<WishlistModel>("closed").equals(true)).empty());
+    // The first account's wishlist is still stored as it was, and seen again when it returns.
+    QCOMPARE(store->box<WishlistModel>().getAll().size(), std::size_t(2));
+    m_repository.useAccount(QStringLiteral("owner@veltra.example"));
+    const auto again = m_repository.getWishlistUpload(QueryProperty<WishlistModel>("closed").equals(true));
+    QCOMPARE(again.size(), std::size_t(1));
+    QCOMPARE(again.front()->uuid, QStringLiteral("w-first"));
+}
+
+void DocumentDatabaseRepositoryTest::wishlistsWithoutAnAccountAreAdoptedByTheNextOne()
+{
+    TestStore store;
+    m_repository.useAccount(QString());
+    // Stored while nobody was signed in, as wishlists of a store from before accounts owned them.
+    m_repository.putWishlistUpload({ wishlist(QStringLiteral("w-old")) });
+    QVERIFY(m_repository.getWishlistUpload().empty());
+
+    m_repository.useAccount(QStringLiteral("  Returning@Veltra.Example "));
+
+    const auto adopted = m_repository.getWishlistUpload();
+    QCOMPARE(adopted.size(), std::size_t(1));
+    QCOMPARE(adopted.front()->account, std::optional<QString>("returning@veltra.example"));
+    m_repository.useAccount(QStringLiteral("later@veltra.example"));
+    QVERIFY(m_repository.getWishlistUpload().empty());
 }
 
 QTEST_GUILESS_MAIN(DocumentDatabaseRepositoryTest)

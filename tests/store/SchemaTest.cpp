@@ -1,6 +1,7 @@
 #include "TempAppDir.h"
 #include "core/AppContext.h"
 #include "store/Box.h"
+#include "store/DocumentDatabaseRepository.h"
 #include "store/VeltraSchema.h"
 
 #include <QTest>
@@ -47,6 +48,7 @@ class SchemaTest : public QObject
 private Q_SLOTS:
     void idsAreUniqueAndWithinTheCounters();
     void recordWrittenBeforeAPropertyExistedReadsItsDefault();
+    void wishlistsOfTheVersionBeforeAccountsBelongToTheFirstAccountSignedIn();
 };
 
 void SchemaTest::idsAreUniqueAndWithinTheCounters()
@@ -115,6 +117,38 @@ void SchemaTest::recordWrittenBeforeAPropertyExistedReadsItsDefault()
         = std::make_shared<WishlistModel>(WishlistModel { .uuid = "w-new", .name = "named", .note = "n" });
     store->box<WishlistModel>().put(fresh);
     QCOMPARE(store->box<WishlistModel>().getAll().back()->note, std::optional<QString>("n"));
+}
+
+void SchemaTest::wishlistsOfTheVersionBeforeAccountsBelongToTheFirstAccountSignedIn()
+{
+    TempAppDir appDir;
+    const QString directory = appContext().pathOf(QStringLiteral("store"));
+    QCOMPARE(ObjectStore::open(directory, asOfVersion(veltraSchema(), 1))->schemaVersion(), 1);
+    {
+        SQLite::Database earlierClient(
+            (directory + u'/' + ObjectStore::fileName).toStdString(), SQLite::OPEN_READWRITE);
+        earlierClient.exec(
+            "INSERT INTO \"WishlistModel\" (\"uuid\", \"name\", \"closed\", \"synced\") VALUES "
+            "('w-sent', 'Sent', 1, 1), ('w-pending', 'Pending', 1, 0)");
+    }
+
+    appContext().store = ObjectStore::open(directory);
+    QCOMPARE(appContext().store->schemaVersion(), veltraSchema().version);
+    const DocumentDatabaseRepository repository;
+    // The stored session's account signs in first after the upgrade and adopts them.
+    repository.useAccount(QStringLiteral("Demo@Veltra.Example"));
+    const auto owned = repository.getWishlistUpload();
+    repository.useAccount(QStringLiteral("someone.else@veltra.example"));
+    const auto ofAnother = repository.getWishlistUpload();
+    repository.useAccount(QString());
+    appContext().store.reset();
+
+    QCOMPARE(owned.size(), std::size_t(2));
+    for (const auto& wishlist : owned)
+        QCOMPARE(wishlist->account, std::optional<QString>("demo@veltra.example"));
+    QCOMPARE(owned.back()->name, QStringLiteral("Pending"));
+    QVERIFY(!owned.back()->synced);
+    QVERIFY(ofAnother.empty());
 }
 
 QTEST_GUILESS_MAIN(SchemaTest)

@@ -16,13 +16,21 @@ DocumentProvider::DocumentProvider(const HttpClient& httpClient, const DocumentR
     , m_documentDatabaseRepository(documentDatabaseRepository)
 { }
 
-QCoro::Task<std::vector<std::shared_ptr<DocumentModel>>> DocumentProvider::getDocuments(QString kind) const
+QCoro::Task<FetchResult<DocumentProvider::DocumentList>> DocumentProvider::getDocuments(QString kind) const
 {
     if (!co_await m_httpClient.checkInternetConnection())
-        co_return m_documentDatabaseRepository.getDocuments();
-    auto documents = co_await m_documentRepository.getDocuments(std::move(kind));
-    m_documentDatabaseRepository.replaceDocuments(documents);
-    co_return documents;
+        co_return FetchResult<DocumentList> { {}, m_documentDatabaseRepository.getDocuments() };
+    std::optional<DocumentList> downloaded;
+    std::exception_ptr failure;
+    try {
+        downloaded = co_await m_documentRepository.getDocuments(std::move(kind));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!downloaded)
+        co_return FetchResult<DocumentList> { { failure }, m_documentDatabaseRepository.getDocuments() };
+    m_documentDatabaseRepository.replaceDocuments(*downloaded);
+    co_return FetchResult<DocumentList> { {}, std::move(*downloaded) };
 }
 
 std::vector<std::shared_ptr<DownloadedFileModel>> DocumentProvider::getDownloadedFiles(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/FetchResult.h"
 #include "entity/DocumentModel.h"
 #include "entity/DownloadedFileModel.h"
 #include "entity/WishlistModel.h"
@@ -24,10 +25,14 @@ public:
     DocumentProvider(const HttpClient& httpClient, const DocumentRepository& documentRepository,
         const DocumentDatabaseRepository& documentDatabaseRepository);
 
+    using DocumentList = std::vector<std::shared_ptr<DocumentModel>>;
+
     // Online: downloads the documents of `kind` and replaces every stored document (of any kind)
-    // with them in one transaction, so a failing download or store keeps the previous copy; answers
-    // them in the server's order. Offline: the stored documents, whatever their kind.
-    QCoro::Task<std::vector<std::shared_ptr<DocumentModel>>> getDocuments(QString kind) const;
+    // with them in one transaction, so a failing store keeps the previous copy; answers them in
+    // the server's order. Offline: the stored documents, whatever their kind. When the portal
+    // cannot be reached or its answer read: the stored documents with that failure. Store errors
+    // reach the caller.
+    QCoro::Task<FetchResult<DocumentList>> getDocuments(QString kind) const;
 
     // The download records of the document named `documentName` (the store only).
     std::vector<std::shared_ptr<DownloadedFileModel>> getDownloadedFiles(const QString& documentName) const;

@@ -7,6 +7,7 @@
 #include "store/ItemDatabaseRepository.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -25,19 +26,27 @@ ItemProvider::ItemProvider(const HttpClient& httpClient, const ItemRepository& i
     , m_itemDatabaseRepository(itemDatabaseRepository)
 { }
 
-QCoro::Task<> ItemProvider::getItems(QString brandCode) const
+QCoro::Task<FetchOutcome> ItemProvider::getItems(QString brandCode) const
 {
-    // Pages drawing the catalogue meanwhile show it empty rather than stale.
-    appContext().items.clear();
+    std::optional<std::vector<std::shared_ptr<ItemModel>>> downloaded;
+    std::exception_ptr failure;
     if (co_await m_httpClient.checkInternetConnection()) {
-        appContext().items = co_await m_itemRepository.getItems(std::move(brandCode));
+        try {
+            downloaded = co_await m_itemRepository.getItems(std::move(brandCode));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (downloaded) {
+        appContext().items = std::move(*downloaded);
         m_itemDatabaseRepository.putItems(appContext().items);
     } else {
-        appContext().items = m_itemDatabaseRepository.getItems();
+        showRefreshed(appContext().items, m_itemDatabaseRepository.getItems(), failure);
     }
     auto groups = storedGroups();
     // QString's ordering compares UTF-16 code units: "Alpha" < "alpha" < "beta".
     std::stable_sort(groups.begin(), groups.end(),
         [](const auto& left, const auto& right) { return left->name < right->name; });
-    appContext().itemsProduct = std::move(groups);
+    showRefreshed(appContext().itemsProduct, std::move(groups), failure);
+    co_return FetchOutcome { failure };
 }

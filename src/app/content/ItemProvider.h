@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/FetchResult.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -16,12 +18,14 @@ public:
     ItemProvider(const HttpClient& httpClient, const ItemRepository& itemRepository,
         const ItemDatabaseRepository& itemDatabaseRepository);
 
-    // Empties `items` at once. Online: `items` becomes the download (the whole catalogue for "",
-    // else the brand's items), merged into the stored catalogue by item code, and `itemsProduct`
-    // the groups of that download. Offline: every stored item and the stored groups. The groups
-    // are sorted by name, comparing character codes (upper case first). A failed download leaves
-    // `items` empty and `itemsProduct` as it was; errors reach the caller.
-    QCoro::Task<> getItems(QString brandCode) const;
+    // Online: `items` becomes the download (the whole catalogue for "", else the brand's items),
+    // merged into the stored catalogue by item code, and `itemsProduct` the groups of that
+    // download. Offline: every stored item and the stored groups. The groups are sorted by name,
+    // comparing character codes (upper case first). When the portal cannot be reached or its
+    // answer read, the lists become the stored copy as offline (showRefreshed: a list the store
+    // has nothing for keeps what it held) and the failure is answered. Store errors reach the
+    // caller.
+    QCoro::Task<FetchOutcome> getItems(QString brandCode) const;
 
 private:
     const HttpClient& m_httpClient;

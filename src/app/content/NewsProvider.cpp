@@ -7,6 +7,7 @@
 #include "store/NewsDatabaseRepository.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -42,11 +43,19 @@ NewsProvider::NewsProvider(const HttpClient& httpClient, const NewsRepository& n
     , m_newsDatabaseRepository(newsDatabaseRepository)
 { }
 
-QCoro::Task<std::vector<std::shared_ptr<NewsModel>>> NewsProvider::getNews() const
+QCoro::Task<FetchResult<NewsProvider::NewsList>> NewsProvider::getNews() const
 {
     if (!co_await m_httpClient.checkInternetConnection())
-        co_return m_newsDatabaseRepository.getNews();
-    auto news = co_await m_newsRepository.getNews();
-    replaceStoredNews(m_newsDatabaseRepository, news);
-    co_return news;
+        co_return FetchResult<NewsList> { {}, m_newsDatabaseRepository.getNews() };
+    std::optional<NewsList> downloaded;
+    std::exception_ptr failure;
+    try {
+        downloaded = co_await m_newsRepository.getNews();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!downloaded)
+        co_return FetchResult<NewsList> { { failure }, m_newsDatabaseRepository.getNews() };
+    replaceStoredNews(m_newsDatabaseRepository, *downloaded);
+    co_return FetchResult<NewsList> { {}, std::move(*downloaded) };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/FetchResult.h"
 #include "entity/NewsModel.h"
 
 #include <QCoroTask>
@@ -18,11 +19,15 @@ public:
     NewsProvider(const HttpClient& httpClient, const NewsRepository& newsRepository,
         const NewsDatabaseRepository& newsDatabaseRepository);
 
+    using NewsList = std::vector<std::shared_ptr<NewsModel>>;
+
     // Online: downloads every post and replaces the stored posts with them in one transaction
-    // (a failing download or store keeps the previous copy), and answers the downloaded posts in
-    // the server's order, now carrying their store identities. Offline: the stored posts, whose
-    // items load on first access. Download and store errors reach the caller.
-    QCoro::Task<std::vector<std::shared_ptr<NewsModel>>> getNews() const;
+    // (a failing store keeps the previous copy), and answers the downloaded posts in the
+    // server's order, now carrying their store identities. Offline: the stored posts, whose items
+    // load on first access. When the portal cannot be reached or its answer read (refused
+    // connection, time-out, TLS, an error status, a malformed answer): the stored posts with that
+    // failure. Store errors reach the caller.
+    QCoro::Task<FetchResult<NewsList>> getNews() const;
 
 private:
     const HttpClient& m_httpClient;

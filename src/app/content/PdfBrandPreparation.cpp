@@ -55,9 +55,12 @@ QCoro::Task<std::shared_ptr<PdfBrandModel>> PdfBrandPreparation::prepare(Documen
 QCoro::Task<> PdfBrandPreparation::loadBrandItems(const DocumentModel& document)
 {
     openProgress(QStringLiteral("loadingDownloadItem"));
-    co_await ItemProvider(
+    const FetchOutcome items = co_await ItemProvider(
         m_repository.httpClient, m_repository.itemRepository, m_repository.itemDatabaseRepository)
-        .getItems(document.documentBrandCode);
+                                   .getItems(document.documentBrandCode);
+    // A catalogue is prepared with the portal's current items of its brand: when they cannot be
+    // had, the preparation ends and shows why.
+    items.rethrowFailure();
     if (!m_view.isClosed())
         closeProgress();
 }

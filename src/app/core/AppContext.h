@@ -22,6 +22,17 @@ struct PackageInfo
     QString buildNumber;
 };
 
+// A problem start-up met that the user must know of, told before the first page leads on (start-up
+// runs before the translations are installed, so it leaves translation keys). The message's %1 is
+// the folder concerned, %2 the reason.
+struct StartupNotice
+{
+    const char* titleKey;
+    const char* messageKey;
+    QString folder;
+    QString reason;
+};
+
 // The state every part of the client shares for the whole run. It is filled once by start-up,
 // in the order of its steps; the lists are empty until a page fills them. Only the UI thread
 // touches it, so nothing is locked.
@@ -42,6 +53,14 @@ struct AppContext
     std::vector<std::shared_ptr<WishlistModel>> wishlist;
     // The documents of the category "media".
     std::vector<std::shared_ptr<DocumentModel>> documents;
+
+    // The signed-in account (an e-mail address, trimmed and lower-cased): the wishlist operations
+    // of the store see only its wishlists and stamp it on new ones. Empty while nobody is signed
+    // in. Set through DocumentDatabaseRepository::useAccount.
+    QString account;
+
+    // Problems of this start-up not shown yet; the splash page shows and empties the list.
+    std::vector<StartupNotice> startupNotices;
 
     // Local date-time of the last full catalogue download.
     std::optional<QDateTime> lastItemsDownload;

@@ -24,6 +24,10 @@ struct WishlistModel
     std::optional<QString> newsUuid;
     // The user's note.
     std::optional<QString> note;
+    // The account the wishlist belongs to: the e-mail of the session signed in when it was made,
+    // trimmed and lower-cased. Absent only for wishlists stored before wishlists had an owner,
+    // until the next account to sign in adopts them.
+    std::optional<QString> account;
     // The wishlist's rows.
     ToMany<WishlistItemModel> wishlistItems;
 };

@@ -5,6 +5,7 @@
 #include "pages/auth/SignUpPage.h"
 #include "pages/auth/SplashPage.h"
 #include "pages/home/HomePage.h"
+#include "pages/news/NewsDetailPage.h"
 #include "pages/news/NewsListPage.h"
 #include "pages/profile/ChangePasswordPage.h"
 #include "pages/profile/ProfilePage.h"
@@ -24,6 +25,9 @@ void registerPages(AppRouter& router)
     router.setPageBuilder(RouteName::SignUp, [](const AppRoute&) { return new SignUpPage; });
     router.setPageBuilder(RouteName::Home, [](const AppRoute&) { return new HomePage; });
     router.setPageBuilder(RouteName::NewsList, [](const AppRoute&) { return new NewsListPage; });
+    router.setPageBuilder(RouteName::NewsDetail, [](const AppRoute& route) {
+        return new NewsDetailPage(route.argsAs<NewsDetailRouteArgs>().newsModel);
+    });
     router.setPageBuilder(RouteName::Profile, [](const AppRoute&) { return new ProfilePage; });
     router.setPageBuilder(RouteName::ChangePassword, [](const AppRoute&) { return new ChangePasswordPage; });
 }

@@ -152,9 +152,13 @@ void Startup::openStore()
     try {
         appContext().store = ObjectStore::open(directory);
     } catch (const std::exception& error) {
-        // The run goes on without a store handle: lists read empty and nothing is kept.
-        m_options.printLine(QStringLiteral("The local store in %1 could not be opened: %2")
-                                .arg(directory, QString::fromUtf8(error.what())));
+        // The run goes on without a store handle: lists read empty and nothing is kept, which the
+        // user is told before the first page leads on, so no edit is lost unawares.
+        const QString reason = QString::fromUtf8(error.what());
+        m_options.printLine(
+            QStringLiteral("The local store in %1 could not be opened: %2").arg(directory, reason));
+        appContext().startupNotices.push_back({ "storeUnavailableTitle", "storeUnavailableMessage",
+            QDir::toNativeSeparators(directory), reason });
     }
 }
 

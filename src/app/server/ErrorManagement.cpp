@@ -35,6 +35,8 @@ QString textForAnswer(const std::optional<HttpAnswer>& answer)
     case 400:
     case 403:
     case 404:
+    // The reference portal locks an account's sign-in for a while after repeated wrong passwords.
+    case 429:
         return transcodingErrorOstrel(errorCodeOf(*answer));
     default:
         return {};
@@ -58,6 +60,20 @@ QString errorManagement(std::exception_ptr error) noexcept
     }
 }
 
+bool isServerRefusal(std::exception_ptr error) noexcept
+{
+    if (!error)
+        return false;
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const HttpRequestError& requestError) {
+        const std::optional<HttpAnswer>& answer = requestError.answer();
+        return answer && answer->status >= 400 && answer->status <= 499 && !errorCodeOf(*answer).isEmpty();
+    } catch (...) {
+        return false;
+    }
+}
+
 QString transcodingErrorOstrel(const QString& code)
 {
     struct Row
@@ -65,7 +81,7 @@ QString transcodingErrorOstrel(const QString& code)
         const char* serverCode;
         const char* text;
     };
-    static constexpr std::array<Row, 15> table { {
+    static constexpr std::array<Row, 16> table { {
         { "error.missing_token_parameter", "Token not found" },
         { "error.token_not_found", "Token not found" },
         { "error.ldap_user_password_not_found", "Server LDAP not found" },
@@ -81,6 +97,7 @@ QString transcodingErrorOstrel(const QString& code)
         { "error.email_already_exists", "Email already exists" },
         { "error.email_empty", "Email empty" },
         { "error.user_disabled", "User disabled" },
+        { "error.too_many_attempts", "Too many attempts: try again later" },
     } };
     for (const Row& row : table) {
         if (code == QLatin1String(row.serverCode))

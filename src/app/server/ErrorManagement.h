@@ -10,3 +10,9 @@ QString errorManagement(std::exception_ptr error) noexcept;
 
 // The text shown for a server error code; "Network error" for a code the table does not know.
 QString transcodingErrorOstrel(const QString& code);
+
+// Whether a failure is the portal's own refusal: an answer with a status from 400 to 499 that
+// carries the portal's error code. Every other failure (no connection, time-out, TLS, a 5xx
+// answer, a 4xx page without a code from something between, a malformed answer) means the portal
+// could not be asked, not that it said no. Never throws.
+bool isServerRefusal(std::exception_ptr error) noexcept;

@@ -4,6 +4,15 @@
 #include "store/Box.h"
 #include "store/QueryProperty.h"
 
+namespace {
+
+Condition<WishlistModel> ofSignedInAccount()
+{
+    return QueryProperty<WishlistModel>("account").equals(appContext().account);
+}
+
+} // namespace
+
 std::vector<std::shared_ptr<DocumentModel>> DocumentDatabaseRepository::getDocuments() const
 {
     const auto store = appContext().store;
@@ -34,14 +43,34 @@ void DocumentDatabaseRepository::replaceDocuments(
     }
 }
 
+QString DocumentDatabaseRepository::accountOf(const QString& email)
+{
+    return email.trimmed().toLower();
+}
+
+void DocumentDatabaseRepository::useAccount(const QString& email) const
+{
+    appContext().account = accountOf(email);
+    const auto store = appContext().store;
+    if (!store || appContext().account.isEmpty())
+        return;
+    const auto box = store->box<WishlistModel>();
+    auto unowned = box.find(QueryProperty<WishlistModel>("account").isAbsent());
+    if (unowned.empty())
+        return;
+    for (const auto& wishlist : unowned)
+        wishlist->account = appContext().account;
+    box.putMany(unowned);
+}
+
 std::vector<std::shared_ptr<WishlistModel>> DocumentDatabaseRepository::getWishlistUpload(
     const std::optional<Condition<WishlistModel>>& condition) const
 {
     const auto store = appContext().store;
     if (!store)
         return {};
-    const auto wishlists = store->box<WishlistModel>();
-    return condition ? wishlists.find(*condition) : wishlists.getAll();
+    return store->box<WishlistModel>().find(
+        condition ? *condition && ofSignedInAccount() : ofSignedInAccount());
 }
 
 void DocumentDatabaseRepository::putWishlistUpload(
@@ -57,6 +86,8 @@ void DocumentDatabaseRepository::putWishlistUpload(
             const auto stored = box.findFirst(QueryProperty<WishlistModel>("uuid").equals(wishlist->uuid));
             if (stored && stored->synced)
                 wishlist->synced = true;
+            if (!wishlist->account && !appContext().account.isEmpty())
+                wishlist->account = appContext().account;
         }
         box.putMany(wishlists);
     });
@@ -65,7 +96,8 @@ void DocumentDatabaseRepository::putWishlistUpload(
 void DocumentDatabaseRepository::removeWishlistUpload(const WishlistModel& wishlist) const
 {
     if (const auto store = appContext().store)
-        store->box<WishlistModel>().remove(QueryProperty<WishlistModel>("uuid").equals(wishlist.uuid));
+        store->box<WishlistModel>().remove(
+            QueryProperty<WishlistModel>("uuid").equals(wishlist.uuid) && ofSignedInAccount());
 }
 
 void DocumentDatabaseRepository::putWishlistItemUpload(const std::shared_ptr<WishlistItemModel>& row) const

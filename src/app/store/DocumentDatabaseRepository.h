@@ -15,6 +15,11 @@
 // download records. Holds nothing: each operation uses the store handle of the application
 // context at the moment it runs; without one, lists are empty and changes do nothing. Store
 // failures throw StoreError; an operation that fails leaves the store as it was.
+//
+// Wishlists belong to the account signed in when they were made (WishlistModel::account). The
+// wishlist operations see only the wishlists of the signed-in account (AppContext::account), so
+// on a shared computer one account never lists, counts or sends another's; the others stay stored
+// untouched until their account signs in again.
 class DocumentDatabaseRepository
 {
 public:
@@ -26,13 +31,25 @@ public:
     // documents stay.
     void replaceDocuments(const std::vector<std::shared_ptr<DocumentModel>>& documents) const;
 
-    // The stored wishlists that meet the condition (all without one), in ascending identity order.
+    // The account form of an e-mail address: trimmed and lower-cased, as the portal compares
+    // addresses without regard to letter case.
+    static QString accountOf(const QString& email);
+    // Makes the account of `email` the signed-in one. It adopts the stored wishlists that have no
+    // account: those stored before wishlists had one belong to the first account to sign in after
+    // the upgrade, normally the session that was stored then. An empty e-mail signs every account
+    // out: no wishlist is seen until the next sign-in.
+    void useAccount(const QString& email) const;
+
+    // The signed-in account's stored wishlists that meet the condition (all of them without one),
+    // in ascending identity order.
     std::vector<std::shared_ptr<WishlistModel>> getWishlistUpload(
         const std::optional<Condition<WishlistModel>>& condition = std::nullopt) const;
     // Keeps the server's confirmation: a wishlist whose stored copy (same uuid) is synced becomes
-    // synced in memory too. Then stores the list with the recorded changes of each wishlist's rows.
+    // synced in memory too. Then stores the list with the recorded changes of each wishlist's rows;
+    // a wishlist without an account gets the signed-in one.
     void putWishlistUpload(const std::vector<std::shared_ptr<WishlistModel>>& wishlists) const;
-    // Removes the stored wishlists with the wishlist's uuid and their links; rows and photos stay.
+    // Removes the signed-in account's stored wishlists with the wishlist's uuid and their links;
+    // rows and photos stay.
     void removeWishlistUpload(const WishlistModel& wishlist) const;
 
     // Stores the row with the recorded changes of its photos.

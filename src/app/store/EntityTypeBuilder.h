@@ -15,7 +15,8 @@
 //         .property(2, 0x..., "itemCode", &ItemModel::itemCode, SchemaIndex { 4, 0x... })
 //         .build();
 //
-// Kind and presence follow the member's type: std::optional members are optional.
+// Kind and presence follow the member's type: std::optional members are optional. A property
+// that a later schema version added names that version last; migration N adds its column.
 template <typename Entity> class EntityTypeBuilder
 {
 public:
@@ -39,11 +40,11 @@ public:
 
     template <typename Value>
     EntityTypeBuilder&& property(int id, quint64 uid, std::string name, Value Entity::*member,
-        std::optional<SchemaIndex> uniqueIndex = std::nullopt) &&
+        std::optional<SchemaIndex> uniqueIndex = std::nullopt, int sinceVersion = 1) &&
     {
         using Column = ColumnValue<Value>;
         SchemaProperty property { id, uid, std::move(name), Column::kind,
-            Column::optional ? Presence::Optional : Presence::Required, uniqueIndex, 1 };
+            Column::optional ? Presence::Optional : Presence::Required, uniqueIndex, sinceVersion };
         m_definition.properties.push_back(property);
         m_fields.push_back(std::make_unique<MemberField<Entity, Value>>(std::move(property), member));
         return std::move(*this);

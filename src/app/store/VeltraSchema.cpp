@@ -9,7 +9,9 @@
 namespace {
 
 // The schema version the migrations bring a store file to.
-constexpr int schemaVersion = 1;
+constexpr int schemaVersion = 2;
+// Version 2: the owning account of a wishlist.
+constexpr int wishlistAccountVersion = 2;
 constexpr int lastEntityId = 12;
 constexpr int lastIndexId = 12;
 constexpr int lastRelationId = 4;
@@ -109,7 +111,7 @@ template <> const EntityType<WishlistModel>& entityType<WishlistModel>()
 {
     static const EntityType<WishlistModel> type
         = EntityTypeBuilder<WishlistModel>(
-            { 7, 0x7059ccbe5e9b9c24ULL, "WishlistModel", 8 }, 0x3bbf016440bb0dddULL)
+            { 7, 0x7059ccbe5e9b9c24ULL, "WishlistModel", 9 }, 0x3bbf016440bb0dddULL)
               .property(2, 0x01bc64c5519c8efdULL, "uuid", &WishlistModel::uuid,
                   SchemaIndex { 10, 0xc7dd6a56cd314180ULL })
               .property(7, 0x20ca9c9ffd64a855ULL, "name", &WishlistModel::name)
@@ -118,6 +120,8 @@ template <> const EntityType<WishlistModel>& entityType<WishlistModel>()
               .property(5, 0x782efc5410bb7296ULL, "synced", &WishlistModel::synced)
               .property(6, 0xeff4ef6a578a8e58ULL, "newsUuid", &WishlistModel::newsUuid)
               .property(8, 0xfda0889e6fdf0c39ULL, "note", &WishlistModel::note)
+              .property(9, 0x9c3e51a7d2b4f086ULL, "account", &WishlistModel::account, std::nullopt,
+                  wishlistAccountVersion)
               .relation(2, 0x2b2f48757394bda8ULL, "wishlistItems", &WishlistModel::wishlistItems)
               .build();
     return type;

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(nlohmann::json)
+
 class SplashPageTest : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void storedSessionOnlineSignsInAgainThenGoesHome();
     void storedSessionOfflineGoesHomeWithoutTheServer();
     void refusedStoredPasswordGoesToSignInAndKeepsTheSession();
+    void portalThatCannotBeAskedGoesHomeWithTheStoredSession_data();
+    void portalThatCannotBeAskedGoesHomeWithTheStoredSession();
     void catalogueTimeComesFromTheSession_data();
     void catalogueTimeComesFromTheSession();
     void splashGoneBeforeTheDecisionNavigatesNowhere();
@@ -111,6 +115,33 @@ void SplashPageTest::refusedStoredPasswordGoesToSignInAndKeepsTheSession()
     // The next start tries again with what is stored.
     QCOMPARE(m_client->storedValue(u"TOKEN"_s), token);
     QCOMPARE(m_client->storedValue(u"PASSWORD"_s), std::optional(u"changed elsewhere"_s));
+}
+
+void SplashPageTest::portalThatCannotBeAskedGoesHomeWithTheStoredSession_data()
+{
+    QTest::addColumn<nlohmann::json>("fault");
+    QTest::newRow("status 500 with a code")
+        << nlohmann::json { { "status", 500 }, { "body", { { "error", "error.internal" } } } };
+    QTest::newRow("status 503 page") << nlohmann::json { { "status", 503 },
+        { "body", "Service Unavailable" } };
+    QTest::newRow("connection dropped") << nlohmann::json { { "closeConnection", true } };
+    // Something between the client and the portal answered, not the portal.
+    QTest::newRow("status 404 page without a code") << nlohmann::json { { "status", 404 },
+        { "body", "<html>Not Found</html>" }, { "contentType", "text/html" } };
+}
+
+void SplashPageTest::portalThatCannotBeAskedGoesHomeWithTheStoredSession()
+{
+    QFETCH(nlohmann::json, fault);
+    m_client->storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+    const std::optional<QString> token = m_client->storedValue(u"TOKEN"_s);
+    fault["endpoint"] = "login";
+    m_portal.injectFault(fault);
+
+    PageTestWindow window;
+
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QCOMPARE(m_client->storedValue(u"TOKEN"_s), token);
 }
 
 void SplashPageTest::catalogueTimeComesFromTheSession_data()

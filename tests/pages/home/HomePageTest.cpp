@@ -6,6 +6,8 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "RunTask.h"
+#include "content/DocumentProvider.h"
 #include "core/AppContext.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/NavigationDestination.h"
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void firstVisitLoadsTheSharedListsAndCountsThem();
     void laterVisitShowsTheSharedListsWithoutLoading();
     void failedLoadShowsTheReasonAndDoesNotRetry();
+    void stoppedPortalShowsTheStoredDocumentsAndTheReason();
     void countersLeadToTheirTabs_data();
     void countersLeadToTheirTabs();
     void bottomNavigationReplacesTheStack_data();
@@ -158,6 +161,31 @@ void HomePageTest::failedLoadShowsTheReasonAndDoesNotRetry()
     QVERIFY(window.waitForOnlyPage(RouteName::Home));
     QCOMPARE(counterValue(window, u"documentCounter"_s), u"0"_s);
     QCOMPARE(countRequests(m_portal, u"getDocuments/media"_s), downloads);
+}
+
+void HomePageTest::stoppedPortalShowsTheStoredDocumentsAndTheReason()
+{
+    // A portal of its own, since this one stops; the client still counts as online.
+    PortalProcess portal;
+    QVERIFY2(portal.start(), qPrintable(portal.errorString()));
+    m_client.reset();
+    m_client = std::make_unique<ClientFixture>(portal);
+    m_client->openStore();
+    m_client->storeSession(portal.demoEmail(), portal.demoPassword());
+    Repository& repository = m_client->repository();
+    const auto stored = runTask(DocumentProvider(
+        repository.httpClient, repository.documentRepository, repository.documentDatabaseRepository)
+                                    .getDocuments(u"media"_s));
+    QVERIFY(!stored.failed() && !stored.value.empty());
+    QCOMPARE(portal.stop(), 0);
+
+    PageTestWindow window;
+
+    // The signed-in user reaches home with the stored session and sees the stored documents.
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QTRY_COMPARE_WITH_TIMEOUT(window.snackBarText(), u"Network error"_s, 30'000);
+    QTRY_COMPARE(counterValue(window, u"documentCounter"_s), QString::number(stored.value.size()));
+    QCOMPARE(appContext().documents.size(), stored.value.size());
 }
 
 void HomePageTest::countersLeadToTheirTabs_data()

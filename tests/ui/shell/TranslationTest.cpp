@@ -146,6 +146,14 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "camera", u"Camera"_s },
     { "gallery", u"Gallery"_s },
     { "deletePhotos", u"Do you want to delete the selected photos?"_s },
+    { "storeUnavailableTitle", u"Nothing will be saved"_s },
+    { "storeUnavailableMessage",
+        u"The local store in %1 could not be opened: %2. The client works on, but nothing you change in this "
+        "run will be saved."_s },
+    { "newsPictureOpen", u"Open the picture full-screen"_s },
+    { "newsPictureViewer", u"Picture: + and - zoom, the arrow keys move it"_s },
+    { "itemQuantityLess", u"One less"_s },
+    { "itemQuantityMore", u"One more"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -191,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 120);
+        QCOMPARE(englishTable.size(), 126);
     }
 
     void englishTableHoldsEveryTextExactly()

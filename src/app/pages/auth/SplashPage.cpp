@@ -7,18 +7,22 @@
 #include "pages/auth/SplashBusyBar.h"
 #include "pages/auth/StoredDateTime.h"
 #include "pages/chrome/LogoBadge.h"
+#include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
 #include "repository/Repository.h"
+#include "server/ErrorManagement.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSectionIntro.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/ColorMath.h"
 #include "ui/shell/AppRouter.h"
+#include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -64,9 +68,25 @@ void SplashPage::afterFirstFrame()
     runDetached(decide(), "The start-up decision");
 }
 
+QCoro::Task<bool> SplashPage::showStartupNotices()
+{
+    QPointer self(this);
+    const std::vector<StartupNotice> notices = std::exchange(appContext().startupNotices, {});
+    for (const StartupNotice& notice : notices) {
+        QList<DialogButton> buttons = PageDialogs::noticeButtons();
+        co_await showDialogUtil(this, std::move(buttons),
+            l10n::tr(notice.messageKey).arg(notice.folder, notice.reason), l10n::tr(notice.titleKey));
+        if (!self)
+            co_return false;
+    }
+    co_return true;
+}
+
 QCoro::Task<> SplashPage::decide()
 {
     QPointer self(this);
+    if (!co_await showStartupNotices())
+        co_return;
     RouteName next = RouteName::SignIn;
     try {
         Repository& repo = repository();
@@ -74,14 +94,20 @@ QCoro::Task<> SplashPage::decide()
         if (const auto stored = parseStoredDateTime(repo.sessionRepository.lastDownloadItem()))
             appContext().lastItemsDownload = stored;
         if (repo.sessionRepository.isUserLogged()) {
+            next = RouteName::Home;
             if (co_await repo.httpClient.checkInternetConnection())
                 co_await repo.userRepository.login(QString(), QString(), true);
-            next = RouteName::Home;
         }
     } catch (...) {
-        // The stored session stays as it is, so the next start tries again.
-        qCInfo(lcUi).noquote() << "Automatic sign-in failed:" << describeError(std::current_exception());
-        next = RouteName::SignIn;
+        // The stored session stays as it is, so the next start tries again. Only the portal's
+        // own refusal of it leads to sign-in; a portal that cannot be asked (down, refusing the
+        // connection, timing out, failing TLS or answering 5xx) leaves the user working with the
+        // stored session, as offline.
+        const std::exception_ptr error = std::current_exception();
+        if (isServerRefusal(error))
+            next = RouteName::SignIn;
+        qCInfo(lcUi).noquote() << "Automatic sign-in failed:" << describeError(error)
+                               << (next == RouteName::Home ? "(going on with the stored session)" : "");
     }
     if (self)
         AppRouter::of(self).replaceStack(AppRoute(next));

@@ -4,9 +4,11 @@
 
 #include <QCoroTask>
 
-// The first page of every run: it shows the brand while it loads the stored session, renews it
+// The first page of every run: it tells the problems start-up met (AppContext::startupNotices),
+// one question dialog each, then it shows the brand while it loads the stored session, renews it
 // with an automatic sign-in when the portal can be reached, and then replaces itself with the
-// home page or, when nobody is signed in or anything fails, with the sign-in page.
+// home page, or with the sign-in page when nobody is signed in, the session cannot be loaded or
+// the portal refuses the stored credentials.
 class SplashPage : public Page
 {
     Q_OBJECT
@@ -19,5 +21,7 @@ protected:
     void afterFirstFrame() override;
 
 private:
+    // Answers false when the page went meanwhile.
+    QCoro::Task<bool> showStartupNotices();
     QCoro::Task<> decide();
 };

@@ -173,9 +173,11 @@ QCoro::Task<> HomePage::loadData()
 QCoro::Task<> HomePage::refreshSharedLists()
 {
     const DocumentProvider provider = documentProvider(repository());
-    auto documents = co_await provider.getDocuments(QStringLiteral("media"));
-    appContext().documents = std::move(documents);
+    const auto documents = co_await provider.getDocuments(QStringLiteral("media"));
+    documents.showIn(appContext().documents);
     appContext().wishlist = provider.getWishlistUpload();
+    // The stored copy is in place; the failure still shows in the snack bar.
+    documents.rethrowFailure();
 }
 
 QCoro::Task<> HomePage::checkVersion()

@@ -30,7 +30,8 @@ private:
     QWidget* buildContactPanel();
     QCoro::Task<> start();
     QCoro::Task<> loadData();
-    // The media documents and the wishlists, from the server when it can be reached.
+    // The media documents and the wishlists, from the server when it can be reached. When it
+    // cannot, the stored documents are shown and the failure is raised afterwards.
     QCoro::Task<> refreshSharedLists();
     QCoro::Task<> checkVersion();
     QCoro::Task<> showNumber(const char* titleKey);

@@ -18,6 +18,7 @@
 #include "ui/shell/Translate.h"
 
 #include <QGridLayout>
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -91,21 +92,22 @@ void NewsListPage::afterFirstFrame()
 
 QCoro::Task<> NewsListPage::loadNews()
 {
-    std::optional<Posts> posts = co_await runOperation(fetchSortedNews());
-    if (!posts)
-        co_return;
-    m_news = std::move(*posts);
-    rebuild();
+    co_await runOperation(refreshNews());
 }
 
-QCoro::Task<NewsListPage::Posts> NewsListPage::fetchSortedNews() const
+QCoro::Task<> NewsListPage::refreshNews()
 {
+    QPointer self(this);
     const Repository& container = repository();
     const NewsProvider provider(
         container.httpClient, container.newsRepository, container.newsDatabaseRepository);
-    Posts posts = co_await provider.getNews();
-    sortNewestFirst(posts);
-    co_return posts;
+    FetchResult<Posts> fetched = co_await provider.getNews();
+    if (!self)
+        co_return;
+    sortNewestFirst(fetched.value);
+    fetched.showIn(m_news);
+    // The stored copy is in place; the failure still reaches the snack bar.
+    fetched.rethrowFailure();
 }
 
 void NewsListPage::setLoading(bool loading)

@@ -10,8 +10,9 @@
 class ResponsiveCardGrid;
 
 // The news tab: every post as a picture card, newest first. The posts load once per opening,
-// after the first frame; a failed load shows its reason in the snack bar and keeps what the page
-// showed. A card (clicked, or Enter on it; the arrow keys move between cards) opens the post.
+// after the first frame; when the portal cannot be asked, the page shows the stored copy and the
+// failure's reason in the snack bar, and a failure never empties what the page showed. A card
+// (clicked, or Enter on it; the arrow keys move between cards) opens the post.
 class NewsListPage : public Page
 {
     Q_OBJECT
@@ -35,7 +36,9 @@ private:
     QWidget* buildBody();
     QWidget* buildGrid();
     QCoro::Task<> loadNews();
-    QCoro::Task<Posts> fetchSortedNews() const;
+    // Puts the portal's posts, newest first, in place; when the portal cannot be asked, the stored
+    // copy (unless it is empty and the page showed posts before), then raises the failure.
+    QCoro::Task<> refreshNews();
 
     Posts m_news;
     bool m_loading = true;

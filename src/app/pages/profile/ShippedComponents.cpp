@@ -33,6 +33,7 @@ const QList<ShippedComponent>& shippedComponents()
         component("OpenSSL", "Apache-2.0", "openssl"),
         component("GStreamer", "LGPL-2.1-or-later", "gstreamer"),
         component("Material Icons", "Apache-2.0", "material-icons"),
+        component("Font Awesome 4.7 (font)", "OFL-1.1", "font-awesome"),
         component("GNU General Public License 2.0", "GPL-2.0", "GPL-2"),
         component("GNU Lesser General Public License 2.1", "LGPL-2.1", "LGPL-2.1"),
         component("GNU Lesser General Public License 3.0", "LGPL-3.0", "LGPL-3"),

@@ -10,6 +10,7 @@
 #include "entity/json/WishlistModelJson.h"
 #include "pdf/catalogue/BrandCatalogueParser.h"
 #include "store/Box.h"
+#include "store/DocumentDatabaseRepository.h"
 #include "store/QueryProperty.h"
 
 #include <QFile>
@@ -26,13 +27,16 @@ void removeIfPresent(const QString& path)
         throw LocalFileError("Cannot delete " + path.toStdString() + ": " + file.errorString().toStdString());
 }
 
+// Only the signed-in account's wishlists can be confirmed: an answer naming another account's
+// wishlist must not keep it from being sent when its own account signs in.
 void markWishlistsSynced(ObjectStore& store, const QStringList& uuids)
 {
-    const auto wishlists = store.box<WishlistModel>();
+    const DocumentDatabaseRepository ownWishlists;
     for (const QString& uuid : uuids) {
-        if (const auto wishlist = wishlists.findFirst(QueryProperty<WishlistModel>("uuid").equals(uuid))) {
-            wishlist->synced = true;
-            wishlists.put(wishlist);
+        const auto found = ownWishlists.getWishlistUpload(QueryProperty<WishlistModel>("uuid").equals(uuid));
+        if (!found.empty()) {
+            found.front()->synced = true;
+            store.box<WishlistModel>().put(found.front());
         }
     }
 }

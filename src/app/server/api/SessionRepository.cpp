@@ -4,6 +4,7 @@
 #include "core/JsonMembers.h"
 #include "core/LogCategories.h"
 #include "platform/SecureStore.h"
+#include "store/DocumentDatabaseRepository.h"
 
 #include <QDateTime>
 #include <array>
@@ -49,6 +50,7 @@ QCoro::Task<> SessionRepository::init()
     } };
     for (const auto& [key, field] : readOrder)
         this->*field = (co_await store.read(key)).value_or(QString());
+    DocumentDatabaseRepository().useAccount(isUserLogged() ? m_email : QString());
     qCDebug(lcSession) << "Session loaded; signed in:" << isUserLogged();
 }
 
@@ -69,6 +71,7 @@ QCoro::Task<> SessionRepository::setFields(nlohmann::ordered_json fields)
     m_userLastName = std::move(userLastName);
     m_email = std::move(email);
     m_password = std::move(password);
+    DocumentDatabaseRepository().useAccount(m_email);
 
     co_await store.write(kToken, m_token);
     co_await store.write(kRole, m_role);

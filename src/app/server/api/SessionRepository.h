@@ -10,6 +10,8 @@ class SecureStore;
 // The signed-in user's session: held in memory and persisted, as texts, in the secure store of the
 // application context. An empty token means that nobody is signed in. Secure-store failures raise
 // SecureStoreError to the caller; no value of the session is ever logged or put in an error text.
+// The session's e-mail is the signed-in account whose wishlists the store shows and sends
+// (DocumentDatabaseRepository::useAccount): loading a stored session or signing in selects it.
 class SessionRepository
 {
 public:

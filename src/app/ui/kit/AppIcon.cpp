@@ -1,10 +1,10 @@
 #include "ui/kit/AppIcon.h"
 
-#include <QFontDatabase>
+#include "ui/kit/EmbeddedGlyphFont.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <array>
-#include <stdexcept>
 
 namespace AppIcons {
 
@@ -22,35 +22,18 @@ namespace IconFont {
 
 QString family()
 {
-    static const QString registered = [] {
-        const int id
-            = QFontDatabase::addApplicationFont(QStringLiteral(":/veltra/fonts/MaterialIcons-Regular.ttf"));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (families.isEmpty())
-            throw std::runtime_error("the embedded icon font MaterialIcons-Regular.ttf cannot be loaded");
-        return families.first();
-    }();
-    return registered;
+    return EmbeddedGlyphFont::family(QStringLiteral(":/veltra/fonts/MaterialIcons-Regular.ttf"));
 }
 
 QFont font(qreal pixelSize)
 {
-    QFont result(family());
-    result.setPixelSize(qMax(1, qRound(pixelSize)));
-    result.setStyleStrategy(QFont::NoFontMerging);
-    result.setHintingPreference(QFont::PreferNoHinting);
-    return result;
+    return EmbeddedGlyphFont::font(family(), pixelSize);
 }
 
 void paint(QPainter& painter, const QRectF& box, AppIcon icon, const QColor& color, qreal pixelSize)
 {
-    if (icon.isNull())
-        return;
-    painter.save();
-    painter.setFont(font(pixelSize));
-    painter.setPen(color);
-    painter.drawText(box, Qt::AlignCenter, QString(QChar(icon.codepoint)));
-    painter.restore();
+    if (!icon.isNull())
+        EmbeddedGlyphFont::paint(painter, box, family(), icon.codepoint, color, pixelSize);
 }
 
 QIcon toQIcon(AppIcon icon, const QColor& color, int pixelSize)

@@ -105,12 +105,17 @@ QFuture<void> AppRouter::pushPage(QWidget* page)
 
 QFuture<void> AppRouter::showBottomSheet(QWidget* content, BottomSheetOptions options)
 {
-    return open(StackEntryKind::Sheet, std::nullopt, content, options);
+    return open(StackEntryKind::Sheet, std::nullopt, content, { .dismissible = options.dismissible });
 }
 
 QFuture<void> AppRouter::showDialog(QWidget* content)
 {
-    return open(StackEntryKind::Dialog, std::nullopt, content, {});
+    return open(StackEntryKind::Dialog, std::nullopt, content, { .dismissible = false });
+}
+
+QFuture<void> AppRouter::showFullScreenDialog(QWidget* content)
+{
+    return open(StackEntryKind::Dialog, std::nullopt, content, { .dismissible = false, .fullScreen = true });
 }
 
 QList<AppRouter::EntryInfo> AppRouter::stack() const
@@ -158,7 +163,7 @@ QWidget* AppRouter::buildPage(const AppRoute& route) const
 }
 
 QFuture<void> AppRouter::open(
-    StackEntryKind kind, std::optional<AppRoute> route, QWidget* content, BottomSheetOptions options)
+    StackEntryKind kind, std::optional<AppRoute> route, QWidget* content, ModalFrameOptions options)
 {
     Q_ASSERT_X(content, "AppRouter::open", "nothing to show");
     if (!m_view) {

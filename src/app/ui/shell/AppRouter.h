@@ -28,6 +28,16 @@ struct BottomSheetOptions
     bool dismissible = true;
 };
 
+// How the view frames a modal entry of the stack.
+struct ModalFrameOptions
+{
+    // Whether a click outside the panel, dragging a sheet down or Escape closes the entry.
+    bool dismissible = true;
+    // A dialog that fills the view over an almost black barrier (a picture viewer) instead of a
+    // dialog card at its preferred size.
+    bool fullScreen = false;
+};
+
 // Builds the page of a route from the route's argument record. The router owns the page.
 using PageBuilder = std::function<QWidget*(const AppRoute& route)>;
 
@@ -74,6 +84,9 @@ public:
     QFuture<void> showBottomSheet(QWidget* content, BottomSheetOptions options = {});
     // Shows `content` as a modal dialog; a click outside it does not close it.
     QFuture<void> showDialog(QWidget* content);
+    // Shows `content` as a modal dialog that fills the view over a barrier of black at 90 %.
+    // Neither a click nor Escape closes it: the content offers its own close control.
+    QFuture<void> showFullScreenDialog(QWidget* content);
 
     struct EntryInfo
     {
@@ -103,7 +116,7 @@ private:
 
     QWidget* buildPage(const AppRoute& route) const;
     QFuture<void> open(
-        StackEntryKind kind, std::optional<AppRoute> route, QWidget* content, BottomSheetOptions options);
+        StackEntryKind kind, std::optional<AppRoute> route, QWidget* content, ModalFrameOptions options);
     void removeEntries(size_t first, size_t last);
     void dropVanishedEntries(QObject* gone);
     QList<QWidget*> frames() const;

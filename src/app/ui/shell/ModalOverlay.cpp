@@ -7,7 +7,7 @@
 namespace {
 
 // The barrier colour of modal routes (black at 54 %); the theme holds no colour for it.
-constexpr QColor barrierColor(0, 0, 0, 138);
+constexpr QColor modalBarrier(0, 0, 0, 138);
 
 } // namespace
 
@@ -29,10 +29,15 @@ void ModalOverlay::focusContent()
         focusNextPrevChild(true);
 }
 
+QColor ModalOverlay::barrierColor() const
+{
+    return modalBarrier;
+}
+
 void ModalOverlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), barrierColor);
+    painter.fillRect(rect(), barrierColor());
 }
 
 void ModalOverlay::mousePressEvent(QMouseEvent* event)

@@ -26,6 +26,8 @@ Q_SIGNALS:
 protected:
     // The panel that holds the content, in overlay coordinates.
     virtual QRect panelGeometry() const = 0;
+    // The colour that dims the entries below; black at 54 % unless a subclass says otherwise.
+    virtual QColor barrierColor() const;
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

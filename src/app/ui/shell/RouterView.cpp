@@ -1,6 +1,7 @@
 #include "ui/shell/RouterView.h"
 
 #include "ui/shell/DialogOverlay.h"
+#include "ui/shell/FullScreenDialogOverlay.h"
 #include "ui/shell/SheetOverlay.h"
 
 #include <QApplication>
@@ -19,10 +20,12 @@ RouterView::~RouterView()
         m_router->detach(this);
 }
 
-QWidget* RouterView::frameFor(StackEntryKind kind, QWidget* content, BottomSheetOptions options)
+QWidget* RouterView::frameFor(StackEntryKind kind, QWidget* content, ModalFrameOptions options)
 {
     switch (kind) {
     case StackEntryKind::Dialog:
+        if (options.fullScreen)
+            return new FullScreenDialogOverlay(content, this);
         return new DialogOverlay(content, this);
     case StackEntryKind::Sheet:
         return new SheetOverlay(content, options.dismissible, this);

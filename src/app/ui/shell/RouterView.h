@@ -33,7 +33,7 @@ private:
 
     // The widget that stands for an entry in the view: the page itself, or an overlay around
     // the dialog's or sheet's content.
-    QWidget* frameFor(StackEntryKind kind, QWidget* content, BottomSheetOptions options);
+    QWidget* frameFor(StackEntryKind kind, QWidget* content, ModalFrameOptions options);
     // Shows the frames (bottom to top) by the rule above.
     void arrange(const QList<QWidget*>& frames);
     void focusTop(QWidget* top);

@@ -483,5 +483,31 @@
         <source>Do you want to delete the selected photos?</source>
         <translation>Vuoi eliminare le foto selezionate?</translation>
     </message>
+<<<<<<< HEAD
+    <message id="storeUnavailableTitle">
+        <source>Nothing will be saved</source>
+        <translation>Nulla verrà salvato</translation>
+    </message>
+    <message id="storeUnavailableMessage">
+        <source>The local store in %1 could not be opened: %2. The client works on, but nothing you change in this run will be saved.</source>
+        <translation>Non è stato possibile aprire l'archivio locale in %1: %2. Il client continua a funzionare, ma nessuna modifica fatta in questa sessione verrà salvata.</translation>
+=======
+    <message id="newsPictureOpen">
+        <source>Open the picture full-screen</source>
+        <translation>Apri l&apos;immagine a schermo intero</translation>
+    </message>
+    <message id="newsPictureViewer">
+        <source>Picture: + and - zoom, the arrow keys move it</source>
+        <translation>Immagine: + e - per lo zoom, le frecce per spostarla</translation>
+    </message>
+    <message id="itemQuantityLess">
+        <source>One less</source>
+        <translation>Uno in meno</translation>
+    </message>
+    <message id="itemQuantityMore">
+        <source>One more</source>
+        <translation>Uno in più</translation>
+>>>>>>> news
+    </message>
 </context>
 </TS>

@@ -1,0 +1,174 @@
+#include "pages/news/NewsDetailPage.h"
+
+#include "content/DocumentProvider.h"
+#include "core/DetachedTask.h"
+#include "core/ServiceLocator.h"
+#include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/PageLayout.h"
+#include "pages/chrome/PageScaffold.h"
+#include "pages/news/NewsItemPage.h"
+#include "pages/news/NewsPicture.h"
+#include "pages/news/NewsPictureViewer.h"
+#include "pages/news/SocialComponent.h"
+#include "pages/news/SocialLinks.h"
+#include "platform/UrlLauncher.h"
+#include "repository/Repository.h"
+#include "store/QueryProperty.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppButton.h"
+#include "ui/kit/AppFormField.h"
+#include "ui/kit/AppPageBackground.h"
+#include "ui/kit/AppSectionIntro.h"
+#include "ui/kit/AppSurfaceCard.h"
+#include "ui/kit/CentredWrapLayout.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/Translate.h"
+
+#include <QDateTime>
+#include <QUrl>
+#include <QUuid>
+#include <stdexcept>
+
+namespace {
+
+constexpr int maxContentWidth = 860;
+constexpr qreal panelRadius = 28;
+constexpr int panelInsets = 18;
+constexpr int sectionGap = 16;
+constexpr int finalGap = 20;
+constexpr int socialButtonGap = 12;
+constexpr int bodyMaxLines = 100;
+
+QMargins uniform(int inset)
+{
+    return { inset, inset, inset, inset };
+}
+
+// The wishlist a post's items go into: the stored one started from the post, or a new one that
+// stays in memory until the sheet's save button stores it.
+std::shared_ptr<WishlistModel> wishlistOfPost(const NewsModel& post)
+{
+    const Repository& container = Page::repository();
+    const DocumentProvider provider(
+        container.httpClient, container.documentRepository, container.documentDatabaseRepository);
+    const auto stored
+        = provider.getWishlistUpload(QueryProperty<WishlistModel>("newsUuid").equals(post.uuid));
+    if (!stored.empty())
+        return stored.front();
+    auto wishlist = std::make_shared<WishlistModel>();
+    wishlist->createdAt = QDateTime::currentDateTime();
+    wishlist->name = QString();
+    wishlist->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    wishlist->newsUuid = post.uuid;
+    return wishlist;
+}
+
+} // namespace
+
+NewsDetailPage::NewsDetailPage(std::shared_ptr<NewsModel> newsModel, QWidget* parent)
+    : Page(parent)
+    , m_news(std::move(newsModel))
+{
+    setObjectName(QStringLiteral("NewsDetailRoute"));
+    rebuild();
+}
+
+QWidget* NewsDetailPage::build()
+{
+    auto* column = PageLayout::scrolling(PageLayout::centred(buildContent(), maxContentWidth, false));
+    auto* background = new AppPageBackground(column, QMargins(16, 8, 16, 0), false, false);
+    auto* topBar = new AppTopBar(l10n::tr("newsDetailPage"), AppTopBar::Leading::Back);
+    topBar->installBackShortcut(this);
+    return new PageScaffold(topBar, background, nullptr);
+}
+
+QWidget* NewsDetailPage::buildContent()
+{
+    auto* content = new QWidget;
+    auto* layout = PageLayout::tightColumn(content);
+    layout->addWidget(buildPostPanel());
+    if (!socialLinks(*m_news).empty()) {
+        layout->addSpacing(sectionGap);
+        layout->addWidget(buildSocialPanel());
+    }
+    if (!m_news->newsItems.empty()) {
+        layout->addSpacing(sectionGap);
+        auto* items = new AppButton(
+            l10n::tr("newsItems"), [this] { runDetached(openItems(), "Opening the items of a news post"); },
+            activeTheme().scheme.primary);
+        items->setObjectName(QStringLiteral("newsItemsButton"));
+        layout->addWidget(items);
+    }
+    layout->addSpacing(finalGap);
+    layout->addStretch(1);
+    return content;
+}
+
+QWidget* NewsDetailPage::buildPostPanel()
+{
+    auto* panel = new QWidget;
+    auto* layout = PageLayout::tightColumn(panel);
+    auto* picture = new NewsPicture(m_news->imageUrl, l10n::tr("newsPictureOpen"), [this] { openPicture(); });
+    picture->setObjectName(QStringLiteral("newsPicture"));
+    layout->addWidget(picture);
+
+    auto* fields = new QWidget;
+    auto* fieldLayout = PageLayout::tightColumn(fields);
+    fieldLayout->setContentsMargins(uniform(panelInsets));
+    auto* title
+        = new AppFormField(l10n::tr("newsDetailTitle"), { .icon = AppIcons::title, .enabled = false });
+    title->setObjectName(QStringLiteral("newsDetailTitle"));
+    title->setText(m_news->title);
+    auto* body = new AppFormField(l10n::tr("newsDetailBody"),
+        { .icon = AppIcons::description,
+            .keyboardType = KeyboardType::Multiline,
+            .enabled = false,
+            .maxLines = bodyMaxLines });
+    body->setObjectName(QStringLiteral("newsDetailBody"));
+    body->setText(m_news->description);
+    fieldLayout->addWidget(title);
+    fieldLayout->addWidget(body);
+    layout->addWidget(fields);
+    return new AppSurfaceCard(panel, QMargins(), panelRadius);
+}
+
+QWidget* NewsDetailPage::buildSocialPanel()
+{
+    auto* panel = new QWidget;
+    auto* layout = PageLayout::tightColumn(panel);
+    layout->addWidget(new AppSectionIntro(m_news->title, l10n::tr("newsPage"), QStringLiteral("SOCIAL")));
+    layout->addSpacing(sectionGap);
+    auto* buttons = new CentredWrapLayout(socialButtonGap);
+    for (const SocialLink& link : socialLinks(*m_news)) {
+        const QString address = link.address;
+        auto* button = SocialComponent::socialButtonCircle(link.color, link.icon, link.networkName,
+            [this, address] { runDetached(openAddress(address), "Opening a social address"); });
+        button->setObjectName(QStringLiteral("socialButton"));
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    auto* card = new AppSurfaceCard(panel, uniform(panelInsets), panelRadius);
+    card->setObjectName(QStringLiteral("socialPanel"));
+    return card;
+}
+
+void NewsDetailPage::openPicture()
+{
+    if (!m_news->imageUrl.isEmpty())
+        AppRouter::of(this).showFullScreenDialog(new NewsPictureViewer(m_news->imageUrl));
+}
+
+QCoro::Task<> NewsDetailPage::openAddress(QString address)
+{
+    if (!ServiceLocator::instance().get<UrlLauncher>().launchUrl(QUrl(address)))
+        throw std::runtime_error("Could not launch " + address.toStdString());
+    co_return;
+}
+
+QCoro::Task<> NewsDetailPage::openItems()
+{
+    const std::shared_ptr<WishlistModel> wishlist = wishlistOfPost(*m_news);
+    std::vector<std::shared_ptr<NewsItemModel>> items(m_news->newsItems.begin(), m_news->newsItems.end());
+    AppRouter::of(this).showBottomSheet(new NewsItemPage(items, wishlist), { .dismissible = false });
+    co_return;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "entity/NewsItemModel.h"
+#include "entity/WishlistModel.h"
+
+#include <QCoroTask>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class WishlistQuantityService;
+
+// The content of the items sheet of a news post: a header with close and save, and one row per
+// distinct related item with its quantity for the post's wishlist. Plus, minus and typed
+// quantities follow the wishlist quantity rules (plus stores the row at once, minus asks before
+// it removes a row at 1). Close (or Escape) leaves the wishlist unsaved; save stores it with its
+// rows. Either closes the sheet.
+class NewsItemPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    NewsItemPage(const std::vector<std::shared_ptr<NewsItemModel>>& newsItems,
+        std::shared_ptr<WishlistModel> wishlist, QWidget* parent = nullptr);
+
+    const std::vector<std::shared_ptr<WishlistItemModel>>& rows() const { return m_rows; }
+    const std::shared_ptr<WishlistModel>& wishlist() const { return m_wishlist; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* buildList();
+    QWidget* buildRow(const std::shared_ptr<WishlistItemModel>& row);
+    void increment(const std::shared_ptr<WishlistItemModel>& row);
+    QCoro::Task<> decrement(std::shared_ptr<WishlistItemModel> row);
+    void quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text);
+    void closeSheet();
+    void save();
+    static WishlistQuantityService quantityService();
+
+    std::shared_ptr<WishlistModel> m_wishlist;
+    std::vector<std::shared_ptr<WishlistItemModel>> m_rows;
+};

@@ -1,0 +1,172 @@
+#include "pages/news/NewsPictureViewer.h"
+
+#include "pages/news/NewsPictureSource.h"
+#include "ui/kit/AppIcon.h"
+#include "ui/kit/AppIconButton.h"
+#include "ui/kit/BusyIndicator.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/Translate.h"
+
+#include <QGestureEvent>
+#include <QKeyEvent>
+#include <QNativeGestureEvent>
+#include <QPainter>
+#include <QPinchGesture>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+
+constexpr int closeInset = 8;
+constexpr qreal brokenIconSize = 40;
+// One wheel notch (120 units) zooms by about 20 %; a key press by 25 %.
+constexpr qreal wheelZoomPerUnit = 1.0015;
+constexpr qreal keyZoomStep = 1.25;
+constexpr qreal keyPanStep = 40;
+
+} // namespace
+
+NewsPictureViewer::NewsPictureViewer(const QString& imageUrl, QWidget* parent)
+    : QWidget(parent)
+    , m_source(new NewsPictureSource(imageUrl, this))
+    , m_busyIndicator(new BusyIndicator(BusyIndicatorStyle { .color = Qt::white }, this))
+    , m_close(new AppIconButton(
+          AppIcons::close, l10n::tr("close"), [this] { closeViewer(); }, this))
+{
+    setObjectName(QStringLiteral("newsPictureViewer"));
+    setAccessibleName(l10n::tr("newsPictureViewer"));
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::OpenHandCursor);
+    grabGesture(Qt::PinchGesture);
+    m_close->setObjectName(QStringLiteral("closePictureButton"));
+    m_close->setIconColor(Qt::white);
+    connect(m_source, &NewsPictureSource::stateChanged, this, &NewsPictureViewer::showState);
+    showState();
+}
+
+void NewsPictureViewer::closeViewer()
+{
+    AppRouter::of(this).pop();
+}
+
+void NewsPictureViewer::showState()
+{
+    m_busyIndicator->setVisible(m_source->state() == NewsPictureSource::State::Loading);
+    update();
+}
+
+void NewsPictureViewer::zoomAround(qreal factor, QPointF viewPoint)
+{
+    m_zoom.zoomBy(factor, viewPoint - QRectF(rect()).center());
+    update();
+}
+
+void NewsPictureViewer::resizeEvent(QResizeEvent*)
+{
+    QRect indicator(QPoint(), m_busyIndicator->sizeHint());
+    indicator.moveCenter(rect().center());
+    m_busyIndicator->setGeometry(indicator);
+    const QSize close = m_close->sizeHint();
+    m_close->setGeometry(width() - closeInset - close.width(), closeInset, close.width(), close.height());
+}
+
+void NewsPictureViewer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF view(rect());
+    if (m_source->state() == NewsPictureSource::State::Failed) {
+        IconFont::paint(painter, view, AppIcons::brokenImage, Qt::white, brokenIconSize);
+        return;
+    }
+    if (m_source->state() != NewsPictureSource::State::Loaded)
+        return;
+    QRectF fitted(QPointF(), QSizeF(m_source->image().size()).scaled(view.size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(view.center());
+    painter.drawImage(m_zoom.place(fitted), m_source->image());
+}
+
+bool NewsPictureViewer::event(QEvent* event)
+{
+    if (event->type() == QEvent::Gesture) {
+        auto* gestures = static_cast<QGestureEvent*>(event);
+        if (auto* pinch = static_cast<QPinchGesture*>(gestures->gesture(Qt::PinchGesture))) {
+            zoomAround(pinch->scaleFactor(), mapFromGlobal(pinch->centerPoint()));
+            gestures->accept(pinch);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::NativeGesture) {
+        // A touchpad pinch arrives as a native zoom gesture whose value is the change of scale.
+        auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            zoomAround(1 + gesture->value(), gesture->position());
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void NewsPictureViewer::wheelEvent(QWheelEvent* event)
+{
+    zoomAround(std::pow(wheelZoomPerUnit, event->angleDelta().y()), event->position());
+    event->accept();
+}
+
+void NewsPictureViewer::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_dragFrom = event->position();
+    setCursor(Qt::ClosedHandCursor);
+}
+
+void NewsPictureViewer::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragFrom)
+        return QWidget::mouseMoveEvent(event);
+    m_zoom.moveBy(event->position() - *m_dragFrom);
+    m_dragFrom = event->position();
+    update();
+}
+
+void NewsPictureViewer::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_dragFrom)
+        return QWidget::mouseReleaseEvent(event);
+    m_dragFrom.reset();
+    setCursor(Qt::OpenHandCursor);
+}
+
+void NewsPictureViewer::keyPressEvent(QKeyEvent* event)
+{
+    const QPointF centre = QRectF(rect()).center();
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        closeViewer();
+        return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomAround(keyZoomStep, centre);
+        return;
+    case Qt::Key_Minus:
+        zoomAround(1 / keyZoomStep, centre);
+        return;
+    case Qt::Key_Left:
+        m_zoom.moveBy({ -keyPanStep, 0 });
+        break;
+    case Qt::Key_Right:
+        m_zoom.moveBy({ keyPanStep, 0 });
+        break;
+    case Qt::Key_Up:
+        m_zoom.moveBy({ 0, -keyPanStep });
+        break;
+    case Qt::Key_Down:
+        m_zoom.moveBy({ 0, keyPanStep });
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    update();
+}

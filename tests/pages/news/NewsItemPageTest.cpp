@@ -1,0 +1,194 @@
+// The items sheet of a news post against the real portal and store: the rows shown (distinct
+// code and name pairs, quantities of the post's wishlist), saving and reopening, closing after
+// plus, and Escape.
+
+#include "pages/news/NewsItemPage.h"
+
+#include "ClientFixture.h"
+#include "NewsScript.h"
+#include "PageTestWindow.h"
+#include "PortalProcess.h"
+#include "pages/news/NewsItemRow.h"
+#include "repository/Repository.h"
+#include "store/QueryProperty.h"
+#include "ui/kit/AppIconButton.h"
+#include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/wishlist/WishlistQuantityField.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString postUuid = u"6f1c2a9e-3d4b-4c5a-9e8f-7a6b5c4d3e2f"_s;
+
+// Opens the only post and its items sheet; null when the sheet did not open.
+NewsItemPage* openItems(PageTestWindow& window)
+{
+    if (!NewsScript::openNewsTab(window))
+        return nullptr;
+    QTest::mouseClick(window.find<ResponsiveCardGrid>(u"newsGrid"_s)->tileAt(0), Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return window.topName() == u"NewsDetailRoute"_s; }, 10'000)
+        || !window.waitForTransitions())
+        return nullptr;
+    window.click(u"newsItemsButton"_s);
+    if (!QTest::qWaitFor([&] { return window.topName() == u"sheet"_s; }, 10'000))
+        return nullptr;
+    return qobject_cast<NewsItemPage*>(window.router().top());
+}
+
+QStringList shownRows(const NewsItemPage* sheet)
+{
+    QStringList rows;
+    for (const NewsItemRow* row : sheet->findChildren<NewsItemRow*>())
+        rows.append(row->findChild<QWidget*>(u"itemCode"_s)->property("text").toString() + u" "_s
+            + row->findChild<QWidget*>(u"itemName"_s)->property("text").toString() + u" = "_s
+            + row->quantityField()->text());
+    return rows;
+}
+
+NewsItemRow* rowOf(const NewsItemPage* sheet, int index)
+{
+    return sheet->findChildren<NewsItemRow*>().value(index);
+}
+
+} // namespace
+
+class NewsItemPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void rowsOfDistinctItems_data();
+    void rowsOfDistinctItems();
+    void savingStoresThePostsWishlistAndReopeningShowsIt();
+    void closingAfterPlusKeepsTheRowButNoWishlist_data();
+    void closingAfterPlusKeepsTheRowButNoWishlist();
+
+private:
+    std::vector<std::shared_ptr<WishlistModel>> storedWishlists() const;
+
+    PortalProcess m_portal;
+    std::unique_ptr<ClientFixture> m_client;
+};
+
+void NewsItemPageTest::initTestCase()
+{
+    QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
+}
+
+void NewsItemPageTest::init()
+{
+    m_portal.clearFaults();
+    m_client = std::make_unique<ClientFixture>(m_portal);
+    m_client->openStore();
+    m_client->storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+}
+
+void NewsItemPageTest::cleanup()
+{
+    m_client.reset();
+}
+
+std::vector<std::shared_ptr<WishlistModel>> NewsItemPageTest::storedWishlists() const
+{
+    return m_client->repository().documentDatabaseRepository.getWishlistUpload(
+        QueryProperty<WishlistModel>("newsUuid").equals(postUuid));
+}
+
+void NewsItemPageTest::rowsOfDistinctItems_data()
+{
+    QTest::addColumn<QStringList>("items"); // "code|name"
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("same code and name twice") << QStringList { u"100|Needle"_s, u"100|Needle"_s,
+        u"200|Hook"_s } << QStringList { u"100 Needle = 0"_s, u"200 Hook = 0"_s };
+    QTest::newRow("same code, two names") << QStringList { u"100|Needle"_s, u"100|Needle set"_s }
+                                          << QStringList { u"100 Needle = 0"_s, u"100 Needle set = 0"_s };
+}
+
+void NewsItemPageTest::rowsOfDistinctItems()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, rows);
+    nlohmann::json post = NewsScript::post(postUuid, u"Offer"_s, u"2026-03-01"_s);
+    int rowId = 0;
+    for (const QString& item : items) {
+        const QStringList parts = item.split(u'|');
+        post["newsItems"].push_back(NewsScript::item(QString::number(++rowId), parts[0], parts[1]));
+    }
+    NewsScript::answerPosts(m_portal, nlohmann::json::array({ post }));
+    PageTestWindow window;
+    NewsItemPage* sheet = openItems(window);
+    QVERIFY(sheet);
+
+    QCOMPARE(shownRows(sheet), rows);
+}
+
+void NewsItemPageTest::savingStoresThePostsWishlistAndReopeningShowsIt()
+{
+    nlohmann::json post = NewsScript::post(postUuid, u"Offer"_s, u"2026-03-01"_s);
+    post["newsItems"] = { NewsScript::item(u"r1"_s, u"100"_s, u"Needle"_s),
+        NewsScript::item(u"r2"_s, u"200"_s, u"Hook"_s) };
+    NewsScript::answerPosts(m_portal, nlohmann::json::array({ post }));
+    PageTestWindow window;
+    NewsItemPage* sheet = openItems(window);
+    QVERIFY(sheet);
+    QCOMPARE(shownRows(sheet), (QStringList { u"100 Needle = 0"_s, u"200 Hook = 0"_s }));
+
+    QTest::mouseClick(rowOf(sheet, 1)->plusButton(), Qt::LeftButton);
+    QTest::mouseClick(rowOf(sheet, 1)->plusButton(), Qt::LeftButton);
+    QCOMPARE(rowOf(sheet, 1)->quantityField()->text(), u"2"_s);
+    window.click(u"saveButton"_s);
+    QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
+
+    const auto stored = storedWishlists();
+    QCOMPARE(stored.size(), size_t(1));
+    QCOMPARE(stored.front()->newsUuid, std::optional<QString>(postUuid));
+    QCOMPARE(stored.front()->name, QString());
+
+    window.click(u"newsItemsButton"_s);
+    QTRY_COMPARE(window.topName(), u"sheet"_s);
+    auto* reopened = qobject_cast<NewsItemPage*>(window.router().top());
+    QCOMPARE(reopened->wishlist()->uuid, stored.front()->uuid);
+    QCOMPARE(shownRows(reopened), (QStringList { u"100 Needle = 0"_s, u"200 Hook = 2"_s }));
+}
+
+void NewsItemPageTest::closingAfterPlusKeepsTheRowButNoWishlist_data()
+{
+    QTest::addColumn<bool>("withEscape");
+    QTest::newRow("close button") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void NewsItemPageTest::closingAfterPlusKeepsTheRowButNoWishlist()
+{
+    QFETCH(bool, withEscape);
+    nlohmann::json post = NewsScript::post(postUuid, u"Offer"_s, u"2026-03-01"_s);
+    post["newsItems"] = { NewsScript::item(u"r1"_s, u"100"_s, u"Needle"_s) };
+    NewsScript::answerPosts(m_portal, nlohmann::json::array({ post }));
+    PageTestWindow window;
+    NewsItemPage* sheet = openItems(window);
+    QVERIFY(sheet);
+
+    QTest::mouseClick(rowOf(sheet, 0)->plusButton(), Qt::LeftButton);
+    const QString rowUuid = *sheet->rows().front()->uuidRow;
+    if (withEscape)
+        QTest::keyClick(rowOf(sheet, 0)->quantityField(), Qt::Key_Escape);
+    else
+        window.click(u"closeButton"_s);
+    QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
+
+    QVERIFY2(storedWishlists().empty(), "closing stores no wishlist");
+    const auto storedRows = m_client->repository().itemDatabaseRepository.getWishlistItems(
+        QueryProperty<WishlistItemModel>("uuidRow").equals(rowUuid));
+    QCOMPARE(storedRows.size(), size_t(1));
+    QCOMPARE(storedRows.front()->itemQuantity, std::optional<qint64>(1));
+}
+
+QTEST_MAIN(NewsItemPageTest)
+#include "NewsItemPageTest.moc"
