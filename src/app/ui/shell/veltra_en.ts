@@ -483,7 +483,6 @@
         <source>Do you want to delete the selected photos?</source>
         <translation>Do you want to delete the selected photos?</translation>
     </message>
-<<<<<<< HEAD
     <message id="storeUnavailableTitle">
         <source>Nothing will be saved</source>
         <translation>Nothing will be saved</translation>
@@ -491,7 +490,7 @@
     <message id="storeUnavailableMessage">
         <source>The local store in %1 could not be opened: %2. The client works on, but nothing you change in this run will be saved.</source>
         <translation>The local store in %1 could not be opened: %2. The client works on, but nothing you change in this run will be saved.</translation>
-=======
+    </message>
     <message id="newsPictureOpen">
         <source>Open the picture full-screen</source>
         <translation>Open the picture full-screen</translation>
@@ -507,7 +506,6 @@
     <message id="itemQuantityMore">
         <source>One more</source>
         <translation>One more</translation>
->>>>>>> news
     </message>
 </context>
 </TS>

@@ -483,7 +483,6 @@
         <source>Do you want to delete the selected photos?</source>
         <translation>Voulez-vous supprimer les photos sélectionnées?</translation>
     </message>
-<<<<<<< HEAD
     <message id="storeUnavailableTitle">
         <source>Nothing will be saved</source>
         <translation>Rien ne sera enregistré</translation>
@@ -491,7 +490,7 @@
     <message id="storeUnavailableMessage">
         <source>The local store in %1 could not be opened: %2. The client works on, but nothing you change in this run will be saved.</source>
         <translation>Le stockage local dans %1 n’a pas pu être ouvert : %2. Le client reste utilisable, mais aucune modification faite pendant cette session ne sera enregistrée.</translation>
-=======
+    </message>
     <message id="newsPictureOpen">
         <source>Open the picture full-screen</source>
         <translation>Ouvrir l’image en plein écran</translation>
@@ -507,7 +506,6 @@
     <message id="itemQuantityMore">
         <source>One more</source>
         <translation>Un de plus</translation>
->>>>>>> news
     </message>
 </context>
 </TS>

@@ -483,7 +483,6 @@
         <source>Do you want to delete the selected photos?</source>
         <translation>Vuoi eliminare le foto selezionate?</translation>
     </message>
-<<<<<<< HEAD
     <message id="storeUnavailableTitle">
         <source>Nothing will be saved</source>
         <translation>Nulla verrà salvato</translation>
@@ -491,7 +490,7 @@
     <message id="storeUnavailableMessage">
         <source>The local store in %1 could not be opened: %2. The client works on, but nothing you change in this run will be saved.</source>
         <translation>Non è stato possibile aprire l'archivio locale in %1: %2. Il client continua a funzionare, ma nessuna modifica fatta in questa sessione verrà salvata.</translation>
-=======
+    </message>
     <message id="newsPictureOpen">
         <source>Open the picture full-screen</source>
         <translation>Apri l&apos;immagine a schermo intero</translation>
@@ -507,7 +506,6 @@
     <message id="itemQuantityMore">
         <source>One more</source>
         <translation>Uno in più</translation>
->>>>>>> news
     </message>
 </context>
 </TS>
