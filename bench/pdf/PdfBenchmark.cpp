@@ -11,8 +11,8 @@
 // - the longest gap between ticks of the UI thread's event loop while the preparations ran,
 //   beside the longest gap of the idle loop over as long.
 
-#include "PdfBuilder.h"
-#include "PdfContent.h"
+#include "BenchmarkCatalogue.h"
+#include "StallWatch.h"
 #include "pdf/catalogue/BrandCatalogueParser.h"
 #include "pdf/catalogue/CatalogueCodeIndex.h"
 #include "pdf/engine/PdfDocument.h"
@@ -35,62 +35,10 @@
 
 namespace {
 
-constexpr int kPages = 300;
-constexpr int kItems = 20000;
 constexpr int kRounds = 5;
 // The plain search runs on every kSampleStep-th item.
 constexpr int kSampleStep = 50;
-const QString kPrefix = QStringLiteral("VB");
 const QString kName = QStringLiteral("8f14e45fceea167a5a36dedd4bea2543");
-
-QString printedNumber(int item)
-{
-    return QString::number(100000 + item);
-}
-
-// Item codes carry the brand prefix, except every 50th item, whose code without prefix equals
-// that of the item ten places before it (two items finding the same places).
-std::vector<std::shared_ptr<ItemModel>> catalogueItems()
-{
-    std::vector<std::shared_ptr<ItemModel>> items;
-    items.reserve(kItems);
-    for (int i = 0; i < kItems; ++i) {
-        const QString code = i % 50 == 0 && i > 0 ? printedNumber(i - 10) : kPrefix + printedNumber(i);
-        items.push_back(std::make_shared<ItemModel>(ItemModel {
-            i, code, QStringLiteral("Spare part %1").arg(i), QStringLiteral("G%1").arg(i % 40), "" }));
-    }
-    return items;
-}
-
-// Each page lists its share of the items, one line each: the code as printed, a description and
-// a quantity. Every 20th item is printed again on the page half the catalogue further, every
-// 30th only inside a longer word ("100030-X"), every 40th not at all.
-void writeCatalogue(const QString& path)
-{
-    std::vector<std::vector<std::string>> pageLines(kPages);
-    for (int i = 0; i < kItems; ++i) {
-        if (i % 40 == 0 || (i % 50 == 0 && i > 0))
-            continue;
-        const int page = i * kPages / kItems;
-        const std::string code = printedNumber(i).toStdString() + (i % 30 == 0 ? "-X" : "");
-        pageLines[std::size_t(page)].push_back(
-            code + " Needle holder for series " + std::to_string(i % 97) + " pcs 10");
-        if (i % 20 == 0)
-            pageLines[std::size_t((page + kPages / 2) % kPages)].push_back("See also " + code);
-    }
-    portal::PdfBuilder builder("Brand catalogue");
-    for (const auto& lines : pageLines) {
-        portal::PdfContent content;
-        content.text(40, 810, 12, "Catalogue 2024 - spare parts and accessories", portal::PdfFont::Bold);
-        double y = 790;
-        for (const std::string& line : lines) {
-            content.text(40, y, 8, line);
-            y -= 10.5;
-        }
-        builder.addPage(portal::PdfPageBox {}, content);
-    }
-    builder.save(path.toStdString());
-}
 
 double millisecondsSince(const QElapsedTimer& timer)
 {
@@ -156,37 +104,6 @@ std::vector<CatalogueCodeFind> plainSearch(const std::vector<PdfTextLine>& lines
     return finds;
 }
 
-// Watches this thread's event loop while it runs: a timer ticks every millisecond, and the
-// longest time between two ticks (or from the start to the first, or from the last to the end)
-// is how long the loop could not answer.
-class StallWatch
-{
-public:
-    StallWatch()
-    {
-        m_ticker.setInterval(1);
-        QObject::connect(&m_ticker, &QTimer::timeout, [this] { tick(); });
-        m_sinceTick.start();
-        m_ticker.start();
-    }
-    double longestStallMs()
-    {
-        tick();
-        return m_longestGapNs / 1e6;
-    }
-
-private:
-    void tick()
-    {
-        m_longestGapNs = std::max(m_longestGapNs, m_sinceTick.nsecsElapsed());
-        m_sinceTick.start();
-    }
-
-    QTimer m_ticker;
-    QElapsedTimer m_sinceTick;
-    qint64 m_longestGapNs = 0;
-};
-
 QCoro::Task<> finish(QCoro::Task<ParsedCatalogue> task, std::optional<ParsedCatalogue>& result,
     std::exception_ptr& error, QEventLoop& loop)
 {
@@ -207,7 +124,8 @@ ParsedCatalogue prepare(const BrandCatalogueParser& parser,
     StallWatch watch;
     std::optional<ParsedCatalogue> result;
     std::exception_ptr error;
-    auto finishing = finish(parser.extractText(kPrefix, kName, items), result, error, loop);
+    auto finishing
+        = finish(parser.extractText(BenchmarkCatalogue::prefix, kName, items), result, error, loop);
     if (!result && !error)
         loop.exec();
     longestStallMs = std::max(longestStallMs, watch.longestStallMs());
@@ -240,13 +158,13 @@ int main(int argc, char* argv[])
     try {
         QTemporaryDir folder;
         const BrandCatalogueParser parser(folder.path());
-        const std::vector<std::shared_ptr<ItemModel>> items = catalogueItems();
+        const std::vector<std::shared_ptr<ItemModel>> items = BenchmarkCatalogue::items();
 
         QElapsedTimer timer;
         timer.start();
-        writeCatalogue(parser.cataloguePath(kName));
-        std::printf("catalogue: %d pages, %d items, generated in %.0f ms\n", kPages, kItems,
-            millisecondsSince(timer));
+        BenchmarkCatalogue::write(parser.cataloguePath(kName));
+        std::printf("catalogue: %d pages, %d items, generated in %.0f ms\n", BenchmarkCatalogue::pages,
+            BenchmarkCatalogue::itemCount, millisecondsSince(timer));
 
         // Whole preparation against bare extraction, alternately, best of each.
         BestTimes bare;
@@ -273,13 +191,13 @@ int main(int argc, char* argv[])
             = PdfDocument::openFile(parser.cataloguePath(kName))->textLines();
         QStringList searchCodes;
         for (const auto& item : items)
-            searchCodes.append(CatalogueCodeIndex::searchCode(item->itemCode, kPrefix));
+            searchCodes.append(CatalogueCodeIndex::searchCode(item->itemCode, BenchmarkCatalogue::prefix));
         BestTimes indexedLocation;
         std::vector<CatalogueCodeFind> indexed;
         for (int round = 0; round < kRounds; ++round)
             indexedLocation.measure([&] { indexed = CatalogueCodeIndex(searchCodes).locate(lines); });
         std::vector<std::size_t> sample;
-        for (std::size_t i = 0; i < std::size_t(kItems); i += kSampleStep)
+        for (std::size_t i = 0; i < std::size_t(BenchmarkCatalogue::itemCount); i += kSampleStep)
             sample.push_back(i);
         BestTimes plainLocation;
         std::vector<CatalogueCodeFind> plain;
@@ -287,14 +205,15 @@ int main(int argc, char* argv[])
         for (const PdfTextLine& line : lines)
             lineTexts.append(line.text());
         plainLocation.measure([&] { plain = plainSearch(lines, lineTexts, searchCodes, sample); });
-        const double scale = kItems / double(sample.size());
+        const double scale = BenchmarkCatalogue::itemCount / double(sample.size());
         std::vector<CatalogueCodeFind> indexedOfSample;
         std::copy_if(indexed.begin(), indexed.end(), std::back_inserter(indexedOfSample),
             [](const CatalogueCodeFind& find) { return find.itemIndex % kSampleStep == 0; });
 
         std::printf("lines: %zu\n", lines.size());
         print("indexed locate", indexedLocation.wallMs, " ms");
-        std::printf("literal sample items: %zu of %d (time scaled to all items)\n", sample.size(), kItems);
+        std::printf("literal sample items: %zu of %d (time scaled to all items)\n", sample.size(),
+            BenchmarkCatalogue::itemCount);
         print("literal locate", plainLocation.wallMs * scale, " ms");
         print("locate ratio", indexedLocation.wallMs / (plainLocation.wallMs * scale));
         print("locate cpu ratio", indexedLocation.cpuMs / (plainLocation.cpuMs * scale));

@@ -78,7 +78,8 @@ SamplePage& SamplePage::withFill(const QRectF& rect, unsigned rgb)
     return *this;
 }
 
-void writeSamplePdf(const QString& path, const std::vector<SamplePage>& pages)
+void writeSamplePdf(const QString& path, const std::vector<SamplePage>& pages,
+    const std::vector<portal::PdfOutlineEntry>& outline)
 {
     portal::PdfBuilder builder("sample");
     bool cropped = false;
@@ -86,16 +87,19 @@ void writeSamplePdf(const QString& path, const std::vector<SamplePage>& pages)
         builder.addPage(pageBoxOf(page), contentOf(page));
         cropped = cropped || page.cropBox.has_value();
     }
+    if (!outline.empty())
+        builder.setOutline(outline);
     builder.save(path.toStdString());
     if (cropped)
         setCropBoxes(path, pages);
 }
 
-QByteArray samplePdf(const std::vector<SamplePage>& pages)
+QByteArray samplePdf(
+    const std::vector<SamplePage>& pages, const std::vector<portal::PdfOutlineEntry>& outline)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sample.pdf"));
-    writeSamplePdf(path, pages);
+    writeSamplePdf(path, pages, outline);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read back " + path.toStdString());

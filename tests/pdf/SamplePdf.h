@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PdfBuilder.h"
+
 #include <QByteArray>
 #include <QRectF>
 #include <QString>
@@ -38,6 +40,8 @@ struct SamplePage
     SamplePage& withFill(const QRectF& rect, unsigned rgb);
 };
 
-// Writes the pages as one PDF document.
-void writeSamplePdf(const QString& path, const std::vector<SamplePage>& pages);
-QByteArray samplePdf(const std::vector<SamplePage>& pages);
+// Writes the pages as one PDF document, with bookmarks when an outline is given.
+void writeSamplePdf(const QString& path, const std::vector<SamplePage>& pages,
+    const std::vector<portal::PdfOutlineEntry>& outline = {});
+QByteArray samplePdf(
+    const std::vector<SamplePage>& pages, const std::vector<portal::PdfOutlineEntry>& outline = {});

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void bytesThatAreNoPdfRaiseAClearError();
     void unreadableFileRaisesAClearError();
     void renderingGivesTheAskedSize();
+    void outlineKeepsNestingAndPages();
+    void documentWithoutOutlineHasNone();
     void highlightThatDoesNotFitPdfNumbersRaises_data();
     void highlightThatDoesNotFitPdfNumbersRaises();
 };
@@ -184,6 +186,26 @@ void PdfEngineTest::highlightThatDoesNotFitPdfNumbersRaises()
 
     // The writer raises before the page is touched; the parse then stops and writes no copy.
     QVERIFY_THROWS_EXCEPTION(PdfDocumentError, writer.highlightPage(0, { box }));
+}
+
+void PdfEngineTest::outlineKeepsNestingAndPages()
+{
+    const std::vector<portal::PdfOutlineEntry> bookmarks { { "Introduction", 0,
+                                                               { { "Safety", 1, {} }, { "Tools", 2, {} } } },
+        { "Maintenance", 2, { { "Oiling", 2, {} } } } };
+    const auto document = PdfDocument::open(samplePdf(std::vector<SamplePage>(3), bookmarks), kSource);
+
+    const std::vector<PdfOutlineEntry> expected { { "Introduction", 0,
+                                                      { { "Safety", 1, {} }, { "Tools", 2, {} } } },
+        { "Maintenance", 2, { { "Oiling", 2, {} } } } };
+    QCOMPARE(document->outline(), expected);
+}
+
+void PdfEngineTest::documentWithoutOutlineHasNone()
+{
+    const auto document = PdfDocument::open(samplePdf({ SamplePage() }), kSource);
+
+    QVERIFY(document->outline().empty());
 }
 
 QTEST_GUILESS_MAIN(PdfEngineTest)

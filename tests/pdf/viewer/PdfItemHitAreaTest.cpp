@@ -58,6 +58,7 @@ public:
     {
         return m_real->renderPage(pageIndex, size);
     }
+    std::vector<PdfOutlineEntry> outline() const override { return m_real->outline(); }
 
 private:
     std::unique_ptr<PdfDocument> m_real;

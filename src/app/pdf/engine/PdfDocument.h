@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdf/engine/PdfOutlineEntry.h"
 #include "pdf/engine/PdfTextLine.h"
 
 #include <QByteArray>
@@ -42,6 +43,8 @@ public:
     // The page drawn over white at exactly `size` pixels (stretched to it); a null image when the
     // engine cannot draw it.
     virtual QImage renderPage(int pageIndex, QSize size) const = 0;
+    // The document's bookmarks, top level first in document order; empty without an outline.
+    virtual std::vector<PdfOutlineEntry> outline() const = 0;
 
     // The text lines of every page, page by page.
     std::vector<PdfTextLine> textLines() const;

@@ -21,6 +21,21 @@ void routePopplerMessages()
     std::call_once(routed, [] { Poppler::setDebugErrorFunction(logPopplerMessage, QVariant()); });
 }
 
+std::vector<PdfOutlineEntry> outlineEntries(const QVector<Poppler::OutlineItem>& items, int pageCount)
+{
+    std::vector<PdfOutlineEntry> entries;
+    entries.reserve(std::size_t(items.size()));
+    for (const Poppler::OutlineItem& item : items) {
+        // Poppler resolves named destinations here; its page numbers count from 1, 0 for none.
+        const QSharedPointer<const Poppler::LinkDestination> destination = item.destination();
+        const int pageNumber = destination ? destination->pageNumber() : 0;
+        entries.push_back(
+            PdfOutlineEntry { item.name(), pageNumber >= 1 && pageNumber <= pageCount ? pageNumber - 1 : -1,
+                outlineEntries(item.children(), pageCount) });
+    }
+    return entries;
+}
+
 PdfDocumentError openError(const QString& source, const char* reason)
 {
     return PdfDocumentError(
@@ -95,6 +110,11 @@ QImage PopplerPdfDocument::renderPage(int pageIndex, QSize size) const
     if (image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+std::vector<PdfOutlineEntry> PopplerPdfDocument::outline() const
+{
+    return outlineEntries(m_document->outline(), m_document->numPages());
 }
 
 std::unique_ptr<Poppler::Page> PopplerPdfDocument::page(int pageIndex) const

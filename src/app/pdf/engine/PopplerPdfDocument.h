@@ -23,6 +23,7 @@ public:
     std::vector<PdfTextLine> pageTextLines(int pageIndex) const override;
     void forEachWord(int pageIndex, const WordVisitor& onWord) const override;
     QImage renderPage(int pageIndex, QSize size) const override;
+    std::vector<PdfOutlineEntry> outline() const override;
 
 private:
     std::unique_ptr<Poppler::Page> page(int pageIndex) const;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "pdf/engine/PdfOutlineEntry.h"
+#include "pdf/viewer/PdfDocumentCopies.h"
+#include "pdf/viewer/PdfRenderRequest.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// What the viewer reads of a document when it opens it: the copies its workers draw from, the
+// page sizes in points, the outline and page 1 drawn as it is first shown (drawn right away by
+// the opening worker: the first page is what the user waits for). Opening is slow for long
+// documents; run it on a worker.
+struct PdfOpenedDocument
+{
+    // How page 1 is first drawn, picked from the page sizes.
+    using FirstPageRequest = std::function<PdfRenderRequest(const std::vector<QSizeF>& pageSizes)>;
+
+    std::shared_ptr<PdfDocumentCopies> copies;
+    std::vector<QSizeF> pageSizes;
+    std::vector<PdfOutlineEntry> outline;
+    // Null for a document without pages or a page 1 the engine cannot draw.
+    QImage firstPage;
+
+    // Raises PdfDocumentError when the bytes are no PDF document.
+    static PdfOpenedDocument open(
+        QByteArray bytes, const QString& source, int maxCopies, const FirstPageRequest& firstPage);
+};
