@@ -228,8 +228,8 @@ void PdfPageView::applyLayout(std::optional<QPointF> anchorInViewport, std::opti
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setPageStep(view.height());
     if (anchorOnPage) {
-        const QPointF moved
-            = m_layout.toContentPoint(anchorOnPage->first, anchorOnPage->second) - *anchorInViewport;
+        const QPointF moved = m_layout.toContentPoint(anchorOnPage->first, anchorOnPage->second)
+            - anchorMovedTo.value_or(*anchorInViewport);
         horizontalScrollBar()->setValue(int(std::round(moved.x())));
         verticalScrollBar()->setValue(int(std::round(moved.y())));
     }
