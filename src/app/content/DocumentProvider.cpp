@@ -20,17 +20,12 @@ QCoro::Task<FetchResult<DocumentProvider::DocumentList>> DocumentProvider::getDo
 {
     if (!co_await m_httpClient.checkInternetConnection())
         co_return FetchResult<DocumentList> { {}, m_documentDatabaseRepository.getDocuments() };
-    std::optional<DocumentList> downloaded;
-    std::exception_ptr failure;
-    try {
-        downloaded = co_await m_documentRepository.getDocuments(std::move(kind));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!downloaded)
-        co_return FetchResult<DocumentList> { { failure }, m_documentDatabaseRepository.getDocuments() };
-    m_documentDatabaseRepository.replaceDocuments(*downloaded);
-    co_return FetchResult<DocumentList> { {}, std::move(*downloaded) };
+    auto downloaded = co_await keepFailure(m_documentRepository.getDocuments(std::move(kind)));
+    if (!downloaded.value)
+        co_return FetchResult<DocumentList> { { downloaded.failure },
+            m_documentDatabaseRepository.getDocuments() };
+    m_documentDatabaseRepository.replaceDocuments(*downloaded.value);
+    co_return FetchResult<DocumentList> { {}, std::move(*downloaded.value) };
 }
 
 std::vector<std::shared_ptr<DownloadedFileModel>> DocumentProvider::getDownloadedFiles(

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoroTask>
 #include <exception>
+#include <optional>
 #include <utility>
 
 // Puts what a refresh brought into a list the pages show. After a failed refresh the stored copy
@@ -39,3 +41,17 @@ template <typename Value> struct FetchResult : FetchOutcome
     // showRefreshed for this answer.
     void showIn(Value& shown) const { showRefreshed(shown, value, failure); }
 };
+
+// Awaits a download and keeps its failure rather than raising it: the value when it arrived, else
+// nothing and the failure, so that a provider can fall back to the stored copy.
+template <typename Value>
+QCoro::Task<FetchResult<std::optional<Value>>> keepFailure(QCoro::Task<Value> download)
+{
+    FetchResult<std::optional<Value>> attempt;
+    try {
+        attempt.value = co_await std::move(download);
+    } catch (...) {
+        attempt.failure = std::current_exception();
+    }
+    co_return attempt;
+}

@@ -28,17 +28,12 @@ ItemProvider::ItemProvider(const HttpClient& httpClient, const ItemRepository& i
 
 QCoro::Task<FetchOutcome> ItemProvider::getItems(QString brandCode) const
 {
-    std::optional<std::vector<std::shared_ptr<ItemModel>>> downloaded;
-    std::exception_ptr failure;
-    if (co_await m_httpClient.checkInternetConnection()) {
-        try {
-            downloaded = co_await m_itemRepository.getItems(std::move(brandCode));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }
-    if (downloaded) {
-        appContext().items = std::move(*downloaded);
+    FetchResult<std::optional<std::vector<std::shared_ptr<ItemModel>>>> downloaded;
+    if (co_await m_httpClient.checkInternetConnection())
+        downloaded = co_await keepFailure(m_itemRepository.getItems(std::move(brandCode)));
+    const std::exception_ptr& failure = downloaded.failure;
+    if (downloaded.value) {
+        appContext().items = std::move(*downloaded.value);
         m_itemDatabaseRepository.putItems(appContext().items);
     } else {
         showRefreshed(appContext().items, m_itemDatabaseRepository.getItems(), failure);

@@ -47,15 +47,9 @@ QCoro::Task<FetchResult<NewsProvider::NewsList>> NewsProvider::getNews() const
 {
     if (!co_await m_httpClient.checkInternetConnection())
         co_return FetchResult<NewsList> { {}, m_newsDatabaseRepository.getNews() };
-    std::optional<NewsList> downloaded;
-    std::exception_ptr failure;
-    try {
-        downloaded = co_await m_newsRepository.getNews();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!downloaded)
-        co_return FetchResult<NewsList> { { failure }, m_newsDatabaseRepository.getNews() };
-    replaceStoredNews(m_newsDatabaseRepository, *downloaded);
-    co_return FetchResult<NewsList> { {}, std::move(*downloaded) };
+    auto downloaded = co_await keepFailure(m_newsRepository.getNews());
+    if (!downloaded.value)
+        co_return FetchResult<NewsList> { { downloaded.failure }, m_newsDatabaseRepository.getNews() };
+    replaceStoredNews(m_newsDatabaseRepository, *downloaded.value);
+    co_return FetchResult<NewsList> { {}, std::move(*downloaded.value) };
 }
