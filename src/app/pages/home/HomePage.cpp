@@ -4,6 +4,7 @@
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/ServiceLocator.h"
+#include "core/SharedListEvents.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/LoadingView.h"
@@ -58,6 +59,7 @@ HomePage::HomePage(QWidget* parent)
 {
     setObjectName(QStringLiteral("HomeRoute"));
     rebuild();
+    connect(&SharedListEvents::instance(), &SharedListEvents::wishlistChanged, this, &HomePage::showCounters);
 }
 
 int HomePage::openWishlistCount()
@@ -176,6 +178,7 @@ QCoro::Task<> HomePage::refreshSharedLists()
     const auto documents = co_await provider.getDocuments(QStringLiteral("media"));
     documents.showIn(appContext().documents);
     appContext().wishlist = provider.getWishlistUpload();
+    SharedListEvents::instance().announceWishlistChange();
     // The stored copy is in place; the failure still shows in the snack bar.
     documents.rethrowFailure();
 }

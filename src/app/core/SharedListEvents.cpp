@@ -1,0 +1,7 @@
+#include "core/SharedListEvents.h"
+
+SharedListEvents& SharedListEvents::instance()
+{
+    static SharedListEvents events;
+    return events;
+}
