@@ -7,6 +7,7 @@
 #include "ui/shell/AppRouter.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace {
@@ -17,24 +18,24 @@ constexpr int leadingInset = 8;
 
 AppTopBar::AppTopBar(const QString& title, Leading leading, QWidget* parent)
     : QWidget(parent)
+    , m_layout(new QHBoxLayout(this))
     , m_title(new ThemedLabel(title, activeTheme().appBar.title, this))
 {
     setObjectName(QStringLiteral("topBar"));
     m_title->setObjectName(QStringLiteral("topBarTitle"));
     m_title->setMaxLines(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(titleSpacing, 0, titleSpacing, 0);
-    layout->setSpacing(0);
+    m_layout->setContentsMargins(titleSpacing, 0, titleSpacing, 0);
+    m_layout->setSpacing(0);
     if (leading == Leading::Back) {
-        layout->setContentsMargins(leadingInset, 0, titleSpacing, 0);
+        m_layout->setContentsMargins(leadingInset, 0, titleSpacing, 0);
         m_back = new AppIconButton(
             AppIcons::arrowBack, ToolkitTexts::back.toString(), [this] { goBack(); }, this);
         m_back->setObjectName(QStringLiteral("backButton"));
         m_back->setIconColor(activeTheme().appBar.icon);
-        layout->addWidget(m_back);
-        layout->addSpacing(titleSpacing - leadingInset);
+        m_layout->addWidget(m_back);
+        m_layout->addSpacing(titleSpacing - leadingInset);
     }
-    layout->addWidget(m_title, 1);
+    m_layout->addWidget(m_title, 1);
     setFixedHeight(activeTheme().appBar.height);
 }
 
@@ -46,6 +47,27 @@ QString AppTopBar::title() const
 QSize AppTopBar::sizeHint() const
 {
     return { QWidget::sizeHint().width(), activeTheme().appBar.height };
+}
+
+AppIconButton* AppTopBar::addIconAction(AppIcon icon, const QString& name, std::function<void()> onPressed)
+{
+    auto* action = new AppIconButton(icon, name, std::move(onPressed), this);
+    action->setIconColor(activeTheme().appBar.icon);
+    action->setToolTip(name);
+    m_layout->addWidget(action);
+    return action;
+}
+
+QPushButton* AppTopBar::addTextAction(const QString& text, std::function<void()> onPressed)
+{
+    auto* action = new QPushButton(text, this);
+    action->setProperty("veltraRole", QStringLiteral("text"));
+    action->setAccessibleName(text);
+    action->setAutoDefault(false);
+    action->setCursor(Qt::PointingHandCursor);
+    connect(action, &QPushButton::clicked, this, std::move(onPressed));
+    m_layout->addWidget(action);
+    return action;
 }
 
 void AppTopBar::installBackShortcut(QWidget* page)

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "ui/kit/AppIcon.h"
+
 #include <QWidget>
+#include <functional>
 
 class AppIconButton;
+class QHBoxLayout;
+class QPushButton;
 class ThemedLabel;
 
 // The bar at the top of a page: the theme's app-bar title, flat on the page, with a back button
 // in front of it on pages that were pushed onto another one. The button, and Alt+Left anywhere
-// on the page once installBackShortcut() ran, pop the page.
+// on the page once installBackShortcut() ran, pop the page. The page's actions sit at the bar's
+// end, in the order they were added.
 class AppTopBar : public QWidget
 {
     Q_OBJECT
@@ -22,11 +28,17 @@ public:
     void installBackShortcut(QWidget* page);
     AppIconButton* backButton() const { return m_back; }
 
+    // An icon action named `name` for assistive tools (its tooltip too).
+    AppIconButton* addIconAction(AppIcon icon, const QString& name, std::function<void()> onPressed);
+    // A text action, drawn as the theme's text buttons.
+    QPushButton* addTextAction(const QString& text, std::function<void()> onPressed);
+
     QSize sizeHint() const override;
 
 private:
     void goBack();
 
+    QHBoxLayout* m_layout;
     ThemedLabel* m_title;
     AppIconButton* m_back = nullptr;
 };
