@@ -1,5 +1,6 @@
 #include "pages/chrome/AppTopBar.h"
 
+#include "pages/chrome/PageLayout.h"
 #include "pages/chrome/ToolkitTexts.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIconButton.h"
@@ -60,11 +61,9 @@ AppIconButton* AppTopBar::addIconAction(AppIcon icon, const QString& name, std::
 
 QPushButton* AppTopBar::addTextAction(const QString& text, std::function<void()> onPressed)
 {
-    auto* action = new QPushButton(text, this);
-    action->setProperty("veltraRole", QStringLiteral("text"));
+    QPushButton* action = PageLayout::textButton(text);
     action->setAccessibleName(text);
     action->setAutoDefault(false);
-    action->setCursor(Qt::PointingHandCursor);
     connect(action, &QPushButton::clicked, this, std::move(onPressed));
     m_layout->addWidget(action);
     return action;
