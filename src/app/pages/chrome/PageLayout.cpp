@@ -1,5 +1,7 @@
 #include "pages/chrome/PageLayout.h"
 
+#include "ui/kit/BusyIndicator.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QPushButton>
@@ -62,6 +64,14 @@ QWidget* centred(QWidget* content, int maxWidth, bool vertically)
 QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth)
 {
     return scrolling(centred(content, maxWidth, true));
+}
+
+QWidget* centredBusyIndicator()
+{
+    auto* holder = new QWidget;
+    auto* layout = new QGridLayout(holder);
+    layout->addWidget(new BusyIndicator, 0, 0, Qt::AlignCenter);
+    return holder;
 }
 
 QFrame* divider()

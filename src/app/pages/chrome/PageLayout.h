@@ -25,6 +25,9 @@ QWidget* centred(QWidget* content, int maxWidth, bool vertically);
 // A centred, scrolling column of at most `maxWidth`, centred in the height while it fits.
 QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth);
 
+// The theme's busy indicator in the middle of a page body that has nothing else to show yet.
+QWidget* centredBusyIndicator();
+
 // A horizontal divider line in the theme's divider look.
 QFrame* divider();
 

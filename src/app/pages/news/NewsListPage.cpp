@@ -6,18 +6,16 @@
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
-#include "pages/news/CardGridKeyNavigation.h"
+#include "pages/chrome/CardGridKeyNavigation.h"
 #include "repository/Repository.h"
 #include "ui/kit/AppCard.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppPageBackground.h"
-#include "ui/kit/BusyIndicator.h"
 #include "ui/kit/ResponsiveCardGrid.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/RouteArgs.h"
 #include "ui/shell/Translate.h"
 
-#include <QGridLayout>
 #include <QPointer>
 #include <algorithm>
 
@@ -25,14 +23,6 @@ namespace {
 
 constexpr qreal maxTileWidth = 240;
 constexpr qreal tileAspectRatio = 1.0;
-
-QWidget* centredBusyIndicator()
-{
-    auto* holder = new QWidget;
-    auto* layout = new QGridLayout(holder);
-    layout->addWidget(new BusyIndicator, 0, 0, Qt::AlignCenter);
-    return holder;
-}
 
 } // namespace
 
@@ -60,7 +50,7 @@ QWidget* NewsListPage::buildBody()
 {
     m_grid = nullptr;
     if (m_loading)
-        return centredBusyIndicator();
+        return PageLayout::centredBusyIndicator();
     if (m_news.empty()) {
         auto* empty = new AppEmptyState(l10n::tr("pageEmpty"), AppIcons::article);
         empty->setObjectName(QStringLiteral("newsEmpty"));

@@ -1,4 +1,4 @@
-#include "pages/news/CardGridKeyNavigation.h"
+#include "pages/chrome/CardGridKeyNavigation.h"
 
 #include "ui/kit/ResponsiveCardGrid.h"
 

@@ -1,0 +1,195 @@
+#include "pages/wishlist/WishlistListPage.h"
+
+#include "content/DocumentProvider.h"
+#include "core/AppContext.h"
+#include "core/DetachedTask.h"
+#include "core/SharedListEvents.h"
+#include "pages/chrome/AppBottomNavigation.h"
+#include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/PageScaffold.h"
+#include "pages/wishlist/WishlistChartDetailPage.h"
+#include "pages/wishlist/WishlistListModel.h"
+#include "pages/wishlist/WishlistListView.h"
+#include "repository/Repository.h"
+#include "ui/kit/AppEmptyState.h"
+#include "ui/kit/AppIconButton.h"
+#include "ui/kit/AppPageBackground.h"
+#include "ui/kit/AppSurfaceCard.h"
+#include "ui/kit/ProgressDialog.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/DialogUtil.h"
+#include "ui/shell/RouteArgs.h"
+#include "ui/shell/Translate.h"
+
+#include <QCoroTimer>
+#include <QUuid>
+#include <algorithm>
+
+namespace {
+
+constexpr qreal cardRadius = 28;
+
+DocumentProvider documentProvider(const Repository& container)
+{
+    return { container.httpClient, container.documentRepository, container.documentDatabaseRepository };
+}
+
+void announceWishlistChange()
+{
+    SharedListEvents::instance().announceWishlistChange();
+}
+
+} // namespace
+
+WishlistListPage::WishlistListPage(QWidget* parent)
+    : Page(parent)
+    , m_model(new WishlistListModel(this))
+{
+    setObjectName(QStringLiteral("WishlistListRoute"));
+    rebuild();
+    connect(&SharedListEvents::instance(), &SharedListEvents::wishlistChanged, this,
+        &WishlistListPage::showWhetherEmpty);
+}
+
+std::shared_ptr<WishlistModel> WishlistListPage::newWishlist()
+{
+    auto wishlist = std::make_shared<WishlistModel>();
+    wishlist->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    wishlist->createdAt = QDateTime::currentDateTime();
+    return wishlist;
+}
+
+void WishlistListPage::sortNewestFirst(std::vector<std::shared_ptr<WishlistModel>>& wishlists)
+{
+    std::stable_sort(wishlists.begin(), wishlists.end(),
+        [](const auto& left, const auto& right) { return left->createdAt > right->createdAt; });
+}
+
+QWidget* WishlistListPage::build()
+{
+    auto* topBar = new AppTopBar(l10n::tr("wishlistPage"), AppTopBar::Leading::None);
+    AppIconButton* add = topBar->addIconAction(
+        AppIcons::add, l10n::tr("wishlistAdd"), [this] { runDetached(addWishlist(), "Adding a wishlist"); });
+    add->setObjectName(QStringLiteral("addWishlist"));
+    auto* background = new AppPageBackground(buildBody(), QMargins(16, 8, 16, 20), false, false);
+    return new PageScaffold(topBar, background, new AppBottomNavigation(RouteName::WishlistList));
+}
+
+QWidget* WishlistListPage::buildBody()
+{
+    m_builtEmpty = m_model->rowCount() == 0;
+    m_view = nullptr;
+    if (m_builtEmpty) {
+        auto* empty = new AppEmptyState(l10n::tr("pageEmpty"), AppIcons::shoppingBag);
+        empty->setObjectName(QStringLiteral("wishlistEmpty"));
+        return empty;
+    }
+    m_view = new WishlistListView(m_model);
+    connect(m_view, &WishlistListView::openRequested, this, [this](int row) {
+        if (const auto wishlist = m_model->wishlistAt(row); wishlist && !wishlist->synced)
+            runDetached(openWishlist(wishlist, false), "Opening a wishlist");
+    });
+    connect(m_view, &WishlistListView::contentsRequested, this, [this](int row) {
+        if (const auto wishlist = m_model->wishlistAt(row))
+            runDetached(showContents(wishlist), "Showing a wishlist's rows");
+    });
+    connect(m_view, &WishlistListView::deleteRequested, this, [this](int row) {
+        if (const auto wishlist = m_model->wishlistAt(row); wishlist && !wishlist->synced)
+            runDetached(deleteWishlist(wishlist), "Deleting a wishlist");
+    });
+    auto* card = new AppSurfaceCard(m_view, QMargins(0, 8, 0, 8), cardRadius);
+    card->setObjectName(QStringLiteral("wishlistCard"));
+    return card;
+}
+
+void WishlistListPage::showWhetherEmpty()
+{
+    // The view follows the model by itself; only the change between empty and not needs a rebuild.
+    if ((m_model->rowCount() == 0) != m_builtEmpty)
+        rebuild();
+}
+
+void WishlistListPage::afterFirstFrame()
+{
+    runDetached(load(), "Loading the wishlists");
+}
+
+QCoro::Task<> WishlistListPage::load()
+{
+    co_await runOperation(readWishlists());
+}
+
+QCoro::Task<> WishlistListPage::readWishlists()
+{
+    QPointer self(this);
+    appContext().wishlist.clear();
+    announceWishlistChange();
+    // One turn of the event loop, so that the progress dialog is drawn before the store is read.
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    if (!self)
+        co_return;
+    std::vector<std::shared_ptr<WishlistModel>> wishlists = documentProvider(repository()).getWishlistUpload();
+    sortNewestFirst(wishlists);
+    appContext().wishlist = std::move(wishlists);
+    announceWishlistChange();
+}
+
+void WishlistListPage::setLoading(bool loading)
+{
+    if (loading) {
+        if (!m_progress)
+            m_progress = circularProgressLoading(this, l10n::tr("loadingDownloadItem"));
+        return;
+    }
+    // The dialog is only closed while it is on top, so a pop never takes another entry.
+    AppRouter& router = AppRouter::of(this);
+    if (m_progress && router.top() == m_progress)
+        router.pop();
+    m_progress = nullptr;
+}
+
+QCoro::Task<> WishlistListPage::addWishlist()
+{
+    const std::shared_ptr<WishlistModel> wishlist = newWishlist();
+    // Stored at once: the wishlist exists from now on, even when the brand page is left at once.
+    repository().documentDatabaseRepository.putWishlistUpload({ wishlist });
+    announceWishlistChange();
+    co_await openWishlist(wishlist, true);
+}
+
+QCoro::Task<> WishlistListPage::openWishlist(std::shared_ptr<WishlistModel> wishlist, bool addMode)
+{
+    QPointer self(this);
+    const AppRoute route(WishlistBrandRouteArgs { .addMode = addMode, .wishlistModel = wishlist });
+    co_await AppRouter::of(this).push(route);
+    if (self)
+        co_await load();
+}
+
+QCoro::Task<> WishlistListPage::showContents(std::shared_ptr<WishlistModel> wishlist)
+{
+    auto* sheet = new WishlistChartDetailPage(wishlist);
+    co_await AppRouter::of(this).showBottomSheet(sheet, { .dismissible = false });
+    // The sheet takes removed rows out of the wishlist in memory only; storing the wishlist now
+    // keeps them out, rather than bringing them back with the next load.
+    if (!wishlist->synced)
+        repository().documentDatabaseRepository.putWishlistUpload({ wishlist });
+    announceWishlistChange();
+}
+
+QCoro::Task<> WishlistListPage::deleteWishlist(std::shared_ptr<WishlistModel> wishlist)
+{
+    QPointer self(this);
+    QList<DialogButton> buttons { { l10n::tr("delete"), true }, { l10n::tr("alertDialogCancel"), false } };
+    const DialogValue answer = co_await showDialogUtil(
+        this, std::move(buttons), l10n::tr("deleteWishlist"), l10n::tr("alertDialogAttention"));
+    if (!self)
+        co_return;
+    if (answer != DialogValue(true)) {
+        if (m_view)
+            m_view->closeSwipe();
+        co_return;
+    }
+    repository().documentDatabaseRepository.removeWishlistUpload(*wishlist);
+    co_await load();
+}
