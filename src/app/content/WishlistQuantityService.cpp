@@ -1,6 +1,7 @@
 #include "content/WishlistQuantityService.h"
 
 #include "content/QuantityValidator.h"
+#include "repository/Repository.h"
 #include "store/DocumentDatabaseRepository.h"
 #include "store/ItemDatabaseRepository.h"
 
@@ -10,6 +11,10 @@ WishlistQuantityService::WishlistQuantityService(const ItemDatabaseRepository& i
     const DocumentDatabaseRepository& documentDatabaseRepository)
     : m_itemDatabaseRepository(itemDatabaseRepository)
     , m_documentDatabaseRepository(documentDatabaseRepository)
+{ }
+
+WishlistQuantityService::WishlistQuantityService(const Repository& container)
+    : WishlistQuantityService(container.itemDatabaseRepository, container.documentDatabaseRepository)
 { }
 
 qint64 WishlistQuantityService::parse(const QString& text)

@@ -11,6 +11,7 @@
 class DocumentDatabaseRepository;
 class ItemDatabaseRepository;
 class QObject;
+class Repository;
 class QValidator;
 
 // What a change of a wishlist row's quantity does to the store (all off unless set).
@@ -54,6 +55,8 @@ public:
 
     WishlistQuantityService(const ItemDatabaseRepository& itemDatabaseRepository,
         const DocumentDatabaseRepository& documentDatabaseRepository);
+    // On the store repositories of the service container, as the pages use it.
+    explicit WishlistQuantityService(const Repository& container);
 
     // "" gives 0, a text that is no whole number (or too large for one) the maximum, any other
     // number bounded.

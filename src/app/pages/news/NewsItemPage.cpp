@@ -68,28 +68,25 @@ QWidget* NewsItemPage::buildRow(const std::shared_ptr<WishlistItemModel>& row)
     return new NewsItemRow(row, std::move(actions));
 }
 
-WishlistQuantityService NewsItemPage::quantityService()
-{
-    const Repository& container = Page::repository();
-    return { container.itemDatabaseRepository, container.documentDatabaseRepository };
-}
-
 void NewsItemPage::increment(const std::shared_ptr<WishlistItemModel>& row)
 {
-    quantityService().incrementWishlistItem(row, *m_wishlist, { .persistUpload = true });
+    WishlistQuantityService(Page::repository())
+        .incrementWishlistItem(row, *m_wishlist, { .persistUpload = true });
 }
 
 QCoro::Task<> NewsItemPage::decrement(std::shared_ptr<WishlistItemModel> row)
 {
     // The service keeps what it needs while the question is open, so the sheet may close meanwhile.
+    const WishlistQuantityService service(Page::repository());
     auto question = PageDialogs::confirmRemoveItem(this);
-    co_await quantityService().decrementOrClearWishlistItem(std::move(question), row, m_wishlist);
+    co_await service.decrementOrClearWishlistItem(std::move(question), row, m_wishlist);
 }
 
 void NewsItemPage::quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text)
 {
-    quantityService().changeWishlistItemQuantity(
-        row, WishlistQuantityService::parse(text), *m_wishlist, { .removeItemCacheOnZero = true });
+    WishlistQuantityService(Page::repository())
+        .changeWishlistItemQuantity(
+            row, WishlistQuantityService::parse(text), *m_wishlist, { .removeItemCacheOnZero = true });
     const auto shown = std::find_if(m_rows.begin(), m_rows.end(),
         [&](const auto& candidate) { return candidate->itemCode == row->itemCode; });
     if (shown != m_rows.end())

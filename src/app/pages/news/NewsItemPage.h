@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-class WishlistQuantityService;
-
 // The content of the items sheet of a news post: a header with close and save, and one row per
 // distinct related item with its quantity for the post's wishlist. Plus, minus and typed
 // quantities follow the wishlist quantity rules (plus stores the row at once, minus asks before
@@ -37,7 +35,6 @@ private:
     void quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text);
     void closeSheet();
     void save();
-    static WishlistQuantityService quantityService();
 
     std::shared_ptr<WishlistModel> m_wishlist;
     std::vector<std::shared_ptr<WishlistItemModel>> m_rows;

@@ -147,12 +147,6 @@ void WishlistChartPage::setLoading(bool loading)
     m_doneButton->setEnabled(!loading);
 }
 
-WishlistQuantityService WishlistChartPage::quantityService()
-{
-    const Repository& container = repository();
-    return { container.itemDatabaseRepository, container.documentDatabaseRepository };
-}
-
 void WishlistChartPage::redrawRows()
 {
     for (DrawnRow& drawn : m_drawnRows) {
@@ -173,14 +167,17 @@ void WishlistChartPage::changeRows(const std::function<void()>& change)
 
 void WishlistChartPage::increment(const std::shared_ptr<WishlistItemModel>& row)
 {
-    changeRows([&] { quantityService().incrementWishlistItem(row, *m_wishlist, { .persistUpload = true }); });
+    changeRows([&] {
+        WishlistQuantityService(repository())
+            .incrementWishlistItem(row, *m_wishlist, { .persistUpload = true });
+    });
 }
 
 QCoro::Task<> WishlistChartPage::decrement(std::shared_ptr<WishlistItemModel> row)
 {
     QPointer self(this);
     const std::shared_ptr<WishlistModel> wishlist = m_wishlist;
-    const WishlistQuantityService service = quantityService();
+    const WishlistQuantityService service(repository());
     auto question = PageDialogs::confirmRemoveItem(this);
     std::exception_ptr failure;
     try {
@@ -198,8 +195,9 @@ QCoro::Task<> WishlistChartPage::decrement(std::shared_ptr<WishlistItemModel> ro
 void WishlistChartPage::quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text)
 {
     changeRows([&] {
-        quantityService().changeWishlistItemQuantity(
-            row, WishlistQuantityService::parse(text), *m_wishlist, { .removeItemCacheOnZero = true });
+        WishlistQuantityService(repository())
+            .changeWishlistItemQuantity(
+                row, WishlistQuantityService::parse(text), *m_wishlist, { .removeItemCacheOnZero = true });
     });
 }
 

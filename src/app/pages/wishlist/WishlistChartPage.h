@@ -10,7 +10,6 @@
 class LoadingView;
 class QPushButton;
 class QuantityController;
-class WishlistQuantityService;
 class WishlistQuantityStepper;
 class WishlistRowList;
 class WishlistRowTile;
@@ -65,7 +64,6 @@ private:
     void changeRows(const std::function<void()>& change);
 
     QCoro::Task<> checkout();
-    static WishlistQuantityService quantityService();
 
     std::shared_ptr<WishlistModel> m_wishlist;
     bool m_busy = false;
