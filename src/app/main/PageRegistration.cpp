@@ -9,6 +9,7 @@
 #include "pages/news/NewsListPage.h"
 #include "pages/profile/ChangePasswordPage.h"
 #include "pages/profile/ProfilePage.h"
+#include "pages/wishlist/WishlistBrandPage.h"
 #include "platform/UrlLauncher.h"
 #include "ui/shell/AppRouter.h"
 
@@ -27,6 +28,9 @@ void registerPages(AppRouter& router)
     router.setPageBuilder(RouteName::NewsList, [](const AppRoute&) { return new NewsListPage; });
     router.setPageBuilder(RouteName::NewsDetail, [](const AppRoute& route) {
         return new NewsDetailPage(route.argsAs<NewsDetailRouteArgs>().newsModel);
+    });
+    router.setPageBuilder(RouteName::WishlistBrand, [](const AppRoute& route) {
+        return new WishlistBrandPage(route.argsAs<WishlistBrandRouteArgs>().wishlistModel);
     });
     router.setPageBuilder(RouteName::Profile, [](const AppRoute&) { return new ProfilePage; });
     router.setPageBuilder(RouteName::ChangePassword, [](const AppRoute&) { return new ChangePasswordPage; });
