@@ -43,9 +43,10 @@ void print(const char* name, double value, const char* unit)
 
 std::shared_ptr<WishlistModel> wishlist(int index)
 {
-    auto model = std::make_shared<WishlistModel>(WishlistModel { .uuid = QUuid::createUuid().toString(QUuid::WithoutBraces),
-        .name = QStringLiteral("WISHLIST %1").arg(index),
-        .createdAt = QDateTime::currentDateTime().addSecs(-index * 600) });
+    auto model = std::make_shared<WishlistModel>(
+        WishlistModel { .uuid = QUuid::createUuid().toString(QUuid::WithoutBraces),
+            .name = QStringLiteral("WISHLIST %1").arg(index),
+            .createdAt = QDateTime::currentDateTime().addSecs(-index * 600) });
     for (int row = 0; row < rowsPerWishlist; ++row) {
         model->wishlistItems.add(std::make_shared<WishlistItemModel>(
             WishlistItemModel { .uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces),
@@ -102,11 +103,12 @@ double bareRead(const QString& storeFile)
     std::vector<Wishlist> read;
     while (wishlists.executeStep()) {
         Wishlist model { wishlists.getColumn(0).getInt64(), text(wishlists.getColumn(1)),
-            text(wishlists.getColumn(2)), wishlists.getColumn(3).getInt64(), wishlists.getColumn(4).getInt() != 0,
-            wishlists.getColumn(5).getInt() != 0, {} };
+            text(wishlists.getColumn(2)), wishlists.getColumn(3).getInt64(),
+            wishlists.getColumn(4).getInt() != 0, wishlists.getColumn(5).getInt() != 0, {} };
         rows.bind(1, model.id);
         while (rows.executeStep())
-            model.rows.push_back({ text(rows.getColumn(0)), text(rows.getColumn(1)), rows.getColumn(2).getInt64() });
+            model.rows.push_back(
+                { text(rows.getColumn(0)), text(rows.getColumn(1)), rows.getColumn(2).getInt64() });
         rows.reset();
         read.push_back(std::move(model));
     }
@@ -141,13 +143,15 @@ public:
     BenchWindow()
     {
         // Only the pages measured: the real start-up pages would sign in and move on by themselves.
-        m_router.setPageBuilder(RouteName::WishlistList, [](const AppRoute&) { return new WishlistListPage; });
+        m_router.setPageBuilder(
+            RouteName::WishlistList, [](const AppRoute&) { return new WishlistListPage; });
         m_router.setPageBuilder(RouteName::WishlistChart, [](const AppRoute& route) {
             return new WishlistChartPage(route.argsAs<WishlistChartRouteArgs>().wishlistModel);
         });
         auto* layout = new QVBoxLayout(&m_window);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new App(m_router, [] { return QLocale(QLocale::English); }, &m_window));
+        layout->addWidget(new App(
+            m_router, [] { return QLocale(QLocale::English); }, &m_window));
         m_window.resize(1000, 700);
         m_window.show();
         if (!QTest::qWaitForWindowExposed(&m_window))
@@ -198,8 +202,10 @@ double longestNoteKeystroke(BenchWindow& window)
         QTest::keyClick(editor, character.toLatin1());
         longest = std::max(longest, double(timer.nsecsElapsed()) / 1e6);
     }
-    const auto stored = ServiceLocator::instance().get<Repository>().documentDatabaseRepository.getWishlistUpload();
-    const auto same = std::find_if(stored.begin(), stored.end(), [&](const auto& candidate) { return candidate->uuid == shown->uuid; });
+    const auto stored
+        = ServiceLocator::instance().get<Repository>().documentDatabaseRepository.getWishlistUpload();
+    const auto same = std::find_if(
+        stored.begin(), stored.end(), [&](const auto& candidate) { return candidate->uuid == shown->uuid; });
     if (same == stored.end() || (*same)->note.value_or(QString()).size() != noteKeystrokes)
         throw std::runtime_error("The note was not stored with every keystroke");
     window.router().pop();

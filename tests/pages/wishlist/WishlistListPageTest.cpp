@@ -47,8 +47,8 @@ void drag(QWidget* viewport, QPoint from, QPoint to)
     const int steps = 6;
     for (int step = 1; step <= steps; ++step) {
         const QPoint at = from + (to - from) * step / steps;
-        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-            Qt::NoModifier);
+        QMouseEvent move(
+            QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
     }
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
@@ -60,8 +60,8 @@ void scrollSideways(WishlistListView* view, QPoint at, int pixels)
     QWidget* viewport = view->viewport();
     const int steps = 5;
     for (int step = 0; step < steps; ++step) {
-        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(pixels / steps, 0), QPoint(pixels / steps * 4, 0),
-            Qt::NoButton, Qt::NoModifier, Qt::ScrollUpdate, false);
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(pixels / steps, 0),
+            QPoint(pixels / steps * 4, 0), Qt::NoButton, Qt::NoModifier, Qt::ScrollUpdate, false);
         QApplication::sendEvent(viewport, &wheel);
     }
     QTest::qWait(400);
@@ -178,9 +178,7 @@ WishlistListPage* WishlistListPageTest::openList(PageTestWindow& window) const
     auto* page = qobject_cast<WishlistListPage*>(window.router().top());
     // Loaded once the progress dialog has gone and the shared list holds what the store holds.
     const bool loaded = QTest::qWaitFor(
-        [&] {
-            return window.router().depth() == 1 && appContext().wishlist.size() == stored().size();
-        },
+        [&] { return window.router().depth() == 1 && appContext().wishlist.size() == stored().size(); },
         10'000);
     return loaded ? page : nullptr;
 }
@@ -204,8 +202,8 @@ void WishlistListPageTest::newestFirstWithTheItalianDate()
     for (int row = 0; row < model->rowCount(); ++row)
         titles.append(model->index(row, 0).data(WishlistListModel::TitleRole).toString());
     QCOMPARE(titles,
-        (QStringList { u"15 dicembre 2026 - EVENING"_s, u"15 dicembre 2026 - MORNING"_s,
-            u"2 novembre 2026 - OLD"_s }));
+        (QStringList {
+            u"15 dicembre 2026 - EVENING"_s, u"15 dicembre 2026 - MORNING"_s, u"2 novembre 2026 - OLD"_s }));
 }
 
 void WishlistListPageTest::rowsShowStateCountAndSum_data()
@@ -217,14 +215,14 @@ void WishlistListPageTest::rowsShowStateCountAndSum_data()
     QTest::addColumn<WishlistListModel::State>("state");
     QTest::addColumn<QString>("subtitle");
     QTest::addColumn<bool>("fromNews");
-    QTest::newRow("open, all rows at zero") << false << false << QList<qint64> { 0, 0 } << QString()
-                                            << WishlistListModel::State::Open << u"Items: 2\nReferences: 0"_s
-                                            << false;
+    QTest::newRow("open, all rows at zero")
+        << false << false << QList<qint64> { 0, 0 } << QString() << WishlistListModel::State::Open
+        << u"Items: 2\nReferences: 0"_s << false;
     QTest::newRow("closed") << true << false << QList<qint64> { 3, 4 } << QString()
                             << WishlistListModel::State::Closed << u"Items: 2\nReferences: 7"_s << false;
-    QTest::newRow("synced, from a post") << true << true << QList<qint64> { 5 } << u"post-1"_s
-                                         << WishlistListModel::State::Synced << u"Items: 1\nReferences: 5"_s
-                                         << true;
+    QTest::newRow("synced, from a post")
+        << true << true << QList<qint64> { 5 } << u"post-1"_s << WishlistListModel::State::Synced
+        << u"Items: 1\nReferences: 5"_s << true;
 }
 
 void WishlistListPageTest::rowsShowStateCountAndSum()
@@ -269,7 +267,8 @@ void WishlistListPageTest::syncedWishlistOnlyShowsItsRows()
     QCOMPARE(offered, QStringList { u"Items"_s });
 
     // The state button shows the rows, read-only.
-    const QRect stateButton = WishlistRowDelegate::stateButtonArea(view->visualRect(view->model()->index(0, 0)));
+    const QRect stateButton
+        = WishlistRowDelegate::stateButtonArea(view->visualRect(view->model()->index(0, 0)));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, stateButton.center());
     QTRY_COMPARE(window.topName(), u"sheet"_s);
     auto* sheet = qobject_cast<WishlistChartDetailPage*>(window.router().top());
@@ -306,8 +305,10 @@ void WishlistListPageTest::deleteAsksFirst()
         else
             scrollSideways(view, row.center(), -row.width() / 3);
         // Past half of the action: the row stays open over the whole action.
-        QTRY_COMPARE(view->swipeOffset(view->model()->index(0, 0)), WishlistRowDelegate::openSwipeOffset(row));
-        const QRect action = WishlistRowDelegate::deleteActionArea(row, WishlistRowDelegate::openSwipeOffset(row));
+        QTRY_COMPARE(
+            view->swipeOffset(view->model()->index(0, 0)), WishlistRowDelegate::openSwipeOffset(row));
+        const QRect action
+            = WishlistRowDelegate::deleteActionArea(row, WishlistRowDelegate::openSwipeOffset(row));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, action.center());
     } else if (way == u"context menu") {
         QStringList offered;
@@ -379,7 +380,12 @@ void WishlistListPageTest::openRowReloadsOnReturn()
     window.router().pop();
     QTRY_COMPARE(window.topName(), u"WishlistListRoute"_s);
     QTRY_VERIFY(page->listView()
-        && page->listView()->model()->index(0, 0).data(WishlistListModel::TitleRole).toString().endsWith(u"DRAFT B"_s));
+        && page->listView()
+               ->model()
+               ->index(0, 0)
+               .data(WishlistListModel::TitleRole)
+               .toString()
+               .endsWith(u"DRAFT B"_s));
 }
 
 void WishlistListPageTest::rowsSheetKeepsARemovedRowOut()
@@ -412,8 +418,8 @@ void WishlistListPageTest::rowsSheetKeepsARemovedRowOut()
     QCOMPARE(wishlists.size(), size_t(1));
     QCOMPARE(wishlists.front()->wishlistItems.size(), size_t(1));
     QCOMPARE(wishlists.front()->wishlistItems[0]->itemQuantity, std::optional<qint64>(4));
-    QTRY_COMPARE(
-        view->model()->index(0, 0).data(WishlistListModel::SubtitleRole).toString(), u"Items: 1\nReferences: 4"_s);
+    QTRY_COMPARE(view->model()->index(0, 0).data(WishlistListModel::SubtitleRole).toString(),
+        u"Items: 1\nReferences: 4"_s);
 }
 
 void WishlistListPageTest::emptyListShowsTheEmptyState()
