@@ -10,6 +10,7 @@
 #include "pages/profile/ChangePasswordPage.h"
 #include "pages/profile/ProfilePage.h"
 #include "pages/wishlist/WishlistBrandPage.h"
+#include "pages/wishlist/WishlistChartPage.h"
 #include "platform/UrlLauncher.h"
 #include "ui/shell/AppRouter.h"
 
@@ -31,6 +32,9 @@ void registerPages(AppRouter& router)
     });
     router.setPageBuilder(RouteName::WishlistBrand, [](const AppRoute& route) {
         return new WishlistBrandPage(route.argsAs<WishlistBrandRouteArgs>().wishlistModel);
+    });
+    router.setPageBuilder(RouteName::WishlistChart, [](const AppRoute& route) {
+        return new WishlistChartPage(route.argsAs<WishlistChartRouteArgs>().wishlistModel);
     });
     router.setPageBuilder(RouteName::Profile, [](const AppRoute&) { return new ProfilePage; });
     router.setPageBuilder(RouteName::ChangePassword, [](const AppRoute&) { return new ChangePasswordPage; });

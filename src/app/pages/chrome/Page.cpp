@@ -27,6 +27,17 @@ QString Page::errorText(const QString& key)
     return key.isEmpty() ? QString() : l10n::tr(key);
 }
 
+bool Page::runReportingFailure(QWidget* context, const std::function<void()>& change)
+{
+    try {
+        change();
+        return true;
+    } catch (...) {
+        showSnackBar(context, errorManagement(std::current_exception()));
+        return false;
+    }
+}
+
 namespace {
 
 // An operation without a result, as one that answers that it ended, so both kinds share one runner.

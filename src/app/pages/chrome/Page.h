@@ -25,6 +25,10 @@ public:
     static Repository& repository();
     // The text of an error held as a translation key; empty for no error.
     static QString errorText(const QString& key);
+    // Runs a store change that a control started; a failure shows its text (errorManagement) in
+    // the snack bar of the window holding `context` instead of reaching the event loop. Answers
+    // whether the change went through.
+    static bool runReportingFailure(QWidget* context, const std::function<void()>& change);
 
     // What a page does with a failed operation once its loading state is off; answers whether the
     // error's text (errorManagement) also shows in the snack bar.

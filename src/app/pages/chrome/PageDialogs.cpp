@@ -1,6 +1,25 @@
 #include "pages/chrome/PageDialogs.h"
 
+#include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// A coroutine of its own rather than a capturing lambda: its frame keeps the guarded context.
+QCoro::Task<bool> askRemoveItem(QPointer<QWidget> context)
+{
+    if (!context)
+        co_return false;
+    QList<DialogButton> buttons = PageDialogs::confirmButtons();
+    const DialogValue answer = co_await showDialogUtil(
+        context, std::move(buttons), l10n::tr("alertDialogRemoveItem"), l10n::tr("alertDialogAttention"));
+    co_return answer == DialogValue(true);
+}
+
+} // namespace
 
 namespace PageDialogs {
 
@@ -12,6 +31,11 @@ QList<DialogButton> confirmButtons()
 QList<DialogButton> noticeButtons(DialogValue value)
 {
     return { { l10n::tr("alertDialogOk"), value } };
+}
+
+std::function<QCoro::Task<bool>()> confirmRemoveItem(QWidget* context)
+{
+    return [guarded = QPointer<QWidget>(context)] { return askRemoveItem(guarded); };
 }
 
 } // namespace PageDialogs

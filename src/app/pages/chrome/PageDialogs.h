@@ -2,7 +2,11 @@
 
 #include "ui/kit/DialogButton.h"
 
+#include <QCoroTask>
 #include <QList>
+#include <functional>
+
+class QWidget;
 
 // The button sets of the pages' question dialogs, captioned in the current language.
 namespace PageDialogs {
@@ -11,5 +15,11 @@ namespace PageDialogs {
 QList<DialogButton> confirmButtons();
 // The single "OK" of a notice, answering `value`.
 QList<DialogButton> noticeButtons(DialogValue value = {});
+
+// The question asked before a row leaves a wishlist ("alertDialogAttention",
+// "alertDialogRemoveItem", OK and Cancel), shown over the router of `context` each time it is
+// called. It answers true for OK only, and false without asking once `context` is gone, so a
+// row's page may close while the question waits.
+std::function<QCoro::Task<bool>()> confirmRemoveItem(QWidget* context);
 
 } // namespace PageDialogs

@@ -12,11 +12,9 @@
 #include "ui/kit/AppModalHeader.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/shell/AppRouter.h"
-#include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
 
 #include <QKeyEvent>
-#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -62,7 +60,7 @@ QWidget* NewsItemPage::buildList()
 
 QWidget* NewsItemPage::buildRow(const std::shared_ptr<WishlistItemModel>& row)
 {
-    NewsItemRow::Actions actions {
+    WishlistQuantityStepper::Actions actions {
         .minus = [this, row] { runDetached(decrement(row), "Decreasing a news item's quantity"); },
         .plus = [this, row] { increment(row); },
         .quantityTyped = [this, row](const QString& text) { quantityTyped(row, text); },
@@ -83,17 +81,9 @@ void NewsItemPage::increment(const std::shared_ptr<WishlistItemModel>& row)
 
 QCoro::Task<> NewsItemPage::decrement(std::shared_ptr<WishlistItemModel> row)
 {
-    QPointer self(this);
-    const WishlistQuantityService::RemovalQuestion confirmRemoveItem = [self]() -> QCoro::Task<bool> {
-        if (!self)
-            co_return false;
-        QList<DialogButton> buttons = PageDialogs::confirmButtons();
-        const DialogValue answer = co_await showDialogUtil(
-            self, std::move(buttons), l10n::tr("alertDialogRemoveItem"), l10n::tr("alertDialogAttention"));
-        co_return answer == DialogValue(true);
-    };
     // The service keeps what it needs while the question is open, so the sheet may close meanwhile.
-    co_await quantityService().decrementOrClearWishlistItem(confirmRemoveItem, row, m_wishlist);
+    auto question = PageDialogs::confirmRemoveItem(this);
+    co_await quantityService().decrementOrClearWishlistItem(std::move(question), row, m_wishlist);
 }
 
 void NewsItemPage::quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text)

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -113,28 +115,87 @@ qreal softShadowExtent(const BoxShadow& shadow)
     return std::ceil(3 * sigmaOf(shadow.blurRadius));
 }
 
-void paintSoftShadow(QPainter& painter, const QRectF& box, qreal radius, const BoxShadow& shadow)
+namespace {
+
+// How the picture of the smallest box maps onto the shadow of a longer one, along one axis: the
+// blurred box is the same across its straight middle, so the picture's ends are drawn as they
+// are and its middle is stretched.
+struct ShadowSpan
 {
-    if (shadow.color.alpha() == 0 || box.isEmpty())
-        return;
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    // Logical lengths: of the picture, and of the shadow to draw.
+    qreal picture;
+    qreal target;
+    // The ends left as they are: the corner's rounding and the blur reaching over it.
+    qreal end;
+
+    bool stretched() const { return target > picture; }
+    // Pieces as (picture start, picture length, target start, target length).
+    std::vector<std::array<qreal, 4>> pieces() const
+    {
+        if (!stretched())
+            return { { 0, picture, 0, target } };
+        return { { 0, end, 0, end }, { end, picture - 2 * end, end, target - 2 * end },
+            { picture - end, end, target - end, end } };
+    }
+};
+
+// Along an axis where the box is `length` long: the box length the picture is made for.
+ShadowSpan spanFor(qreal length, qreal radius, qreal extent)
+{
+    // The blurred edge varies up to `end` inside the picture's border (the corner, then the three
+    // box blurs reaching a little past the extent); two logical pixels of the straight middle are
+    // enough to stretch.
+    const qreal end = std::ceil(radius + 2 * extent) + 2;
+    const qreal smallest = 2 * end - 2 * extent + 2;
+    const qreal pictureBox = qMin(length, smallest);
+    return { pictureBox + 2 * extent, length + 2 * extent, end };
+}
+
+QPixmap* cachedShadow(const QSizeF& boxSize, qreal radius, const BoxShadow& shadow, qreal ratio)
+{
     const QString key = QStringLiteral("%1x%2 r%3 b%4 c%5 d%6")
-                            .arg(box.width())
-                            .arg(box.height())
+                            .arg(boxSize.width())
+                            .arg(boxSize.height())
                             .arg(radius)
                             .arg(shadow.blurRadius)
                             .arg(shadow.color.rgba())
                             .arg(ratio);
     QCache<QString, QPixmap>& cache = shadowCache();
-    QPixmap* pixmap = cache.object(key);
-    if (!pixmap) {
-        auto rendered = std::make_unique<QPixmap>(renderShadow(box.size(), radius, shadow, ratio));
-        const qsizetype cost
-            = qMax<qsizetype>(1, qsizetype(rendered->width()) * rendered->height() * 4 / 1024);
-        pixmap = rendered.get();
-        if (!cache.insert(key, rendered.release(), cost))
-            return;
-    }
+    if (QPixmap* pixmap = cache.object(key))
+        return pixmap;
+    auto rendered = std::make_unique<QPixmap>(renderShadow(boxSize, radius, shadow, ratio));
+    const qsizetype cost = qMax<qsizetype>(1, qsizetype(rendered->width()) * rendered->height() * 4 / 1024);
+    QPixmap* pixmap = rendered.get();
+    return cache.insert(key, rendered.release(), cost) ? pixmap : nullptr;
+}
+
+} // namespace
+
+void paintSoftShadow(QPainter& painter, const QRectF& box, qreal radius, const BoxShadow& shadow)
+{
+    if (shadow.color.alpha() == 0 || box.isEmpty())
+        return;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const qreal extent = softShadowExtent(shadow);
-    painter.drawPixmap(box.topLeft() + shadow.offset - QPointF(extent, extent), *pixmap);
+    // The picture is made for the smallest box with the same corners and drawn stretched, so a
+    // box that grows (a note field taking lines) or a long one (a bar, a list panel) costs no new
+    // blur, only a few pixmap draws.
+    const ShadowSpan across = spanFor(box.width(), radius, extent);
+    const ShadowSpan down = spanFor(box.height(), radius, extent);
+    const QSizeF pictureBox(across.picture - 2 * extent, down.picture - 2 * extent);
+    const QPixmap* pixmap = cachedShadow(pictureBox, radius, shadow, ratio);
+    if (!pixmap)
+        return;
+    const QPointF origin = box.topLeft() + shadow.offset - QPointF(extent, extent);
+    if (!across.stretched() && !down.stretched()) {
+        painter.drawPixmap(origin, *pixmap);
+        return;
+    }
+    for (const auto& [fromX, widthX, toX, lengthX] : across.pieces()) {
+        for (const auto& [fromY, widthY, toY, lengthY] : down.pieces()) {
+            const QRectF target(origin + QPointF(toX, toY), QSizeF(lengthX, lengthY));
+            const QRectF source(fromX * ratio, fromY * ratio, widthX * ratio, widthY * ratio);
+            painter.drawPixmap(target, *pixmap, source);
+        }
+    }
 }

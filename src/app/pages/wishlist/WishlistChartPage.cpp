@@ -1,0 +1,232 @@
+#include "pages/wishlist/WishlistChartPage.h"
+
+#include "content/WishlistQuantityService.h"
+#include "core/DetachedTask.h"
+#include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/LoadingView.h"
+#include "pages/chrome/PageDialogs.h"
+#include "pages/chrome/PageLayout.h"
+#include "pages/chrome/PageScaffold.h"
+#include "pages/wishlist/WishlistCheckout.h"
+#include "pages/wishlist/WishlistRowList.h"
+#include "pages/wishlist/WishlistRowPhotos.h"
+#include "pages/wishlist/WishlistRowTile.h"
+#include "repository/Repository.h"
+#include "server/ErrorManagement.h"
+#include "ui/kit/AppFormField.h"
+#include "ui/kit/AppIconButton.h"
+#include "ui/kit/AppPageBackground.h"
+#include "ui/kit/AppSurfaceCard.h"
+#include "ui/kit/SnackBar.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/DialogUtil.h"
+#include "ui/shell/Translate.h"
+#include "ui/wishlist/WishlistQuantityField.h"
+#include "ui/wishlist/WishlistQuantityStepper.h"
+#include "ui/wishlist/WishlistRowControls.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int maxContentWidth = 860;
+constexpr qreal panelRadius = 28;
+constexpr int panelInsets = 18;
+constexpr int rowsInsets = 8;
+constexpr int sectionGap = 16;
+constexpr int finalGap = 20;
+constexpr int quantityFieldHeight = 38;
+constexpr int noteMaxLines = 100;
+
+// The answers of the checkout question.
+enum CheckoutChoice { finalise = 1, draft = 2, cancel = 3 };
+
+QList<DialogButton> checkoutButtons()
+{
+    return { { l10n::tr("wishlistChartCheckoutFinalize"), int(finalise) },
+        { l10n::tr("wishlistChartCheckoutDraft"), int(draft) },
+        { l10n::tr("alertDialogCancel"), int(cancel) } };
+}
+
+void storeWishlist(const std::shared_ptr<WishlistModel>& wishlist)
+{
+    Page::repository().documentDatabaseRepository.putWishlistUpload({ wishlist });
+}
+
+} // namespace
+
+WishlistChartPage::WishlistChartPage(std::shared_ptr<WishlistModel> wishlistModel, QWidget* parent)
+    : Page(parent)
+    , m_wishlist(std::move(wishlistModel))
+{
+    setObjectName(QStringLiteral("WishlistChartRoute"));
+    rebuild();
+}
+
+QWidget* WishlistChartPage::build()
+{
+    auto* topBar = new AppTopBar(l10n::tr("wishlistChart"), AppTopBar::Leading::Back);
+    topBar->installBackShortcut(this);
+    m_doneButton = topBar->addTextAction(
+        l10n::tr("wishlistDone"), [this] { runDetached(checkout(), "The checkout of a wishlist"); });
+    m_doneButton->setObjectName(QStringLiteral("doneButton"));
+
+    auto* column = PageLayout::scrolling(PageLayout::centred(buildContent(), maxContentWidth, false));
+    m_body = new LoadingView(column);
+    setLoading(m_busy);
+    auto* background = new AppPageBackground(m_body, QMargins(16, 8, 16, 0), false, false);
+    return new PageScaffold(topBar, background, nullptr);
+}
+
+QWidget* WishlistChartPage::buildContent()
+{
+    auto* content = new QWidget;
+    auto* layout = PageLayout::tightColumn(content);
+    layout->addWidget(buildRowsCard());
+    layout->addSpacing(sectionGap);
+    layout->addWidget(buildNoteCard());
+    layout->addSpacing(finalGap);
+    layout->addStretch(1);
+    return content;
+}
+
+QWidget* WishlistChartPage::buildRowsCard()
+{
+    m_drawnRows.clear();
+    m_rowList = new WishlistRowList;
+    m_rowList->setObjectName(QStringLiteral("chartRows"));
+    for (const auto& row : m_wishlist->wishlistItems)
+        m_rowList->addRow(buildRow(row));
+    return new AppSurfaceCard(m_rowList, QMargins(0, rowsInsets, 0, rowsInsets), panelRadius);
+}
+
+WishlistRowTile* WishlistChartPage::buildRow(const std::shared_ptr<WishlistItemModel>& row)
+{
+    WishlistQuantityService::ensureController(*row);
+    const WishlistQuantityStepper::Names names { .item = WishlistRowControls::itemLabel(*row),
+        .less = l10n::tr("itemQuantityLess"),
+        .more = l10n::tr("itemQuantityMore") };
+    WishlistQuantityStepper::Actions actions {
+        .minus = [this, row] { runDetached(decrement(row), "Decreasing a chart row's quantity"); },
+        .plus = [this, row] { increment(row); },
+        .quantityTyped = [this, row](const QString& text) { quantityTyped(row, text); },
+    };
+    auto* stepper = new WishlistQuantityStepper(names, std::move(actions), quantityFieldHeight);
+    stepper->bindTextState(row->quantityController.get());
+    m_drawnRows.push_back({ row, stepper, row->quantityController.get() });
+
+    AppIconButton* camera = row->isCustom == true ? WishlistRowPhotos::cameraButton(row) : nullptr;
+    const WishlistRowTile::Keys keys {
+        .entry = stepper->quantityField(), .less = stepper->minusButton(), .more = stepper->plusButton()
+    };
+    auto* tile = new WishlistRowTile(*row, camera, stepper, keys);
+    tile->setObjectName(QStringLiteral("chartRow"));
+    return tile;
+}
+
+QWidget* WishlistChartPage::buildNoteCard()
+{
+    auto* note = new AppFormField(l10n::tr("wishlistNote"),
+        { .keyboardType = KeyboardType::Text,
+            .capitalization = TextCapitalization::None,
+            .enabled = true,
+            .onChanged = [this](const QString& text) { noteChanged(text); },
+            .maxLines = noteMaxLines });
+    note->setObjectName(QStringLiteral("wishlistNote"));
+    note->setText(m_wishlist->note.value_or(QString()));
+    const QMargins insets(panelInsets, panelInsets, panelInsets, panelInsets);
+    return new AppSurfaceCard(note, insets, panelRadius);
+}
+
+void WishlistChartPage::setLoading(bool loading)
+{
+    m_busy = loading;
+    m_body->setLoading(loading);
+    // One checkout at a time: the photo archive has a single path.
+    m_doneButton->setEnabled(!loading);
+}
+
+WishlistQuantityService WishlistChartPage::quantityService()
+{
+    const Repository& container = repository();
+    return { container.itemDatabaseRepository, container.documentDatabaseRepository };
+}
+
+void WishlistChartPage::redrawRows()
+{
+    for (DrawnRow& drawn : m_drawnRows) {
+        WishlistQuantityService::ensureController(*drawn.row);
+        QuantityController* state = drawn.row->quantityController.get();
+        if (state != drawn.shownState) {
+            drawn.stepper->bindTextState(state);
+            drawn.shownState = state;
+        }
+    }
+}
+
+void WishlistChartPage::changeRows(const std::function<void()>& change)
+{
+    runReportingFailure(this, change);
+    redrawRows();
+}
+
+void WishlistChartPage::increment(const std::shared_ptr<WishlistItemModel>& row)
+{
+    changeRows([&] { quantityService().incrementWishlistItem(row, *m_wishlist, { .persistUpload = true }); });
+}
+
+QCoro::Task<> WishlistChartPage::decrement(std::shared_ptr<WishlistItemModel> row)
+{
+    QPointer self(this);
+    const std::shared_ptr<WishlistModel> wishlist = m_wishlist;
+    const WishlistQuantityService service = quantityService();
+    auto question = PageDialogs::confirmRemoveItem(this);
+    std::exception_ptr failure;
+    try {
+        co_await service.decrementOrClearWishlistItem(std::move(question), std::move(row), wishlist);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure)
+        showSnackBar(this, errorManagement(failure));
+    redrawRows();
+}
+
+void WishlistChartPage::quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text)
+{
+    changeRows([&] {
+        quantityService().changeWishlistItemQuantity(
+            row, WishlistQuantityService::parse(text), *m_wishlist, { .removeItemCacheOnZero = true });
+    });
+}
+
+void WishlistChartPage::noteChanged(const QString& text)
+{
+    m_wishlist->note = text;
+    runReportingFailure(this, [this] { storeWishlist(m_wishlist); });
+}
+
+QCoro::Task<> WishlistChartPage::checkout()
+{
+    QPointer self(this);
+    const std::shared_ptr<WishlistModel> wishlist = m_wishlist;
+    if (!runReportingFailure(this, [&] { storeWishlist(wishlist); }))
+        co_return;
+    QList<DialogButton> buttons = checkoutButtons();
+    const DialogValue choice = co_await showDialogUtil(this, std::move(buttons),
+        l10n::tr("wishlistChartCheckoutMessage"), l10n::tr("wishlistChartCheckoutAlert"));
+    if (!self || (choice != DialogValue(int(finalise)) && choice != DialogValue(int(draft))))
+        co_return;
+    if (choice == DialogValue(int(finalise))) {
+        if (!runReportingFailure(this, [&] { WishlistCheckout::close(wishlist); }))
+            co_return;
+        // Busy while it runs; a failure shows in the snack bar. Either way the page goes on.
+        co_await runOperation(WishlistCheckout::send(wishlist));
+        if (!self)
+            co_return;
+    }
+    AppRouter::of(this).popToRoot();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "entity/WishlistModel.h"
+#include "pages/chrome/Page.h"
+
+#include <QCoroTask>
+#include <memory>
+#include <vector>
+
+class LoadingView;
+class QPushButton;
+class QuantityController;
+class WishlistQuantityService;
+class WishlistQuantityStepper;
+class WishlistRowList;
+class WishlistRowTile;
+
+// The chart of a wishlist, where it is reviewed before it leaves the device: every row with its
+// quantity (plus stores the row at once, minus asks before a row at 1 goes to 0, typed quantities
+// follow the quantity rules), the camera button of custom rows, and the note, stored on every
+// keystroke. The top bar's action is the checkout: the wishlist is stored, then finalised and
+// sent, kept as a draft, or left open. While a finalised wishlist is being sent the body shows
+// a busy indicator; afterwards, and after a draft, the navigation goes back to its root.
+//
+// Keyboard: Up and Down move between the rows, + and - change the quantity of the row holding the
+// focus, Enter on a row focuses its quantity field.
+class WishlistChartPage : public Page
+{
+    Q_OBJECT
+
+public:
+    explicit WishlistChartPage(std::shared_ptr<WishlistModel> wishlistModel, QWidget* parent = nullptr);
+
+    const std::shared_ptr<WishlistModel>& wishlist() const { return m_wishlist; }
+    WishlistRowList* rowList() const { return m_rowList; }
+    // Whether a finalised wishlist is being sent.
+    bool isBusy() const { return m_busy; }
+
+protected:
+    QWidget* build() override;
+    void setLoading(bool loading) override;
+
+private:
+    // A row as drawn: its quantity box and the text state the box shows.
+    struct DrawnRow
+    {
+        std::shared_ptr<WishlistItemModel> row;
+        WishlistQuantityStepper* stepper;
+        QuantityController* shownState;
+    };
+
+    QWidget* buildContent();
+    QWidget* buildRowsCard();
+    QWidget* buildNoteCard();
+    WishlistRowTile* buildRow(const std::shared_ptr<WishlistItemModel>& row);
+    // Shows each row's current quantity text state again: a typed quantity may have merged a row
+    // into an earlier one with the same code, which then shares its text state.
+    void redrawRows();
+
+    void increment(const std::shared_ptr<WishlistItemModel>& row);
+    QCoro::Task<> decrement(std::shared_ptr<WishlistItemModel> row);
+    void quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text);
+    void noteChanged(const QString& text);
+    // Runs a store change and redraws the rows; a failure shows in the snack bar.
+    void changeRows(const std::function<void()>& change);
+
+    QCoro::Task<> checkout();
+    static WishlistQuantityService quantityService();
+
+    std::shared_ptr<WishlistModel> m_wishlist;
+    bool m_busy = false;
+    LoadingView* m_body = nullptr;
+    QPushButton* m_doneButton = nullptr;
+    WishlistRowList* m_rowList = nullptr;
+    std::vector<DrawnRow> m_drawnRows;
+};

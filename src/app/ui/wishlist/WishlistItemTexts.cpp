@@ -1,0 +1,26 @@
+#include "ui/wishlist/WishlistItemTexts.h"
+
+#include "entity/WishlistItemModel.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/ThemedLabel.h"
+
+#include <QVBoxLayout>
+
+namespace {
+constexpr int lineGap = 2;
+} // namespace
+
+WishlistItemTexts::WishlistItemTexts(const WishlistItemModel& row, QWidget* parent)
+    : QWidget(parent)
+{
+    const VeltraTheme& theme = activeTheme();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(lineGap);
+    auto* title = new ThemedLabel(row.itemName.value_or(QString()), theme.text.bodyLarge);
+    title->setObjectName(QStringLiteral("itemName"));
+    auto* subtitle = new ThemedLabel(row.itemCode.value_or(QString()), theme.text.bodyMedium);
+    subtitle->setObjectName(QStringLiteral("itemCode"));
+    layout->addWidget(title);
+    layout->addWidget(subtitle);
+}
