@@ -16,10 +16,10 @@
 #include "pages/profile/LicencesPage.h"
 #include "pages/wishlist/WishlistListView.h"
 #include "repository/Repository.h"
+#include "ui/kit/AppCard.h"
 #include "ui/kit/AppDropDownSearchSingle.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/AppIconButton.h"
-#include "ui/kit/AppCard.h"
 #include "ui/kit/AppKpiCard.h"
 #include "ui/kit/ChoiceSearchDialog.h"
 #include "ui/kit/DropDownBox.h"
@@ -239,7 +239,8 @@ void PageLookTest::wishlistScreensRenderWithNamedControls()
     row(u"BR-40001"_s, u"Feed dog"_s, 1, false);
     row(u"X-1"_s, u"Worn bobbin case"_s, 3, true);
     open->newsUuid = u"post-1"_s;
-    store.putWishlistUpload({ open, wishlist(u"SECOND PLANT"_s, 3, true, false), wishlist(u"SPRING ORDER"_s, 40, true, true) });
+    store.putWishlistUpload(
+        { open, wishlist(u"SECOND PLANT"_s, 3, true, false), wishlist(u"SPRING ORDER"_s, 40, true, true) });
 
     window.router().replaceStack(AppRoute(RouteName::WishlistList));
     QVERIFY(window.waitForOnlyPage(RouteName::WishlistList));
@@ -264,7 +265,8 @@ void PageLookTest::wishlistScreensRenderWithNamedControls()
     auto* grid = window.find<ResponsiveCardGrid>(u"categoryGrid"_s);
     for (int index = 0; index < grid->tileCount(); ++index)
         QTRY_VERIFY_WITH_TIMEOUT(
-            qobject_cast<AppCard*>(grid->tileAt(index))->pictureState() != AppCard::PictureState::Loading, 30'000);
+            qobject_cast<AppCard*>(grid->tileAt(index))->pictureState() != AppCard::PictureState::Loading,
+            30'000);
     capture(window, language, u"WishlistBrandRoute"_s);
 
     window.click(u"chartAction"_s);
