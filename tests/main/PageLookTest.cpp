@@ -1,7 +1,8 @@
 // Every page as a user sees it, in English and in Italian: each is rendered at the window's
 // working size to build/<preset>/page-looks/<language>/<page>.png for comparison with the
 // design (the news detail with every social button and related items, its full-screen picture
-// and its items sheet too), and each focusable control must carry a name for assistive tools. A language
+// and its items sheet; the wishlist list with each state, its rows sheet, the brand page, the chart
+// and the checkout question), and each focusable control must carry a name for assistive tools. A language
 // change while a form is open redraws it in the new language and keeps what was typed.
 
 #include "ClientFixture.h"
@@ -13,6 +14,9 @@
 #include "pages/news/NewsPictureSource.h"
 #include "pages/news/NewsPictureViewer.h"
 #include "pages/profile/LicencesPage.h"
+#include "pages/wishlist/WishlistListView.h"
+#include "repository/Repository.h"
+#include "ui/kit/AppCard.h"
 #include "ui/kit/AppDropDownSearchSingle.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/AppIconButton.h"
@@ -26,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +44,8 @@ private Q_SLOTS:
     void everyPageRendersWithNamedControls();
     void newsScreensRenderWithNamedControls_data();
     void newsScreensRenderWithNamedControls();
+    void wishlistScreensRenderWithNamedControls_data();
+    void wishlistScreensRenderWithNamedControls();
     void languageChangeRedrawsAndKeepsTypedText();
 
 private:
@@ -190,6 +197,87 @@ void PageLookTest::newsScreensRenderWithNamedControls()
     QTest::mouseClick(
         window.router().top()->findChildren<NewsItemRow*>().value(1)->plusButton(), Qt::LeftButton);
     capture(window, language, u"NewsItemSheet"_s);
+}
+
+void PageLookTest::wishlistScreensRenderWithNamedControls_data()
+{
+    everyPageRendersWithNamedControls_data();
+}
+
+void PageLookTest::wishlistScreensRenderWithNamedControls()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
+    ClientFixture client(m_portal);
+    client.openStore();
+    client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+    PageTestWindow window(locale);
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+
+    // One wishlist in each state; the open one has rows, one of them custom.
+    const DocumentDatabaseRepository& store = client.repository().documentDatabaseRepository;
+    const auto wishlist = [&](const QString& name, int daysAgo, bool closed, bool synced) {
+        auto model = std::make_shared<WishlistModel>();
+        model->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        model->name = name;
+        model->createdAt = QDateTime(QDate(2026, 12, 15).addDays(-daysAgo), QTime(10, 0));
+        model->closed = closed;
+        model->synced = synced;
+        return model;
+    };
+    const auto open = wishlist(u"SHOP FLOOR"_s, 0, false, false);
+    const auto row = [&](const QString& code, const QString& name, qint64 quantity, bool custom) {
+        auto item = std::make_shared<WishlistItemModel>();
+        item->uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        item->itemCode = code;
+        item->itemName = name;
+        item->itemQuantity = quantity;
+        item->isCustom = custom;
+        open->wishlistItems.add(item);
+    };
+    row(u"AL10000"_s, u"Needle plate"_s, 2, false);
+    row(u"BR-40001"_s, u"Feed dog"_s, 1, false);
+    row(u"X-1"_s, u"Worn bobbin case"_s, 3, true);
+    open->newsUuid = u"post-1"_s;
+    store.putWishlistUpload(
+        { open, wishlist(u"SECOND PLANT"_s, 3, true, false), wishlist(u"SPRING ORDER"_s, 40, true, true) });
+
+    window.router().replaceStack(AppRoute(RouteName::WishlistList));
+    QVERIFY(window.waitForOnlyPage(RouteName::WishlistList));
+    QTRY_VERIFY(window.find<WishlistListView>(u"wishlistList"_s)
+        && window.find<WishlistListView>(u"wishlistList"_s)->model()->rowCount() == 3);
+    capture(window, language, u"WishlistListRoute"_s);
+
+    WishlistListView* list = window.find<WishlistListView>(u"wishlistList"_s);
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Space);
+    QTRY_COMPARE(window.topName(), u"sheet"_s);
+    QWidget* sheet = window.router().top();
+    QTRY_VERIFY(sheet->mapTo(&window.window(), QPoint()).y() <= window.window().height() / 5 + 1);
+    capture(window, language, u"WishlistChartDetailSheet"_s);
+    window.router().pop();
+
+    QTRY_COMPARE(window.topName(), u"WishlistListRoute"_s);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_COMPARE(window.topName(), u"WishlistBrandRoute"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(window.find<ResponsiveCardGrid>(u"categoryGrid"_s), 30'000);
+    auto* grid = window.find<ResponsiveCardGrid>(u"categoryGrid"_s);
+    for (int index = 0; index < grid->tileCount(); ++index)
+        QTRY_VERIFY_WITH_TIMEOUT(
+            qobject_cast<AppCard*>(grid->tileAt(index))->pictureState() != AppCard::PictureState::Loading,
+            30'000);
+    capture(window, language, u"WishlistBrandRoute"_s);
+
+    window.click(u"chartAction"_s);
+    QTRY_COMPARE(window.topName(), u"WishlistChartRoute"_s);
+    window.type(u"wishlistNote"_s, u"Deliver to gate 4."_s);
+    capture(window, language, u"WishlistChartRoute"_s);
+
+    window.click(u"doneButton"_s);
+    QVERIFY(window.waitForDialog());
+    capture(window, language, u"WishlistCheckoutDialog"_s);
+    window.router().pop();
 }
 
 void PageLookTest::languageChangeRedrawsAndKeepsTypedText()

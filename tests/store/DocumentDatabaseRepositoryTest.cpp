@@ -4,6 +4,7 @@
 #include "TestStore.h"
 #include "entity/DownloadedFileModel.h"
 #include "store/Box.h"
+#include "store/ItemDatabaseRepository.h"
 #include "store/QueryProperty.h"
 #include "store/StoreError.h"
 
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void failingReplaceKeepsTheOldDocuments();
     void putWishlistUploadKeepsTheServersConfirmation();
     void newWishlistWithAStoredUuidReplacesIt();
+    void putWishlistUploadWritesRowsChangedInMemory();
     void wishlistsAreReadWithOrWithoutCondition();
     void removeWishlistUploadKeepsRowsAndPhotos();
     void putWishlistItemUploadStoresTheRowWithItsPhotos();
@@ -127,6 +129,34 @@ void DocumentDatabaseRepositoryTest::newWishlistWithAStoredUuidReplacesIt()
     QCOMPARE(stored.front()->id, replacement->id);
     QCOMPARE(stored.front()->wishlistItems.size(), std::size_t(1));
     QCOMPARE(stored.front()->wishlistItems[0]->uuidRow, std::optional<QString>("r-b"));
+}
+
+void DocumentDatabaseRepositoryTest::putWishlistUploadWritesRowsChangedInMemory()
+{
+    TestStore store;
+    const auto list = wishlist(QStringLiteral("w-1"));
+    list->wishlistItems.add(row(QStringLiteral("A"), QStringLiteral("r-a")));
+    list->wishlistItems.add(row(QStringLiteral("B"), QStringLiteral("r-b")));
+    m_repository.putWishlistUpload({ list });
+
+    // As a page has it: read back, a quantity typed, another row cleared from the store at 0.
+    const auto shown = m_repository.getWishlistUpload().front();
+    shown->wishlistItems[0]->itemQuantity = 5;
+    shown->wishlistItems[1]->itemQuantity = 0;
+    ItemDatabaseRepository().removeWishlistItems(*shown->wishlistItems[1]);
+    m_repository.putWishlistUpload({ shown });
+
+    const auto stored = m_repository.getWishlistUpload().front();
+    QCOMPARE(stored->wishlistItems.size(), std::size_t(1));
+    QCOMPARE(stored->wishlistItems[0]->itemQuantity, std::optional<qint64>(5));
+    QCOMPARE(store.rowCount("WishlistItemModel"), qint64(1));
+
+    // A wishlist whose rows were never read writes none of them.
+    const auto untouched = m_repository.getWishlistUpload().front();
+    untouched->name = QStringLiteral("renamed");
+    m_repository.putWishlistUpload({ untouched });
+    QCOMPARE(
+        m_repository.getWishlistUpload().front()->wishlistItems[0]->itemQuantity, std::optional<qint64>(5));
 }
 
 void DocumentDatabaseRepositoryTest::wishlistsAreReadWithOrWithoutCondition()

@@ -9,6 +9,7 @@
 #include "pages/news/NewsListPage.h"
 #include "pages/profile/ChangePasswordPage.h"
 #include "pages/profile/ProfilePage.h"
+#include "pages/wishlist/WishlistBrandPage.h"
 #include "pages/wishlist/WishlistChartPage.h"
 #include "platform/UrlLauncher.h"
 #include "ui/shell/AppRouter.h"
@@ -28,6 +29,9 @@ void registerPages(AppRouter& router)
     router.setPageBuilder(RouteName::NewsList, [](const AppRoute&) { return new NewsListPage; });
     router.setPageBuilder(RouteName::NewsDetail, [](const AppRoute& route) {
         return new NewsDetailPage(route.argsAs<NewsDetailRouteArgs>().newsModel);
+    });
+    router.setPageBuilder(RouteName::WishlistBrand, [](const AppRoute& route) {
+        return new WishlistBrandPage(route.argsAs<WishlistBrandRouteArgs>().wishlistModel);
     });
     router.setPageBuilder(RouteName::WishlistChart, [](const AppRoute& route) {
         return new WishlistChartPage(route.argsAs<WishlistChartRouteArgs>().wishlistModel);

@@ -59,6 +59,12 @@ public:
         });
     }
 
+    // Whether an object with this identity is stored.
+    bool contains(qint64 id) const
+    {
+        return withStoreErrors(action("read"), [&] { return table().contains(id); });
+    }
+
     // Answers the number of objects removed. Their links as a source go with them.
     int removeAll() const
     {

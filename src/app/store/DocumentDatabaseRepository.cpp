@@ -11,6 +11,24 @@ Condition<WishlistModel> ofSignedInAccount()
     return QueryProperty<WishlistModel>("account").equals(appContext().account);
 }
 
+// A wishlist's relation writes new rows whole but leaves rows that are stored already as they
+// were. A page changes those in memory too (a typed quantity), so the rows a wishlist holds in
+// memory are written with it: otherwise the store, and the upload that reads it, would keep the
+// old quantities. Rows no longer stored (removed on purpose at 0) stay removed, and a wishlist
+// whose rows were never read has nothing new in them.
+void storeShownRows(ObjectStore& store, const std::vector<std::shared_ptr<WishlistModel>>& wishlists)
+{
+    const auto rows = store.box<WishlistItemModel>();
+    for (const auto& wishlist : wishlists) {
+        if (!wishlist->wishlistItems.isLoaded())
+            continue;
+        for (const auto& row : wishlist->wishlistItems) {
+            if (row->id != 0 && rows.contains(row->id))
+                rows.put(row);
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::shared_ptr<DocumentModel>> DocumentDatabaseRepository::getDocuments() const
@@ -90,6 +108,7 @@ void DocumentDatabaseRepository::putWishlistUpload(
                 wishlist->account = appContext().account;
         }
         box.putMany(wishlists);
+        storeShownRows(*store, wishlists);
     });
 }
 

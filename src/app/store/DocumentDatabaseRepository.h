@@ -45,7 +45,8 @@ public:
     std::vector<std::shared_ptr<WishlistModel>> getWishlistUpload(
         const std::optional<Condition<WishlistModel>>& condition = std::nullopt) const;
     // Keeps the server's confirmation: a wishlist whose stored copy (same uuid) is synced becomes
-    // synced in memory too. Then stores the list with the recorded changes of each wishlist's rows;
+    // synced in memory too. Then stores the list with the recorded changes of each wishlist's rows
+    // and the current fields of the stored rows it holds in memory (a quantity changed on a page);
     // a wishlist without an account gets the signed-in one.
     void putWishlistUpload(const std::vector<std::shared_ptr<WishlistModel>>& wishlists) const;
     // Removes the signed-in account's stored wishlists with the wishlist's uuid and their links;

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void showsTitleAndBodyReadOnly();
+    void altLeftGoesBack();
     void socialPanel_data();
     void socialPanel();
     void socialButtonOpensItsAddress();
@@ -96,6 +97,19 @@ void NewsDetailPageTest::showsTitleAndBodyReadOnly()
     QCOMPARE(title->text(), u"Needle plates"_s);
     QCOMPARE(body->text(), u"Body of Needle plates"_s);
     QVERIFY2(!title->editor()->isEnabled() && !body->editor()->isEnabled(), "the post is read, not edited");
+}
+
+void NewsDetailPageTest::altLeftGoesBack()
+{
+    NewsScript::answerPosts(
+        m_portal, nlohmann::json::array({ NewsScript::post(u"p"_s, u"Needle plates"_s, u"2026-03-01"_s) }));
+    PageTestWindow window;
+    QVERIFY(openOnlyPost(window));
+
+    auto* focused = window.find<QWidget>(u"backButton"_s);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE(window.topName(), u"NewsListRoute"_s);
 }
 
 void NewsDetailPageTest::socialPanel_data()

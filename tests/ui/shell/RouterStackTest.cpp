@@ -62,6 +62,30 @@ private Q_SLOTS:
         QCOMPARE(splash->geometry(), shell.view().rect());
     }
 
+    void missingPageGoesBackWithEscapeOrAltLeft_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier);
+    }
+
+    void missingPageGoesBackWithEscapeOrAltLeft()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        ShellTestWindow shell;
+        shell.router().push(AppRoute(RouteName::Profile));
+        QWidget* standIn = shell.router().top();
+        QVERIFY(qobject_cast<MissingPage*>(standIn));
+        QTRY_VERIFY(standIn->hasFocus());
+        QTest::keyClick(standIn, Qt::Key(key), modifiers);
+        QTRY_COMPARE(shell.stackNames(), names({ "SplashRoute" }));
+        // The first page stays.
+        QTest::keyClick(shell.router().top(), Qt::Key(key), modifiers);
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute" }));
+    }
+
     void builtPagesReceiveTheirRecord()
     {
         ShellTestWindow shell;

@@ -78,7 +78,6 @@ QWidget* NewsDetailPage::build()
     auto* column = PageLayout::scrolling(PageLayout::centred(buildContent(), maxContentWidth, false));
     auto* background = new AppPageBackground(column, QMargins(16, 8, 16, 0), false, false);
     auto* topBar = new AppTopBar(l10n::tr("newsDetailPage"), AppTopBar::Leading::Back);
-    topBar->installBackShortcut(this);
     return new PageScaffold(topBar, background, nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/shell/RouteArgs.h"
 #include "ui/shell/Translate.h"
 
+#include <QCoroFuture>
 #include <QCoroTimer>
 #include <QUuid>
 #include <algorithm>
@@ -128,7 +129,8 @@ QCoro::Task<> WishlistListPage::readWishlists()
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     if (!self)
         co_return;
-    std::vector<std::shared_ptr<WishlistModel>> wishlists = documentProvider(repository()).getWishlistUpload();
+    std::vector<std::shared_ptr<WishlistModel>> wishlists
+        = documentProvider(repository()).getWishlistUpload();
     sortNewestFirst(wishlists);
     appContext().wishlist = std::move(wishlists);
     announceWishlistChange();

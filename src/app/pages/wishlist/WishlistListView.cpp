@@ -24,7 +24,8 @@ WishlistListView::WishlistListView(WishlistListModel* model, QWidget* parent)
     setObjectName(QStringLiteral("wishlistList"));
     setAccessibleName(l10n::tr("wishlistPage"));
     setModel(model);
-    setItemDelegate(new WishlistRowDelegate([this](const QModelIndex& index) { return swipeOffset(index); }, this));
+    setItemDelegate(
+        new WishlistRowDelegate([this](const QModelIndex& index) { return swipeOffset(index); }, this));
     setUniformItemSizes(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -40,7 +41,7 @@ WishlistListView::WishlistListView(WishlistListModel* model, QWidget* parent)
     m_scrollSettle.setInterval(scrollSettleMilliseconds);
     connect(&m_scrollSettle, &QTimer::timeout, this, &WishlistListView::settleSwipe);
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        m_swiped = {};
+        m_swiped = QPersistentModelIndex();
         m_offset = 0;
         if (m_model->rowCount() > 0)
             setCurrentIndex(m_model->index(0));
@@ -73,7 +74,7 @@ void WishlistListView::closeSwipe()
     if (!m_swiped.isValid())
         return;
     const QModelIndex swiped = m_swiped;
-    m_swiped = {};
+    m_swiped = QPersistentModelIndex();
     m_offset = 0;
     update(swiped);
 }
@@ -105,7 +106,8 @@ void WishlistListView::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QPoint moved = event->position().toPoint() - m_pressPosition;
-    if (!m_swiping && std::abs(moved.x()) > QApplication::startDragDistance() && std::abs(moved.x()) > std::abs(moved.y()))
+    if (!m_swiping && std::abs(moved.x()) > QApplication::startDragDistance()
+        && std::abs(moved.x()) > std::abs(moved.y()))
         m_swiping = true;
     if (m_swiping)
         slide(m_pressed, m_offsetAtPress - moved.x());

@@ -38,8 +38,7 @@ AppIcon stateIcon(WishlistListModel::State state)
 WishlistRowDelegate::WishlistRowDelegate(SwipeOffset swipeOffset, QObject* parent)
     : QStyledItemDelegate(parent)
     , m_swipeOffset(std::move(swipeOffset))
-{
-}
+{ }
 
 QRect WishlistRowDelegate::stateButtonArea(const QRect& rowRect)
 {
@@ -90,8 +89,8 @@ void WishlistRowDelegate::paintDeleteAction(QPainter& painter, const QRect& area
     painter.fillRect(area, deleteColor);
     const TextStyle label = theme.text.labelLarge.withColor(theme.colors.white);
     painter.setClipRect(area);
-    const QRectF iconBox(area.center().x() - leadingIconSize / 2.0,
-        area.center().y() - leadingIconSize - 2, leadingIconSize, leadingIconSize);
+    const QRectF iconBox(area.center().x() - leadingIconSize / 2.0, area.center().y() - leadingIconSize - 2,
+        leadingIconSize, leadingIconSize);
     IconFont::paint(painter, iconBox, AppIcons::trash, theme.colors.white, leadingIconSize);
     painter.setFont(label.font());
     painter.setPen(label.color);
@@ -116,8 +115,8 @@ void WishlistRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
     }
 
     const bool fromNews = index.data(WishlistListModel::StartedFromNewsRole).toBool();
-    const QRectF leadingBox(inner.left(), inner.center().y() - leadingIconSize / 2.0, leadingIconSize,
-        leadingIconSize);
+    const QRectF leadingBox(
+        inner.left(), inner.center().y() - leadingIconSize / 2.0, leadingIconSize, leadingIconSize);
     IconFont::paint(painter, leadingBox, fromNews ? AppIcons::newspaper : AppIcons::shoppingBag, style.icon,
         leadingIconSize);
 
@@ -140,6 +139,6 @@ void WishlistRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
         painter.fontMetrics().elidedText(title, Qt::ElideRight, textWidth));
     painter.setFont(style.subtitle.font());
     painter.setPen(style.subtitle.color.isValid() ? style.subtitle.color : style.text);
-    painter.drawText(subtitleBox, Qt::AlignLeft | Qt::AlignTop,
-        index.data(WishlistListModel::SubtitleRole).toString());
+    painter.drawText(
+        subtitleBox, Qt::AlignLeft | Qt::AlignTop, index.data(WishlistListModel::SubtitleRole).toString());
 }

@@ -24,7 +24,8 @@ public:
     // How far a fully opened swipe slides a row: half its width.
     static int openSwipeOffset(const QRect& rowRect) { return rowRect.width() / 2; }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

@@ -3,9 +3,11 @@
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/ThemedLabel.h"
+#include "ui/shell/AppRouter.h"
 #include "ui/shell/Translate.h"
 
 #include <QEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,6 +24,20 @@ MissingPage::MissingPage(const AppRoute& route, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppPageBackground(
         m_emptyState, QMargins(pageInsets, pageInsets, pageInsets, pageInsets), true, false, this));
+
+    setFocusPolicy(Qt::StrongFocus);
+    for (const QKeySequence& keys : { QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Back) }) {
+        auto* back = new QShortcut(keys, this);
+        back->setContext(Qt::WidgetWithChildrenShortcut);
+        // The router keeps its last entry, so the first page stays where it is.
+        connect(back, &QShortcut::activated, this, [this] { AppRouter::of(this).pop(); });
+    }
+}
+
+void MissingPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setFocus();
 }
 
 QString MissingPage::message() const

@@ -7,7 +7,8 @@
 class AppEmptyState;
 
 // Stands in for the page of a route whose page builder has not been registered: the page
-// background with the empty-state message, in the current language.
+// background with the empty-state message, in the current language. It takes the keyboard focus,
+// and Escape or Alt+Left goes back to the page below, so the stand-in never traps the user.
 class MissingPage : public QWidget
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     AppEmptyState* m_emptyState;

@@ -339,6 +339,10 @@
         <source>References</source>
         <translation>References</translation>
     </message>
+    <message id="wishlistAdd">
+        <source>New wishlist</source>
+        <translation>New wishlist</translation>
+    </message>
     <message id="deleteWishlist">
         <source>Do you want to delete the wishlist?</source>
         <translation>Do you want to delete the wishlist?</translation>

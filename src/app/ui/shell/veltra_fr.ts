@@ -339,6 +339,10 @@
         <source>References</source>
         <translation>Références</translation>
     </message>
+    <message id="wishlistAdd">
+        <source>New wishlist</source>
+        <translation>Nouvelle wishlist</translation>
+    </message>
     <message id="deleteWishlist">
         <source>Do you want to delete the wishlist?</source>
         <translation>Voulez-vous supprimer la wishlist?</translation>

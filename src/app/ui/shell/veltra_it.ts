@@ -339,6 +339,10 @@
         <source>References</source>
         <translation>Referenze</translation>
     </message>
+    <message id="wishlistAdd">
+        <source>New wishlist</source>
+        <translation>Nuova wishlist</translation>
+    </message>
     <message id="deleteWishlist">
         <source>Do you want to delete the wishlist?</source>
         <translation>Vuoi eliminare la wishlist?</translation>

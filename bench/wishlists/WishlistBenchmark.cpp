@@ -1,0 +1,253 @@
+// The wishlist tab and the chart's note field over a large local store, each beside what the same
+// work needs at least, measured in the same run. Prints "name: value unit" lines.
+
+#include "core/AppContext.h"
+#include "core/ServiceLocator.h"
+#include "pages/wishlist/WishlistChartPage.h"
+#include "pages/wishlist/WishlistListPage.h"
+#include "pages/wishlist/WishlistListView.h"
+#include "repository/Repository.h"
+#include "store/ObjectStore.h"
+#include "ui/kit/AppFormField.h"
+#include "ui/shell/App.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/RouteArgs.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int wishlistCount = 1000;
+constexpr int rowsPerWishlist = 50;
+constexpr int rounds = 3;
+constexpr int noteKeystrokes = 40;
+const QString account = QStringLiteral("bench@veltra.example");
+
+void print(const char* name, double value, const char* unit)
+{
+    std::printf("%s: %.2f %s\n", name, value, unit);
+}
+
+std::shared_ptr<WishlistModel> wishlist(int index)
+{
+    auto model = std::make_shared<WishlistModel>(
+        WishlistModel { .uuid = QUuid::createUuid().toString(QUuid::WithoutBraces),
+            .name = QStringLiteral("WISHLIST %1").arg(index),
+            .createdAt = QDateTime::currentDateTime().addSecs(-index * 600) });
+    for (int row = 0; row < rowsPerWishlist; ++row) {
+        model->wishlistItems.add(std::make_shared<WishlistItemModel>(
+            WishlistItemModel { .uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces),
+                .itemCode = QStringLiteral("AL%1").arg(10000 + row),
+                .itemName = QStringLiteral("Needle plate %1").arg(row),
+                .itemQuantity = row % 7,
+                .isCustom = false }));
+    }
+    return model;
+}
+
+void fillStore()
+{
+    std::vector<std::shared_ptr<WishlistModel>> wishlists;
+    for (int index = 0; index < wishlistCount; ++index)
+        wishlists.push_back(wishlist(index));
+    ServiceLocator::instance().get<Repository>().documentDatabaseRepository.putWishlistUpload(wishlists);
+}
+
+QString text(const SQLite::Column& column)
+{
+    return QString::fromUtf8(column.getText(), column.getBytes());
+}
+
+// What SQLite itself needs to hand over every wishlist of the account with all of its rows.
+double bareRead(const QString& storeFile)
+{
+    struct Row
+    {
+        QString code;
+        QString name;
+        qint64 quantity;
+    };
+    struct Wishlist
+    {
+        qint64 id;
+        QString uuid;
+        QString name;
+        qint64 createdAt;
+        bool closed;
+        bool synced;
+        std::vector<Row> rows;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    SQLite::Database database(storeFile.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement wishlists(database,
+        "SELECT \"id\", \"uuid\", \"name\", \"createdAt\", \"closed\", \"synced\" FROM \"WishlistModel\" "
+        "WHERE \"account\" = ? ORDER BY \"id\"");
+    SQLite::Statement rows(database,
+        "SELECT \"itemCode\", \"itemName\", \"itemQuantity\" FROM \"WishlistItemModel\" WHERE \"id\" IN "
+        "(SELECT \"targetId\" FROM \"WishlistModel_wishlistItems\" WHERE \"sourceId\" = ?) ORDER BY \"id\"");
+    wishlists.bind(1, account.toStdString());
+    std::vector<Wishlist> read;
+    while (wishlists.executeStep()) {
+        Wishlist model { wishlists.getColumn(0).getInt64(), text(wishlists.getColumn(1)),
+            text(wishlists.getColumn(2)), wishlists.getColumn(3).getInt64(),
+            wishlists.getColumn(4).getInt() != 0, wishlists.getColumn(5).getInt() != 0, {} };
+        rows.bind(1, model.id);
+        while (rows.executeStep())
+            model.rows.push_back(
+                { text(rows.getColumn(0)), text(rows.getColumn(1)), rows.getColumn(2).getInt64() });
+        rows.reset();
+        read.push_back(std::move(model));
+    }
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    if (read.size() != wishlistCount)
+        throw std::runtime_error("The bare read found " + std::to_string(read.size()) + " wishlists");
+    return elapsed;
+}
+
+// Notes the moment a view of the wishlist list first draws rows.
+class FirstRowsPainted : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            auto* view = qobject_cast<WishlistListView*>(watched->parent());
+            if (view && view->viewport() == watched && view->model()->rowCount() == wishlistCount)
+                m_painted = true;
+        }
+        return false;
+    }
+    bool painted() const { return m_painted; }
+
+private:
+    bool m_painted = false;
+};
+
+class BenchWindow
+{
+public:
+    BenchWindow()
+    {
+        // Only the pages measured: the real start-up pages would sign in and move on by themselves.
+        m_router.setPageBuilder(
+            RouteName::WishlistList, [](const AppRoute&) { return new WishlistListPage; });
+        m_router.setPageBuilder(RouteName::WishlistChart, [](const AppRoute& route) {
+            return new WishlistChartPage(route.argsAs<WishlistChartRouteArgs>().wishlistModel);
+        });
+        auto* layout = new QVBoxLayout(&m_window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new App(
+            m_router, [] { return QLocale(QLocale::English); }, &m_window));
+        m_window.resize(1000, 700);
+        m_window.show();
+        if (!QTest::qWaitForWindowExposed(&m_window))
+            throw std::runtime_error("The window was not shown");
+    }
+    AppRouter& router() { return m_router; }
+
+private:
+    AppRouter m_router;
+    QWidget m_window;
+};
+
+double listOpen(BenchWindow& window)
+{
+    FirstRowsPainted watch;
+    qApp->installEventFilter(&watch);
+    appContext().wishlist.clear();
+    QElapsedTimer timer;
+    timer.start();
+    window.router().replaceStack(AppRoute(RouteName::WishlistList));
+    if (!QTest::qWaitFor([&] { return watch.painted(); }, 30'000))
+        throw std::runtime_error("The wishlist list showed no rows");
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    qApp->removeEventFilter(&watch);
+    return elapsed;
+}
+
+double longestNoteKeystroke(BenchWindow& window)
+{
+    const std::shared_ptr<WishlistModel> shown = appContext().wishlist.front();
+    window.router().push(AppRoute(WishlistChartRouteArgs { .wishlistModel = shown }));
+    AppFormField* note = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                note = window.router().top()->findChild<AppFormField*>(QStringLiteral("wishlistNote"));
+                return note && note->isVisible();
+            },
+            30'000))
+        throw std::runtime_error("The chart showed no note field");
+    QWidget* editor = note->editor();
+    editor->setFocus();
+    double longest = 0;
+    const QString typed = QStringLiteral("Deliver to the second plant, gate 4. ");
+    for (int key = 0; key < noteKeystrokes; ++key) {
+        const QChar character = typed.at(key % typed.size());
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(editor, character.toLatin1());
+        longest = std::max(longest, double(timer.nsecsElapsed()) / 1e6);
+    }
+    const auto stored
+        = ServiceLocator::instance().get<Repository>().documentDatabaseRepository.getWishlistUpload();
+    const auto same = std::find_if(
+        stored.begin(), stored.end(), [&](const auto& candidate) { return candidate->uuid == shown->uuid; });
+    if (same == stored.end() || (*same)->note.value_or(QString()).size() != noteKeystrokes)
+        throw std::runtime_error("The note was not stored with every keystroke");
+    window.router().pop();
+    return longest;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("veltra.*.debug=false"));
+    try {
+        QTemporaryDir folder;
+        AppContext& context = appContext();
+        context.directoryPath = folder.path();
+        const QString storeFile = context.pathOf(QStringLiteral("store"));
+        context.store = ObjectStore::open(storeFile);
+        auto repository = std::make_shared<Repository>();
+        ServiceLocator::instance().registerSingleton<Repository>(repository);
+        repository->documentDatabaseRepository.useAccount(account);
+        fillStore();
+        std::printf("store: %d wishlists of %d rows\n", wishlistCount, rowsPerWishlist);
+
+        BenchWindow window;
+        std::vector<double> ours;
+        std::vector<double> bare;
+        for (int round = 0; round < rounds; ++round) {
+            bare.push_back(bareRead(context.store->filePath()));
+            ours.push_back(listOpen(window));
+        }
+        const double bestOurs = *std::min_element(ours.begin(), ours.end());
+        const double bestBare = *std::min_element(bare.begin(), bare.end());
+        print("bare read ms", bestBare, "ms");
+        print("list open ms", bestOurs, "ms");
+        std::printf("list open ratio: %.2f\n", bestOurs / bestBare);
+        print("note keystroke ms", longestNoteKeystroke(window), "ms");
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_wishlists failed: %s\n", error.what());
+        return 1;
+    }
+}

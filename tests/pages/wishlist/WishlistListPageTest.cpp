@@ -1,0 +1,435 @@
+// The wishlist tab against the real store: newest first with the Italian date, the state of each
+// wishlist, what a synced one still allows, the three ways to delete (swipe, context menu, Delete
+// key) with their question, the add action, and the rows sheet, whose removals are kept.
+
+#include "pages/wishlist/WishlistListPage.h"
+
+#include "ClientFixture.h"
+#include "PageTestWindow.h"
+#include "PortalProcess.h"
+#include "core/AppContext.h"
+#include "pages/wishlist/WishlistBrandPage.h"
+#include "pages/wishlist/WishlistChartDetailPage.h"
+#include "pages/wishlist/WishlistListModel.h"
+#include "pages/wishlist/WishlistListView.h"
+#include "pages/wishlist/WishlistRowDelegate.h"
+#include "repository/Repository.h"
+#include "store/QueryProperty.h"
+#include "ui/kit/AppIconButton.h"
+#include "ui/kit/QuestionDialog.h"
+#include "ui/shell/RouteArgs.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct StoredWishlist
+{
+    QString name;
+    QDateTime createdAt;
+    bool closed = false;
+    bool synced = false;
+    QList<qint64> quantities = {};
+    QString newsUuid = {};
+};
+
+// Slides the row to the left with the left button held, as a mouse drag does.
+void drag(QWidget* viewport, QPoint from, QPoint to)
+{
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    const int steps = 6;
+    for (int step = 1; step <= steps; ++step) {
+        const QPoint at = from + (to - from) * step / steps;
+        QMouseEvent move(
+            QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+// Scrolls sideways over the row as a touch pad does, then waits for the row to settle.
+void scrollSideways(WishlistListView* view, QPoint at, int pixels)
+{
+    QWidget* viewport = view->viewport();
+    const int steps = 5;
+    for (int step = 0; step < steps; ++step) {
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(pixels / steps, 0),
+            QPoint(pixels / steps * 4, 0), Qt::NoButton, Qt::NoModifier, Qt::ScrollUpdate, false);
+        QApplication::sendEvent(viewport, &wheel);
+    }
+    QTest::qWait(400);
+}
+
+// Chooses the context menu entry `text` of the row.
+bool chooseFromContextMenu(WishlistListView* view, int row, const QString& text, QStringList* offered)
+{
+    bool chosen = false;
+    QTimer::singleShot(0, view, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            offered->append(action->text());
+            if (action->text() == text) {
+                chosen = true;
+                action->trigger();
+            }
+        }
+        menu->close();
+    });
+    const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &event);
+    return chosen;
+}
+
+} // namespace
+
+class WishlistListPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void newestFirstWithTheItalianDate();
+    void rowsShowStateCountAndSum_data();
+    void rowsShowStateCountAndSum();
+    void syncedWishlistOnlyShowsItsRows();
+    void deleteAsksFirst_data();
+    void deleteAsksFirst();
+    void addStoresANewWishlistAndOpensIt();
+    void openRowReloadsOnReturn();
+    void rowsSheetKeepsARemovedRowOut();
+    void emptyListShowsTheEmptyState();
+
+private:
+    std::shared_ptr<WishlistModel> store(const StoredWishlist& wishlist) const;
+    std::vector<std::shared_ptr<WishlistModel>> stored() const;
+    // Opens the wishlist tab from the home page and waits for its rows.
+    WishlistListPage* openList(PageTestWindow& window) const;
+    static QPoint rowCentre(WishlistListView* view, int row);
+
+    PortalProcess m_portal;
+    std::unique_ptr<ClientFixture> m_client;
+};
+
+void WishlistListPageTest::initTestCase()
+{
+    QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
+}
+
+void WishlistListPageTest::init()
+{
+    m_client = std::make_unique<ClientFixture>(m_portal);
+    m_client->openStore();
+    m_client->storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+}
+
+void WishlistListPageTest::cleanup()
+{
+    m_client.reset();
+}
+
+std::shared_ptr<WishlistModel> WishlistListPageTest::store(const StoredWishlist& wishlist) const
+{
+    auto model = std::make_shared<WishlistModel>();
+    model->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    model->name = wishlist.name;
+    model->createdAt = wishlist.createdAt;
+    model->closed = wishlist.closed;
+    model->synced = wishlist.synced;
+    if (!wishlist.newsUuid.isEmpty())
+        model->newsUuid = wishlist.newsUuid;
+    int code = 0;
+    for (const qint64 quantity : wishlist.quantities) {
+        auto row = std::make_shared<WishlistItemModel>();
+        row->uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        row->itemCode = u"C%1"_s.arg(++code);
+        row->itemName = u"Part %1"_s.arg(code);
+        row->itemQuantity = quantity;
+        row->isCustom = false;
+        model->wishlistItems.add(row);
+    }
+    m_client->repository().documentDatabaseRepository.putWishlistUpload({ model });
+    return model;
+}
+
+std::vector<std::shared_ptr<WishlistModel>> WishlistListPageTest::stored() const
+{
+    return m_client->repository().documentDatabaseRepository.getWishlistUpload();
+}
+
+WishlistListPage* WishlistListPageTest::openList(PageTestWindow& window) const
+{
+    if (!window.waitForOnlyPage(RouteName::Home))
+        return nullptr;
+    window.router().replaceStack(AppRoute(RouteName::WishlistList));
+    if (!window.waitForOnlyPage(RouteName::WishlistList))
+        return nullptr;
+    auto* page = qobject_cast<WishlistListPage*>(window.router().top());
+    // Loaded once the progress dialog has gone and the shared list holds what the store holds.
+    const bool loaded = QTest::qWaitFor(
+        [&] { return window.router().depth() == 1 && appContext().wishlist.size() == stored().size(); },
+        10'000);
+    return loaded ? page : nullptr;
+}
+
+QPoint WishlistListPageTest::rowCentre(WishlistListView* view, int row)
+{
+    return view->visualRect(view->model()->index(row, 0)).center();
+}
+
+void WishlistListPageTest::newestFirstWithTheItalianDate()
+{
+    store({ u"OLD"_s, QDateTime(QDate(2026, 11, 2), QTime(9, 0)) });
+    store({ u"MORNING"_s, QDateTime(QDate(2026, 12, 15), QTime(8, 0)) });
+    store({ u"EVENING"_s, QDateTime(QDate(2026, 12, 15), QTime(19, 30)) });
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+
+    QAbstractItemModel* model = page->listView()->model();
+    QStringList titles;
+    for (int row = 0; row < model->rowCount(); ++row)
+        titles.append(model->index(row, 0).data(WishlistListModel::TitleRole).toString());
+    QCOMPARE(titles,
+        (QStringList {
+            u"15 dicembre 2026 - EVENING"_s, u"15 dicembre 2026 - MORNING"_s, u"2 novembre 2026 - OLD"_s }));
+}
+
+void WishlistListPageTest::rowsShowStateCountAndSum_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("synced");
+    QTest::addColumn<QList<qint64>>("quantities");
+    QTest::addColumn<QString>("newsUuid");
+    QTest::addColumn<WishlistListModel::State>("state");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<bool>("fromNews");
+    QTest::newRow("open, all rows at zero")
+        << false << false << QList<qint64> { 0, 0 } << QString() << WishlistListModel::State::Open
+        << u"Items: 2\nReferences: 0"_s << false;
+    QTest::newRow("closed") << true << false << QList<qint64> { 3, 4 } << QString()
+                            << WishlistListModel::State::Closed << u"Items: 2\nReferences: 7"_s << false;
+    QTest::newRow("synced, from a post")
+        << true << true << QList<qint64> { 5 } << u"post-1"_s << WishlistListModel::State::Synced
+        << u"Items: 1\nReferences: 5"_s << true;
+}
+
+void WishlistListPageTest::rowsShowStateCountAndSum()
+{
+    QFETCH(bool, closed);
+    QFETCH(bool, synced);
+    QFETCH(QList<qint64>, quantities);
+    QFETCH(QString, newsUuid);
+    QFETCH(WishlistListModel::State, state);
+    QFETCH(QString, subtitle);
+    QFETCH(bool, fromNews);
+    store({ u"ONE"_s, QDateTime::currentDateTime(), closed, synced, quantities, newsUuid });
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+
+    const QModelIndex row = page->listView()->model()->index(0, 0);
+    QCOMPARE(row.data(WishlistListModel::StateRole).value<WishlistListModel::State>(), state);
+    QCOMPARE(row.data(WishlistListModel::SubtitleRole).toString(), subtitle);
+    QCOMPARE(row.data(WishlistListModel::StartedFromNewsRole).toBool(), fromNews);
+}
+
+void WishlistListPageTest::syncedWishlistOnlyShowsItsRows()
+{
+    store({ u"SENT"_s, QDateTime::currentDateTime(), true, true, { 2 } });
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    WishlistListView* view = page->listView();
+
+    // A click on the row and Enter open nothing; Delete asks nothing; the menu offers no delete.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(view, 0));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Delete);
+    drag(view->viewport(), rowCentre(view, 0), rowCentre(view, 0) - QPoint(view->width() / 2, 0));
+    QTest::qWait(200);
+    QCOMPARE(window.router().depth(), 1);
+    QCOMPARE(view->swipeOffset(view->model()->index(0, 0)), 0);
+    QStringList offered;
+    QVERIFY(!chooseFromContextMenu(view, 0, u"Delete"_s, &offered));
+    QCOMPARE(offered, QStringList { u"Items"_s });
+
+    // The state button shows the rows, read-only.
+    const QRect stateButton
+        = WishlistRowDelegate::stateButtonArea(view->visualRect(view->model()->index(0, 0)));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, stateButton.center());
+    QTRY_COMPARE(window.topName(), u"sheet"_s);
+    auto* sheet = qobject_cast<WishlistChartDetailPage*>(window.router().top());
+    QVERIFY(sheet);
+    QVERIFY(sheet->isReadOnly());
+    QCOMPARE(stored().size(), size_t(1));
+}
+
+void WishlistListPageTest::deleteAsksFirst_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("confirm");
+    for (const QString& way : { u"swipe"_s, u"touch pad"_s, u"context menu"_s, u"Delete key"_s }) {
+        QTest::addRow("%s, cancelled", qPrintable(way)) << way << false;
+        QTest::addRow("%s, confirmed", qPrintable(way)) << way << true;
+    }
+}
+
+void WishlistListPageTest::deleteAsksFirst()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, confirm);
+    store({ u"KEEP"_s, QDateTime::currentDateTime().addDays(-1), true, false, { 1 } });
+    const auto doomed = store({ u"DOOMED"_s, QDateTime::currentDateTime() });
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    WishlistListView* view = page->listView();
+    const QRect row = view->visualRect(view->model()->index(0, 0));
+
+    if (way == u"swipe" || way == u"touch pad") {
+        if (way == u"swipe")
+            drag(view->viewport(), row.center(), row.center() - QPoint(row.width() / 3, 0));
+        else
+            scrollSideways(view, row.center(), -row.width() / 3);
+        // Past half of the action: the row stays open over the whole action.
+        QTRY_COMPARE(
+            view->swipeOffset(view->model()->index(0, 0)), WishlistRowDelegate::openSwipeOffset(row));
+        const QRect action
+            = WishlistRowDelegate::deleteActionArea(row, WishlistRowDelegate::openSwipeOffset(row));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, action.center());
+    } else if (way == u"context menu") {
+        QStringList offered;
+        QVERIFY(chooseFromContextMenu(view, 0, u"Delete"_s, &offered));
+    } else {
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QTest::keyClick(view, Qt::Key_Delete);
+    }
+    QuestionDialog* question = window.waitForDialog();
+    QVERIFY(question);
+    QVERIFY(PageTestWindow::pressDialogButton(question, confirm ? u"Delete"_s : u"Cancel"_s));
+
+    QStringList names;
+    QTRY_VERIFY(window.router().depth() == 1);
+    for (const auto& wishlist : stored())
+        names.append(wishlist->name);
+    names.sort();
+    QCOMPARE(names, confirm ? QStringList { u"KEEP"_s } : (QStringList { u"DOOMED"_s, u"KEEP"_s }));
+    QTRY_COMPARE(page->listView() ? page->listView()->model()->rowCount() : 0, int(names.size()));
+    QCOMPARE(view->swipeOffset(view->model()->index(0, 0)), 0);
+}
+
+void WishlistListPageTest::addStoresANewWishlistAndOpensIt()
+{
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    QVERIFY(window.find<QWidget>(u"wishlistEmpty"_s));
+
+    window.click(u"addWishlist"_s);
+    QTRY_COMPARE(window.topName(), u"WishlistBrandRoute"_s);
+    const auto route = window.router().stack().last().route;
+    QVERIFY(route);
+    QVERIFY(route->argsAs<WishlistBrandRouteArgs>().addMode);
+    // Stored before anything was typed, with no name and open.
+    const auto afterAdd = stored();
+    QCOMPARE(afterAdd.size(), size_t(1));
+    QCOMPARE(afterAdd.front()->name, QString());
+    QVERIFY(!afterAdd.front()->closed && !afterAdd.front()->synced);
+    QCOMPARE(afterAdd.front()->uuid.size(), 36);
+    QVERIFY(!QUuid::fromString(afterAdd.front()->uuid).isNull());
+    QCOMPARE(QUuid::fromString(afterAdd.front()->uuid).version(), QUuid::Random);
+
+    window.router().pop();
+    QTRY_COMPARE(window.topName(), u"WishlistListRoute"_s);
+    QTRY_VERIFY(page->listView() && page->listView()->model()->rowCount() == 1);
+}
+
+void WishlistListPageTest::openRowReloadsOnReturn()
+{
+    store({ u"DRAFT"_s, QDateTime::currentDateTime() });
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    WishlistListView* view = page->listView();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_COMPARE(window.topName(), u"WishlistBrandRoute"_s);
+    QVERIFY(!window.router().stack().last().route->argsAs<WishlistBrandRouteArgs>().addMode);
+
+    // A name typed on the brand page shows in the list once back.
+    auto* brand = qobject_cast<WishlistBrandPage*>(window.router().top());
+    QTRY_VERIFY(window.find<QWidget>(u"wishlistName"_s) || window.find<QWidget>(u"brandEmpty"_s));
+    if (window.find<QWidget>(u"wishlistName"_s))
+        window.type(u"wishlistName"_s, u" B"_s);
+    Q_UNUSED(brand)
+    window.router().pop();
+    QTRY_COMPARE(window.topName(), u"WishlistListRoute"_s);
+    QTRY_VERIFY(page->listView()
+        && page->listView()
+               ->model()
+               ->index(0, 0)
+               .data(WishlistListModel::TitleRole)
+               .toString()
+               .endsWith(u"DRAFT B"_s));
+}
+
+void WishlistListPageTest::rowsSheetKeepsARemovedRowOut()
+{
+    store({ u"OPEN"_s, QDateTime::currentDateTime(), false, false, { 1, 4 } });
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    WishlistListView* view = page->listView();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_Space);
+    QTRY_COMPARE(window.topName(), u"sheet"_s);
+    auto* sheet = qobject_cast<WishlistChartDetailPage*>(window.router().top());
+    QVERIFY(sheet);
+    QVERIFY(!sheet->isReadOnly());
+
+    // The first row stands at 1: its remove button asks, and yes takes it out.
+    auto* remove = sheet->findChildren<AppIconButton*>(u"removeButton"_s).value(0);
+    QVERIFY(remove);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QuestionDialog* question = window.waitForDialog();
+    QVERIFY(question);
+    QVERIFY(PageTestWindow::pressDialogButton(question, u"OK"_s));
+    QTRY_COMPARE(window.topName(), u"sheet"_s);
+    QTest::keyClick(window.router().top(), Qt::Key_Escape);
+    QTRY_COMPARE(window.topName(), u"WishlistListRoute"_s);
+
+    const auto wishlists = stored();
+    QCOMPARE(wishlists.size(), size_t(1));
+    QCOMPARE(wishlists.front()->wishlistItems.size(), size_t(1));
+    QCOMPARE(wishlists.front()->wishlistItems[0]->itemQuantity, std::optional<qint64>(4));
+    QTRY_COMPARE(view->model()->index(0, 0).data(WishlistListModel::SubtitleRole).toString(),
+        u"Items: 1\nReferences: 4"_s);
+}
+
+void WishlistListPageTest::emptyListShowsTheEmptyState()
+{
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    QVERIFY(window.find<QWidget>(u"wishlistEmpty"_s));
+    QVERIFY(!page->listView());
+}
+
+QTEST_MAIN(WishlistListPageTest)
+#include "WishlistListPageTest.moc"
