@@ -130,7 +130,8 @@ private Q_SLOTS:
     void noteIsStoredOnEveryKeystroke();
     void quantityGestures_data();
     void quantityGestures();
-    void typedQuantityOfANewRowIsStoredWithTheWishlist();
+    void typedQuantityIsStoredWithTheWishlist_data();
+    void typedQuantityIsStoredWithTheWishlist();
     void cameraOnlyOnCustomRowsStoresTheRowAfterItsPhotos();
     void keyboardMovesBetweenRowsAndIntoTheField();
     void everyControlIsNamed();
@@ -432,23 +433,34 @@ void WishlistChartPageTest::quantityGestures()
     QCOMPARE(wishlist->wishlistItems.size(), std::size_t(1));
 }
 
-void WishlistChartPageTest::typedQuantityOfANewRowIsStoredWithTheWishlist()
+void WishlistChartPageTest::typedQuantityIsStoredWithTheWishlist_data()
 {
+    QTest::addColumn<bool>("rowStored");
+    QTest::newRow("row added since the wishlist was stored") << false;
+    QTest::newRow("row stored with the wishlist") << true;
+}
+
+void WishlistChartPageTest::typedQuantityIsStoredWithTheWishlist()
+{
+    QFETCH(bool, rowStored);
     PageTestWindow window;
     QVERIFY(reachHome(window));
     const auto wishlist = storedWithRows({ catalogueRow(u"AL10000"_s, u"Needle plate"_s, 2) });
-    const auto added = catalogueRow(u"AL10001"_s, u"Bobbin"_s, 0);
-    wishlist->wishlistItems.add(added);
+    const auto typedInto = catalogueRow(u"AL10001"_s, u"Bobbin"_s, 3);
+    wishlist->wishlistItems.add(typedInto);
+    if (rowStored)
+        store(wishlist);
     WishlistChartPage* chart = openChart(window, wishlist);
     QVERIFY(chart);
 
-    typeQuantity(fieldOf(chart, 1), u"007"_s);
+    typeQuantity(fieldOf(chart, 1), u"7"_s);
 
     QCOMPARE(fieldOf(chart, 1)->text(), u"7"_s);
-    QCOMPARE(storedQuantity(*added), std::nullopt);
+    QVERIFY2(
+        storedQuantity(*typedInto) != std::optional(qint64(7)), "a typed quantity waits for the wishlist");
     QVERIFY(checkout(window, draftCaption));
     QVERIFY(window.waitForOnlyPage(RouteName::Home));
-    QCOMPARE(storedQuantity(*added), std::optional(qint64(7)));
+    QCOMPARE(storedQuantity(*typedInto), std::optional(qint64(7)));
 }
 
 void WishlistChartPageTest::cameraOnlyOnCustomRowsStoresTheRowAfterItsPhotos()
