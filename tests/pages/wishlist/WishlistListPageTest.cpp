@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
@@ -322,14 +323,18 @@ void WishlistListPageTest::deleteAsksFirst()
     QVERIFY(question);
     QVERIFY(PageTestWindow::pressDialogButton(question, confirm ? u"Delete"_s : u"Cancel"_s));
 
-    QStringList names;
-    QTRY_VERIFY(window.router().depth() == 1);
-    for (const auto& wishlist : stored())
-        names.append(wishlist->name);
-    names.sort();
-    QCOMPARE(names, confirm ? QStringList { u"KEEP"_s } : (QStringList { u"DOOMED"_s, u"KEEP"_s }));
-    QTRY_COMPARE(page->listView() ? page->listView()->model()->rowCount() : 0, int(names.size()));
-    QCOMPARE(view->swipeOffset(view->model()->index(0, 0)), 0);
+    const QStringList kept = confirm ? QStringList { u"KEEP"_s } : QStringList { u"DOOMED"_s, u"KEEP"_s };
+    const auto storedNames = [&] {
+        QStringList names;
+        for (const auto& wishlist : stored())
+            names.append(wishlist->name);
+        names.sort();
+        return names;
+    };
+    // The answer arrives once the question has left the stack.
+    QTRY_COMPARE(storedNames(), kept);
+    QTRY_COMPARE(page->listView() ? page->listView()->model()->rowCount() : 0, int(kept.size()));
+    QTRY_COMPARE(page->listView()->swipeOffset(page->listView()->model()->index(0, 0)), 0);
 }
 
 void WishlistListPageTest::addStoresANewWishlistAndOpensIt()
@@ -414,9 +419,10 @@ void WishlistListPageTest::rowsSheetKeepsARemovedRowOut()
     QTest::keyClick(window.router().top(), Qt::Key_Escape);
     QTRY_COMPARE(window.topName(), u"WishlistListRoute"_s);
 
+    // The list stores the wishlist once the sheet has gone.
+    QTRY_COMPARE(stored().front()->wishlistItems.size(), size_t(1));
     const auto wishlists = stored();
     QCOMPARE(wishlists.size(), size_t(1));
-    QCOMPARE(wishlists.front()->wishlistItems.size(), size_t(1));
     QCOMPARE(wishlists.front()->wishlistItems[0]->itemQuantity, std::optional<qint64>(4));
     QTRY_COMPARE(view->model()->index(0, 0).data(WishlistListModel::SubtitleRole).toString(),
         u"Items: 1\nReferences: 4"_s);
