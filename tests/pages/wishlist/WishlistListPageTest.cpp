@@ -16,6 +16,7 @@
 #include "repository/Repository.h"
 #include "store/QueryProperty.h"
 #include "ui/kit/AppIconButton.h"
+#include "ui/kit/AppKpiCard.h"
 #include "ui/kit/QuestionDialog.h"
 #include "ui/shell/RouteArgs.h"
 
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void openRowReloadsOnReturn();
     void rowsSheetKeepsARemovedRowOut();
     void emptyListShowsTheEmptyState();
+    void homeCounterFollowsAFinalisedWishlist();
 
 private:
     std::shared_ptr<WishlistModel> store(const StoredWishlist& wishlist) const;
@@ -435,6 +437,33 @@ void WishlistListPageTest::emptyListShowsTheEmptyState()
     QVERIFY(page);
     QVERIFY(window.find<QWidget>(u"wishlistEmpty"_s));
     QVERIFY(!page->listView());
+}
+
+void WishlistListPageTest::homeCounterFollowsAFinalisedWishlist()
+{
+    m_portal.clearUploads();
+    const auto open = store({ u"TO SEND"_s, QDateTime::currentDateTime(), false, false, { 2 } });
+    store({ u"DRAFT"_s, QDateTime::currentDateTime().addDays(-1) });
+    PageTestWindow window;
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    auto* counter = window.find<AppKpiCard>(u"wishlistCounter"_s);
+    QTRY_COMPARE(counter->value(), u"2"_s);
+
+    // The chart opened over the home page: once sent, the home page counts one open wishlist less
+    // without loading anything again.
+    const auto shown = std::find_if(appContext().wishlist.begin(), appContext().wishlist.end(),
+        [&](const auto& wishlist) { return wishlist->uuid == open->uuid; });
+    QVERIFY(shown != appContext().wishlist.end());
+    window.router().push(AppRoute(WishlistChartRouteArgs { .wishlistModel = *shown }));
+    QTRY_COMPARE(window.topName(), u"WishlistChartRoute"_s);
+    window.click(u"doneButton"_s);
+    QuestionDialog* question = window.waitForDialog();
+    QVERIFY(question);
+    QVERIFY(PageTestWindow::pressDialogButton(question, u"Finalize"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(window.topName(), u"HomeRoute"_s, 30'000);
+    QTRY_VERIFY((*shown)->synced);
+    QCOMPARE(counter->value(), u"1"_s);
+    QCOMPARE(m_portal.uploadedWishlists().size(), size_t(1));
 }
 
 QTEST_MAIN(WishlistListPageTest)
