@@ -105,7 +105,7 @@ double bareRead(const QString& storeFile)
         Wishlist model { wishlists.getColumn(0).getInt64(), text(wishlists.getColumn(1)),
             text(wishlists.getColumn(2)), wishlists.getColumn(3).getInt64(),
             wishlists.getColumn(4).getInt() != 0, wishlists.getColumn(5).getInt() != 0, {} };
-        rows.bind(1, model.id);
+        rows.bind(1, static_cast<int64_t>(model.id));
         while (rows.executeStep())
             model.rows.push_back(
                 { text(rows.getColumn(0)), text(rows.getColumn(1)), rows.getColumn(2).getInt64() });

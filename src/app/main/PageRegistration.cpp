@@ -11,6 +11,7 @@
 #include "pages/profile/ProfilePage.h"
 #include "pages/wishlist/WishlistBrandPage.h"
 #include "pages/wishlist/WishlistChartPage.h"
+#include "pages/wishlist/WishlistListPage.h"
 #include "platform/UrlLauncher.h"
 #include "ui/shell/AppRouter.h"
 
@@ -30,6 +31,7 @@ void registerPages(AppRouter& router)
     router.setPageBuilder(RouteName::NewsDetail, [](const AppRoute& route) {
         return new NewsDetailPage(route.argsAs<NewsDetailRouteArgs>().newsModel);
     });
+    router.setPageBuilder(RouteName::WishlistList, [](const AppRoute&) { return new WishlistListPage; });
     router.setPageBuilder(RouteName::WishlistBrand, [](const AppRoute& route) {
         return new WishlistBrandPage(route.argsAs<WishlistBrandRouteArgs>().wishlistModel);
     });

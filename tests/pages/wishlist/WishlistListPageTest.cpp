@@ -16,12 +16,14 @@
 #include "repository/Repository.h"
 #include "store/QueryProperty.h"
 #include "ui/kit/AppIconButton.h"
+#include "ui/kit/AppKpiCard.h"
 #include "ui/kit/QuestionDialog.h"
 #include "ui/shell/RouteArgs.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
@@ -110,6 +112,7 @@ private Q_SLOTS:
     void openRowReloadsOnReturn();
     void rowsSheetKeepsARemovedRowOut();
     void emptyListShowsTheEmptyState();
+    void homeCounterFollowsAFinalisedWishlist();
 
 private:
     std::shared_ptr<WishlistModel> store(const StoredWishlist& wishlist) const;
@@ -322,14 +325,18 @@ void WishlistListPageTest::deleteAsksFirst()
     QVERIFY(question);
     QVERIFY(PageTestWindow::pressDialogButton(question, confirm ? u"Delete"_s : u"Cancel"_s));
 
-    QStringList names;
-    QTRY_VERIFY(window.router().depth() == 1);
-    for (const auto& wishlist : stored())
-        names.append(wishlist->name);
-    names.sort();
-    QCOMPARE(names, confirm ? QStringList { u"KEEP"_s } : (QStringList { u"DOOMED"_s, u"KEEP"_s }));
-    QTRY_COMPARE(page->listView() ? page->listView()->model()->rowCount() : 0, int(names.size()));
-    QCOMPARE(view->swipeOffset(view->model()->index(0, 0)), 0);
+    const QStringList kept = confirm ? QStringList { u"KEEP"_s } : QStringList { u"DOOMED"_s, u"KEEP"_s };
+    const auto storedNames = [&] {
+        QStringList names;
+        for (const auto& wishlist : stored())
+            names.append(wishlist->name);
+        names.sort();
+        return names;
+    };
+    // The answer arrives once the question has left the stack.
+    QTRY_COMPARE(storedNames(), kept);
+    QTRY_COMPARE(page->listView() ? page->listView()->model()->rowCount() : 0, int(kept.size()));
+    QTRY_COMPARE(page->listView()->swipeOffset(page->listView()->model()->index(0, 0)), 0);
 }
 
 void WishlistListPageTest::addStoresANewWishlistAndOpensIt()
@@ -414,9 +421,10 @@ void WishlistListPageTest::rowsSheetKeepsARemovedRowOut()
     QTest::keyClick(window.router().top(), Qt::Key_Escape);
     QTRY_COMPARE(window.topName(), u"WishlistListRoute"_s);
 
+    // The list stores the wishlist once the sheet has gone.
+    QTRY_COMPARE(stored().front()->wishlistItems.size(), size_t(1));
     const auto wishlists = stored();
     QCOMPARE(wishlists.size(), size_t(1));
-    QCOMPARE(wishlists.front()->wishlistItems.size(), size_t(1));
     QCOMPARE(wishlists.front()->wishlistItems[0]->itemQuantity, std::optional<qint64>(4));
     QTRY_COMPARE(view->model()->index(0, 0).data(WishlistListModel::SubtitleRole).toString(),
         u"Items: 1\nReferences: 4"_s);
@@ -429,6 +437,33 @@ void WishlistListPageTest::emptyListShowsTheEmptyState()
     QVERIFY(page);
     QVERIFY(window.find<QWidget>(u"wishlistEmpty"_s));
     QVERIFY(!page->listView());
+}
+
+void WishlistListPageTest::homeCounterFollowsAFinalisedWishlist()
+{
+    m_portal.clearUploads();
+    const auto open = store({ u"TO SEND"_s, QDateTime::currentDateTime(), false, false, { 2 } });
+    store({ u"DRAFT"_s, QDateTime::currentDateTime().addDays(-1) });
+    PageTestWindow window;
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    auto* counter = window.find<AppKpiCard>(u"wishlistCounter"_s);
+    QTRY_COMPARE(counter->value(), u"2"_s);
+
+    // The chart opened over the home page: once sent, the home page counts one open wishlist less
+    // without loading anything again.
+    const auto shown = std::find_if(appContext().wishlist.begin(), appContext().wishlist.end(),
+        [&](const auto& wishlist) { return wishlist->uuid == open->uuid; });
+    QVERIFY(shown != appContext().wishlist.end());
+    window.router().push(AppRoute(WishlistChartRouteArgs { .wishlistModel = *shown }));
+    QTRY_COMPARE(window.topName(), u"WishlistChartRoute"_s);
+    window.click(u"doneButton"_s);
+    QuestionDialog* question = window.waitForDialog();
+    QVERIFY(question);
+    QVERIFY(PageTestWindow::pressDialogButton(question, u"Finalize"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(window.topName(), u"HomeRoute"_s, 30'000);
+    QTRY_VERIFY((*shown)->synced);
+    QCOMPARE(counter->value(), u"1"_s);
+    QCOMPARE(m_portal.uploadedWishlists().size(), size_t(1));
 }
 
 QTEST_MAIN(WishlistListPageTest)

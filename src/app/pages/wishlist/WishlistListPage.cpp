@@ -117,7 +117,9 @@ void WishlistListPage::afterFirstFrame()
 
 QCoro::Task<> WishlistListPage::load()
 {
-    co_await runOperation(readWishlists());
+    const bool read = co_await runOperation(readWishlists());
+    if (read)
+        Q_EMIT loaded();
 }
 
 QCoro::Task<> WishlistListPage::readWishlists()

@@ -29,6 +29,10 @@ public:
 
     WishlistListView* listView() const { return m_view; }
 
+Q_SIGNALS:
+    // A load ended, with the rows in place or with its failure shown.
+    void loaded();
+
 protected:
     QWidget* build() override;
     void afterFirstFrame() override;
