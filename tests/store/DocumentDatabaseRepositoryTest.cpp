@@ -151,6 +151,14 @@ void DocumentDatabaseRepositoryTest::putWishlistUploadWritesRowsChangedInMemory(
     QCOMPARE(stored->wishlistItems[0]->itemQuantity, std::optional<qint64>(5));
     QCOMPARE(store.rowCount("WishlistItemModel"), qint64(1));
 
+    // The row cleared at 0 and given a quantity again on the same page is stored and linked anew.
+    shown->wishlistItems[1]->itemQuantity = 7;
+    m_repository.putWishlistUpload({ shown });
+    const auto restored = m_repository.getWishlistUpload().front();
+    QCOMPARE(restored->wishlistItems.size(), std::size_t(2));
+    QCOMPARE(restored->wishlistItems[1]->uuidRow, std::optional<QString>("r-b"));
+    QCOMPARE(restored->wishlistItems[1]->itemQuantity, std::optional<qint64>(7));
+
     // A wishlist whose rows were never read writes none of them.
     const auto untouched = m_repository.getWishlistUpload().front();
     untouched->name = QStringLiteral("renamed");

@@ -89,6 +89,14 @@ public:
 
     // The store's side of the list.
 
+    // Records a target of the list as added again, so that storing links it anew after its stored
+    // copy went away. The list itself does not change.
+    void relink(const Target& target)
+    {
+        if (std::find(m_added.begin(), m_added.end(), target) == m_added.end())
+            m_added.push_back(target);
+    }
+
     // Binds an unloaded list to the reader of its stored targets.
     void bindLoader(Loader loader) { m_loader = std::move(loader); }
     bool isLoaded() const { return !m_loader; }

@@ -14,19 +14,27 @@ Condition<WishlistModel> ofSignedInAccount()
 // A wishlist's relation writes new rows whole but leaves rows that are stored already as they
 // were. A page changes those in memory too (a typed quantity), so the rows a wishlist holds in
 // memory are written with it: otherwise the store, and the upload that reads it, would keep the
-// old quantities. Rows no longer stored (removed on purpose at 0) stay removed, and a wishlist
-// whose rows were never read has nothing new in them.
-void storeShownRows(ObjectStore& store, const std::vector<std::shared_ptr<WishlistModel>>& wishlists)
+// old quantities. A row whose stored copy was removed on purpose at 0 stays out while it is at 0;
+// given a quantity again, it is stored and linked anew. A wishlist whose rows were never read has
+// nothing new in them. Answers the stored rows to write once the wishlists are stored.
+std::vector<std::shared_ptr<WishlistItemModel>> rowsToRewrite(
+    ObjectStore& store, const std::vector<std::shared_ptr<WishlistModel>>& wishlists)
 {
     const auto rows = store.box<WishlistItemModel>();
+    std::vector<std::shared_ptr<WishlistItemModel>> stored;
     for (const auto& wishlist : wishlists) {
         if (!wishlist->wishlistItems.isLoaded())
             continue;
         for (const auto& row : wishlist->wishlistItems) {
-            if (row->id != 0 && rows.contains(row->id))
-                rows.put(row);
+            if (row->id == 0)
+                continue;
+            if (rows.contains(row->id))
+                stored.push_back(row);
+            else if (row->itemQuantity.value_or(0) > 0)
+                wishlist->wishlistItems.relink(row);
         }
     }
+    return stored;
 }
 
 } // namespace
@@ -107,8 +115,9 @@ void DocumentDatabaseRepository::putWishlistUpload(
             if (!wishlist->account && !appContext().account.isEmpty())
                 wishlist->account = appContext().account;
         }
+        const auto rewritten = rowsToRewrite(*store, wishlists);
         box.putMany(wishlists);
-        storeShownRows(*store, wishlists);
+        store->box<WishlistItemModel>().putMany(rewritten);
     });
 }
 
