@@ -108,6 +108,7 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "wishlistPage", u"Wishlist"_s },
     { "wishlistPageSearch", u"Search wishlist..."_s },
     { "itemPageQty", u"References"_s },
+    { "wishlistAdd", u"New wishlist"_s },
     { "deleteWishlist", u"Do you want to delete the wishlist?"_s },
     { "wishlistBrandPage", u"Brand"_s },
     { "wishlistDescription", u"Wishlist description"_s },
@@ -199,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 126);
+        QCOMPARE(englishTable.size(), 127);
     }
 
     void englishTableHoldsEveryTextExactly()
