@@ -1,6 +1,6 @@
 // The items sheet of a news post against the real portal and store: the rows shown (distinct
 // code and name pairs, quantities of the post's wishlist), saving and reopening, closing after
-// plus, and Escape.
+// plus, and Escape; a saved wishlist in the wishlist tab.
 
 #include "pages/news/NewsItemPage.h"
 
@@ -9,6 +9,8 @@
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
 #include "pages/news/NewsItemRow.h"
+#include "pages/wishlist/WishlistListModel.h"
+#include "pages/wishlist/WishlistListView.h"
 #include "repository/Repository.h"
 #include "store/QueryProperty.h"
 #include "ui/kit/AppIconButton.h"
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void rowsOfDistinctItems_data();
     void rowsOfDistinctItems();
     void savingStoresThePostsWishlistAndReopeningShowsIt();
+    void savedWishlistShowsInTheWishlistTab();
     void closingAfterPlusKeepsTheRowButNoWishlist_data();
     void closingAfterPlusKeepsTheRowButNoWishlist();
 
@@ -156,6 +159,27 @@ void NewsItemPageTest::savingStoresThePostsWishlistAndReopeningShowsIt()
     auto* reopened = qobject_cast<NewsItemPage*>(window.router().top());
     QCOMPARE(reopened->wishlist()->uuid, stored.front()->uuid);
     QCOMPARE(shownRows(reopened), (QStringList { u"100 Needle = 0"_s, u"200 Hook = 2"_s }));
+}
+
+void NewsItemPageTest::savedWishlistShowsInTheWishlistTab()
+{
+    nlohmann::json post = NewsScript::post(postUuid, u"Offer"_s, u"2026-03-01"_s);
+    post["newsItems"] = { NewsScript::item(u"r1"_s, u"100"_s, u"Needle"_s) };
+    NewsScript::answerPosts(m_portal, nlohmann::json::array({ post }));
+    PageTestWindow window;
+    NewsItemPage* sheet = openItems(window);
+    QVERIFY(sheet);
+    QTest::mouseClick(rowOf(sheet, 0)->plusButton(), Qt::LeftButton);
+    QTest::mouseClick(rowOf(sheet, 0)->plusButton(), Qt::LeftButton);
+    window.click(u"saveButton"_s);
+    QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
+
+    window.router().replaceStack(AppRoute(RouteName::WishlistList));
+    QVERIFY(window.waitForOnlyPage(RouteName::WishlistList));
+    QTRY_VERIFY(window.find<WishlistListView>(u"wishlistList"_s));
+    const QModelIndex row = window.find<WishlistListView>(u"wishlistList"_s)->model()->index(0, 0);
+    QVERIFY(row.data(WishlistListModel::StartedFromNewsRole).toBool());
+    QCOMPARE(row.data(WishlistListModel::SubtitleRole).toString(), u"Items: 1\nReferences: 2"_s);
 }
 
 void NewsItemPageTest::closingAfterPlusKeepsTheRowButNoWishlist_data()
