@@ -155,6 +155,15 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "newsPictureViewer", u"Picture: + and - zoom, the arrow keys move it"_s },
     { "itemQuantityLess", u"One less"_s },
     { "itemQuantityMore", u"One more"_s },
+    { "videoPlay", u"Play"_s },
+    { "videoPause", u"Pause"_s },
+    { "videoPosition", u"Position"_s },
+    { "videoVolume", u"Volume"_s },
+    { "videoMute", u"Mute"_s },
+    { "videoUnmute", u"Unmute"_s },
+    { "videoFullScreen", u"Full screen"_s },
+    { "videoLeaveFullScreen", u"Leave full screen"_s },
+    { "videoError", u"This video cannot be played."_s },
 };
 
 QSet<QString> expectedKeys()
@@ -200,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 127);
+        QCOMPARE(englishTable.size(), 136);
     }
 
     void englishTableHoldsEveryTextExactly()

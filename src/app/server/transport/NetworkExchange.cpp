@@ -46,6 +46,11 @@ QNetworkReply* NetworkExchange::get()
     return track(m_manager->get(m_request));
 }
 
+QNetworkReply* NetworkExchange::head()
+{
+    return track(m_manager->head(m_request));
+}
+
 QNetworkReply* NetworkExchange::post(const QByteArray& body)
 {
     return track(m_manager->post(m_request, body));

@@ -27,6 +27,7 @@ public:
     QNetworkRequest& request() { return m_request; }
 
     QNetworkReply* get();
+    QNetworkReply* head();
     QNetworkReply* post(const QByteArray& body);
     // The reply takes ownership of `body`.
     QNetworkReply* post(QHttpMultiPart* body);

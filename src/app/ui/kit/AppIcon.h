@@ -51,6 +51,8 @@ struct AppIcon
     X(favorite, 0xe87d) \
     X(filterList, 0xe152) \
     X(flag, 0xe153) \
+    X(fullscreen, 0xe5d0) \
+    X(fullscreenExit, 0xe5d1) \
     X(home, 0xe88a) \
     X(image, 0xe3f4) \
     X(inbox, 0xe156) \
@@ -74,12 +76,14 @@ struct AppIcon
     X(notes, 0xe26c) \
     X(numbers, 0xeac7) \
     X(password, 0xf042) \
+    X(pause, 0xe034) \
     X(person, 0xe7fd) \
     X(phone, 0xe0cd) \
     X(photoCamera, 0xe412) \
     X(photoLibrary, 0xe413) \
     X(pictureAsPdf, 0xe415) \
     X(pinDrop, 0xe55e) \
+    X(playArrow, 0xe037) \
     X(playCircle, 0xe1c4) \
     X(playlistAdd, 0xe03b) \
     X(publicGlobe, 0xe80b) \
@@ -102,6 +106,8 @@ struct AppIcon
     X(videoLibrary, 0xe04a) \
     X(visibility, 0xe8f4) \
     X(visibilityOff, 0xe8f5) \
+    X(volumeOff, 0xe04f) \
+    X(volumeUp, 0xe050) \
     X(warning, 0xe002) \
     X(whatsapp, 0xea9c) \
     X(wifiOff, 0xe648) \

@@ -511,5 +511,41 @@
         <source>One more</source>
         <translation>One more</translation>
     </message>
+    <message id="videoPlay">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="videoPause">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="videoPosition">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="videoVolume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="videoMute">
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message id="videoUnmute">
+        <source>Unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message id="videoFullScreen">
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message id="videoLeaveFullScreen">
+        <source>Leave full screen</source>
+        <translation>Leave full screen</translation>
+    </message>
+    <message id="videoError">
+        <source>This video cannot be played.</source>
+        <translation>This video cannot be played.</translation>
+    </message>
 </context>
 </TS>

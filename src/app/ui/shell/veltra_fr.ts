@@ -511,5 +511,41 @@
         <source>One more</source>
         <translation>Un de plus</translation>
     </message>
+    <message id="videoPlay">
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message id="videoPause">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="videoPosition">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="videoVolume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="videoMute">
+        <source>Mute</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message id="videoUnmute">
+        <source>Unmute</source>
+        <translation>Rétablir le son</translation>
+    </message>
+    <message id="videoFullScreen">
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message id="videoLeaveFullScreen">
+        <source>Leave full screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message id="videoError">
+        <source>This video cannot be played.</source>
+        <translation>Impossible de lire cette vidéo.</translation>
+    </message>
 </context>
 </TS>

@@ -511,5 +511,41 @@
         <source>One more</source>
         <translation>Uno in più</translation>
     </message>
+    <message id="videoPlay">
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message id="videoPause">
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="videoPosition">
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message id="videoVolume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="videoMute">
+        <source>Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message id="videoUnmute">
+        <source>Unmute</source>
+        <translation>Riattiva audio</translation>
+    </message>
+    <message id="videoFullScreen">
+        <source>Full screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message id="videoLeaveFullScreen">
+        <source>Leave full screen</source>
+        <translation>Esci dallo schermo intero</translation>
+    </message>
+    <message id="videoError">
+        <source>This video cannot be played.</source>
+        <translation>Impossibile riprodurre questo video.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,133 @@
+#include "pages/documents/VideoPlayerPage.h"
+
+#include "core/LogCategories.h"
+#include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/PageScaffold.h"
+#include "pages/documents/BackgroundWatch.h"
+#include "pages/documents/VideoControls.h"
+#include "pages/documents/VideoStage.h"
+#include "server/transport/MediaRelay.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/Translate.h"
+
+#include <QAudioOutput>
+#include <QKeyEvent>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+
+namespace {
+
+// The address as messages show it: a query or user information may hold a secret.
+QString displayAddress(const QUrl& address)
+{
+    return address.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+}
+
+} // namespace
+
+VideoPlayerPage::VideoPlayerPage(QString address, QString name, QWidget* parent)
+    : Page(parent)
+    , m_name(std::move(name))
+    , m_address(address)
+    , m_player(new QMediaPlayer(this))
+    , m_stage(new VideoStage(new QVideoWidget, this))
+    , m_background(new BackgroundWatch(this))
+    , m_awake(QStringLiteral("Playing a video"))
+{
+    setObjectName(QStringLiteral("VideoPlayerPage"));
+    if (!QMediaDevices::audioOutputs().isEmpty()) {
+        m_audio = new QAudioOutput(m_player);
+        m_player->setAudioOutput(m_audio);
+    }
+    m_player->setVideoOutput(m_stage->videoOutput());
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &VideoPlayerPage::playerFailed);
+    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+        if (state == QMediaPlayer::PlayingState)
+            m_awake.acquire();
+        else
+            m_awake.release();
+    });
+    connect(m_background, &BackgroundWatch::wentToBackground, m_player, &QMediaPlayer::pause);
+    m_background->watch(m_stage);
+    rebuild();
+    start();
+}
+
+VideoPlayerPage::~VideoPlayerPage()
+{
+    // The sound ends now, not when Qt gets round to the children.
+    m_player->stop();
+    delete m_player;
+}
+
+void VideoPlayerPage::start()
+{
+    try {
+        m_relay = new MediaRelay(this);
+        m_player->setSource(m_relay->relayAddress(m_address));
+    } catch (const std::exception& error) {
+        qCWarning(lcMedia).noquote() << "The video" << displayAddress(m_address)
+                                     << "cannot be played:" << error.what();
+        showFailure();
+        return;
+    }
+    m_player->play();
+}
+
+QWidget* VideoPlayerPage::build()
+{
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stage);
+    m_stage->setControls(new VideoControls(m_player, m_audio));
+    m_stage->show();
+    if (m_failed)
+        m_stage->showError(l10n::tr("videoError"));
+    return new PageScaffold(new AppTopBar(m_name, AppTopBar::Leading::Back), body, nullptr);
+}
+
+void VideoPlayerPage::afterFirstFrame()
+{
+    m_stage->setFocus();
+}
+
+void VideoPlayerPage::showEvent(QShowEvent* event)
+{
+    Page::showEvent(event);
+    m_background->watch(window());
+}
+
+void VideoPlayerPage::hideEvent(QHideEvent* event)
+{
+    // Hidden with its window, or by a page on top of it, or on the way out of the stack.
+    m_player->pause();
+    Page::hideEvent(event);
+}
+
+void VideoPlayerPage::keyPressEvent(QKeyEvent* event)
+{
+    // Outside full screen (the full-screen stage takes its keys itself) Esc goes back; Alt+Left
+    // is the top bar's own shortcut.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        AppRouter::of(this).pop();
+        return;
+    }
+    if (!m_stage->handleKey(*event))
+        Page::keyPressEvent(event);
+}
+
+void VideoPlayerPage::playerFailed()
+{
+    const QString source = m_relay ? m_relay->redacted(m_player->errorString()) : m_player->errorString();
+    qCWarning(lcMedia).noquote() << "The video" << displayAddress(m_address) << "cannot be played:" << source;
+    showFailure();
+}
+
+void VideoPlayerPage::showFailure()
+{
+    m_failed = true;
+    m_stage->showError(l10n::tr("videoError"));
+}
