@@ -179,7 +179,7 @@ void VideoPlayerPageTest::escapeLeavesFullScreenBeforeGoingBack()
     QTest::keyClick(stage(), Qt::Key_Escape);
     QVERIFY(!stage()->isShownFullScreen());
     QVERIFY(!stage()->isWindow());
-    QCOMPARE(m_window->router().top(), m_page.data());
+    QCOMPARE(m_window->router().top(), static_cast<QWidget*>(m_page.data()));
 
     QTest::keyClick(stage(), Qt::Key_Escape);
     QTRY_VERIFY(m_page.isNull());

@@ -85,13 +85,14 @@ RawAnswer exchange(const QUrl& relay, const QByteArray& request)
         && socket.write(request) == request.size();
     if (!sent)
         return {};
-    QTest::qWaitFor(
+    const bool closed = QTest::qWaitFor(
         [&] {
             received += socket.readAll();
             return socket.state() == QAbstractSocket::UnconnectedState;
         },
         30'000);
-    return parseAnswer(received + socket.readAll());
+    // The relay closes every connection after its answer; one left open is a fault of its own.
+    return closed ? parseAnswer(received + socket.readAll()) : RawAnswer();
 }
 
 QByteArray requestHead(const QByteArray& method, const QUrl& relay, const QByteArray& extraHeaders = {})

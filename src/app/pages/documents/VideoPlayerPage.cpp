@@ -49,7 +49,7 @@ VideoPlayerPage::VideoPlayerPage(QString address, QString name, QWidget* parent)
         else
             m_awake.release();
     });
-    connect(m_background, &BackgroundWatch::wentToBackground, m_player, &QMediaPlayer::pause);
+    connect(m_background, &BackgroundWatch::wentToBackground, this, &VideoPlayerPage::pauseIfPlaying);
     m_background->watch(m_stage);
     rebuild();
     start();
@@ -103,7 +103,7 @@ void VideoPlayerPage::showEvent(QShowEvent* event)
 void VideoPlayerPage::hideEvent(QHideEvent* event)
 {
     // Hidden with its window, or by a page on top of it, or on the way out of the stack.
-    m_player->pause();
+    pauseIfPlaying();
     Page::hideEvent(event);
 }
 
@@ -117,6 +117,13 @@ void VideoPlayerPage::keyPressEvent(QKeyEvent* event)
     }
     if (!m_stage->handleKey(*event))
         Page::keyPressEvent(event);
+}
+
+void VideoPlayerPage::pauseIfPlaying()
+{
+    // Pausing a stopped or failed player would load the video again.
+    if (m_player->playbackState() == QMediaPlayer::PlayingState)
+        m_player->pause();
 }
 
 void VideoPlayerPage::playerFailed()

@@ -33,6 +33,7 @@ protected:
 
 private:
     void start();
+    void pauseIfPlaying();
     void playerFailed();
     void showFailure();
 

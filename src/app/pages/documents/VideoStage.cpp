@@ -95,7 +95,9 @@ void VideoStage::setShownFullScreen(bool fullScreen)
 
 bool VideoStage::handleKey(const QKeyEvent& event)
 {
-    if (event.modifiers() & ~Qt::KeypadModifier)
+    // The arrows of the number pad count as the arrows; any other modifier makes another key.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    if (modifiers.toInt() != 0)
         return false;
     switch (event.key()) {
     case Qt::Key_Space:
