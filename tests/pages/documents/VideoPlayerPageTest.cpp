@@ -116,7 +116,7 @@ void VideoPlayerPageTest::playsAtOnceWithTheScreenKeptAwake()
 
     QVERIFY2(waitUntilPlayedPast(500), qPrintable(player()->errorString()));
     QCOMPARE(player()->error(), QMediaPlayer::NoError);
-    QVERIFY2(player()->duration() > 3000, "the portal's video lasts four seconds");
+    QTRY_VERIFY2(player()->duration() > 3000, "the portal's video lasts four seconds");
     QVERIFY(player()->hasVideo());
     QCOMPARE(m_page->findChild<AppTopBar*>()->title(), kName);
     QTRY_COMPARE(m_screenSaver->heldCookies().size(), 1);

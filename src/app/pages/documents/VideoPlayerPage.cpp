@@ -10,6 +10,7 @@
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/Translate.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QKeyEvent>
 #include <QMediaDevices>
@@ -128,6 +129,10 @@ void VideoPlayerPage::pauseIfPlaying()
 
 void VideoPlayerPage::playerFailed()
 {
+    // The backend reports one failure in several errors, and stays in the playing state after them.
+    if (m_failed)
+        return;
+    m_player->stop();
     const QString source = m_relay ? m_relay->redacted(m_player->errorString()) : m_player->errorString();
     qCWarning(lcMedia).noquote() << "The video" << displayAddress(m_address) << "cannot be played:" << source;
     showFailure();
