@@ -1,8 +1,8 @@
 // The video page against the reference portal's video, on the offscreen platform without an audio
 // device and with a screen saver service on the private session bus: playback starts at once and
 // moves on while the screen is held awake, Space pauses and frees the screen, the keys of full
-// screen and Esc, going to the background, leaving the page, a missing video, and the controls'
-// names.
+// screen and Esc, going to the background, leaving the page, a missing video, the controls'
+// names, and a change of language while the video plays.
 
 #include "pages/documents/VideoPlayerPage.h"
 
@@ -45,6 +45,7 @@ private Q_SLOTS:
     void leavingStopsAndDeletesThePlayer();
     void missingVideoShowsTheErrorInItsPlace();
     void controlsAreNamedForAssistiveTools();
+    void languageChangeKeepsThePlayerAndTranslatesTheControls();
 
 private:
     // Opens the page for the portal file at `path` over the sign-in page.
@@ -238,6 +239,22 @@ void VideoPlayerPageTest::controlsAreNamedForAssistiveTools()
     }
     QVERIFY2(!m_page->findChild<QWidget*>(u"videoVolume"_s)->isEnabled(), "no audio device: no volume");
     QVERIFY(m_page->findChild<QLabel*>(u"videoTime"_s)->text().contains(u" / 0:04"_s));
+}
+
+void VideoPlayerPageTest::languageChangeKeepsThePlayerAndTranslatesTheControls()
+{
+    openVideo(kVideo);
+    QVERIFY2(waitUntilPlayedPast(200), qPrintable(player()->errorString()));
+    const QPointer<QMediaPlayer> playing = player();
+    const QPointer<QWidget> output = m_page->findChild<QWidget*>(u"videoOutput"_s);
+
+    m_window->changeSystemLocale(QLocale(QLocale::Italian, QLocale::Italy));
+
+    QTRY_COMPARE(m_page->findChild<QWidget*>(u"videoPlayPause"_s)->accessibleName(), u"Pausa"_s);
+    QCOMPARE(m_page->findChildren<QWidget*>(u"videoPlayPause"_s).size(), 1);
+    QCOMPARE(player(), playing.data());
+    QVERIFY2(output && output->isVisible(), "the picture stays on the page");
+    QCOMPARE(player()->playbackState(), QMediaPlayer::PlayingState);
 }
 
 QTEST_MAIN(VideoPlayerPageTest)
