@@ -1,6 +1,7 @@
 // Multipart uploads and downloads over real HTTPS, and the reachability check: the exact bytes
 // of the upload, a download replacing its target only when complete, the addresses a download
-// accepts, the inactivity limit of transfers.
+// accepts, the inactivity limit of transfers, and a fetch into memory with its progress and its
+// cancellation.
 
 #include "HttpsTestServer.h"
 #include "MessageCapture.h"
@@ -61,6 +62,10 @@ private Q_SLOTS:
     void failedDownloadKeepsOlderCopyAndLeavesNoPartialFile_data();
     void failedDownloadKeepsOlderCopyAndLeavesNoPartialFile();
     void downloadIntoMissingFolderRaises();
+    void fetchAnswersTheBodyAndReportsProgress();
+    void fetchFailsOnAnErrorStatus();
+    void fetchRefusesAnAddressThatIsNotHttps();
+    void fetchStopsWhenItsOwnerGoes();
     void reachabilityFollowsNameResolution_data();
     void reachabilityFollowsNameResolution();
 
@@ -265,6 +270,68 @@ void HttpClientTransferTest::downloadIntoMissingFolderRaises()
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
         runTask(HttpClient().download(m_server->url(QStringLiteral("/files/catalogue.pdf")), target)));
     QCOMPARE(m_server->requests().size(), 0);
+}
+
+void HttpClientTransferTest::fetchAnswersTheBodyAndReportsProgress()
+{
+    const QByteArray content = binaryContent(256 * 1024);
+    m_server->script(QStringLiteral("/files/guide.pdf"),
+        ScriptedAnswer::with(200, "application/pdf", content).inPieces(content.size() / 4, 50ms));
+    QList<std::pair<qint64, qint64>> progress;
+    const auto note = [&progress](qint64 received, qint64 total) { progress.append({ received, total }); };
+
+    const QByteArray body
+        = runTask(HttpClient().fetch(m_server->url(QStringLiteral("/files/guide.pdf")), nullptr, note));
+
+    QVERIFY2(body == content, "the fetched bytes differ from the served ones");
+    QVERIFY2(progress.size() >= 2, "the pieces arrive as several progress steps");
+    QCOMPARE(progress.last(), std::make_pair(qint64(content.size()), qint64(content.size())));
+    for (qsizetype i = 1; i < progress.size(); ++i)
+        QVERIFY(progress[i].first >= progress[i - 1].first);
+}
+
+void HttpClientTransferTest::fetchFailsOnAnErrorStatus()
+{
+    m_server->script(QStringLiteral("/files/guide.pdf"), ScriptedAnswer::text(503, "down for maintenance"));
+
+    try {
+        runTask(HttpClient().fetch(m_server->url(QStringLiteral("/files/guide.pdf")), nullptr, {}));
+        QFAIL("the fetch must fail");
+    } catch (const HttpRequestError& error) {
+        QVERIFY(error.answer());
+        QCOMPARE(error.answer()->status, 503);
+    }
+}
+
+void HttpClientTransferTest::fetchRefusesAnAddressThatIsNotHttps()
+{
+    const QString address = QStringLiteral("http://127.0.0.1:%1/files/guide.pdf").arg(m_server->port());
+    const MessageCapture capture;
+
+    QVERIFY_THROWS_EXCEPTION(RefusedServerAddressError, runTask(HttpClient().fetch(address, nullptr, {})));
+    QCOMPARE(m_server->requests().size(), 0);
+}
+
+void HttpClientTransferTest::fetchStopsWhenItsOwnerGoes()
+{
+    const QByteArray content = binaryContent(1024 * 1024);
+    m_server->script(QStringLiteral("/files/guide.pdf"),
+        ScriptedAnswer::json(200, content).inPieces(content.size() / 2, 60s));
+    auto* owner = new QObject;
+    qint64 receivedBeforeLeaving = 0;
+    const auto leaveOnFirstBytes = [&receivedBeforeLeaving, owner](qint64 received, qint64) {
+        if (receivedBeforeLeaving == 0 && received > 0) {
+            receivedBeforeLeaving = received;
+            owner->deleteLater();
+        }
+    };
+    QElapsedTimer clock;
+    clock.start();
+
+    QVERIFY_THROWS_EXCEPTION(HttpRequestError,
+        runTask(HttpClient().fetch(m_server->url(QStringLiteral("/files/guide.pdf")), owner, leaveOnFirstBytes)));
+    QVERIFY(receivedBeforeLeaving > 0);
+    QVERIFY2(clock.elapsed() < 30000, "the fetch ended with its owner, not with the transfer");
 }
 
 void HttpClientTransferTest::reachabilityFollowsNameResolution_data()

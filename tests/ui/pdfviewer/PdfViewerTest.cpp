@@ -387,6 +387,13 @@ void PdfViewerTest::outlineListsBookmarksAndJumps()
     tree->setCurrentIndex(safety);
     QTest::keyClick(tree, Qt::Key_Return);
     QCOMPARE(shown.viewer.controller().pageNumber(), 2);
+
+    // Esc closes the panel, from the panel and from the pages alike.
+    QTest::keyClick(tree, Qt::Key_Escape);
+    QVERIFY(!shown.viewer.isOutlineShown());
+    shown.viewer.setOutlineShown(true);
+    QTest::keyClick(shown.viewer.findChild<QWidget*>(QStringLiteral("pdfPages")), Qt::Key_Escape);
+    QVERIFY(!shown.viewer.isOutlineShown());
 }
 
 void PdfViewerTest::unreadableDocumentShowsErrorState_data()

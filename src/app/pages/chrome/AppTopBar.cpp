@@ -69,11 +69,11 @@ QPushButton* AppTopBar::addTextAction(const QString& text, std::function<void()>
     return action;
 }
 
-void AppTopBar::installBackShortcut(QWidget* page)
+void AppTopBar::installBackShortcut(QWidget* page, const QKeySequence& keys)
 {
     if (!m_back)
         return;
-    auto* shortcut = new QShortcut(QKeySequence::Back, page);
+    auto* shortcut = new QShortcut(keys, page);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, this, &AppTopBar::goBack);
 }

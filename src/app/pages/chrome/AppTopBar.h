@@ -2,6 +2,7 @@
 
 #include "ui/kit/AppIcon.h"
 
+#include <QKeySequence>
 #include <QWidget>
 #include <functional>
 
@@ -24,8 +25,9 @@ public:
     AppTopBar(const QString& title, Leading leading, QWidget* parent = nullptr);
 
     QString title() const;
-    // Makes Alt+Left go back while the focus is anywhere inside `page`.
-    void installBackShortcut(QWidget* page);
+    // Makes `keys` (the platform's Back keys: Alt+Left) go back while the focus is anywhere
+    // inside `page`. A text field inside keeps the editing keys it uses.
+    void installBackShortcut(QWidget* page, const QKeySequence& keys = QKeySequence::Back);
     AppIconButton* backButton() const { return m_back; }
 
     // An icon action named `name` for assistive tools (its tooltip too).

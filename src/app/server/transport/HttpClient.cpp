@@ -103,6 +103,22 @@ QCoro::Task<HttpAnswer> HttpClient::download(QString address, QString targetPath
     co_return answer;
 }
 
+QCoro::Task<QByteArray> HttpClient::fetch(QString address, const QObject* cancelWith, FetchProgress onProgress) const
+{
+    if (!admitServerAddress(QUrl(address)))
+        throw RefusedServerAddressError(QUrl(address));
+    NetworkExchange exchange(address);
+    QNetworkReply* reply = exchange.get();
+    if (onProgress)
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, std::move(onProgress));
+    if (cancelWith)
+        QObject::connect(cancelWith, &QObject::destroyed, reply, &QNetworkReply::abort);
+    co_await exchange.finishUnlessStalledFor(m_limits.transferInactivity);
+    QByteArray body = reply->readAll();
+    exchange.answer(body);
+    co_return body;
+}
+
 QCoro::Task<bool> HttpClient::checkInternetConnection() const
 {
     const QString host = appContext().settings.reachabilityHost;

@@ -6,6 +6,9 @@
 #include <QCoroTask>
 #include <QString>
 #include <chrono>
+#include <functional>
+
+class QObject;
 
 // How long a request may take. Production uses the defaults; tests shorten them.
 struct HttpTimeLimits
@@ -37,6 +40,11 @@ public:
     // The address comes from a server answer: one that is not https with a host raises
     // RefusedServerAddressError before the target is touched or anything is sent.
     QCoro::Task<HttpAnswer> download(QString address, QString targetPath) const;
+    // GETs `address` into memory. `onProgress` hears the bytes received so far and the total (-1
+    // while unknown); the request is cancelled (HttpRequestError) as soon as `cancelWith` is
+    // destroyed, so a page that goes stops its transfer. The address is admitted as for download().
+    using FetchProgress = std::function<void(qint64 received, qint64 total)>;
+    QCoro::Task<QByteArray> fetch(QString address, const QObject* cancelWith, FetchProgress onProgress) const;
     // Whether the reachability host of the build settings resolves to an address.
     QCoro::Task<bool> checkInternetConnection() const;
 

@@ -10,6 +10,7 @@
 #include "ui/pdfviewer/PdfPageView.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -131,6 +132,21 @@ void PdfViewer::setOutlineShown(bool shown)
     m_outline->setVisible(shown);
     if (shown)
         m_outline->setFocus(Qt::OtherFocusReason);
+}
+
+bool PdfViewer::isOutlineShown() const
+{
+    return !m_outline->isHidden();
+}
+
+void PdfViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && isOutlineShown()) {
+        setOutlineShown(false);
+        m_pages->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PdfViewer::setFit(PdfPageFit fit)

@@ -32,7 +32,9 @@ public:
     void openBytes(const QByteArray& bytes, const QString& source);
 
     PdfViewerController& controller() { return m_controller; }
+    // Shows or hides the outline panel; shown, it takes the focus. Esc inside the viewer hides it.
     void setOutlineShown(bool shown);
+    bool isOutlineShown() const;
     // Zoom 1 then fits the page's width or the whole page, and the zoom returns to 1.
     void setFit(PdfPageFit fit);
     bool showsError() const;
@@ -43,6 +45,9 @@ Q_SIGNALS:
     void tapped(int pageNumber, QPointF pagePosition);
     void textSelectionChanged(std::optional<QString> text);
     void zoomChanged(double zoom);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QCoro::Task<> open(std::function<QByteArray()> readBytes, QString source);

@@ -1,0 +1,87 @@
+#include "pages/documents/DocumentListPage.h"
+
+#include "core/AppContext.h"
+#include "entity/DocumentModel.h"
+#include "pages/chrome/AppBottomNavigation.h"
+#include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/CardGridKeyNavigation.h"
+#include "pages/chrome/PageLayout.h"
+#include "pages/chrome/PageScaffold.h"
+#include "pages/documents/PdfViewerPage.h"
+#include "pages/documents/VideoPlayerPage.h"
+#include "ui/kit/AppCard.h"
+#include "ui/kit/AppEmptyState.h"
+#include "ui/kit/AppPageBackground.h"
+#include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/Translate.h"
+
+#include <array>
+
+namespace {
+
+constexpr qreal maxTileWidth = 240;
+
+constexpr std::array videoExtensions { "mp4", "webm", "mkv", "avi", "mov", "flv", "wmv", "3gp", "mpg", "mpeg", "m4v" };
+
+} // namespace
+
+DocumentListPage::DocumentListPage(QWidget* parent)
+    : Page(parent)
+{
+    setObjectName(QStringLiteral("DocumentListRoute"));
+    rebuild();
+}
+
+DocumentListPage::Viewer DocumentListPage::viewerFor(const QString& documentExtension)
+{
+    if (documentExtension == QLatin1String("pdf"))
+        return Viewer::Pdf;
+    const QString lowerCase = documentExtension.toLower();
+    for (const char* video : videoExtensions) {
+        if (lowerCase == QLatin1String(video))
+            return Viewer::Video;
+    }
+    return Viewer::None;
+}
+
+QWidget* DocumentListPage::build()
+{
+    auto* background = new AppPageBackground(buildBody(), QMargins(16, 8, 16, 20), false, false);
+    return new PageScaffold(new AppTopBar(l10n::tr("documentPage"), AppTopBar::Leading::None), background,
+        new AppBottomNavigation(RouteName::DocumentList));
+}
+
+QWidget* DocumentListPage::buildBody()
+{
+    m_grid = nullptr;
+    const auto& documents = appContext().documents;
+    if (documents.empty()) {
+        auto* empty = new AppEmptyState(l10n::tr("pageEmpty"), AppIcons::libraryBooks);
+        empty->setObjectName(QStringLiteral("documentsEmpty"));
+        return empty;
+    }
+    m_grid = new ResponsiveCardGrid(buildResponsiveCardGridDelegate(maxTileWidth));
+    m_grid->setObjectName(QStringLiteral("documentGrid"));
+    for (const std::shared_ptr<DocumentModel>& document : documents) {
+        auto* card = new AppCard([this, document] { open(*document); }, document->thumbUrl, document->documentTitle);
+        card->setObjectName(QStringLiteral("documentCard"));
+        m_grid->addTile(card);
+    }
+    new CardGridKeyNavigation(m_grid);
+    return PageLayout::scrolling(m_grid);
+}
+
+void DocumentListPage::open(const DocumentModel& document)
+{
+    switch (viewerFor(document.documentExtension)) {
+    case Viewer::Pdf:
+        AppRouter::of(this).pushPage(new PdfViewerPage(document.documentUrl, document.documentName));
+        break;
+    case Viewer::Video:
+        AppRouter::of(this).pushPage(new VideoPlayerPage(document.documentUrl, document.documentName));
+        break;
+    case Viewer::None:
+        break;
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pages/chrome/Page.h"
+
+struct DocumentModel;
+class ResponsiveCardGrid;
+
+// The documents tab: the shared list of "media" documents, which the home page fills, as picture
+// cards in the list's order. A card (clicked, or Enter on it; the arrow keys move between cards)
+// opens the document in the viewer its extension calls for; the page itself loads nothing.
+class DocumentListPage : public Page
+{
+    Q_OBJECT
+
+public:
+    enum class Viewer { Pdf, Video, None };
+
+    explicit DocumentListPage(QWidget* parent = nullptr);
+
+    // The viewer of a document's extension: "pdf" exactly (letter case included) is a PDF, the
+    // video formats in any letter case are videos, anything else opens nothing.
+    static Viewer viewerFor(const QString& documentExtension);
+
+    ResponsiveCardGrid* grid() const { return m_grid; }
+
+protected:
+    QWidget* build() override;
+
+private:
+    QWidget* buildBody();
+    void open(const DocumentModel& document);
+
+    ResponsiveCardGrid* m_grid = nullptr;
+};

@@ -1,0 +1,174 @@
+#include "pages/documents/PdfViewerPage.h"
+
+#include "core/DetachedTask.h"
+#include "core/LogCategories.h"
+#include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/PageLayout.h"
+#include "pages/chrome/PageScaffold.h"
+#include "repository/Repository.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppButton.h"
+#include "ui/kit/AppEmptyState.h"
+#include "ui/kit/AppIconButton.h"
+#include "ui/kit/ThemedLabel.h"
+#include "ui/pdfviewer/PdfViewer.h"
+#include "ui/shell/Translate.h"
+
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <exception>
+#include <optional>
+
+namespace {
+
+constexpr int maxStateWidth = 360;
+constexpr int stateGap = 16;
+
+PdfViewerTexts translatedViewerTexts()
+{
+    return {
+        .pages = l10n::tr("pdfPages"),
+        .outline = l10n::tr("pdfOutline"),
+        .documentError = l10n::tr("pdfError"),
+        .findField = l10n::tr("pdfFind"),
+        .findPrevious = l10n::tr("pdfFindPrevious"),
+        .findNext = l10n::tr("pdfFindNext"),
+        .findClose = l10n::tr("pdfFindClose"),
+        .findCount = l10n::tr("pdfFindCount"),
+        .findNone = l10n::tr("pdfFindNone"),
+    };
+}
+
+} // namespace
+
+PdfViewerPage::PdfViewerPage(QString address, QString name, QWidget* parent)
+    : Page(parent)
+    , m_address(std::move(address))
+    , m_name(std::move(name))
+    , m_viewer(new PdfViewer(PdfViewerSettings(), translatedViewerTexts(), this))
+{
+    setObjectName(QStringLiteral("PDFViewer"));
+    m_viewer->setObjectName(QStringLiteral("pdfViewer"));
+    rebuild();
+}
+
+PdfViewerPage::~PdfViewerPage() = default;
+
+QWidget* PdfViewerPage::build()
+{
+    m_stack = new QStackedWidget;
+    m_stack->addWidget(buildFetching());
+    m_stack->addWidget(buildFetchFailed());
+    m_stack->addWidget(m_viewer);
+    m_stack->setCurrentIndex(static_cast<int>(m_state));
+
+    auto* topBar = new AppTopBar(m_name, AppTopBar::Leading::Back);
+    AppIconButton* bookmark = topBar->addIconAction(AppIcons::bookmark, QStringLiteral("Bookmark"), [this] { showOutline(); });
+    bookmark->setObjectName(QStringLiteral("pdfBookmarkButton"));
+    auto* scaffold = new PageScaffold(topBar, m_stack, nullptr);
+    topBar->installBackShortcut(scaffold, QKeySequence(Qt::Key_Backspace));
+    return scaffold;
+}
+
+QWidget* PdfViewerPage::buildFetching()
+{
+    auto* content = new QWidget;
+    QVBoxLayout* column = PageLayout::tightColumn(content);
+    auto* label = new ThemedLabel(l10n::tr("loadingDownloadPdf"), activeTheme().text.bodyMedium);
+    label->setAlignment(Qt::AlignCenter);
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(QStringLiteral("pdfFetchProgress"));
+    m_progress->setAccessibleName(label->text());
+    m_progress->setTextVisible(false);
+    column->addWidget(label);
+    column->addSpacing(stateGap);
+    column->addWidget(m_progress);
+    showProgress(0, m_progressPercent < 0 ? -1 : 100);
+    return PageLayout::centred(content, maxStateWidth, true);
+}
+
+QWidget* PdfViewerPage::buildFetchFailed()
+{
+    auto* content = new QWidget;
+    QVBoxLayout* column = PageLayout::tightColumn(content);
+    auto* error = new AppEmptyState(l10n::tr("pdfError"), AppIcons::errorOutline);
+    error->setObjectName(QStringLiteral("pdfFetchError"));
+    auto* retry = new AppButton(l10n::tr("retry"), [this] { fetchAgain(); }, activeTheme().scheme.primary);
+    retry->setObjectName(QStringLiteral("pdfRetryButton"));
+    column->addWidget(error);
+    column->addSpacing(stateGap);
+    column->addWidget(retry);
+    return PageLayout::centred(content, maxStateWidth, true);
+}
+
+void PdfViewerPage::keepState()
+{
+    // The old content goes with the language; the viewer and its document stay with the page.
+    m_viewer->hide();
+    m_viewer->setParent(this);
+}
+
+void PdfViewerPage::afterFirstFrame()
+{
+    runDetached(fetchDocument(), "Fetching a PDF document");
+}
+
+void PdfViewerPage::fetchAgain()
+{
+    if (m_state != State::FetchFailed)
+        return;
+    m_progressPercent = -1;
+    showProgress(0, -1);
+    setState(State::Fetching);
+    runDetached(fetchDocument(), "Fetching a PDF document");
+}
+
+QCoro::Task<> PdfViewerPage::fetchDocument()
+{
+    QPointer self(this);
+    const HttpClient::FetchProgress onProgress = [self](qint64 received, qint64 total) {
+        if (self)
+            self->showProgress(received, total);
+    };
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = co_await repository().httpClient.fetch(m_address, this, onProgress);
+    } catch (const std::exception& error) {
+        qCWarning(lcPdf).noquote() << "PDF document could not be fetched:" << error.what();
+    }
+    if (!self)
+        co_return;
+    if (!bytes) {
+        setState(State::FetchFailed);
+        co_return;
+    }
+    m_viewer->openBytes(*bytes, m_name);
+    setState(State::Shown);
+}
+
+void PdfViewerPage::showProgress(qint64 received, qint64 total)
+{
+    m_progressPercent = total > 0 ? static_cast<int>(qBound<qint64>(0, received * 100 / total, 100)) : -1;
+    if (!m_progress)
+        return;
+    // No size known: the bar moves without telling a share.
+    m_progress->setRange(0, m_progressPercent < 0 ? 0 : 100);
+    m_progress->setValue(qMax(0, m_progressPercent));
+}
+
+void PdfViewerPage::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    if (m_stack)
+        m_stack->setCurrentIndex(static_cast<int>(state));
+    Q_EMIT stateChanged(state);
+}
+
+void PdfViewerPage::showOutline()
+{
+    if (m_state == State::Shown)
+        m_viewer->setOutlineShown(true);
+}
