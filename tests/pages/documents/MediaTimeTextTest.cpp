@@ -1,5 +1,5 @@
 // The time texts under a video: "m:ss" for videos under an hour, "h:mm:ss" for longer ones (the
-// elapsed time too), negative times as 0 and parts of a second dropped.
+// elapsed time too), negative times as 0 and fractions of a second dropped.
 
 #include "pages/documents/MediaTimeText.h"
 
@@ -21,7 +21,7 @@ void MediaTimeTextTest::formatsLikePlayers_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("start") << qint64(0) << qint64(4000) << QStringLiteral("0:00");
-    QTest::newRow("part of a second dropped") << qint64(4999) << qint64(4999) << QStringLiteral("0:04");
+    QTest::newRow("fraction of a second dropped") << qint64(4999) << qint64(4999) << QStringLiteral("0:04");
     QTest::newRow("minutes") << qint64(754'000) << qint64(900'000) << QStringLiteral("12:34");
     QTest::newRow("just under an hour") << qint64(3'599'999) << qint64(3'599'999) << QStringLiteral("59:59");
     QTest::newRow("long video, early") << qint64(65'000) << qint64(3'600'000) << QStringLiteral("0:01:05");

@@ -174,7 +174,7 @@ void RelayedRequest::upstreamFinished()
             refuse(502, "Bad Gateway");
             return;
         }
-        // The answer was cut: the player must not take the part it got for the whole.
+        // The answer was cut: the player must not take the bytes it got for the whole video.
         m_socket->abort();
         return;
     }
