@@ -186,6 +186,9 @@ private:
     {
         auto stream = std::make_shared<std::ifstream>(file.path, std::ios::binary);
         const auto size = static_cast<size_t>(QFileInfo(QString::fromStdString(file.path)).size());
+        // The library answers Range requests for a provider of known length (206, Content-Range);
+        // it announces that only to HEAD requests, while file servers say so in every answer.
+        response.set_header("Accept-Ranges", "bytes");
         response.set_content_provider(size, file.contentType,
             [stream, buffer = std::make_shared<std::string>(kFileChunkBytes, '\0')](
                 size_t offset, size_t length, httplib::DataSink& sink) {

@@ -13,7 +13,7 @@
 // throw-away CA made at start. It records every request it receives byte for byte and answers
 // as the test scripts it: per path a status, a body, a delay, a connection dropped mid-body, or a
 // body sent in pieces with pauses between them;
-// GET requests can stream a file from disk. Paths without a script get a 404.
+// GET requests can stream a file from disk, whole or in ranges. Paths without a script get a 404.
 class HttpsTestServer
 {
 public:

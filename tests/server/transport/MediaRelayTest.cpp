@@ -203,6 +203,7 @@ void MediaRelayTest::relaysTheServersAnswer()
         return; // an error answer passes as the server gave it
     QCOMPARE(answer.header("Content-Type"), QByteArray("video/mp4"));
     QCOMPARE(answer.header("Content-Range"), contentRange);
+    QCOMPARE(answer.header("Accept-Ranges"), QByteArray("bytes"));
     if (method == "HEAD") {
         QCOMPARE(answer.header("Content-Length"), QByteArray::number(kVideoBytes));
         QVERIFY(answer.body.isEmpty());
