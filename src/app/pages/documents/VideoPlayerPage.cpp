@@ -13,6 +13,7 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QVBoxLayout>
@@ -24,6 +25,27 @@ namespace {
 QString displayAddress(const QUrl& address)
 {
     return address.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+}
+
+QLoggingCategory::CategoryFilter filterBeforePlayerSources = nullptr;
+
+// Qt's media player writes the address it plays to its debug category, and that address carries
+// the relay's key: the category stays silent at debug level even when the logging rules enable it.
+void silencePlayerSources(QLoggingCategory* category)
+{
+    if (filterBeforePlayerSources)
+        filterBeforePlayerSources(category);
+    if (qstrcmp(category->categoryName(), "qt.multimedia.player") == 0)
+        category->setEnabled(QtDebugMsg, false);
+}
+
+void keepPlayerSourcesOutOfTheLog()
+{
+    static const bool installed = [] {
+        filterBeforePlayerSources = QLoggingCategory::installFilter(silencePlayerSources);
+        return true;
+    }();
+    Q_UNUSED(installed)
 }
 
 } // namespace
@@ -38,6 +60,7 @@ VideoPlayerPage::VideoPlayerPage(QString address, QString name, QWidget* parent)
     , m_awake(QStringLiteral("Playing a video"))
 {
     setObjectName(QStringLiteral("VideoPlayerPage"));
+    keepPlayerSourcesOutOfTheLog();
     if (!QMediaDevices::audioOutputs().isEmpty()) {
         m_audio = new QAudioOutput(m_player);
         m_player->setAudioOutput(m_audio);
