@@ -2,13 +2,17 @@
 // working size to build/<preset>/page-looks/<language>/<page>.png for comparison with the
 // design (the news detail with every social button and related items, its full-screen picture
 // and its items sheet; the wishlist list with each state, its rows sheet, the brand page, the chart
-// and the checkout question), and each focusable control must carry a name for assistive tools. A language
+// and the checkout question; the document list, a PDF with its outline open and the video page),
+// and each focusable control must carry a name for assistive tools. A language
 // change while a form is open redraws it in the new language and keeps what was typed.
 
 #include "ClientFixture.h"
 #include "NewsScript.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "core/AppContext.h"
+#include "entity/DocumentModel.h"
+#include "pages/documents/PdfViewerPage.h"
 #include "pages/news/NewsItemRow.h"
 #include "pages/news/NewsPicture.h"
 #include "pages/news/NewsPictureSource.h"
@@ -24,6 +28,7 @@
 #include "ui/kit/ChoiceSearchDialog.h"
 #include "ui/kit/DropDownBox.h"
 #include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/pdfviewer/PdfViewer.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -31,6 +36,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QUuid>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +52,8 @@ private Q_SLOTS:
     void newsScreensRenderWithNamedControls();
     void wishlistScreensRenderWithNamedControls_data();
     void wishlistScreensRenderWithNamedControls();
+    void documentScreensRenderWithNamedControls_data();
+    void documentScreensRenderWithNamedControls();
     void languageChangeRedrawsAndKeepsTypedText();
 
 private:
@@ -278,6 +286,59 @@ void PageLookTest::wishlistScreensRenderWithNamedControls()
     QVERIFY(window.waitForDialog());
     capture(window, language, u"WishlistCheckoutDialog"_s);
     window.router().pop();
+}
+
+void PageLookTest::documentScreensRenderWithNamedControls_data()
+{
+    everyPageRendersWithNamedControls_data();
+}
+
+void PageLookTest::documentScreensRenderWithNamedControls()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
+    ClientFixture client(m_portal);
+    client.openStore();
+    client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+    PageTestWindow window(locale);
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QTRY_VERIFY_WITH_TIMEOUT(appContext().documents.size() == 3, 30'000);
+    window.router().replaceStack(AppRoute(RouteName::DocumentList));
+    QVERIFY(window.waitForOnlyPage(RouteName::DocumentList));
+    auto* grid = window.find<ResponsiveCardGrid>(u"documentGrid"_s);
+    for (int index = 0; index < grid->tileCount(); ++index)
+        QTRY_VERIFY(
+            static_cast<AppCard*>(grid->tileAt(index))->pictureState() == AppCard::PictureState::Loaded);
+    capture(window, language, u"DocumentListRoute"_s);
+
+    const auto titleIs = [](const QString& title) {
+        return [title](const std::shared_ptr<DocumentModel>& document) {
+            return document->documentTitle == title;
+        };
+    };
+    const auto& documents = appContext().documents;
+    const auto guide
+        = std::find_if(documents.begin(), documents.end(), titleIs(u"Maintenance guide LS-200"_s));
+    QVERIFY(guide != documents.end());
+    QTest::mouseClick(grid->tileAt(int(guide - documents.begin())), Qt::LeftButton);
+    QTRY_COMPARE(window.router().top()->objectName(), u"PDFViewer"_s);
+    auto* pdf = static_cast<PdfViewerPage*>(window.router().top());
+    QTRY_COMPARE_WITH_TIMEOUT(pdf->viewer()->controller().pageCount(), 6, 30'000);
+    window.click(u"pdfBookmarkButton"_s);
+    QTRY_VERIFY(pdf->viewer()->isOutlineShown());
+    // The first page sharp, not its placeholder.
+    QTest::qWait(500);
+    capture(window, language, u"PDFViewer"_s);
+    window.router().pop();
+
+    QTRY_COMPARE(window.topName(), u"DocumentListRoute"_s);
+    const auto video = std::find_if(documents.begin(), documents.end(), titleIs(u"Changing the needle"_s));
+    QVERIFY(video != documents.end());
+    QTest::mouseClick(grid->tileAt(int(video - documents.begin())), Qt::LeftButton);
+    QTRY_COMPARE(window.router().top()->objectName(), u"VideoPlayerPage"_s);
+    // A moment of playing, so the picture and the elapsed time show.
+    QTest::qWait(1500);
+    capture(window, language, u"VideoPlayerPage"_s);
 }
 
 void PageLookTest::languageChangeRedrawsAndKeepsTypedText()

@@ -95,6 +95,10 @@ public:
         if (m_port <= 0)
             throw std::runtime_error("The HTTPS test server cannot listen on 127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        // The library's stop() does nothing until the listening loop runs; a server stopped
+        // sooner would listen on and its thread never end.
+        while (!m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     ~Engine()

@@ -4,6 +4,7 @@
 #include "pages/auth/SignInPage.h"
 #include "pages/auth/SignUpPage.h"
 #include "pages/auth/SplashPage.h"
+#include "pages/documents/DocumentListPage.h"
 #include "pages/home/HomePage.h"
 #include "pages/news/NewsDetailPage.h"
 #include "pages/news/NewsListPage.h"
@@ -31,6 +32,7 @@ void registerPages(AppRouter& router)
     router.setPageBuilder(RouteName::NewsDetail, [](const AppRoute& route) {
         return new NewsDetailPage(route.argsAs<NewsDetailRouteArgs>().newsModel);
     });
+    router.setPageBuilder(RouteName::DocumentList, [](const AppRoute&) { return new DocumentListPage; });
     router.setPageBuilder(RouteName::WishlistList, [](const AppRoute&) { return new WishlistListPage; });
     router.setPageBuilder(RouteName::WishlistBrand, [](const AppRoute& route) {
         return new WishlistBrandPage(route.argsAs<WishlistBrandRouteArgs>().wishlistModel);

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -276,7 +277,7 @@ void HttpClientTransferTest::fetchAnswersTheBodyAndReportsProgress()
 {
     const QByteArray content = binaryContent(256 * 1024);
     m_server->script(QStringLiteral("/files/guide.pdf"),
-        ScriptedAnswer::with(200, "application/pdf", content).inPieces(content.size() / 4, 50ms));
+        ScriptedAnswer::json(200, content).inPieces(content.size() / 4, 50ms));
     QList<std::pair<qint64, qint64>> progress;
     const auto note = [&progress](qint64 received, qint64 total) { progress.append({ received, total }); };
 
@@ -314,23 +315,17 @@ void HttpClientTransferTest::fetchRefusesAnAddressThatIsNotHttps()
 
 void HttpClientTransferTest::fetchStopsWhenItsOwnerGoes()
 {
-    const QByteArray content = binaryContent(1024 * 1024);
-    m_server->script(QStringLiteral("/files/guide.pdf"),
-        ScriptedAnswer::json(200, content).inPieces(content.size() / 2, 60s));
+    // A kilobyte, then a minute without a byte: only the owner's going ends the fetch early.
+    const QByteArray content = binaryContent(64 * 1024);
+    m_server->script(
+        QStringLiteral("/files/guide.pdf"), ScriptedAnswer::json(200, content).inPieces(1024, 60s));
     auto* owner = new QObject;
-    qint64 receivedBeforeLeaving = 0;
-    const auto leaveOnFirstBytes = [&receivedBeforeLeaving, owner](qint64 received, qint64) {
-        if (receivedBeforeLeaving == 0 && received > 0) {
-            receivedBeforeLeaving = received;
-            owner->deleteLater();
-        }
-    };
+    QTimer::singleShot(300ms, owner, &QObject::deleteLater);
     QElapsedTimer clock;
     clock.start();
 
     QVERIFY_THROWS_EXCEPTION(HttpRequestError,
-        runTask(HttpClient().fetch(m_server->url(QStringLiteral("/files/guide.pdf")), owner, leaveOnFirstBytes)));
-    QVERIFY(receivedBeforeLeaving > 0);
+        runTask(HttpClient().fetch(m_server->url(QStringLiteral("/files/guide.pdf")), owner, {})));
     QVERIFY2(clock.elapsed() < 30000, "the fetch ended with its owner, not with the transfer");
 }
 

@@ -109,6 +109,16 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "wishlistPageSearch", u"Search wishlist..."_s },
     { "itemPageQty", u"References"_s },
     { "wishlistAdd", u"New wishlist"_s },
+    { "pdfPages", u"Pages of the document"_s },
+    { "pdfOutline", u"Contents"_s },
+    { "pdfError", u"This document cannot be opened."_s },
+    { "pdfFind", u"Find in document"_s },
+    { "pdfFindPrevious", u"Previous match"_s },
+    { "pdfFindNext", u"Next match"_s },
+    { "pdfFindClose", u"Close the search"_s },
+    { "pdfFindCount", u"%1 of %2"_s },
+    { "pdfFindNone", u"No matches"_s },
+    { "retry", u"Try again"_s },
     { "deleteWishlist", u"Do you want to delete the wishlist?"_s },
     { "wishlistBrandPage", u"Brand"_s },
     { "wishlistDescription", u"Wishlist description"_s },
@@ -209,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 136);
+        QCOMPARE(englishTable.size(), 146);
     }
 
     void englishTableHoldsEveryTextExactly()

@@ -22,7 +22,8 @@ namespace {
 
 constexpr qreal maxTileWidth = 240;
 
-constexpr std::array videoExtensions { "mp4", "webm", "mkv", "avi", "mov", "flv", "wmv", "3gp", "mpg", "mpeg", "m4v" };
+constexpr std::array videoExtensions { "mp4", "webm", "mkv", "avi", "mov", "flv", "wmv", "3gp", "mpg", "mpeg",
+    "m4v" };
 
 } // namespace
 
@@ -64,7 +65,8 @@ QWidget* DocumentListPage::buildBody()
     m_grid = new ResponsiveCardGrid(buildResponsiveCardGridDelegate(maxTileWidth));
     m_grid->setObjectName(QStringLiteral("documentGrid"));
     for (const std::shared_ptr<DocumentModel>& document : documents) {
-        auto* card = new AppCard([this, document] { open(*document); }, document->thumbUrl, document->documentTitle);
+        auto* card
+            = new AppCard([this, document] { open(*document); }, document->thumbUrl, document->documentTitle);
         card->setObjectName(QStringLiteral("documentCard"));
         m_grid->addTile(card);
     }

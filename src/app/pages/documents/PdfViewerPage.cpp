@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -64,7 +65,8 @@ QWidget* PdfViewerPage::build()
     m_stack->setCurrentIndex(static_cast<int>(m_state));
 
     auto* topBar = new AppTopBar(m_name, AppTopBar::Leading::Back);
-    AppIconButton* bookmark = topBar->addIconAction(AppIcons::bookmark, QStringLiteral("Bookmark"), [this] { showOutline(); });
+    AppIconButton* bookmark
+        = topBar->addIconAction(AppIcons::bookmark, QStringLiteral("Bookmark"), [this] { showOutline(); });
     bookmark->setObjectName(QStringLiteral("pdfBookmarkButton"));
     auto* scaffold = new PageScaffold(topBar, m_stack, nullptr);
     topBar->installBackShortcut(scaffold, QKeySequence(Qt::Key_Backspace));
@@ -94,7 +96,8 @@ QWidget* PdfViewerPage::buildFetchFailed()
     QVBoxLayout* column = PageLayout::tightColumn(content);
     auto* error = new AppEmptyState(l10n::tr("pdfError"), AppIcons::errorOutline);
     error->setObjectName(QStringLiteral("pdfFetchError"));
-    auto* retry = new AppButton(l10n::tr("retry"), [this] { fetchAgain(); }, activeTheme().scheme.primary);
+    auto* retry = new AppButton(
+        l10n::tr("retry"), [this] { fetchAgain(); }, activeTheme().scheme.primary);
     retry->setObjectName(QStringLiteral("pdfRetryButton"));
     column->addWidget(error);
     column->addSpacing(stateGap);
@@ -149,7 +152,7 @@ QCoro::Task<> PdfViewerPage::fetchDocument()
 
 void PdfViewerPage::showProgress(qint64 received, qint64 total)
 {
-    m_progressPercent = total > 0 ? static_cast<int>(qBound<qint64>(0, received * 100 / total, 100)) : -1;
+    m_progressPercent = total > 0 ? static_cast<int>(std::clamp<qint64>(received * 100 / total, 0, 100)) : -1;
     if (!m_progress)
         return;
     // No size known: the bar moves without telling a share.

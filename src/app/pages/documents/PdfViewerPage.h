@@ -3,7 +3,6 @@
 #include "pages/chrome/Page.h"
 
 #include <QCoroTask>
-#include <QPointer>
 
 class PdfViewer;
 class QProgressBar;
@@ -54,8 +53,9 @@ private:
     QString m_name;
     State m_state = State::Fetching;
     int m_progressPercent = -1;
-    // Kept across rebuilds: it holds the document, which a new language must not fetch again.
-    QPointer<PdfViewer> m_viewer;
+    // Kept across rebuilds, a child of the page or of its content: it holds the document, which a
+    // new language must not fetch again.
+    PdfViewer* m_viewer;
     QStackedWidget* m_stack = nullptr;
     QProgressBar* m_progress = nullptr;
 };

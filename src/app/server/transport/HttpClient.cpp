@@ -103,7 +103,8 @@ QCoro::Task<HttpAnswer> HttpClient::download(QString address, QString targetPath
     co_return answer;
 }
 
-QCoro::Task<QByteArray> HttpClient::fetch(QString address, const QObject* cancelWith, FetchProgress onProgress) const
+QCoro::Task<QByteArray> HttpClient::fetch(
+    QString address, const QObject* cancelWith, FetchProgress onProgress) const
 {
     if (!admitServerAddress(QUrl(address)))
         throw RefusedServerAddressError(QUrl(address));
@@ -114,7 +115,8 @@ QCoro::Task<QByteArray> HttpClient::fetch(QString address, const QObject* cancel
     if (cancelWith)
         QObject::connect(cancelWith, &QObject::destroyed, reply, &QNetworkReply::abort);
     co_await exchange.finishUnlessStalledFor(m_limits.transferInactivity);
-    QByteArray body = reply->readAll();
+    // A cancelled reply is closed: it has no body to read.
+    QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     exchange.answer(body);
     co_return body;
 }

@@ -28,6 +28,7 @@ struct AppIcon
     X(arrowDropDown, 0xe5c5) \
     X(article, 0xef42) \
     X(badge, 0xea67) \
+    X(bookmark, 0xe866) \
     X(brokenImage, 0xe3ad) \
     X(business, 0xe0af) \
     X(cameraAlt, 0xe3b0) \

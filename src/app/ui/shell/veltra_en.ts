@@ -267,6 +267,46 @@
         <source>Documents</source>
         <translation>Documents</translation>
     </message>
+    <message id="pdfPages">
+        <source>Pages of the document</source>
+        <translation>Pages of the document</translation>
+    </message>
+    <message id="pdfOutline">
+        <source>Contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message id="pdfError">
+        <source>This document cannot be opened.</source>
+        <translation>This document cannot be opened.</translation>
+    </message>
+    <message id="pdfFind">
+        <source>Find in document</source>
+        <translation>Find in document</translation>
+    </message>
+    <message id="pdfFindPrevious">
+        <source>Previous match</source>
+        <translation>Previous match</translation>
+    </message>
+    <message id="pdfFindNext">
+        <source>Next match</source>
+        <translation>Next match</translation>
+    </message>
+    <message id="pdfFindClose">
+        <source>Close the search</source>
+        <translation>Close the search</translation>
+    </message>
+    <message id="pdfFindCount">
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message id="pdfFindNone">
+        <source>No matches</source>
+        <translation>No matches</translation>
+    </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
     <message id="profilePage">
         <source>Profile</source>
         <translation>Profile</translation>

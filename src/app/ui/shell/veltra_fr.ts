@@ -267,6 +267,46 @@
         <source>Documents</source>
         <translation>Documents</translation>
     </message>
+    <message id="pdfPages">
+        <source>Pages of the document</source>
+        <translation>Pages du document</translation>
+    </message>
+    <message id="pdfOutline">
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message id="pdfError">
+        <source>This document cannot be opened.</source>
+        <translation>Impossible d’ouvrir ce document.</translation>
+    </message>
+    <message id="pdfFind">
+        <source>Find in document</source>
+        <translation>Rechercher dans le document</translation>
+    </message>
+    <message id="pdfFindPrevious">
+        <source>Previous match</source>
+        <translation>Résultat précédent</translation>
+    </message>
+    <message id="pdfFindNext">
+        <source>Next match</source>
+        <translation>Résultat suivant</translation>
+    </message>
+    <message id="pdfFindClose">
+        <source>Close the search</source>
+        <translation>Fermer la recherche</translation>
+    </message>
+    <message id="pdfFindCount">
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message id="pdfFindNone">
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
     <message id="profilePage">
         <source>Profile</source>
         <translation>Profil</translation>

@@ -267,6 +267,46 @@
         <source>Documents</source>
         <translation>Documenti</translation>
     </message>
+    <message id="pdfPages">
+        <source>Pages of the document</source>
+        <translation>Pagine del documento</translation>
+    </message>
+    <message id="pdfOutline">
+        <source>Contents</source>
+        <translation>Indice</translation>
+    </message>
+    <message id="pdfError">
+        <source>This document cannot be opened.</source>
+        <translation>Impossibile aprire questo documento.</translation>
+    </message>
+    <message id="pdfFind">
+        <source>Find in document</source>
+        <translation>Cerca nel documento</translation>
+    </message>
+    <message id="pdfFindPrevious">
+        <source>Previous match</source>
+        <translation>Risultato precedente</translation>
+    </message>
+    <message id="pdfFindNext">
+        <source>Next match</source>
+        <translation>Risultato successivo</translation>
+    </message>
+    <message id="pdfFindClose">
+        <source>Close the search</source>
+        <translation>Chiudi la ricerca</translation>
+    </message>
+    <message id="pdfFindCount">
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message id="pdfFindNone">
+        <source>No matches</source>
+        <translation>Nessun risultato</translation>
+    </message>
+    <message id="retry">
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
     <message id="profilePage">
         <source>Profile</source>
         <translation>Profilo</translation>

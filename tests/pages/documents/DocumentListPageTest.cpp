@@ -1,0 +1,169 @@
+// The documents tab against the real portal: the portal's media documents as cards, the empty
+// state of a first start without the portal, and the viewer each extension opens.
+
+#include "pages/documents/DocumentListPage.h"
+
+#include "ClientFixture.h"
+#include "PageTestWindow.h"
+#include "PortalProcess.h"
+#include "core/AppContext.h"
+#include "entity/DocumentModel.h"
+#include "ui/kit/AppCard.h"
+#include "ui/kit/AppEmptyState.h"
+#include "ui/kit/ResponsiveCardGrid.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Opens the documents tab from the home page, as its tile does.
+bool openDocumentsTab(PageTestWindow& window)
+{
+    if (!window.waitForOnlyPage(RouteName::Home))
+        return false;
+    window.router().replaceStack(AppRoute(RouteName::DocumentList));
+    return window.waitForOnlyPage(RouteName::DocumentList);
+}
+
+QStringList cardTitles(PageTestWindow& window)
+{
+    QStringList titles;
+    auto* grid = window.find<ResponsiveCardGrid>(u"documentGrid"_s);
+    for (int index = 0; grid && index < grid->tileCount(); ++index)
+        titles.append(static_cast<AppCard*>(grid->tileAt(index))->title());
+    return titles;
+}
+
+} // namespace
+
+class DocumentListPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void showsThePortalsMediaDocuments();
+    void withoutDocumentsShowsTheEmptyState();
+    void extensionChoosesTheViewer_data();
+    void extensionChoosesTheViewer();
+    void enterOnACardOpensItsViewer();
+
+private:
+    PortalProcess m_portal;
+    std::unique_ptr<ClientFixture> m_client;
+};
+
+void DocumentListPageTest::initTestCase()
+{
+    QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
+}
+
+void DocumentListPageTest::init()
+{
+    m_portal.clearFaults();
+    m_client = std::make_unique<ClientFixture>(m_portal);
+    m_client->openStore();
+    m_client->storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+}
+
+void DocumentListPageTest::cleanup()
+{
+    m_client.reset();
+}
+
+void DocumentListPageTest::showsThePortalsMediaDocuments()
+{
+    PageTestWindow window;
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QTRY_VERIFY_WITH_TIMEOUT(!appContext().documents.empty(), 30'000);
+    QVERIFY(openDocumentsTab(window));
+
+    const QStringList titles = cardTitles(window);
+    QVERIFY2(titles.contains(u"Maintenance guide LS-200"_s), qPrintable(titles.join(u", "_s)));
+    QVERIFY(titles.contains(u"Thread and needle chart"_s));
+    QCOMPARE(titles.size(), int(appContext().documents.size()));
+    auto* first = window.find<ResponsiveCardGrid>(u"documentGrid"_s)->tileAt(0);
+    QCOMPARE(static_cast<AppCard*>(first)->imageUrl().toString(), appContext().documents.front()->thumbUrl);
+}
+
+void DocumentListPageTest::withoutDocumentsShowsTheEmptyState()
+{
+    // A first start while the portal cannot give the documents: nothing is stored either.
+    m_portal.injectFault({ { "endpoint", "getDocuments/media" }, { "status", 500 } });
+    PageTestWindow window;
+    QVERIFY(openDocumentsTab(window));
+
+    QVERIFY(appContext().documents.empty());
+    auto* empty = window.find<AppEmptyState>(u"documentsEmpty"_s);
+    QVERIFY(empty);
+    QVERIFY(empty->isVisible());
+    QVERIFY(!window.find<ResponsiveCardGrid>(u"documentGrid"_s));
+}
+
+void DocumentListPageTest::extensionChoosesTheViewer_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("opened"); // the object name of the page on top after the click
+
+    QTest::newRow("pdf") << u"pdf"_s << u"/files/media/maintenance-guide.pdf"_s << u"PDFViewer"_s;
+    QTest::newRow("PDF, upper case") << u"PDF"_s << u"/files/media/maintenance-guide.pdf"_s
+                                     << u"DocumentListRoute"_s;
+    QTest::newRow("Pdf, mixed case") << u"Pdf"_s << u"/files/media/maintenance-guide.pdf"_s
+                                     << u"DocumentListRoute"_s;
+    QTest::newRow("mp4") << u"mp4"_s << u"/files/media/changing-the-needle.mp4"_s << u"VideoPlayerPage"_s;
+    QTest::newRow("MP4") << u"MP4"_s << u"/files/media/changing-the-needle.mp4"_s << u"VideoPlayerPage"_s;
+    QTest::newRow("Mov") << u"Mov"_s << u"/files/media/changing-the-needle.mp4"_s << u"VideoPlayerPage"_s;
+    QTest::newRow("m4v") << u"m4v"_s << u"/files/media/changing-the-needle.mp4"_s << u"VideoPlayerPage"_s;
+    QTest::newRow("txt") << u"txt"_s << u"/files/media/notes.txt"_s << u"DocumentListRoute"_s;
+    QTest::newRow("none") << QString() << u"/files/media/notes"_s << u"DocumentListRoute"_s;
+}
+
+void DocumentListPageTest::extensionChoosesTheViewer()
+{
+    QFETCH(QString, extension);
+    QFETCH(QString, file);
+    QFETCH(QString, opened);
+    PageTestWindow window;
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    // The home page's own load is over before the list is replaced.
+    QTRY_VERIFY_WITH_TIMEOUT(!appContext().documents.empty(), 30'000);
+    auto document = std::make_shared<DocumentModel>();
+    document->documentTitle = u"Sample"_s;
+    document->documentName = u"Sample document"_s;
+    document->documentExtension = extension;
+    document->documentUrl = m_portal.url(file);
+    appContext().documents = { document };
+    window.router().replaceStack(AppRoute(RouteName::DocumentList));
+    QVERIFY(window.waitForOnlyPage(RouteName::DocumentList));
+
+    QTest::mouseClick(window.find<ResponsiveCardGrid>(u"documentGrid"_s)->tileAt(0), Qt::LeftButton);
+    QVERIFY(window.waitForTransitions());
+
+    QCOMPARE(window.router().top()->objectName(), opened);
+    QCOMPARE(window.router().depth(), opened == u"DocumentListRoute"_s ? 1 : 2);
+}
+
+void DocumentListPageTest::enterOnACardOpensItsViewer()
+{
+    PageTestWindow window;
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QTRY_VERIFY_WITH_TIMEOUT(!appContext().documents.empty(), 30'000);
+    QVERIFY(openDocumentsTab(window));
+    auto* grid = window.find<ResponsiveCardGrid>(u"documentGrid"_s);
+    const QStringList titles = cardTitles(window);
+    const int guide = int(titles.indexOf(u"Maintenance guide LS-200"_s));
+    QVERIFY(guide >= 0);
+
+    grid->tileAt(guide)->setFocus();
+    QTest::keyClick(grid->tileAt(guide), Qt::Key_Return);
+
+    QTRY_COMPARE(window.router().top()->objectName(), u"PDFViewer"_s);
+}
+
+QTEST_MAIN(DocumentListPageTest)
+#include "DocumentListPageTest.moc"

@@ -1,0 +1,206 @@
+// The PDF page against the real portal: the fetch with its progress, the document and its outline
+// shown, a failed fetch with its retry, leaving during the fetch, and the page's keys.
+
+#include "pages/documents/PdfViewerPage.h"
+
+#include "ClientFixture.h"
+#include "PageTestWindow.h"
+#include "PortalProcess.h"
+#include "ui/kit/AppEmptyState.h"
+#include "ui/kit/AppIconButton.h"
+#include "ui/pdfviewer/PdfViewer.h"
+
+#include <QPointer>
+#include <QProgressBar>
+#include <QTest>
+#include <QTreeView>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString guideFile = u"media/maintenance-guide.pdf"_s;
+
+} // namespace
+
+class PdfViewerPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fetchShowsProgressThenTheDocument();
+    void bookmarkOpensTheOutlineAndEscClosesIt();
+    void failedFetchShowsTheErrorUntilRetrySucceeds();
+    void unreadableDocumentShowsTheViewersError();
+    void leavingDuringTheFetchLeavesQuietly();
+    void backspaceGoesBack();
+
+private:
+    // Opens the page for `file` over the home page; null when the home page did not show.
+    PdfViewerPage* openPage(PageTestWindow& window, const QString& file);
+    static bool waitForState(PdfViewerPage* page, PdfViewerPage::State state);
+    // Waits until the viewer shows the guide's six pages.
+    static bool waitForDocument(PdfViewerPage* page);
+
+    PortalProcess m_portal;
+    std::unique_ptr<ClientFixture> m_client;
+};
+
+void PdfViewerPageTest::initTestCase()
+{
+    QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
+}
+
+void PdfViewerPageTest::init()
+{
+    m_portal.clearFaults();
+    m_client = std::make_unique<ClientFixture>(m_portal);
+    m_client->openStore();
+    m_client->storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+}
+
+void PdfViewerPageTest::cleanup()
+{
+    m_client.reset();
+}
+
+PdfViewerPage* PdfViewerPageTest::openPage(PageTestWindow& window, const QString& file)
+{
+    if (!window.waitForOnlyPage(RouteName::Home))
+        return nullptr;
+    auto* page = new PdfViewerPage(m_portal.url(u"/files/"_s + file), u"Maintenance guide"_s);
+    window.router().pushPage(page);
+    return window.waitForTransitions() ? page : nullptr;
+}
+
+bool PdfViewerPageTest::waitForState(PdfViewerPage* page, PdfViewerPage::State state)
+{
+    return QTest::qWaitFor([&] { return page->state() == state; }, 30'000);
+}
+
+bool PdfViewerPageTest::waitForDocument(PdfViewerPage* page)
+{
+    return QTest::qWaitFor([&] { return page->viewer()->controller().pageCount() == 6; }, 30'000);
+}
+
+void PdfViewerPageTest::fetchShowsProgressThenTheDocument()
+{
+    m_portal.trickleFile(guideFile, 512, 40);
+    PageTestWindow window;
+    PdfViewerPage* page = openPage(window, guideFile);
+    QVERIFY(page);
+    auto* bar = page->findChild<QProgressBar*>(u"pdfFetchProgress"_s);
+    QVERIFY(bar);
+    QList<int> shares;
+    connect(bar, &QProgressBar::valueChanged, bar, [&shares](int value) { shares.append(value); });
+
+    QVERIFY(waitForState(page, PdfViewerPage::State::Shown));
+    QVERIFY(waitForDocument(page));
+
+    QCOMPARE(page->progressPercent(), 100);
+    QVERIFY2(std::any_of(shares.begin(), shares.end(), [](int share) { return share > 0 && share < 100; }),
+        "the bar showed a share between nothing and all");
+    QVERIFY(std::is_sorted(shares.begin(), shares.end()));
+    QVERIFY(page->viewer()->isVisible());
+}
+
+void PdfViewerPageTest::bookmarkOpensTheOutlineAndEscClosesIt()
+{
+    PageTestWindow window;
+    PdfViewerPage* page = openPage(window, guideFile);
+    QVERIFY(page);
+    QVERIFY(waitForDocument(page));
+    auto* bookmark = page->findChild<AppIconButton*>(u"pdfBookmarkButton"_s);
+    QVERIFY(bookmark);
+    QCOMPARE(bookmark->accessibleName(), u"Bookmark"_s);
+
+    QTest::mouseClick(bookmark, Qt::LeftButton);
+
+    auto* outline = page->findChild<QTreeView*>(u"pdfOutline"_s);
+    QVERIFY(outline->isVisible());
+    const QAbstractItemModel* model = outline->model();
+    QStringList titles;
+    for (int row = 0; row < model->rowCount(); ++row)
+        titles.append(model->index(row, 0).data().toString());
+    QCOMPARE(titles, (QStringList { u"Safety first"_s, u"Care"_s, u"Repairs"_s, u"Ordering spare parts"_s }));
+    const QModelIndex repairs = model->index(2, 0);
+    QCOMPARE(model->index(0, 0, repairs).data().toString(), u"Changing the needle"_s);
+    QTest::mouseClick(
+        outline->viewport(), Qt::LeftButton, {}, outline->visualRect(model->index(3, 0)).center());
+    QCOMPARE(page->viewer()->controller().pageNumber(), 6);
+
+    QTest::keyClick(outline, Qt::Key_Escape);
+    QVERIFY(!outline->isVisible());
+    QCOMPARE(window.router().top(), page);
+}
+
+void PdfViewerPageTest::failedFetchShowsTheErrorUntilRetrySucceeds()
+{
+    m_portal.injectFault({ { "file", guideFile.toStdString() }, { "status", 503 }, { "times", 1 } });
+    PageTestWindow window;
+    PdfViewerPage* page = openPage(window, guideFile);
+    QVERIFY(page);
+
+    QVERIFY(waitForState(page, PdfViewerPage::State::FetchFailed));
+    auto* error = page->findChild<AppEmptyState*>(u"pdfFetchError"_s);
+    QVERIFY(error && error->isVisible());
+    QVERIFY2(window.snackBarText().isEmpty(), "the page adds no message of its own");
+    // The bookmark button has no outline to open yet.
+    QTest::mouseClick(page->findChild<AppIconButton*>(u"pdfBookmarkButton"_s), Qt::LeftButton);
+    QVERIFY(!page->viewer()->isOutlineShown());
+
+    window.click(u"pdfRetryButton"_s);
+
+    QVERIFY(waitForState(page, PdfViewerPage::State::Shown));
+    QVERIFY(waitForDocument(page));
+    QVERIFY(!page->viewer()->showsError());
+}
+
+void PdfViewerPageTest::unreadableDocumentShowsTheViewersError()
+{
+    m_portal.injectFault({ { "file", guideFile.toStdString() }, { "status", 200 }, { "body", "not a PDF" } });
+    PageTestWindow window;
+    PdfViewerPage* page = openPage(window, guideFile);
+    QVERIFY(page);
+
+    QVERIFY(waitForState(page, PdfViewerPage::State::Shown));
+    QTRY_VERIFY_WITH_TIMEOUT(page->viewer()->showsError(), 30'000);
+    QCOMPARE(window.router().top(), page);
+    QVERIFY(window.snackBarText().isEmpty());
+}
+
+void PdfViewerPageTest::leavingDuringTheFetchLeavesQuietly()
+{
+    m_portal.stallFile(guideFile, 1000, 20'000);
+    PageTestWindow window;
+    QPointer<PdfViewerPage> page = openPage(window, guideFile);
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->progressPercent() > 0, 30'000);
+
+    QVERIFY(window.router().pop());
+
+    QTRY_VERIFY(page.isNull());
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.snackBarText().isEmpty());
+}
+
+void PdfViewerPageTest::backspaceGoesBack()
+{
+    PageTestWindow window;
+    PdfViewerPage* page = openPage(window, guideFile);
+    QVERIFY(page);
+    QVERIFY(waitForDocument(page));
+    auto* pages = page->findChild<QWidget*>(u"pdfPages"_s);
+    pages->setFocus();
+
+    QTest::keyClick(pages, Qt::Key_Backspace);
+
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+}
+
+QTEST_MAIN(PdfViewerPageTest)
+#include "PdfViewerPageTest.moc"
