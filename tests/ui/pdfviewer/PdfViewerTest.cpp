@@ -99,6 +99,8 @@ private Q_SLOTS:
     void tapGivesPageCoordinates_data();
     void tapGivesPageCoordinates();
     void tapBesidePagesGivesNoPage();
+    void pagesOfOtherSizesTakeTheirOwnSize_data();
+    void pagesOfOtherSizesTakeTheirOwnSize();
     void dragOverWordsSelectsTheirText_data();
     void dragOverWordsSelectsTheirText();
     void findBarStepsThroughMatches();
@@ -292,6 +294,41 @@ void PdfViewerTest::tapBesidePagesGivesNoPage()
     QTest::mouseClick(shown.viewport(), Qt::LeftButton, {}, QPoint(3, 250));
     QCOMPARE(taps.size(), 1);
     QVERIFY(taps.first().at(0).toInt() < 1);
+}
+
+void PdfViewerTest::pagesOfOtherSizesTakeTheirOwnSize_data()
+{
+    QTest::addColumn<PdfPageArrangement>("arrangement");
+    QTest::newRow("column") << PdfPageArrangement::VerticalScroll;
+    QTest::newRow("side by side") << PdfPageArrangement::SideBySide;
+}
+
+void PdfViewerTest::pagesOfOtherSizesTakeTheirOwnSize()
+{
+    // Page 1 upright, page 3 landscape and twice as wide: the viewer first lays every page out at
+    // page 1's size, then takes the real sizes, and a tap on page 3 maps with its own.
+    QFETCH(PdfPageArrangement, arrangement);
+    const QRectF square(120, 400, 60, 40);
+    const SamplePage wide = SamplePage().withMediaBox(QRectF(0, 0, 1190, 842)).withFill(square, 0xff0000);
+    ShownViewer shown(samplePdf({ textPage("One"), textPage("Two"), wide }), { .arrangement = arrangement });
+    shown.viewer.controller().jumpToPage(3);
+    QRect drawn;
+    QTRY_VERIFY_WITH_TIMEOUT((drawn = redArea(shown.viewport()->grab().toImage())).width() > 10, 10000);
+    // Drawn at the page's own proportions: the square keeps its 3:2 shape.
+    QVERIFY2(std::abs(double(drawn.width()) / drawn.height() - 1.5) < 0.2,
+        qPrintable(QStringLiteral("square drawn %1 x %2").arg(drawn.width()).arg(drawn.height())));
+    QSignalSpy taps(&shown.viewer, &PdfViewer::tapped);
+    const QPointF centre = QRectF(drawn).center();
+    sendMouse(shown.viewport(), QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    sendMouse(shown.viewport(), QEvent::MouseButtonRelease, centre, Qt::NoButton);
+
+    QCOMPARE(taps.size(), 1);
+    QCOMPARE(taps.first().at(0).toInt(), 3);
+    const QPointF inUserSpace = PdfDisplayTransform(wide.mediaBox, std::nullopt, 0)
+                                    .toUserSpace(QRectF(taps.first().at(1).toPointF(), QSizeF()))
+                                    .center();
+    QVERIFY(std::abs(inUserSpace.x() - square.center().x()) < 5);
+    QVERIFY(std::abs(inUserSpace.y() - square.center().y()) < 5);
 }
 
 void PdfViewerTest::dragOverWordsSelectsTheirText_data()

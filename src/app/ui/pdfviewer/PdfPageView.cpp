@@ -104,6 +104,15 @@ void PdfPageView::showDocument(
     requestVisiblePages();
 }
 
+void PdfPageView::updatePageSizes(std::vector<QSizeF> pageSizes)
+{
+    if (!m_session || pageSizes.size() != m_pageSizes.size() || pageSizes == m_pageSizes)
+        return;
+    m_pageSizes = std::move(pageSizes);
+    const QPointF middle = QRectF(viewport()->rect()).center();
+    relayout(middle, middle);
+}
+
 void PdfPageView::clearDocument()
 {
     m_session.reset();

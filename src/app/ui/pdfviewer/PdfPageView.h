@@ -38,6 +38,9 @@ public:
     // Shows an opened document; its page 1 drawing serves when the view's size has not changed.
     void showDocument(
         std::shared_ptr<PdfDocumentCopies> copies, std::vector<QSizeF> pageSizes, const QImage& firstPage);
+    // Lays the shown document out again with its pages' real sizes; the page in the middle of the
+    // view stays there.
+    void updatePageSizes(std::vector<QSizeF> pageSizes);
     void clearDocument();
 
     int pageCount() const { return m_layout.pageCount(); }

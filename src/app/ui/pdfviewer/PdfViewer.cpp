@@ -100,19 +100,41 @@ QCoro::Task<> PdfViewer::open(std::function<QByteArray()> readBytes, QString sou
     }
     if (!self || opened != m_opening)
         co_return;
-    if (document)
-        showDocument(std::move(*document));
-    else
+    if (!document) {
         showError();
+        co_return;
+    }
+    const int pageCount = int(document->pageSizes.size());
+    const bool sizesProvisional = document->pageSizesProvisional;
+    std::shared_ptr<PdfDocumentCopies> copies = document->copies;
+    showDocument(std::move(*document));
+    if (sizesProvisional)
+        co_await completePageSizes(std::move(copies), opened);
+    if (self && opened == m_opening)
+        Q_EMIT documentLoaded(pageCount);
+}
+
+QCoro::Task<> PdfViewer::completePageSizes(std::shared_ptr<PdfDocumentCopies> copies, int opening)
+{
+    QPointer self(this);
+    std::function<std::vector<QSizeF>()> reading
+        = [copies = std::move(copies)] { return copies->withDocument(PdfOpenedDocument::readPageSizes); };
+    std::optional<std::vector<QSizeF>> sizes;
+    try {
+        sizes = co_await runOnWorker(std::move(reading));
+    } catch (const std::exception& error) {
+        // The pages stay laid out with page 1's size; the document is still shown.
+        qCWarning(lcPdf).noquote() << "The page sizes of a PDF document cannot be read:" << error.what();
+    }
+    if (sizes && self && opening == m_opening)
+        m_pages->updatePageSizes(std::move(*sizes));
 }
 
 void PdfViewer::showDocument(PdfOpenedDocument document)
 {
-    const int pageCount = int(document.pageSizes.size());
     m_outline->setOutline(document.outline);
     m_stack->setCurrentIndex(0);
     m_pages->showDocument(std::move(document.copies), std::move(document.pageSizes), document.firstPage);
-    Q_EMIT documentLoaded(pageCount);
 }
 
 void PdfViewer::showError()

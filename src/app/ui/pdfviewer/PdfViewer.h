@@ -40,6 +40,7 @@ public:
     bool showsError() const;
 
 Q_SIGNALS:
+    // Page 1 shows as soon as it is drawn; this follows once every page has its own size.
     void documentLoaded(int pageCount);
     void pageChanged(int pageNumber);
     void tapped(int pageNumber, QPointF pagePosition);
@@ -52,6 +53,8 @@ protected:
 private:
     QCoro::Task<> open(std::function<QByteArray()> readBytes, QString source);
     void showDocument(PdfOpenedDocument document);
+    // Puts the pages' real sizes in place of page 1's, read on a worker after the first page shows.
+    QCoro::Task<> completePageSizes(std::shared_ptr<PdfDocumentCopies> copies, int opening);
     void showError();
     void showFindCount();
 
