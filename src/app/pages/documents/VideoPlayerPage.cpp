@@ -60,6 +60,8 @@ VideoPlayerPage::VideoPlayerPage(QString address, QString name, QWidget* parent)
     , m_awake(QStringLiteral("Playing a video"))
 {
     setObjectName(QStringLiteral("VideoPlayerPage"));
+    // The stage takes the focus for the player's keys; assistive tools name it by the video.
+    m_stage->setAccessibleName(m_name);
     keepPlayerSourcesOutOfTheLog();
     if (!QMediaDevices::audioOutputs().isEmpty()) {
         m_audio = new QAudioOutput(m_player);
@@ -110,7 +112,10 @@ QWidget* VideoPlayerPage::build()
     m_stage->show();
     if (m_failed)
         m_stage->showError(l10n::tr("videoError"));
-    return new PageScaffold(new AppTopBar(m_name, AppTopBar::Leading::Back), body, nullptr);
+    auto* topBar = new AppTopBar(m_name, AppTopBar::Leading::Back);
+    auto* scaffold = new PageScaffold(topBar, body, nullptr);
+    topBar->installBackShortcut(scaffold, QKeySequence(Qt::Key_Backspace));
+    return scaffold;
 }
 
 void VideoPlayerPage::afterFirstFrame()
