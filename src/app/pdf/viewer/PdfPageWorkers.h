@@ -23,10 +23,18 @@ public:
     template <typename Work> void start(Work work, int priority)
     {
         m_pool.start(
-            [copies = m_copies, work = std::move(work)]() mutable { copies->withDocument(work); }, priority);
+            [copies = m_copies, work = std::move(work)]() mutable {
+                yieldToInteractiveThreads();
+                copies->withDocument(work);
+            },
+            priority);
     }
 
 private:
+    // Lowers the calling worker thread below the UI thread, once per thread, where the pool's own
+    // thread priority has no effect (Linux schedules normal threads by their nice value only).
+    static void yieldToInteractiveThreads();
+
     std::shared_ptr<PdfDocumentCopies> m_copies;
     QThreadPool m_pool;
 };
