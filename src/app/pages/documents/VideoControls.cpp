@@ -17,10 +17,7 @@ namespace {
 
 constexpr int kSpacing = 8;
 constexpr int kVolumeWidth = 96;
-// The keys of a focused position slider move it as the video's arrow keys do.
-constexpr int kSeekStepMilliseconds = 5000;
 constexpr int kSeekPageMilliseconds = 30000;
-constexpr int kVolumeStepPercent = 5;
 constexpr int kVolumePageStepPercent = 20;
 
 QSlider* horizontalSlider(const QString& objectName, const QString& accessibleName)
@@ -53,10 +50,11 @@ VideoControls::VideoControls(QMediaPlayer* player, QAudioOutput* audio, QWidget*
     setObjectName(QStringLiteral("videoControls"));
     m_time->setObjectName(QStringLiteral("videoTime"));
     m_time->setAccessibleDescription(l10n::tr("videoPosition"));
-    m_position->setSingleStep(kSeekStepMilliseconds);
+    // The keys of a focused position slider move it as the video's arrow keys do.
+    m_position->setSingleStep(static_cast<int>(seekStepMilliseconds));
     m_position->setPageStep(kSeekPageMilliseconds);
     m_volume->setRange(0, 100);
-    m_volume->setSingleStep(kVolumeStepPercent);
+    m_volume->setSingleStep(volumeStepPercent);
     m_volume->setPageStep(kVolumePageStepPercent);
     m_volume->setFixedWidth(kVolumeWidth);
 

@@ -17,6 +17,10 @@ class VideoControls : public QWidget
     Q_OBJECT
 
 public:
+    // What one press of an arrow key moves: the position, and the volume in percent points.
+    static constexpr qint64 seekStepMilliseconds = 5000;
+    static constexpr int volumeStepPercent = 5;
+
     // `audio` may be null.
     VideoControls(QMediaPlayer* player, QAudioOutput* audio, QWidget* parent = nullptr);
 

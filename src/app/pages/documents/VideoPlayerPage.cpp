@@ -7,6 +7,7 @@
 #include "pages/documents/VideoControls.h"
 #include "pages/documents/VideoStage.h"
 #include "server/transport/MediaRelay.h"
+#include "server/transport/NetworkExchange.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/Translate.h"
 
@@ -20,12 +21,6 @@
 #include <QVideoWidget>
 
 namespace {
-
-// The address as messages show it: a query or user information may hold a secret.
-QString displayAddress(const QUrl& address)
-{
-    return address.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
-}
 
 QLoggingCategory::CategoryFilter filterBeforePlayerSources = nullptr;
 
@@ -94,7 +89,7 @@ void VideoPlayerPage::start()
         m_relay = new MediaRelay(this);
         m_player->setSource(m_relay->relayAddress(m_address));
     } catch (const std::exception& error) {
-        qCWarning(lcMedia).noquote() << "The video" << displayAddress(m_address)
+        qCWarning(lcMedia).noquote() << "The video" << NetworkExchange::displayAddress(m_address)
                                      << "cannot be played:" << error.what();
         showFailure();
         return;
@@ -162,7 +157,8 @@ void VideoPlayerPage::playerFailed()
         return;
     m_player->stop();
     const QString source = m_relay ? m_relay->redacted(m_player->errorString()) : m_player->errorString();
-    qCWarning(lcMedia).noquote() << "The video" << displayAddress(m_address) << "cannot be played:" << source;
+    qCWarning(lcMedia).noquote() << "The video" << NetworkExchange::displayAddress(m_address)
+                                 << "cannot be played:" << source;
     showFailure();
 }
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr qint64 kSeekStepMilliseconds = 5000;
-constexpr int kVolumeStepPercent = 5;
 constexpr int kErrorInsets = 24;
 
 // A widget painted black (the theme's black), with text in the theme's white.
@@ -107,13 +105,14 @@ bool VideoStage::handleKey(const QKeyEvent& event)
     case Qt::Key_Left:
     case Qt::Key_Right:
         if (m_controls)
-            m_controls->seekBy(event.key() == Qt::Key_Left ? -kSeekStepMilliseconds : kSeekStepMilliseconds);
+            m_controls->seekBy(event.key() == Qt::Key_Left ? -VideoControls::seekStepMilliseconds
+                                                           : VideoControls::seekStepMilliseconds);
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
         if (m_controls)
-            m_controls->changeVolumeBy(
-                event.key() == Qt::Key_Down ? -kVolumeStepPercent : kVolumeStepPercent);
+            m_controls->changeVolumeBy(event.key() == Qt::Key_Down ? -VideoControls::volumeStepPercent
+                                                                   : VideoControls::volumeStepPercent);
         return true;
     case Qt::Key_F:
         setShownFullScreen(!m_fullScreen);

@@ -101,11 +101,11 @@ QCoro::Task<> NetworkExchange::finishUnlessStalledFor(std::chrono::milliseconds 
 HttpAnswer NetworkExchange::answer(const QByteArray& body) const
 {
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || isTransportFailure(m_reply->error())) {
-        // Qt's texts may quote the whole address; show it the way every other message does.
-        const QString failure = m_reply->errorString().replace(m_request.url().toString(), displayAddress());
-        qCDebug(lcHttp).noquote() << displayAddress() << "failed:" << failure;
-        throw HttpRequestError(displayAddress(), failure);
+    const std::optional<QString> failure = transportFailure();
+    if (!status.isValid() || failure) {
+        const QString text = failure.value_or(m_reply->errorString());
+        qCDebug(lcHttp).noquote() << displayAddress() << "failed:" << text;
+        throw HttpRequestError(displayAddress(), text);
     }
     HttpAnswer answer = HttpAnswer::decode(status.toInt(), m_reply->rawHeader("Content-Type"), body);
     qCDebug(lcHttp).noquote() << displayAddress() << "answered" << answer.status;
@@ -114,7 +114,15 @@ HttpAnswer NetworkExchange::answer(const QByteArray& body) const
     return answer;
 }
 
-QString NetworkExchange::displayAddress() const
+std::optional<QString> NetworkExchange::transportFailure() const
 {
-    return m_request.url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+    if (!isTransportFailure(m_reply->error()))
+        return std::nullopt;
+    // Qt's texts may quote the whole address; show it the way every other message does.
+    return m_reply->errorString().replace(m_request.url().toString(), displayAddress());
+}
+
+QString NetworkExchange::displayAddress(const QUrl& address)
+{
+    return address.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
 }

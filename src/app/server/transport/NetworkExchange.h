@@ -6,6 +6,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <chrono>
+#include <optional>
 
 class QHttpMultiPart;
 class QNetworkAccessManager;
@@ -42,8 +43,13 @@ public:
     // without an answer when no answer came, with it for a status outside 200 to 299.
     HttpAnswer answer(const QByteArray& body) const;
 
+    // For the finished reply: what failed below the HTTP level (connection, TLS, a broken or
+    // cancelled transfer), with the address shown as displayAddress() shows it; none otherwise.
+    std::optional<QString> transportFailure() const;
+
     // The address as messages show it: without query or user information, which may hold secrets.
-    QString displayAddress() const;
+    QString displayAddress() const { return displayAddress(m_request.url()); }
+    static QString displayAddress(const QUrl& address);
 
 private:
     QNetworkReply* track(QNetworkReply* reply);

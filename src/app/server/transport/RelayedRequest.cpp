@@ -34,12 +34,6 @@ QByteArrayView keyOfTarget(QByteArrayView target)
     return end < 0 ? QByteArrayView() : path.first(end);
 }
 
-// Failures below the HTTP level: connection, TLS, proxy, a broken transfer.
-bool isTransportFailure(const QNetworkReply& reply)
-{
-    return reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied;
-}
-
 } // namespace
 
 RelayedRequest::RelayedRequest(QTcpSocket* socket, AddressLookup lookup, QObject* parent)
@@ -166,10 +160,8 @@ void RelayedRequest::pump()
 
 void RelayedRequest::upstreamFinished()
 {
-    if (isTransportFailure(*m_reply)) {
-        const QString failure = m_reply->errorString().replace(
-            m_exchange->request().url().toString(), m_exchange->displayAddress());
-        qCDebug(lcHttp).noquote() << "Relaying" << m_exchange->displayAddress() << "failed:" << failure;
+    if (const std::optional<QString> failure = m_exchange->transportFailure()) {
+        qCDebug(lcHttp).noquote() << "Relaying" << m_exchange->displayAddress() << "failed:" << *failure;
         if (!m_answerHeadWritten) {
             refuse(502, "Bad Gateway");
             return;
