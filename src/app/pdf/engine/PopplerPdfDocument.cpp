@@ -15,10 +15,36 @@ void logPopplerMessage(const QString& message, const QVariant&)
     qCDebug(lcPdf).noquote() << "Poppler:" << message;
 }
 
-void routePopplerMessages()
+// The smallest complete document: one empty page and an exact cross-reference table.
+QByteArray emptyDocument()
 {
-    static std::once_flag routed;
-    std::call_once(routed, [] { Poppler::setDebugErrorFunction(logPopplerMessage, QVariant()); });
+    const QByteArrayList objects { "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>", "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 1 1] >>" };
+    QByteArray pdf("%PDF-1.4\n");
+    QByteArray crossReference
+        = "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype index = 0; index < objects.size(); ++index) {
+        crossReference += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += QByteArray::number(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
+    }
+    const qsizetype crossReferenceOffset = pdf.size();
+    pdf += crossReference + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1)
+        + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(crossReferenceOffset) + "\n%%EOF\n";
+    return pdf;
+}
+
+// Once per process: routes Poppler's messages to the log, and keeps Poppler's process-wide tables
+// (fonts, encodings) loaded. Poppler loads them with the first open document and drops them with
+// the last, so without a resident document every document opened after the previous one closed
+// would load them again.
+void prepareEngine()
+{
+    static std::once_flag prepared;
+    std::call_once(prepared, [] {
+        Poppler::setDebugErrorFunction(logPopplerMessage, QVariant());
+        static const std::unique_ptr<Poppler::Document> resident
+            = Poppler::Document::loadFromData(emptyDocument());
+    });
 }
 
 std::vector<PdfOutlineEntry> outlineEntries(const QVector<Poppler::OutlineItem>& items, int pageCount)
@@ -48,7 +74,7 @@ PopplerPdfDocument::PopplerPdfDocument(
     const QByteArray& bytes, const QString& source, const QByteArray& password)
     : m_source(source)
 {
-    routePopplerMessages();
+    prepareEngine();
     m_document = Poppler::Document::loadFromData(bytes, password, password);
     if (!m_document)
         throw openError(source, "it is not a PDF document");
@@ -109,7 +135,7 @@ QImage PopplerPdfDocument::renderPage(int pageIndex, QSize size) const
     // The engine rounds the page's pixel size its own way; the caller asked for an exact size.
     if (image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return image;
 }
 
 std::vector<PdfOutlineEntry> PopplerPdfDocument::outline() const

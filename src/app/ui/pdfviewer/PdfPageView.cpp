@@ -11,6 +11,7 @@
 #include <QPinchGesture>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -101,7 +102,9 @@ void PdfPageView::showDocument(
     if (!firstPage.isNull())
         acceptRendered(0, firstPage);
     jumpToPage(0);
-    requestVisiblePages();
+    // The neighbours are asked for once the event loop has painted the first page, so their
+    // drawing does not compete with it.
+    QTimer::singleShot(0, this, &PdfPageView::requestVisiblePages);
 }
 
 void PdfPageView::updatePageSizes(std::vector<QSizeF> pageSizes)

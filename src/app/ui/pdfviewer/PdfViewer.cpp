@@ -9,12 +9,14 @@
 #include "ui/pdfviewer/PdfOutlinePanel.h"
 #include "ui/pdfviewer/PdfPageView.h"
 
+#include <QCoroTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <chrono>
 #include <exception>
 
 PdfViewer::PdfViewer(const PdfViewerSettings& settings, const PdfViewerTexts& texts, QWidget* parent)
@@ -108,6 +110,10 @@ QCoro::Task<> PdfViewer::open(std::function<QByteArray()> readBytes, QString sou
     const bool sizesProvisional = document->pageSizesProvisional;
     std::shared_ptr<PdfDocumentCopies> copies = document->copies;
     showDocument(std::move(*document));
+    // The other pages' sizes are read once the event loop has painted the first page.
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    if (!self || opened != m_opening)
+        co_return;
     if (sizesProvisional)
         co_await completePageSizes(std::move(copies), opened);
     if (self && opened == m_opening)
