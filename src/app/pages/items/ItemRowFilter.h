@@ -1,0 +1,42 @@
+#pragma once
+
+#include "entity/ItemProductModel.h"
+#include "entity/WishlistModel.h"
+#include "pages/items/ItemRowSearch.h"
+#include "pages/items/ItemSearchMode.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+// What the item list is narrowed to.
+struct ItemFilters
+{
+    QString searchText;
+    int searchMode = ItemSearchModes::contains;
+    // Only the rows of this product group; all groups when null.
+    std::shared_ptr<ItemProductModel> productGroup;
+    // Only the items the wishlist holds, in the wishlist's order.
+    bool orderedOnly = false;
+};
+
+// The rows the item list shows out of all its rows, for the filters of the moment.
+class ItemRowFilter
+{
+public:
+    explicit ItemRowFilter(std::vector<std::shared_ptr<WishlistItemModel>> allRows);
+
+    const std::vector<std::shared_ptr<WishlistItemModel>>& allRows() const { return m_allRows; }
+
+    // The rows that match the search text; with ordered-only, those of them whose item the
+    // wishlist holds, in the order of the wishlist's first row of each item (custom rows have no
+    // catalogue row and so show nothing); with a product group, those of that group.
+    std::vector<std::shared_ptr<WishlistItemModel>> shownRows(
+        const ItemFilters& filters, const WishlistModel& wishlist);
+
+private:
+    std::vector<int> inWishlistOrder(const std::vector<int>& positions, const WishlistModel& wishlist) const;
+
+    std::vector<std::shared_ptr<WishlistItemModel>> m_allRows;
+    ItemRowSearch m_search;
+};

@@ -1,0 +1,272 @@
+// Which catalogue rows the item list shows and in which order: the rows built from the catalogue
+// and the wishlist, the four search modes, the narrowing of a search as the user types (against a
+// fresh search on random catalogues and typing), ordered-only and the product group.
+
+#include "pages/items/ItemRowFilter.h"
+
+#include "pages/items/CatalogueRows.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Rows = std::vector<std::shared_ptr<WishlistItemModel>>;
+
+std::shared_ptr<WishlistItemModel> catalogueRow(
+    std::optional<QString> code, std::optional<QString> name, const QString& group = u"G1"_s)
+{
+    auto row = std::make_shared<WishlistItemModel>();
+    row->itemCode = std::move(code);
+    row->itemName = std::move(name);
+    row->productGroupCode = group;
+    row->itemQuantity = 0;
+    return row;
+}
+
+std::shared_ptr<WishlistItemModel> wishlistRow(
+    const QString& code, qint64 quantity, const QString& uuidRow, bool isCustom = false)
+{
+    auto row = catalogueRow(code, u"name of "_s + code);
+    row->uuidRow = uuidRow;
+    row->itemQuantity = quantity;
+    row->isCustom = isCustom;
+    return row;
+}
+
+std::shared_ptr<ItemModel> item(const QString& code, const QString& name, const QString& group = u"G1"_s)
+{
+    return std::make_shared<ItemModel>(ItemModel { 0, code, name, group, u"Group "_s + group });
+}
+
+QStringList codesOf(const Rows& rows)
+{
+    QStringList codes;
+    for (const auto& row : rows)
+        codes.append(row->itemCode.value_or(u"<none>"_s));
+    return codes;
+}
+
+// Catalogue rows with the codes given, in that order, for the ordered-only and group tests.
+Rows rowsWithCodes(const QStringList& codes)
+{
+    Rows rows;
+    for (const QString& code : codes)
+        rows.push_back(catalogueRow(code, u"item "_s + code, code.startsWith(u'A') ? u"GA"_s : u"GB"_s));
+    return rows;
+}
+
+} // namespace
+
+class ItemRowFilterTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rowsAreSortedByNameInCodeUnitOrder();
+    void rowsTakeTheFirstOrderedWishlistRow();
+    void anItemWhoseWishlistRowIsAtZeroStartsFresh();
+
+    void searchModesMatchCodeOrNameInSmallLetters_data();
+    void searchModesMatchCodeOrNameInSmallLetters();
+    void narrowingGivesTheRowsOfAFreshSearch();
+
+    void orderedOnlyFollowsTheWishlist_data();
+    void orderedOnlyFollowsTheWishlist();
+    void productGroupKeepsItsRowsAfterTheOtherFilters();
+};
+
+void ItemRowFilterTest::rowsAreSortedByNameInCodeUnitOrder()
+{
+    const WishlistModel wishlist;
+    const Rows rows
+        = catalogueRows({ item(u"1"_s, u"beta"_s), item(u"2"_s, u"Alpha"_s), item(u"3"_s, u"alpha"_s),
+                            item(u"4"_s, u"Beta"_s), item(u"5"_s, u"Alpha"_s) },
+            wishlist);
+    // Capitals sort before small letters; equal names keep the catalogue's order.
+    QCOMPARE(codesOf(rows), QStringList({ u"2"_s, u"5"_s, u"4"_s, u"3"_s, u"1"_s }));
+    for (const auto& row : rows) {
+        QCOMPARE(row->id, 0);
+        QCOMPARE(row->isCustom, false);
+        QCOMPARE(row->itemQuantity, 0);
+        QVERIFY(row->uuidRow && !QUuid::fromString(*row->uuidRow).isNull());
+        QCOMPARE(QUuid::fromString(*row->uuidRow).version(), QUuid::Random);
+    }
+    QCOMPARE(rows.front()->productGroupName, u"Group G1"_s);
+}
+
+void ItemRowFilterTest::rowsTakeTheFirstOrderedWishlistRow()
+{
+    WishlistModel wishlist;
+    wishlist.wishlistItems.add(wishlistRow(u"A1"_s, 0, u"zero"_s));
+    wishlist.wishlistItems.add(wishlistRow(u"A1"_s, 3, u"three"_s));
+    wishlist.wishlistItems.add(wishlistRow(u"A1"_s, 5, u"five"_s));
+    const Rows rows = catalogueRows({ item(u"A1"_s, u"needle"_s), item(u"B2"_s, u"plate"_s) }, wishlist);
+    QCOMPARE(rows[0]->uuidRow, u"three"_s);
+    QCOMPARE(rows[0]->itemQuantity, 3);
+    // A new object: the wishlist's own row is not the page's.
+    QVERIFY(rows[0] != wishlist.wishlistItems[1]);
+    QCOMPARE(rows[1]->itemQuantity, 0);
+    QVERIFY(rows[0]->uuidRow != rows[1]->uuidRow);
+}
+
+void ItemRowFilterTest::anItemWhoseWishlistRowIsAtZeroStartsFresh()
+{
+    WishlistModel wishlist;
+    wishlist.wishlistItems.add(wishlistRow(u"A1"_s, 0, u"at-zero"_s));
+    const Rows rows = catalogueRows({ item(u"A1"_s, u"needle"_s) }, wishlist);
+    QCOMPARE(rows[0]->itemQuantity, 0);
+    QVERIFY(rows[0]->uuidRow != u"at-zero"_s);
+}
+
+void ItemRowFilterTest::searchModesMatchCodeOrNameInSmallLetters_data()
+{
+    QTest::addColumn<std::optional<QString>>("code");
+    QTest::addColumn<std::optional<QString>>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("matches");
+
+    const std::optional<QString> code = u"AB-120"_s;
+    const std::optional<QString> name = u"Presser Foot"_s;
+    const std::optional<QString> absent;
+    const int contains = ItemSearchModes::contains;
+    const int startsWith = ItemSearchModes::startsWith;
+    const int endsWith = ItemSearchModes::endsWith;
+    const int matched = ItemSearchModes::matched;
+    QTest::newRow("contains, in the code") << code << name << u"b-1"_s << contains << true;
+    QTest::newRow("contains, in the name, capitals typed") << code << name << u"SER F"_s << contains << true;
+    QTest::newRow("contains, nowhere") << code << name << u"needle"_s << contains << false;
+    QTest::newRow("starts with the code") << code << name << u"ab"_s << startsWith << true;
+    QTest::newRow("starts with the name") << code << name << u"PRESS"_s << startsWith << true;
+    QTest::newRow("starts with, inside only") << code << name << u"foot"_s << startsWith << false;
+    QTest::newRow("ends with the name") << code << name << u"FOOT"_s << endsWith << true;
+    QTest::newRow("ends with the code") << code << name << u"120"_s << endsWith << true;
+    QTest::newRow("ends with, at the start only") << code << name << u"ab"_s << endsWith << false;
+    QTest::newRow("ends with, longer than code and name")
+        << code << name << u"xx presser foot"_s << endsWith << false;
+    QTest::newRow("matched, the whole code") << code << name << u"ab-120"_s << matched << true;
+    QTest::newRow("matched, the whole name") << code << name << u"presser foot"_s << matched << true;
+    QTest::newRow("matched, a part only") << code << name << u"presser"_s << matched << false;
+    QTest::newRow("no mode 3") << code << name << u"ab"_s << 3 << false;
+    QTest::newRow("unknown mode") << code << name << u"ab"_s << 7 << false;
+    QTest::newRow("absent code, text of the name") << absent << name << u"foot"_s << contains << true;
+    QTest::newRow("absent code and name") << absent << absent << u"a"_s << contains << false;
+    QTest::newRow("absent name, text of the code") << code << absent << u"120"_s << endsWith << true;
+    QTest::newRow("empty text keeps every row") << absent << absent << QString() << 3 << true;
+    QTest::newRow("accented capitals")
+        << code << std::optional<QString>(u"ÉTOILE"_s) << u"étoi"_s << startsWith << true;
+}
+
+void ItemRowFilterTest::searchModesMatchCodeOrNameInSmallLetters()
+{
+    QFETCH(std::optional<QString>, code);
+    QFETCH(std::optional<QString>, name);
+    QFETCH(QString, text);
+    QFETCH(int, mode);
+    QFETCH(bool, matches);
+    ItemRowFilter filter({ catalogueRow(code, name) });
+    const WishlistModel wishlist;
+    QCOMPARE(
+        filter.shownRows({ .searchText = text, .searchMode = mode }, wishlist).size(), matches ? 1U : 0U);
+}
+
+void ItemRowFilterTest::narrowingGivesTheRowsOfAFreshSearch()
+{
+    // Short texts over a small alphabet, so that typing keeps finding rows for a while.
+    QRandomGenerator random(20261216);
+    const QString alphabet = u"abcAB-1"_s;
+    const auto randomText = [&](int maxLength) {
+        QString text;
+        const int length = random.bounded(maxLength + 1);
+        for (int index = 0; index < length; ++index)
+            text.append(alphabet[random.bounded(int(alphabet.size()))]);
+        return text;
+    };
+    Rows rows;
+    for (int index = 0; index < 3000; ++index) {
+        const bool hasCode = random.bounded(20) != 0;
+        const bool hasName = random.bounded(20) != 0;
+        rows.push_back(catalogueRow(hasCode ? std::optional(randomText(6)) : std::nullopt,
+            hasName ? std::optional(randomText(10)) : std::nullopt));
+    }
+    const WishlistModel wishlist;
+    ItemRowFilter typing(rows);
+    for (int sequence = 0; sequence < 60; ++sequence) {
+        ItemFilters filters { .searchMode = ItemSearchModes::all[std::size_t(random.bounded(4))].value };
+        for (int step = 0; step < 12; ++step) {
+            // Mostly typing at the end, sometimes at the start, deleting or switching the mode.
+            switch (random.bounded(8)) {
+            case 0:
+                filters.searchText.prepend(randomText(1));
+                break;
+            case 1:
+                filters.searchText.chop(1);
+                break;
+            case 2:
+                filters.searchMode = ItemSearchModes::all[std::size_t(random.bounded(4))].value;
+                break;
+            default:
+                filters.searchText.append(randomText(1));
+            }
+            ItemRowFilter fresh(rows);
+            QCOMPARE(
+                codesOf(typing.shownRows(filters, wishlist)), codesOf(fresh.shownRows(filters, wishlist)));
+        }
+    }
+}
+
+void ItemRowFilterTest::orderedOnlyFollowsTheWishlist_data()
+{
+    QTest::addColumn<QStringList>("wishlistCodes"); // "*" marks a custom row
+    QTest::addColumn<QString>("searchText");
+    QTest::addColumn<QStringList>("shownCodes");
+    QTest::newRow("empty wishlist") << QStringList() << QString() << QStringList();
+    QTest::newRow("custom rows only") << QStringList({ u"*X1"_s, u"*X2"_s }) << QString() << QStringList();
+    QTest::newRow("the wishlist's order") << QStringList({ u"B2"_s, u"*X1"_s, u"A3"_s, u"A1"_s }) << QString()
+                                          << QStringList({ u"B2"_s, u"A3"_s, u"A1"_s });
+    QTest::newRow("an item held twice shows once")
+        << QStringList({ u"A3"_s, u"A1"_s, u"A3"_s }) << QString() << QStringList({ u"A3"_s, u"A1"_s });
+    QTest::newRow("after the search")
+        << QStringList({ u"B2"_s, u"A3"_s, u"A1"_s }) << u"a"_s << QStringList({ u"A3"_s, u"A1"_s });
+}
+
+void ItemRowFilterTest::orderedOnlyFollowsTheWishlist()
+{
+    QFETCH(QStringList, wishlistCodes);
+    QFETCH(QString, searchText);
+    QFETCH(QStringList, shownCodes);
+    WishlistModel wishlist;
+    for (const QString& code : wishlistCodes) {
+        const bool custom = code.startsWith(u'*');
+        wishlist.wishlistItems.add(wishlistRow(custom ? code.mid(1) : code, 1, code, custom));
+    }
+    ItemRowFilter filter(rowsWithCodes({ u"A1"_s, u"A2"_s, u"A3"_s, u"B1"_s, u"B2"_s }));
+    QCOMPARE(
+        codesOf(filter.shownRows({ .searchText = searchText, .orderedOnly = true }, wishlist)), shownCodes);
+    // Off, every row that matches shows in the list's own order.
+    QCOMPARE(filter.shownRows({ .searchText = searchText }, wishlist).size(), searchText.isEmpty() ? 5U : 3U);
+}
+
+void ItemRowFilterTest::productGroupKeepsItsRowsAfterTheOtherFilters()
+{
+    WishlistModel wishlist;
+    wishlist.wishlistItems.add(wishlistRow(u"B2"_s, 1, u"b2"_s));
+    wishlist.wishlistItems.add(wishlistRow(u"A2"_s, 1, u"a2"_s));
+    wishlist.wishlistItems.add(wishlistRow(u"B1"_s, 1, u"b1"_s));
+    ItemRowFilter filter(rowsWithCodes({ u"A1"_s, u"A2"_s, u"B1"_s, u"B2"_s }));
+    const auto groupB = std::make_shared<ItemProductModel>(ItemProductModel { 0, u"GB"_s, u"Brand B"_s });
+    QCOMPARE(
+        codesOf(filter.shownRows({ .productGroup = groupB }, wishlist)), QStringList({ u"B1"_s, u"B2"_s }));
+    QCOMPARE(codesOf(filter.shownRows({ .productGroup = groupB, .orderedOnly = true }, wishlist)),
+        QStringList({ u"B2"_s, u"B1"_s }));
+    const auto unknown = std::make_shared<ItemProductModel>(ItemProductModel { 0, u"GZ"_s, u"None"_s });
+    QVERIFY(filter.shownRows({ .productGroup = unknown }, wishlist).empty());
+}
+
+QTEST_GUILESS_MAIN(ItemRowFilterTest)
+#include "ItemRowFilterTest.moc"
