@@ -13,7 +13,6 @@
 #include "core/AppContext.h"
 #include "entity/DocumentModel.h"
 #include "pages/documents/PdfViewerPage.h"
-#include "pages/news/NewsItemRow.h"
 #include "pages/news/NewsPicture.h"
 #include "pages/news/NewsPictureSource.h"
 #include "pages/news/NewsPictureViewer.h"
@@ -29,6 +28,7 @@
 #include "ui/kit/DropDownBox.h"
 #include "ui/kit/ResponsiveCardGrid.h"
 #include "ui/pdfviewer/PdfViewer.h"
+#include "ui/wishlist/WishlistQuantityRow.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -203,7 +203,7 @@ void PageLookTest::newsScreensRenderWithNamedControls()
     QWidget* sheet = window.router().top();
     QTRY_VERIFY(sheet->mapTo(&window.window(), QPoint()).y() <= window.window().height() / 5 + 1);
     QTest::mouseClick(
-        window.router().top()->findChildren<NewsItemRow*>().value(1)->plusButton(), Qt::LeftButton);
+        window.router().top()->findChildren<WishlistQuantityRow*>().value(1)->plusButton(), Qt::LeftButton);
     capture(window, language, u"NewsItemSheet"_s);
 }
 

@@ -8,7 +8,6 @@
 #include "NewsScript.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
-#include "pages/news/NewsItemRow.h"
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
 #include "repository/Repository.h"
@@ -16,6 +15,7 @@
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/ResponsiveCardGrid.h"
 #include "ui/wishlist/WishlistQuantityField.h"
+#include "ui/wishlist/WishlistQuantityRow.h"
 
 #include <QTest>
 
@@ -43,16 +43,16 @@ NewsItemPage* openItems(PageTestWindow& window)
 QStringList shownRows(const NewsItemPage* sheet)
 {
     QStringList rows;
-    for (const NewsItemRow* row : sheet->findChildren<NewsItemRow*>())
+    for (const WishlistQuantityRow* row : sheet->findChildren<WishlistQuantityRow*>())
         rows.append(row->findChild<QWidget*>(u"itemCode"_s)->property("text").toString() + u" "_s
             + row->findChild<QWidget*>(u"itemName"_s)->property("text").toString() + u" = "_s
             + row->quantityField()->text());
     return rows;
 }
 
-NewsItemRow* rowOf(const NewsItemPage* sheet, int index)
+WishlistQuantityRow* rowOf(const NewsItemPage* sheet, int index)
 {
-    return sheet->findChildren<NewsItemRow*>().value(index);
+    return sheet->findChildren<WishlistQuantityRow*>().value(index);
 }
 
 } // namespace

@@ -1,26 +1,33 @@
 #include "pages/news/NewsItemPage.h"
 
-#include "content/WishlistQuantityService.h"
-#include "core/DetachedTask.h"
 #include "pages/chrome/Page.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
-#include "pages/news/NewsItemRow.h"
-#include "pages/news/NewsItemRows.h"
 #include "repository/Repository.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppModalHeader.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/Translate.h"
+#include "ui/wishlist/ItemQuantityRows.h"
+#include "ui/wishlist/WishlistQuantityRow.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
 constexpr qreal panelRadius = 28;
+constexpr int quantityFieldHeight = 40;
+
+std::vector<ListedItem> listedItems(const std::vector<std::shared_ptr<NewsItemModel>>& newsItems)
+{
+    std::vector<ListedItem> items;
+    items.reserve(newsItems.size());
+    for (const auto& item : newsItems)
+        items.push_back({ .itemCode = item->itemCode, .itemName = item->itemName });
+    return items;
+}
 
 } // namespace
 
@@ -28,7 +35,8 @@ NewsItemPage::NewsItemPage(const std::vector<std::shared_ptr<NewsItemModel>>& ne
     std::shared_ptr<WishlistModel> wishlist, QWidget* parent)
     : QWidget(parent)
     , m_wishlist(std::move(wishlist))
-    , m_rows(newsItemDisplayRows(newsItems, *m_wishlist))
+    , m_rows(itemQuantityRows(listedItems(newsItems), *m_wishlist))
+    , m_rowActions(Page::repository(), m_wishlist, PageDialogs::confirmRemoveItem(this))
 {
     setObjectName(QStringLiteral("newsItemPage"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -60,37 +68,11 @@ QWidget* NewsItemPage::buildList()
 
 QWidget* NewsItemPage::buildRow(const std::shared_ptr<WishlistItemModel>& row)
 {
-    WishlistQuantityStepper::Actions actions {
-        .minus = [this, row] { runDetached(decrement(row), "Decreasing a news item's quantity"); },
-        .plus = [this, row] { increment(row); },
-        .quantityTyped = [this, row](const QString& text) { quantityTyped(row, text); },
-    };
-    return new NewsItemRow(row, std::move(actions));
-}
-
-void NewsItemPage::increment(const std::shared_ptr<WishlistItemModel>& row)
-{
-    WishlistQuantityService(Page::repository())
-        .incrementWishlistItem(row, *m_wishlist, { .persistUpload = true });
-}
-
-QCoro::Task<> NewsItemPage::decrement(std::shared_ptr<WishlistItemModel> row)
-{
-    // The service keeps what it needs while the question is open, so the sheet may close meanwhile.
-    const WishlistQuantityService service(Page::repository());
-    auto question = PageDialogs::confirmRemoveItem(this);
-    co_await service.decrementOrClearWishlistItem(std::move(question), row, m_wishlist);
-}
-
-void NewsItemPage::quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text)
-{
-    WishlistQuantityService(Page::repository())
-        .changeWishlistItemQuantity(
-            row, WishlistQuantityService::parse(text), *m_wishlist, { .removeItemCacheOnZero = true });
-    const auto shown = std::find_if(m_rows.begin(), m_rows.end(),
-        [&](const auto& candidate) { return candidate->itemCode == row->itemCode; });
-    if (shown != m_rows.end())
-        *shown = row;
+    const WishlistQuantityRow::Options options { .lessCaption = l10n::tr("itemQuantityLess"),
+        .moreCaption = l10n::tr("itemQuantityMore"),
+        .withAvatar = true,
+        .fieldHeight = quantityFieldHeight };
+    return new WishlistQuantityRow(row, m_rowActions.forRow(row), options);
 }
 
 void NewsItemPage::closeSheet()

@@ -2,8 +2,8 @@
 
 #include "entity/NewsItemModel.h"
 #include "entity/WishlistModel.h"
+#include "ui/wishlist/StoredRowActions.h"
 
-#include <QCoroTask>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -30,12 +30,10 @@ protected:
 private:
     QWidget* buildList();
     QWidget* buildRow(const std::shared_ptr<WishlistItemModel>& row);
-    void increment(const std::shared_ptr<WishlistItemModel>& row);
-    QCoro::Task<> decrement(std::shared_ptr<WishlistItemModel> row);
-    void quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text);
     void closeSheet();
     void save();
 
     std::shared_ptr<WishlistModel> m_wishlist;
     std::vector<std::shared_ptr<WishlistItemModel>> m_rows;
+    StoredRowActions m_rowActions;
 };

@@ -1,10 +1,9 @@
-#include "pages/news/NewsItemRow.h"
+#include "ui/wishlist/WishlistQuantityRow.h"
 
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIconButton.h"
-#include "ui/shell/Translate.h"
+#include "ui/kit/ColorMath.h"
 #include "ui/wishlist/WishlistItemTexts.h"
-#include "ui/wishlist/WishlistQuantityStepper.h"
 #include "ui/wishlist/WishlistRowControls.h"
 
 #include <QHBoxLayout>
@@ -13,7 +12,7 @@
 namespace {
 
 constexpr int avatarSize = 40;
-constexpr int quantityFieldHeight = 40;
+constexpr qreal highlightOpacity = 0.12;
 
 // A disc in brand terracotta with a letter in white.
 class InitialAvatar : public QWidget
@@ -45,37 +44,47 @@ private:
 
 } // namespace
 
-NewsItemRow::NewsItemRow(
-    const std::shared_ptr<WishlistItemModel>& row, WishlistQuantityStepper::Actions actions, QWidget* parent)
+WishlistQuantityRow::WishlistQuantityRow(const std::shared_ptr<WishlistItemModel>& row,
+    WishlistQuantityStepper::Actions actions, const Options& options, QWidget* parent)
     : QWidget(parent)
+    , m_highlighted(options.highlighted)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 8, 16, 8);
     layout->setSpacing(16);
-    auto* avatar = new InitialAvatar(row->itemName.value_or(QString()).left(1));
-    layout->addWidget(avatar);
+    if (options.withAvatar)
+        layout->addWidget(new InitialAvatar(row->itemName.value_or(QString()).left(1)));
 
     layout->addWidget(new WishlistItemTexts(*row), 1);
 
-    const WishlistQuantityStepper::Names names { .item = WishlistRowControls::itemLabel(*row),
-        .less = l10n::tr("itemQuantityLess"),
-        .more = l10n::tr("itemQuantityMore") };
-    m_stepper = new WishlistQuantityStepper(names, std::move(actions), quantityFieldHeight);
+    const WishlistQuantityStepper::Names names {
+        .item = WishlistRowControls::itemLabel(*row), .less = options.lessCaption, .more = options.moreCaption
+    };
+    m_stepper = new WishlistQuantityStepper(names, std::move(actions), options.fieldHeight);
     m_stepper->bindTextState(row->quantityController.get());
     layout->addWidget(m_stepper);
 }
 
-WishlistQuantityField* NewsItemRow::quantityField() const
+WishlistQuantityField* WishlistQuantityRow::quantityField() const
 {
     return m_stepper->quantityField();
 }
 
-AppIconButton* NewsItemRow::minusButton() const
+AppIconButton* WishlistQuantityRow::minusButton() const
 {
     return m_stepper->minusButton();
 }
 
-AppIconButton* NewsItemRow::plusButton() const
+AppIconButton* WishlistQuantityRow::plusButton() const
 {
     return m_stepper->plusButton();
+}
+
+void WishlistQuantityRow::paintEvent(QPaintEvent* event)
+{
+    if (m_highlighted) {
+        QPainter painter(this);
+        painter.fillRect(rect(), withOpacity(activeTheme().scheme.primary, highlightOpacity));
+    }
+    QWidget::paintEvent(event);
 }

@@ -1,0 +1,83 @@
+#include "pages/items/WishlistPdfItemPage.h"
+
+#include "pages/chrome/Page.h"
+#include "pages/chrome/PageDialogs.h"
+#include "pages/chrome/PageLayout.h"
+#include "pages/items/PdfItemRowList.h"
+#include "ui/kit/AppIconButton.h"
+#include "ui/kit/AppModalHeader.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/Translate.h"
+#include "ui/wishlist/ItemQuantityRows.h"
+#include "ui/wishlist/WishlistQuantityRow.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int quantityFieldHeight = 38;
+
+std::vector<ListedItem> listedItems(const std::vector<std::shared_ptr<ItemPdfModel>>& pageItems)
+{
+    std::vector<ListedItem> items;
+    items.reserve(pageItems.size());
+    for (const auto& item : pageItems)
+        items.push_back({ .itemCode = item->itemCode, .itemName = item->itemName });
+    return items;
+}
+
+// The code whose rows are highlighted: the first entry's, when the viewer put the tapped item there.
+std::optional<QString> selectedCode(
+    const std::vector<std::shared_ptr<ItemPdfModel>>& pageItems, bool selectedFirst)
+{
+    if (!selectedFirst || pageItems.empty())
+        return std::nullopt;
+    return pageItems.front()->itemCode;
+}
+
+} // namespace
+
+WishlistPdfItemPage::WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemPdfModel>>& pageItems,
+    bool selectedFirst, std::shared_ptr<WishlistModel> wishlist, std::function<void()> close, QWidget* parent)
+    : QWidget(parent)
+    , m_wishlist(std::move(wishlist))
+    , m_rows(itemQuantityRows(listedItems(pageItems), *m_wishlist))
+    , m_rowActions(Page::repository(), m_wishlist, PageDialogs::confirmRemoveItem(this))
+    , m_close(std::move(close))
+    , m_rowList(new PdfItemRowList)
+{
+    setObjectName(QStringLiteral("wishlistPdfItemPage"));
+    auto* layout = PageLayout::tightColumn(this);
+
+    auto* closeButton = new AppIconButton(AppIcons::close, l10n::tr("close"), [this] { closePanel(); });
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    layout->addWidget(new AppModalHeader(l10n::tr("itemPage"), closeButton));
+
+    const std::optional<QString> highlightedCode = selectedCode(pageItems, selectedFirst);
+    for (const auto& row : m_rows) {
+        const WishlistQuantityRow::Options options { .lessCaption = l10n::tr("itemQuantityLess"),
+            .moreCaption = l10n::tr("itemQuantityMore"),
+            .fieldHeight = quantityFieldHeight,
+            .highlighted = highlightedCode.has_value() && row->itemCode == highlightedCode };
+        m_rowList->addRow(new WishlistQuantityRow(row, m_rowActions.forRow(row), options));
+    }
+    layout->addWidget(PageLayout::scrolling(m_rowList), 1);
+}
+
+void WishlistPdfItemPage::closePanel()
+{
+    if (m_close)
+        m_close();
+    else
+        AppRouter::of(this).pop();
+}
+
+void WishlistPdfItemPage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        closePanel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
