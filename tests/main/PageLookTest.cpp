@@ -1,10 +1,11 @@
 // Every page as a user sees it, in English and in Italian: each is rendered at the window's
 // working size to build/<preset>/page-looks/<language>/<page>.png for comparison with the
 // design (the news detail with every social button and related items, its full-screen picture
-// and its items sheet; the wishlist list with each state, its rows sheet, the brand page, the chart
-// and the checkout question; the document list, a PDF with its outline open and the video page),
-// and each focusable control must carry a name for assistive tools. A language
-// change while a form is open redraws it in the new language and keeps what was typed.
+// and its items sheet; the items panel of a catalogue page; the wishlist list with each state, its
+// rows sheet, the brand page, the chart and the checkout question; the document list, a PDF with
+// its outline open and the video page), and each focusable control must carry a name for
+// assistive tools. A language change while a form is open redraws it in the new language and
+// keeps what was typed.
 
 #include "ClientFixture.h"
 #include "NewsScript.h"
@@ -13,6 +14,7 @@
 #include "core/AppContext.h"
 #include "entity/DocumentModel.h"
 #include "pages/documents/PdfViewerPage.h"
+#include "pages/items/WishlistPdfItemPage.h"
 #include "pages/news/NewsPicture.h"
 #include "pages/news/NewsPictureSource.h"
 #include "pages/news/NewsPictureViewer.h"
@@ -52,6 +54,8 @@ private Q_SLOTS:
     void newsScreensRenderWithNamedControls();
     void wishlistScreensRenderWithNamedControls_data();
     void wishlistScreensRenderWithNamedControls();
+    void pdfItemPageRendersWithHighlight_data();
+    void pdfItemPageRendersWithHighlight();
     void documentScreensRenderWithNamedControls_data();
     void documentScreensRenderWithNamedControls();
     void languageChangeRedrawsAndKeepsTypedText();
@@ -286,6 +290,51 @@ void PageLookTest::wishlistScreensRenderWithNamedControls()
     QVERIFY(window.waitForDialog());
     capture(window, language, u"WishlistCheckoutDialog"_s);
     window.router().pop();
+}
+
+void PageLookTest::pdfItemPageRendersWithHighlight_data()
+{
+    everyPageRendersWithNamedControls_data();
+}
+
+void PageLookTest::pdfItemPageRendersWithHighlight()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
+    ClientFixture client(m_portal);
+    client.openStore();
+    client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+    PageTestWindow window(locale);
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+
+    // The tapped item first, as the viewer hands it over; the wishlist already holds some of it.
+    std::vector<std::shared_ptr<ItemPdfModel>> finds;
+    const auto found = [&](const QString& code, const QString& name) {
+        auto find = std::make_shared<ItemPdfModel>();
+        find->itemCode = code;
+        find->itemName = name;
+        finds.push_back(std::move(find));
+    };
+    found(u"10150"_s, u"Needle plate"_s);
+    found(u"20311"_s, u"Feed dog"_s);
+    found(u"30472"_s, u"Bobbin case"_s);
+    found(u"10150"_s, u"Needle plate, fine"_s);
+    found(u"41200"_s, u"Presser foot"_s);
+    auto wishlist = std::make_shared<WishlistModel>();
+    wishlist->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    auto held = std::make_shared<WishlistItemModel>();
+    held->uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    held->itemCode = u"10150"_s;
+    held->itemName = u"Needle plate"_s;
+    held->itemQuantity = 2;
+    wishlist->wishlistItems.add(held);
+
+    window.router().showBottomSheet(new WishlistPdfItemPage(finds, true, wishlist));
+    QTRY_COMPARE(window.topName(), u"sheet"_s);
+    QWidget* sheet = window.router().top();
+    QTRY_VERIFY(sheet->mapTo(&window.window(), QPoint()).y() <= window.window().height() / 5 + 1);
+    QCOMPARE(sheet->objectName(), u"wishlistPdfItemPage"_s);
+    capture(window, language, u"WishlistPdfItemPanel"_s);
 }
 
 void PageLookTest::documentScreensRenderWithNamedControls_data()

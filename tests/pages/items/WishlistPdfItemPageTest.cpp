@@ -1,7 +1,7 @@
 // The items panel of a catalogue page against the real store: the rows shown (distinct code and
 // name pairs, the wishlist's quantities, the highlight of the tapped item's code), plus, minus
-// with its question and typed quantities reaching the wishlist and the store, the arrow keys
-// between rows, and closing through the viewer's action or by leaving the page.
+// with its question and typed quantities reaching the wishlist and the store, Tab, Enter and the
+// arrow keys, and closing through the viewer's action or by leaving the page.
 
 #include "pages/items/WishlistPdfItemPage.h"
 
@@ -15,6 +15,7 @@
 #include "ui/wishlist/WishlistQuantityField.h"
 #include "ui/wishlist/WishlistQuantityRow.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QUuid>
 
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void minusAtOneAsksBeforeRemovingTheStoredRow();
     void typingSetsTheQuantity_data();
     void typingSetsTheQuantity();
+    void tabWalksTheControlsAndEnterPressesThem();
     void arrowKeysMoveBetweenQuantityFields_data();
     void arrowKeysMoveBetweenQuantityFields();
     void closingRunsTheViewersActionOrLeavesThePage_data();
@@ -277,6 +279,29 @@ void WishlistPdfItemPageTest::typingSetsTheQuantity()
     QCOMPARE(field->text(), shown);
     QCOMPARE(page->rows().front()->itemQuantity, std::optional<qint64>(quantity));
     QCOMPARE(wishlist->wishlistItems[0]->itemQuantity, std::optional<qint64>(quantity));
+}
+
+void WishlistPdfItemPageTest::tabWalksTheControlsAndEnterPressesThem()
+{
+    PageTestWindow window;
+    WishlistPdfItemPage* page
+        = show(window, { u"100|Needle"_s, u"200|Hook"_s }, false, wishlistHolding({}, 0));
+    QVERIFY(page);
+    auto* close = page->findChild<AppIconButton*>(u"closeButton"_s);
+    close->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(close->hasFocus());
+
+    const QList<QWidget*> order { rowOf(page, 0)->minusButton(), rowOf(page, 0)->quantityField(),
+        rowOf(page, 0)->plusButton(), rowOf(page, 1)->minusButton() };
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(rowOf(page, 0)->plusButton()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(rowOf(page, 0)->quantityField()->text(), u"1"_s);
 }
 
 void WishlistPdfItemPageTest::arrowKeysMoveBetweenQuantityFields_data()

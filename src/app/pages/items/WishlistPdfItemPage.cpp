@@ -6,17 +6,22 @@
 #include "pages/items/PdfItemRowList.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppModalHeader.h"
+#include "ui/kit/AppSurfaceCard.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/Translate.h"
 #include "ui/wishlist/ItemQuantityRows.h"
 #include "ui/wishlist/WishlistQuantityRow.h"
 
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int quantityFieldHeight = 38;
+constexpr qreal panelRadius = 28;
+// Keeps the first and last rows' highlight clear of the panel's rounded corners.
+constexpr QMargins panelInsets(0, 8, 0, 8);
 
 std::vector<ListedItem> listedItems(const std::vector<std::shared_ptr<ItemPdfModel>>& pageItems)
 {
@@ -48,6 +53,8 @@ WishlistPdfItemPage::WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemP
     , m_rowList(new PdfItemRowList)
 {
     setObjectName(QStringLiteral("wishlistPdfItemPage"));
+    // The header and the rows' panel float over whatever holds the page: the catalogue page, a sheet.
+    setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = PageLayout::tightColumn(this);
 
     auto* closeButton = new AppIconButton(AppIcons::close, l10n::tr("close"), [this] { closePanel(); });
@@ -62,7 +69,12 @@ WishlistPdfItemPage::WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemP
             .highlighted = highlightedCode.has_value() && row->itemCode == highlightedCode };
         m_rowList->addRow(new WishlistQuantityRow(row, m_rowActions.forRow(row), options));
     }
-    layout->addWidget(PageLayout::scrolling(m_rowList), 1);
+    QScrollArea* scrolling = PageLayout::scrolling(m_rowList);
+    // The rows' controls take the focus and the area scrolls to them, so Tab skips the area itself.
+    scrolling->setFocusPolicy(Qt::NoFocus);
+    auto* panel = new AppSurfaceCard(scrolling, panelInsets, panelRadius);
+    panel->setMargin(QMargins(16, 0, 16, 16));
+    layout->addWidget(panel, 1);
 }
 
 void WishlistPdfItemPage::closePanel()

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int avatarSize = 40;
 constexpr qreal highlightOpacity = 0.12;
+// The highlight is a rounded band inside the row, so it stays clear of a rounded panel's corners.
+constexpr QMargins highlightInset(8, 2, 8, 2);
+constexpr qreal highlightRadius = 12;
 
 // A disc in brand terracotta with a letter in white.
 class InitialAvatar : public QWidget
@@ -84,7 +87,11 @@ void WishlistQuantityRow::paintEvent(QPaintEvent* event)
 {
     if (m_highlighted) {
         QPainter painter(this);
-        painter.fillRect(rect(), withOpacity(activeTheme().scheme.primary, highlightOpacity));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(withOpacity(activeTheme().scheme.primary, highlightOpacity));
+        painter.drawRoundedRect(
+            QRectF(rect().marginsRemoved(highlightInset)), highlightRadius, highlightRadius);
     }
     QWidget::paintEvent(event);
 }

@@ -11,7 +11,8 @@ class WishlistQuantityField;
 
 // One row of a list of items to put into a wishlist: optionally a round avatar with the item
 // name's first letter, the name over the code, and the quantity box (minus, the quantity field on
-// the row's text state, plus). A highlighted row lies on the theme's primary colour at 12 %.
+// the row's text state, plus). A highlighted row lies on a rounded band of the theme's primary
+// colour at 12 %.
 class WishlistQuantityRow : public QWidget
 {
     Q_OBJECT
