@@ -23,15 +23,6 @@ constexpr qreal panelRadius = 28;
 // Keeps the first and last rows' highlight clear of the panel's rounded corners.
 constexpr QMargins panelInsets(0, 8, 0, 8);
 
-std::vector<ListedItem> listedItems(const std::vector<std::shared_ptr<ItemPdfModel>>& pageItems)
-{
-    std::vector<ListedItem> items;
-    items.reserve(pageItems.size());
-    for (const auto& item : pageItems)
-        items.push_back({ .itemCode = item->itemCode, .itemName = item->itemName });
-    return items;
-}
-
 // The code whose rows are highlighted: the first entry's, when the viewer put the tapped item there.
 std::optional<QString> selectedCode(
     const std::vector<std::shared_ptr<ItemPdfModel>>& pageItems, bool selectedFirst)

@@ -20,15 +20,6 @@ namespace {
 constexpr qreal panelRadius = 28;
 constexpr int quantityFieldHeight = 40;
 
-std::vector<ListedItem> listedItems(const std::vector<std::shared_ptr<NewsItemModel>>& newsItems)
-{
-    std::vector<ListedItem> items;
-    items.reserve(newsItems.size());
-    for (const auto& item : newsItems)
-        items.push_back({ .itemCode = item->itemCode, .itemName = item->itemName });
-    return items;
-}
-
 } // namespace
 
 NewsItemPage::NewsItemPage(const std::vector<std::shared_ptr<NewsItemModel>>& newsItems,
