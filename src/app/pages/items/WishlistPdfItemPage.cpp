@@ -35,12 +35,13 @@ std::optional<QString> selectedCode(
 } // namespace
 
 WishlistPdfItemPage::WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemPdfModel>>& pageItems,
-    bool selectedFirst, std::shared_ptr<WishlistModel> wishlist, std::function<void()> close, QWidget* parent)
+    bool selectedFirst, std::shared_ptr<WishlistModel> wishlist, std::function<void()> closeAction,
+    QWidget* parent)
     : QWidget(parent)
     , m_wishlist(std::move(wishlist))
     , m_rows(itemQuantityRows(listedItems(pageItems), *m_wishlist))
     , m_rowActions(Page::repository(), m_wishlist, PageDialogs::confirmRemoveItem(this))
-    , m_close(std::move(close))
+    , m_close(std::move(closeAction))
     , m_rowList(new PdfItemRowList)
 {
     setObjectName(QStringLiteral("wishlistPdfItemPage"));

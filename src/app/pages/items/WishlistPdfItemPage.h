@@ -14,16 +14,17 @@ class PdfItemRowList;
 // The items panel of one page of a brand's PDF catalogue: a header with the title and a close
 // button, and one row per distinct item found on the page with its quantity for the wishlist.
 // Plus stores the row at once, minus asks before it removes a row at 1, and a typed quantity is
-// set as it is typed. When the viewer found the item the user tapped, it comes first in `pageItems`
-// and every row with its code is highlighted. Close (or Escape) runs `close` when the viewer gave
-// one, so that it closes its panel; without one it leaves the page.
+// set as it is typed. When the viewer found the item the user tapped, it comes first in
+// `pageItems` and every row with its code is highlighted. Close (or Escape) runs `closeAction`
+// when the viewer gave one, so that it closes its panel; without one it leaves the page.
 class WishlistPdfItemPage : public QWidget
 {
     Q_OBJECT
 
 public:
     WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemPdfModel>>& pageItems, bool selectedFirst,
-        std::shared_ptr<WishlistModel> wishlist, std::function<void()> close = {}, QWidget* parent = nullptr);
+        std::shared_ptr<WishlistModel> wishlist, std::function<void()> closeAction = {},
+        QWidget* parent = nullptr);
 
     const std::vector<std::shared_ptr<WishlistItemModel>>& rows() const { return m_rows; }
     PdfItemRowList* rowList() const { return m_rowList; }
