@@ -11,10 +11,15 @@
 
 namespace {
 
-std::vector<std::shared_ptr<ItemProductModel>> storedGroups()
+// The stored groups by name, comparing UTF-16 code units: "Alpha" < "alpha" < "beta".
+std::vector<std::shared_ptr<ItemProductModel>> storedGroupsByName()
 {
     const auto store = appContext().store;
-    return store ? store->box<ItemProductModel>().getAll() : std::vector<std::shared_ptr<ItemProductModel>>();
+    auto groups
+        = store ? store->box<ItemProductModel>().getAll() : std::vector<std::shared_ptr<ItemProductModel>>();
+    std::stable_sort(groups.begin(), groups.end(),
+        [](const auto& left, const auto& right) { return left->name < right->name; });
+    return groups;
 }
 
 } // namespace
@@ -38,10 +43,12 @@ QCoro::Task<FetchOutcome> ItemProvider::getItems(QString brandCode) const
     } else {
         showRefreshed(appContext().items, m_itemDatabaseRepository.getItems(), failure);
     }
-    auto groups = storedGroups();
-    // QString's ordering compares UTF-16 code units: "Alpha" < "alpha" < "beta".
-    std::stable_sort(groups.begin(), groups.end(),
-        [](const auto& left, const auto& right) { return left->name < right->name; });
-    showRefreshed(appContext().itemsProduct, std::move(groups), failure);
+    showRefreshed(appContext().itemsProduct, storedGroupsByName(), failure);
     co_return FetchOutcome { failure };
+}
+
+void ItemProvider::loadStoredItems() const
+{
+    appContext().items = m_itemDatabaseRepository.getItems();
+    appContext().itemsProduct = storedGroupsByName();
 }

@@ -26,6 +26,9 @@ public:
     // has nothing for keeps what it held) and the failure is answered. Store errors reach the
     // caller.
     QCoro::Task<FetchOutcome> getItems(QString brandCode) const;
+    // Without the server: `items` becomes every stored item and `itemsProduct` every stored group,
+    // sorted as above (both empty without a store). Store errors reach the caller.
+    void loadStoredItems() const;
 
 private:
     const HttpClient& m_httpClient;

@@ -141,6 +141,9 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "wishlistItemFilterStartsWith", u"Starts with"_s },
     { "wishlistItemFilterEndsWith", u"Ends with"_s },
     { "wishlistItemFilterMatched", u"Matched"_s },
+    { "wishlistItemFilterMode", u"Search mode"_s },
+    { "wishlistItemSearchClear", u"Clear search"_s },
+    { "wishlistItemsSync", u"Download the catalogue again"_s },
     { "alertDialogRemoveItem", u"If you proceed, the item will be removed from the wishlist."_s },
     { "wishlistCustomItemPage", u"Custom item"_s },
     { "wishlistCustomItemCode", u"Custom item code"_s },
@@ -219,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 146);
+        QCOMPARE(englishTable.size(), 149);
     }
 
     void englishTableHoldsEveryTextExactly()

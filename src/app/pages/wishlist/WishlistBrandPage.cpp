@@ -7,6 +7,7 @@
 #include "pages/chrome/CardGridKeyNavigation.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
+#include "pages/items/WishlistItemPlainPage.h"
 #include "repository/Repository.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppButton.h"
@@ -19,7 +20,6 @@
 #include "ui/kit/ResponsiveCardGrid.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/shell/AppRouter.h"
-#include "ui/shell/MissingPage.h"
 #include "ui/shell/RouteArgs.h"
 #include "ui/shell/Translate.h"
 
@@ -135,11 +135,7 @@ QWidget* WishlistBrandPage::buildForm()
 
     auto* itemList = new AppButton(
         l10n::tr("wishlistAddItemsFromList"),
-        [this] {
-            // The item list takes this place once it exists; until then its empty state shows.
-            auto* page = new MissingPage(AppRoute(RouteName::WishlistPdfItem));
-            runDetached(openAbove(AppRouter::of(this).pushPage(page)), "Showing the item list");
-        },
+        [this] { runDetached(pickItemsFromList(), "Showing the item list"); },
         activeTheme().colors.brandTerracotta);
     itemList->setObjectName(QStringLiteral("itemListButton"));
     layout->addWidget(itemList);
@@ -211,6 +207,15 @@ QCoro::Task<> WishlistBrandPage::openCategory(QString category)
     const AppRoute route(WishlistPdfBrandRouteArgs {
         .documents = QList(chosen.begin(), chosen.end()), .wishlistModel = m_wishlist });
     co_await openAbove(AppRouter::of(this).push(route));
+}
+
+QCoro::Task<> WishlistBrandPage::pickItemsFromList()
+{
+    QPointer self(this);
+    co_await WishlistItemPlainPage::pickItems(AppRouter::of(this), m_wishlist);
+    // The rows may have changed: the chart action follows.
+    if (self)
+        rebuild();
 }
 
 QCoro::Task<> WishlistBrandPage::openAbove(QFuture<void> closed)

@@ -41,6 +41,7 @@ private:
     QCoro::Task<> loadDocuments();
     QCoro::Task<> fetchDocuments();
     QCoro::Task<> openCategory(QString category);
+    QCoro::Task<> pickItemsFromList();
     QCoro::Task<> openAbove(QFuture<void> closed);
     void storeWishlist() const;
 

@@ -349,6 +349,9 @@ QString VeltraTheme::styleSheet() const
                  .arg(css(withOpacity(textButton.foreground, 0.14)));
     sheet += QStringLiteral("QPushButton[veltraRole=\"text\"]:disabled { color: %1; }\n")
                  .arg(css(withOpacity(textButton.foreground, 0.45)));
+    // A text button that is switched on shows inverted colours.
+    sheet += QStringLiteral("QPushButton[veltraRole=\"text\"]:checked { background: %1; color: %2; }\n")
+                 .arg(css(textButton.foreground), css(scheme.onPrimary));
     sheet += QStringLiteral("QScrollArea { background: transparent; border: none; }\n"
                             "QScrollArea > QWidget#qt_scrollarea_viewport { background: transparent; }\n");
     sheet += QStringLiteral(

@@ -467,6 +467,18 @@
         <source>Matched</source>
         <translation>Matched</translation>
     </message>
+    <message id="wishlistItemFilterMode">
+        <source>Search mode</source>
+        <translation>Search mode</translation>
+    </message>
+    <message id="wishlistItemSearchClear">
+        <source>Clear search</source>
+        <translation>Clear search</translation>
+    </message>
+    <message id="wishlistItemsSync">
+        <source>Download the catalogue again</source>
+        <translation>Download the catalogue again</translation>
+    </message>
     <message id="alertDialogRemoveItem">
         <source>If you proceed, the item will be removed from the wishlist.</source>
         <translation>If you proceed, the item will be removed from the wishlist.</translation>

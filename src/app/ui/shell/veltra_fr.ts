@@ -467,6 +467,18 @@
         <source>Matched</source>
         <translation>Correspondants</translation>
     </message>
+    <message id="wishlistItemFilterMode">
+        <source>Search mode</source>
+        <translation>Mode de recherche</translation>
+    </message>
+    <message id="wishlistItemSearchClear">
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message id="wishlistItemsSync">
+        <source>Download the catalogue again</source>
+        <translation>Télécharger à nouveau le catalogue</translation>
+    </message>
     <message id="alertDialogRemoveItem">
         <source>If you proceed, the item will be removed from the wishlist.</source>
         <translation>Si vous continuez, l’article sera supprimé de votre panier.</translation>

@@ -467,6 +467,18 @@
         <source>Matched</source>
         <translation>Corrispondenti</translation>
     </message>
+    <message id="wishlistItemFilterMode">
+        <source>Search mode</source>
+        <translation>Modalità di ricerca</translation>
+    </message>
+    <message id="wishlistItemSearchClear">
+        <source>Clear search</source>
+        <translation>Cancella ricerca</translation>
+    </message>
+    <message id="wishlistItemsSync">
+        <source>Download the catalogue again</source>
+        <translation>Scarica di nuovo il catalogo</translation>
+    </message>
     <message id="alertDialogRemoveItem">
         <source>If you proceed, the item will be removed from the wishlist.</source>
         <translation>Se procedi l&apos;elemento verrà rimosso dal carrello.</translation>

@@ -3,21 +3,14 @@
 #include "entity/WishlistItemModel.h"
 #include "ui/kit/AppIconButton.h"
 
-#include <QColor>
-
 namespace {
-
-constexpr int buttonSize = 36;
-// The usual red and green of remove and add controls; the theme has neither.
-const QColor lessColor = QColor::fromRgba(0xFFF44336);
-const QColor moreColor = QColor::fromRgba(0xFF4CAF50);
 
 AppIconButton* stepButton(
     AppIcon icon, const QString& accessibleName, const QColor& color, std::function<void()> action)
 {
     auto* button = new AppIconButton(icon, accessibleName, std::move(action));
     button->setIconColor(color);
-    button->setFixedSize(buttonSize, buttonSize);
+    button->setFixedSize(WishlistRowControls::stepButtonSize, WishlistRowControls::stepButtonSize);
     return button;
 }
 
@@ -25,14 +18,24 @@ AppIconButton* stepButton(
 
 namespace WishlistRowControls {
 
+QColor lessColor()
+{
+    return QColor::fromRgba(0xFFF44336);
+}
+
+QColor moreColor()
+{
+    return QColor::fromRgba(0xFF4CAF50);
+}
+
 AppIconButton* lessButton(const QString& accessibleName, std::function<void()> action)
 {
-    return stepButton(AppIcons::remove, accessibleName, lessColor, std::move(action));
+    return stepButton(AppIcons::remove, accessibleName, lessColor(), std::move(action));
 }
 
 AppIconButton* moreButton(const QString& accessibleName, std::function<void()> action)
 {
-    return stepButton(AppIcons::add, accessibleName, moreColor, std::move(action));
+    return stepButton(AppIcons::add, accessibleName, moreColor(), std::move(action));
 }
 
 QString itemLabel(const WishlistItemModel& row)

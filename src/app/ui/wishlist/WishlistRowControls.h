@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <functional>
 
@@ -10,6 +11,12 @@ struct WishlistItemModel;
 // plus, 36 square), the names that tell assistive tools which row a control belongs to, and the
 // keys that step a quantity.
 namespace WishlistRowControls {
+
+// The side of the square minus and plus buttons.
+inline constexpr int stepButtonSize = 36;
+// The usual red and green of remove and add controls; the theme has neither.
+QColor lessColor();
+QColor moreColor();
 
 AppIconButton* lessButton(const QString& accessibleName, std::function<void()> action);
 AppIconButton* moreButton(const QString& accessibleName, std::function<void()> action);

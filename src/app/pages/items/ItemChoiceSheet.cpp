@@ -1,0 +1,129 @@
+#include "pages/items/ItemChoiceSheet.h"
+
+#include "pages/chrome/PageLayout.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppIcon.h"
+#include "ui/kit/ColorMath.h"
+#include "ui/shell/AppRouter.h"
+
+#include <QKeyEvent>
+#include <QListView>
+#include <QPainter>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int rowHeight = 52;
+constexpr int checkSize = 22;
+constexpr int sheetPadding = 8;
+constexpr int CheckedRole = Qt::UserRole + 1;
+
+// An entry's text, its check mark at the end, and a rule below every entry but the last.
+class ChoiceDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return { option.rect.width(), rowHeight };
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const VeltraTheme& theme = activeTheme();
+        const ListRowStyle& style = theme.listRow;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const bool current = option.state.testFlag(QStyle::State_Selected);
+        const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
+        if (current || hovered)
+            painter->fillRect(option.rect, withOpacity(theme.scheme.primary, current ? 0.12 : 0.06));
+        const QRect inner
+            = option.rect.marginsRemoved(QMargins(style.padding.left(), 0, style.padding.right(), 0));
+        const bool checked = index.data(CheckedRole).toBool();
+        const QRect checkArea(
+            inner.right() - checkSize + 1, inner.center().y() - checkSize / 2, checkSize, checkSize);
+        if (checked)
+            IconFont::paint(*painter, QRectF(checkArea), AppIcons::check, theme.scheme.primary, checkSize);
+        painter->setFont(style.title.font());
+        painter->setPen(style.text);
+        const QRect textArea(inner.left(), inner.top(), checkArea.left() - inner.left() - 8, inner.height());
+        painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
+            painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, textArea.width()));
+        if (index.row() < index.model()->rowCount() - 1) {
+            const DividerStyle& divider = theme.divider;
+            painter->fillRect(QRect(option.rect.left(), option.rect.bottom() - divider.thickness + 1,
+                                  option.rect.width(), divider.thickness),
+                divider.color);
+        }
+        painter->restore();
+    }
+};
+
+// The entries with the check mark, and the accessible text that tells which one is current.
+class ChoiceModel : public QStringListModel
+{
+public:
+    ChoiceModel(const QStringList& entries, std::optional<int> checked, QObject* parent)
+        : QStringListModel(entries, parent)
+        , m_checked(checked)
+    { }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const bool checked = m_checked && index.row() == *m_checked;
+        if (role == CheckedRole)
+            return checked;
+        if (role == Qt::AccessibleTextRole)
+            return checked ? QStringListModel::data(index, Qt::DisplayRole).toString() + QStringLiteral(" ✓")
+                           : QStringListModel::data(index, Qt::DisplayRole);
+        return QStringListModel::data(index, role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+private:
+    std::optional<int> m_checked;
+};
+
+} // namespace
+
+ItemChoiceSheet::ItemChoiceSheet(
+    const QString& accessibleName, const QStringList& entries, std::optional<int> checked, QWidget* parent)
+    : QWidget(parent)
+    , m_list(new QListView)
+{
+    setObjectName(QStringLiteral("itemChoiceSheet"));
+    m_list->setObjectName(QStringLiteral("choiceList"));
+    m_list->setAccessibleName(accessibleName);
+    m_list->setModel(new ChoiceModel(entries, checked, m_list));
+    m_list->setItemDelegate(new ChoiceDelegate(m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setMouseTracking(true);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setCurrentIndex(m_list->model()->index(checked.value_or(0), 0));
+    connect(m_list, &QListView::clicked, this, &ItemChoiceSheet::choose);
+    connect(m_list, &QListView::activated, this, &ItemChoiceSheet::choose);
+
+    auto* layout = PageLayout::tightColumn(this);
+    layout->setContentsMargins(0, sheetPadding * 2, 0, sheetPadding);
+    layout->addWidget(m_list);
+    setFocusProxy(m_list);
+}
+
+void ItemChoiceSheet::choose(const QModelIndex& index)
+{
+    // A click may also activate the entry: the sheet closes once.
+    if (!index.isValid() || m_closing)
+        return;
+    m_closing = true;
+    Q_EMIT chosen(index.row());
+    AppRouter::of(this).pop();
+}

@@ -1,0 +1,204 @@
+#include "pages/items/ItemRowDelegate.h"
+
+#include "pages/items/ItemRowListModel.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppIcon.h"
+#include "ui/kit/ColorMath.h"
+#include "ui/kit/FieldBox.h"
+#include "ui/shell/Translate.h"
+#include "ui/wishlist/WishlistQuantityField.h"
+#include "ui/wishlist/WishlistRowControls.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+namespace {
+
+constexpr int nameLines = 3;
+constexpr int quantityFieldHeight = 40;
+constexpr int quantityGap = 12;
+constexpr int verticalPadding = 8;
+constexpr qreal highlightRadius = 18;
+
+int stepperWidth()
+{
+    return 2 * WishlistRowControls::stepButtonSize + activeTheme().quantityField.width;
+}
+
+// `text` wrapped to `width`, at most `maxLines` lines, the last one elided when more would follow.
+QStringList wrappedLines(const QString& text, const QFont& font, int width, int maxLines)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QStringList lines;
+    while (lines.size() < maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            lines.append(QFontMetrics(font).elidedText(text.mid(line.textStart()), Qt::ElideRight, width));
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+ItemRowDelegate::ItemRowDelegate(Hooks hooks, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_hooks(std::move(hooks))
+{ }
+
+QRect ItemRowDelegate::partArea(const QRect& rowRect, Part part)
+{
+    const int button = WishlistRowControls::stepButtonSize;
+    const int right = rowRect.right() - activeTheme().listRow.padding.right() + 1;
+    const int left = right - stepperWidth();
+    const int middle = rowRect.center().y() + 1;
+    switch (part) {
+    case Part::Minus:
+        return { left, middle - button / 2, button, button };
+    case Part::Quantity:
+        return { left + button, middle - quantityFieldHeight / 2, activeTheme().quantityField.width,
+            quantityFieldHeight };
+    case Part::Plus:
+        return { right - button, middle - button / 2, button, button };
+    case Part::None:
+        break;
+    }
+    return {};
+}
+
+ItemRowDelegate::Part ItemRowDelegate::partAt(const QRect& rowRect, const QPoint& position)
+{
+    for (const Part part : { Part::Minus, Part::Quantity, Part::Plus }) {
+        if (partArea(rowRect, part).contains(position))
+            return part;
+    }
+    return Part::None;
+}
+
+QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    const ListRowStyle& style = activeTheme().listRow;
+    const qreal textHeight = style.subtitle.lineSpacing() + nameLines * style.title.lineSpacing();
+    const int height = qCeil(textHeight) + 2 * verticalPadding + style.padding.top() + style.padding.bottom();
+    return { option.rect.width(), qMax(height, quantityFieldHeight + 2 * verticalPadding) };
+}
+
+void ItemRowDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const VeltraTheme& theme = activeTheme();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const bool current = option.state.testFlag(QStyle::State_Selected);
+    const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
+    if (current || hovered) {
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(option.rect).adjusted(4, 2, -4, -2), highlightRadius, highlightRadius);
+        painter->fillPath(shape, withOpacity(theme.colors.brandTerracotta, current ? 0.10 : 0.05));
+    }
+    const QRect inner = option.rect.marginsRemoved(theme.listRow.padding);
+    const QRect textArea(
+        inner.left(), inner.top(), inner.width() - stepperWidth() - quantityGap, inner.height());
+    paintTexts(*painter, index, textArea);
+    paintQuantityBox(*painter, index, option.rect);
+    if (index.row() < index.model()->rowCount() - 1) {
+        const DividerStyle& divider = theme.divider;
+        painter->fillRect(QRect(option.rect.left(), option.rect.bottom() - divider.thickness + 1,
+                              option.rect.width(), divider.thickness),
+            divider.color);
+    }
+    painter->restore();
+}
+
+void ItemRowDelegate::paintTexts(QPainter& painter, const QModelIndex& index, const QRect& textArea) const
+{
+    const ListRowStyle& style = activeTheme().listRow;
+    const QStringList name = wrappedLines(
+        index.data(ItemRowListModel::NameRole).toString(), style.title.font(), textArea.width(), nameLines);
+    const qreal codeHeight = style.subtitle.lineSpacing();
+    const qreal nameHeight = qMax<qsizetype>(1, name.size()) * style.title.lineSpacing();
+    qreal top = textArea.center().y() - (codeHeight + nameHeight) / 2;
+
+    painter.setFont(style.subtitle.font());
+    painter.setPen(style.subtitle.color);
+    painter.drawText(QRectF(textArea.left(), top, textArea.width(), codeHeight),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        painter.fontMetrics().elidedText(
+            index.data(ItemRowListModel::CodeRole).toString(), Qt::ElideRight, textArea.width()));
+    top += codeHeight;
+    painter.setFont(style.title.font());
+    painter.setPen(style.text);
+    for (const QString& line : name) {
+        painter.drawText(QRectF(textArea.left(), top, textArea.width(), style.title.lineSpacing()),
+            Qt::AlignLeft | Qt::AlignVCenter, line);
+        top += style.title.lineSpacing();
+    }
+}
+
+void ItemRowDelegate::paintQuantityBox(
+    QPainter& painter, const QModelIndex& index, const QRect& rowRect) const
+{
+    const VeltraTheme& theme = activeTheme();
+    const Part hovered = m_hooks.hoveredPart(index);
+    const auto paintStep = [&](Part part, AppIcon icon, const QColor& color) {
+        const QRectF disc(partArea(rowRect, part));
+        if (hovered == part) {
+            QPainterPath shape;
+            shape.addEllipse(disc);
+            painter.fillPath(shape, theme.iconButton.hover);
+        }
+        IconFont::paint(painter, disc, icon, color, theme.iconButton.iconSize);
+    };
+    paintStep(Part::Minus, AppIcons::remove, WishlistRowControls::lessColor());
+    paintStep(Part::Plus, AppIcons::add, WishlistRowControls::moreColor());
+
+    const QuantityFieldStyle& field = theme.quantityField;
+    const QRect quantity = partArea(rowRect, Part::Quantity);
+    paintFieldBox(painter, QRectF(quantity), field.radius, field.fill,
+        hovered == Part::Quantity ? field.focusedBorder : field.border);
+    painter.setFont(field.text.font());
+    painter.setPen(field.text.color);
+    painter.drawText(quantity.marginsRemoved(QMargins(field.padding.left(), 0, field.padding.right(), 0)),
+        Qt::AlignCenter, index.data(ItemRowListModel::QuantityTextRole).toString());
+}
+
+QWidget* ItemRowDelegate::createEditor(
+    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    const QPersistentModelIndex row(index);
+    const QString name = index.data(ItemRowListModel::NameRole).toString();
+    auto* field = new WishlistQuantityField(
+        name.isEmpty() ? index.data(ItemRowListModel::CodeRole).toString() : name,
+        [this, row](const QString& text) {
+            if (row.isValid())
+                m_hooks.quantityTyped(row, text);
+        },
+        quantityFieldHeight, KeyboardType::Text, parent);
+    field->setObjectName(QStringLiteral("quantityEditor"));
+    field->bindTextState(m_hooks.textStateOf(index));
+    return field;
+}
+
+void ItemRowDelegate::setEditorData(QWidget*, const QModelIndex&) const
+{
+    // The editor shows the row's text state, which it is bound to.
+}
+
+void ItemRowDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const
+{
+    // Every edit has reached the row already, through the page's quantity rules.
+}
+
+void ItemRowDelegate::updateEditorGeometry(
+    QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    editor->setGeometry(partArea(option.rect, Part::Quantity));
+}

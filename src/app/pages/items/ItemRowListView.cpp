@@ -1,0 +1,117 @@
+#include "pages/items/ItemRowListView.h"
+
+#include "pages/items/ItemRowListModel.h"
+#include "ui/wishlist/WishlistRowControls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+ItemRowListView::ItemRowListView(ItemRowListModel* model, QWidget* parent)
+    : QListView(parent)
+{
+    setModel(model);
+    // Equal heights let the view place a hundred thousand rows without measuring each.
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A typed key opens the current row's editor (see keyPressEvent); clicks are handled here.
+    setEditTriggers(QAbstractItemView::AnyKeyPressed);
+    setMouseTracking(true);
+    setFrameShape(QFrame::NoFrame);
+}
+
+ItemRowDelegate::Part ItemRowListView::hoveredPart(const QModelIndex& index) const
+{
+    return index.isValid() && index == m_hoveredIndex ? m_hoveredPart : ItemRowDelegate::Part::None;
+}
+
+void ItemRowListView::editQuantity(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    setCurrentIndex(index);
+    if (state() == QAbstractItemView::EditingState)
+        closeEditor(indexWidget(currentIndex()), QAbstractItemDelegate::NoHint);
+    edit(index);
+}
+
+void ItemRowListView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid() || event->button() != Qt::LeftButton) {
+        QListView::mousePressEvent(event);
+        return;
+    }
+    setCurrentIndex(index);
+    switch (ItemRowDelegate::partAt(visualRect(index), event->position().toPoint())) {
+    case ItemRowDelegate::Part::Minus:
+        Q_EMIT minusRequested(index);
+        break;
+    case ItemRowDelegate::Part::Plus:
+        Q_EMIT plusRequested(index);
+        break;
+    case ItemRowDelegate::Part::Quantity:
+        editQuantity(index);
+        break;
+    case ItemRowDelegate::Part::None:
+        setFocus(Qt::MouseFocusReason);
+        break;
+    }
+}
+
+void ItemRowListView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint position = event->position().toPoint();
+    const QModelIndex index = indexAt(position);
+    setHovered(index,
+        index.isValid() ? ItemRowDelegate::partAt(visualRect(index), position) : ItemRowDelegate::Part::None);
+    QListView::mouseMoveEvent(event);
+}
+
+void ItemRowListView::leaveEvent(QEvent* event)
+{
+    setHovered({}, ItemRowDelegate::Part::None);
+    QListView::leaveEvent(event);
+}
+
+void ItemRowListView::setHovered(const QModelIndex& index, ItemRowDelegate::Part part)
+{
+    if (index == m_hoveredIndex && part == m_hoveredPart)
+        return;
+    const QModelIndex previous = m_hoveredIndex;
+    m_hoveredIndex = index;
+    m_hoveredPart = part;
+    if (previous.isValid())
+        update(previous);
+    if (index.isValid())
+        update(index);
+    viewport()->setCursor(part == ItemRowDelegate::Part::None ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+void ItemRowListView::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && state() != QAbstractItemView::EditingState) {
+        if (WishlistRowControls::isLessKey(event->key())) {
+            Q_EMIT minusRequested(current);
+            return;
+        }
+        if (WishlistRowControls::isMoreKey(event->key())) {
+            Q_EMIT plusRequested(current);
+            return;
+        }
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            editQuantity(current);
+            return;
+        }
+    }
+    const bool digit = event->text().size() == 1 && event->text().front().isDigit();
+    if (!digit && !event->text().isEmpty()) {
+        // Only digits open the quantity editor; other keys with a text (Escape among them) are
+        // no quantity and go to the page.
+        event->ignore();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "pages/items/ItemRowDelegate.h"
+
+#include <QListView>
+#include <QPersistentModelIndex>
+
+class ItemRowListModel;
+
+// The rows of the item list, with the mouse and the keyboard:
+// - a click on a row's minus or plus, or the - and + keys on the current row, asks for a step;
+// - a click on a row's quantity, Enter, or a digit typed on the current row opens the row's
+//   quantity editor (a typed digit replaces the quantity);
+// - Up and Down move between rows.
+// The view only reports the steps; the page applies the quantity rules.
+class ItemRowListView : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit ItemRowListView(ItemRowListModel* model, QWidget* parent = nullptr);
+
+    ItemRowDelegate::Part hoveredPart(const QModelIndex& index) const;
+    // Keeps `height` pixels free below the last row, for a button floating over the list.
+    void reserveBottomSpace(int height) { setViewportMargins(0, 0, 0, height); }
+    // Opens the quantity editor of the row at `index` (closing any other).
+    void editQuantity(const QModelIndex& index);
+
+Q_SIGNALS:
+    void minusRequested(const QModelIndex& index);
+    void plusRequested(const QModelIndex& index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void setHovered(const QModelIndex& index, ItemRowDelegate::Part part);
+
+    QPersistentModelIndex m_hoveredIndex;
+    ItemRowDelegate::Part m_hoveredPart = ItemRowDelegate::Part::None;
+};

@@ -1,0 +1,488 @@
+#include "pages/items/WishlistItemPlainPage.h"
+
+#include "content/ItemProvider.h"
+#include "content/WishlistQuantityService.h"
+#include "core/AppContext.h"
+#include "core/DetachedTask.h"
+#include "core/LogCategories.h"
+#include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/PageLayout.h"
+#include "pages/chrome/PageScaffold.h"
+#include "pages/items/CatalogueRows.h"
+#include "pages/items/ItemChoiceSheet.h"
+#include "pages/items/ItemRowDelegate.h"
+#include "pages/items/ItemRowListModel.h"
+#include "pages/items/ItemRowListView.h"
+#include "pages/items/ItemSearchBar.h"
+#include "repository/Repository.h"
+#include "server/ErrorManagement.h"
+#include "ui/kit/AppFloatingButton.h"
+#include "ui/kit/AppIconButton.h"
+#include "ui/kit/AppPageBackground.h"
+#include "ui/kit/AppSurfaceCard.h"
+#include "ui/kit/SnackBar.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/RouteArgs.h"
+#include "ui/shell/Translate.h"
+
+#include <QCoroFuture>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QUuid>
+#include <chrono>
+
+namespace {
+
+constexpr qreal cardRadius = 28;
+constexpr int floatingButtonMargin = 16;
+constexpr int barSpacing = 8;
+constexpr qint64 millisecondsPerDay = 24LL * 60 * 60 * 1000;
+
+// Whether the catalogue in the store is recent enough to show without a download: less than two
+// whole days since the last download.
+bool storedCatalogueIsRecent()
+{
+    const std::optional<QDateTime>& last = appContext().lastItemsDownload;
+    return last && last->msecsTo(QDateTime::currentDateTime()) / millisecondsPerDay <= 1;
+}
+
+ItemProvider itemProvider(const Repository& container)
+{
+    return { container.httpClient, container.itemRepository, container.itemDatabaseRepository };
+}
+
+std::optional<int> positionOfMode(int value)
+{
+    for (std::size_t position = 0; position < ItemSearchModes::all.size(); ++position) {
+        if (ItemSearchModes::all[position].value == value)
+            return int(position);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+WishlistItemPlainPage::WishlistItemPlainPage(std::shared_ptr<WishlistModel> wishlist, QWidget* parent)
+    : Page(parent)
+    , m_wishlist(std::move(wishlist))
+    , m_model(new ItemRowListModel(this))
+{
+    setObjectName(QStringLiteral("wishlistItemPlainPage"));
+    rebuild();
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    find->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(find, &QShortcut::activated, this, [this] {
+        if (m_searchBar)
+            m_searchBar->focusField();
+    });
+}
+
+QCoro::Task<> WishlistItemPlainPage::pickItems(AppRouter& router, std::shared_ptr<WishlistModel> wishlist)
+{
+    const QFuture<void> closed = router.pushPage(new WishlistItemPlainPage(wishlist));
+    co_await closed;
+    removeRowsAtZero(*wishlist);
+}
+
+void WishlistItemPlainPage::removeRowsAtZero(WishlistModel& wishlist)
+{
+    for (std::size_t index = wishlist.wishlistItems.size(); index-- > 0;) {
+        const std::optional<qint64>& quantity = wishlist.wishlistItems[index]->itemQuantity;
+        if (quantity && *quantity == 0)
+            wishlist.wishlistItems.removeAt(index);
+    }
+}
+
+const std::vector<std::shared_ptr<WishlistItemModel>>& WishlistItemPlainPage::allRows() const
+{
+    static const std::vector<std::shared_ptr<WishlistItemModel>> none;
+    return m_rows ? m_rows->allRows() : none;
+}
+
+const std::vector<std::shared_ptr<WishlistItemModel>>& WishlistItemPlainPage::shownRows() const
+{
+    return m_model->rows();
+}
+
+QWidget* WishlistItemPlainPage::build()
+{
+    auto* topBar = new AppTopBar(l10n::tr("wishlistItemPage"), AppTopBar::Leading::Back);
+    m_chartAction = topBar->addTextAction(
+        l10n::tr("wishlistChart"), [this] { runDetached(openChart(), "Showing a wishlist's chart"); });
+    m_chartAction->setObjectName(QStringLiteral("chartAction"));
+    showChartAction();
+    auto* background = new AppPageBackground(buildBody(), QMargins(16, 8, 16, 8), false, false);
+    return new PageScaffold(topBar, background, buildBottomBar());
+}
+
+QWidget* WishlistItemPlainPage::buildBody()
+{
+    m_searchBar = nullptr;
+    m_list = nullptr;
+    if (m_loading)
+        return PageLayout::centredBusyIndicator();
+
+    m_searchBar = new ItemSearchBar(m_filters.searchText);
+    connect(m_searchBar, &ItemSearchBar::textChanged, this, &WishlistItemPlainPage::setSearchText);
+    connect(m_searchBar, &ItemSearchBar::modeRequested, this,
+        [this] { runDetached(chooseSearchMode(), "Choosing the search mode"); });
+
+    m_list = new ItemRowListView(m_model);
+    m_list->setObjectName(QStringLiteral("itemList"));
+    m_list->setAccessibleName(l10n::tr("wishlistItemPage"));
+    const QPointer<ItemRowListView> list(m_list);
+    m_list->setItemDelegate(new ItemRowDelegate(
+        {
+            .hoveredPart =
+                [list](const QModelIndex& index) {
+                    return list ? list->hoveredPart(index) : ItemRowDelegate::Part::None;
+                },
+            .textStateOf = [this](const QModelIndex& index) -> QuantityController* {
+                const std::shared_ptr<WishlistItemModel> row = m_model->rowAt(index);
+                if (!row)
+                    return nullptr;
+                WishlistQuantityService::ensureController(*row);
+                return row->quantityController.get();
+            },
+            .quantityTyped = [this](const QModelIndex& index,
+                                 const QString& text) { quantityTyped(m_model->rowAt(index), text); },
+        },
+        m_list));
+    connect(m_list, &ItemRowListView::minusRequested, this,
+        [this](const QModelIndex& index) { decrement(m_model->rowAt(index)); });
+    connect(m_list, &ItemRowListView::plusRequested, this,
+        [this](const QModelIndex& index) { increment(m_model->rowAt(index)); });
+    connect(m_searchBar, &ItemSearchBar::downPressed, this, [this] {
+        if (!m_list->currentIndex().isValid())
+            m_list->setCurrentIndex(m_model->index(0));
+        m_list->setFocus(Qt::TabFocusReason);
+    });
+
+    auto* column = new QWidget;
+    auto* layout = PageLayout::tightColumn(column);
+    layout->addWidget(m_searchBar);
+    layout->addSpacing(8);
+    layout->addWidget(new AppSurfaceCard(m_list, QMargins(0, 8, 0, 8), cardRadius), 1);
+
+    auto* addCustom = new AppFloatingButton(AppIcons::add, l10n::tr("wishlistCustomItemPage"),
+        [this] { runDetached(addCustomItem(), "Adding a custom item"); });
+    addCustom->setObjectName(QStringLiteral("addCustomItem"));
+
+    // The button floats over the list's bottom right corner; the list keeps room below its last
+    // row, so that no row stays under the button.
+    m_list->reserveBottomSpace(addCustom->height() + 2 * floatingButtonMargin);
+    auto* corner = new QWidget;
+    auto* cornerLayout = new QHBoxLayout(corner);
+    cornerLayout->setContentsMargins(0, 0, floatingButtonMargin, floatingButtonMargin);
+    cornerLayout->addWidget(addCustom);
+    auto* body = new QWidget;
+    auto* stack = new QGridLayout(body);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(column, 0, 0);
+    stack->addWidget(corner, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    return body;
+}
+
+QWidget* WishlistItemPlainPage::buildBottomBar()
+{
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("itemFilterBar"));
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(8, 6, 8, 10);
+    layout->setSpacing(barSpacing);
+
+    auto* sync = new AppIconButton(AppIcons::sync, l10n::tr("wishlistItemsSync"),
+        [this] { runDetached(synchronise(), "Downloading the catalogue"); });
+    sync->setObjectName(QStringLiteral("syncButton"));
+    QPushButton* reset = PageLayout::textButton(l10n::tr("wishlistResetFilter"));
+    reset->setObjectName(QStringLiteral("resetButton"));
+    connect(reset, &QPushButton::clicked, this, &WishlistItemPlainPage::resetFilters);
+    QPushButton* group = PageLayout::textButton(l10n::tr("wishlistItemFilterProduct"));
+    group->setObjectName(QStringLiteral("productGroupButton"));
+    group->setCheckable(true);
+    group->setChecked(m_filters.productGroup != nullptr);
+    connect(group, &QPushButton::clicked, this,
+        [this] { runDetached(chooseProductGroup(), "Choosing a product group"); });
+    QPushButton* ordered = PageLayout::textButton(l10n::tr("wishlistItemInOrder"));
+    ordered->setObjectName(QStringLiteral("orderedOnlyButton"));
+    ordered->setCheckable(true);
+    ordered->setChecked(m_filters.orderedOnly);
+    connect(ordered, &QPushButton::clicked, this, &WishlistItemPlainPage::toggleOrderedOnly);
+
+    layout->addStretch(1);
+    for (QWidget* control : std::initializer_list<QWidget*> { sync, reset, group, ordered }) {
+        control->setEnabled(!m_loading);
+        layout->addWidget(control);
+    }
+    layout->addStretch(1);
+    return bar;
+}
+
+void WishlistItemPlainPage::keepState()
+{
+    if (m_searchBar)
+        m_filters.searchText = m_searchBar->text();
+}
+
+void WishlistItemPlainPage::afterFirstFrame()
+{
+    runDetached(open(), "Opening the item list");
+}
+
+void WishlistItemPlainPage::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    rebuild();
+}
+
+QCoro::Task<> WishlistItemPlainPage::open()
+{
+    if (storedCatalogueIsRecent()) {
+        runReportingFailure(this, [this] { itemProvider(repository()).loadStoredItems(); });
+        buildRows();
+        setLoading(false);
+        co_return;
+    }
+    // A download that fails counts as well: the time is taken before it starts.
+    appContext().lastItemsDownload = QDateTime::currentDateTime();
+    co_await downloadCatalogue();
+}
+
+QCoro::Task<> WishlistItemPlainPage::synchronise()
+{
+    if (m_loading)
+        co_return;
+    setLoading(true);
+    co_await downloadCatalogue();
+}
+
+QCoro::Task<> WishlistItemPlainPage::downloadCatalogue()
+{
+    QPointer self(this);
+    co_await recordDownloadTime();
+    if (!self)
+        co_return;
+    // A failure shows in the snack bar; the rows are built from what `items` holds then.
+    co_await runOperation(fetchCatalogue());
+    if (!self)
+        co_return;
+    buildRows();
+    setLoading(false);
+}
+
+QCoro::Task<> WishlistItemPlainPage::fetchCatalogue()
+{
+    const FetchOutcome outcome = co_await itemProvider(repository()).getItems(QString());
+    outcome.rethrowFailure();
+}
+
+QCoro::Task<> WishlistItemPlainPage::recordDownloadTime()
+{
+    const QDateTime moment = appContext().lastItemsDownload.value_or(QDateTime::currentDateTime());
+    try {
+        co_await repository().sessionRepository.setLastDownloadItems(
+            std::chrono::system_clock::time_point(std::chrono::milliseconds(moment.toMSecsSinceEpoch())));
+    } catch (const std::exception& error) {
+        // The time stays in memory for this run; the download goes ahead.
+        qCWarning(lcSession) << "The time of the catalogue download could not be stored:" << error.what();
+    }
+}
+
+void WishlistItemPlainPage::buildRows()
+{
+    m_rows.emplace(catalogueRows(appContext().items, *m_wishlist));
+    applyFilters();
+}
+
+void WishlistItemPlainPage::applyFilters()
+{
+    if (!m_rows)
+        return;
+    m_model->setRows(m_rows->shownRows(m_filters, *m_wishlist));
+    if (auto* group = findChild<QPushButton*>(QStringLiteral("productGroupButton")))
+        group->setChecked(m_filters.productGroup != nullptr);
+    if (auto* ordered = findChild<QPushButton*>(QStringLiteral("orderedOnlyButton")))
+        ordered->setChecked(m_filters.orderedOnly);
+}
+
+void WishlistItemPlainPage::setSearchText(const QString& text)
+{
+    if (m_searchBar && m_searchBar->text() != text) {
+        m_searchBar->field()->setText(text);
+        return;
+    }
+    m_filters.searchText = text;
+    applyFilters();
+}
+
+void WishlistItemPlainPage::setSearchMode(int value)
+{
+    m_filters.searchMode = value;
+    applyFilters();
+}
+
+void WishlistItemPlainPage::setProductGroup(std::shared_ptr<ItemProductModel> group)
+{
+    m_filters.productGroup = std::move(group);
+    applyFilters();
+}
+
+void WishlistItemPlainPage::clearSearch()
+{
+    m_filters.searchText.clear();
+    // The bar tells the page again, which filters once more: the text is empty by then either way.
+    if (m_searchBar)
+        m_searchBar->clear();
+    applyFilters();
+}
+
+void WishlistItemPlainPage::resetFilters()
+{
+    m_filters.orderedOnly = false;
+    m_filters.productGroup = nullptr;
+    clearSearch();
+}
+
+void WishlistItemPlainPage::toggleOrderedOnly()
+{
+    m_filters.orderedOnly = !m_filters.orderedOnly;
+    applyFilters();
+}
+
+void WishlistItemPlainPage::increment(const std::shared_ptr<WishlistItemModel>& row)
+{
+    if (!row)
+        return;
+    // The buttons take the focus from the quantity editor, which closes.
+    if (m_list)
+        m_list->setFocus(Qt::OtherFocusReason);
+    WishlistQuantityService::ensureController(*row);
+    runReportingFailure(this, [&] {
+        WishlistQuantityService(repository())
+            .incrementWishlistItem(row, *m_wishlist, { .preferController = true });
+    });
+    rowChanged(row);
+}
+
+void WishlistItemPlainPage::decrement(const std::shared_ptr<WishlistItemModel>& row)
+{
+    if (!row)
+        return;
+    if (m_list)
+        m_list->setFocus(Qt::OtherFocusReason);
+    WishlistQuantityService::ensureController(*row);
+    runReportingFailure(this, [&] {
+        WishlistQuantityService(repository())
+            .decrementWishlistItem(
+                row, *m_wishlist, { .preferController = true, .removeItemCacheOnZero = true });
+    });
+    rowChanged(row);
+}
+
+void WishlistItemPlainPage::quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text)
+{
+    if (!row)
+        return;
+    runReportingFailure(this, [&] {
+        WishlistQuantityService(repository())
+            .changeWishlistItemQuantity(
+                row, WishlistQuantityService::parse(text), *m_wishlist, { .removeItemCacheOnZero = true });
+    });
+    rowChanged(row);
+}
+
+void WishlistItemPlainPage::rowChanged(const std::shared_ptr<WishlistItemModel>& row)
+{
+    m_model->refreshRow(row);
+    showChartAction();
+}
+
+void WishlistItemPlainPage::showChartAction()
+{
+    if (m_chartAction)
+        m_chartAction->setVisible(!m_wishlist->wishlistItems.empty());
+}
+
+void WishlistItemPlainPage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        // Escape empties the search first; with nothing to empty it leaves the page.
+        if (!m_filters.searchText.isEmpty())
+            clearSearch();
+        else
+            AppRouter::of(this).pop();
+        return;
+    }
+    Page::keyPressEvent(event);
+}
+
+QCoro::Task<> WishlistItemPlainPage::chooseSearchMode()
+{
+    QStringList names;
+    for (const ItemSearchMode& mode : ItemSearchModes::all)
+        names.append(l10n::tr(mode.nameKey));
+    auto* sheet = new ItemChoiceSheet(
+        l10n::tr("wishlistItemFilterMode"), names, positionOfMode(m_filters.searchMode));
+    const auto chosen = std::make_shared<std::optional<int>>();
+    connect(sheet, &ItemChoiceSheet::chosen, this, [chosen](int entry) { *chosen = entry; });
+    QPointer self(this);
+    co_await AppRouter::of(this).showBottomSheet(sheet);
+    // Closing the sheet without a choice keeps the mode.
+    if (self && *chosen)
+        setSearchMode(ItemSearchModes::all[std::size_t(**chosen)].value);
+}
+
+QCoro::Task<> WishlistItemPlainPage::chooseProductGroup()
+{
+    const std::vector<std::shared_ptr<ItemProductModel>> groups = appContext().itemsProduct;
+    QStringList names;
+    std::optional<int> current;
+    for (const auto& group : groups) {
+        if (m_filters.productGroup && group->code == m_filters.productGroup->code)
+            current = int(names.size());
+        names.append(group->name);
+    }
+    auto* sheet = new ItemChoiceSheet(l10n::tr("wishlistItemFilterProduct"), names, current);
+    const auto chosen = std::make_shared<std::optional<int>>();
+    connect(sheet, &ItemChoiceSheet::chosen, this, [chosen](int entry) { *chosen = entry; });
+    QPointer self(this);
+    co_await AppRouter::of(this).showBottomSheet(sheet);
+    // Closing the sheet without a choice removes the filter.
+    if (self)
+        setProductGroup(*chosen ? groups[std::size_t(**chosen)] : nullptr);
+}
+
+QCoro::Task<> WishlistItemPlainPage::addCustomItem()
+{
+    auto row = std::make_shared<WishlistItemModel>();
+    row->uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    row->itemCode = QString();
+    row->itemName = QString();
+    row->itemQuantity = 0;
+    row->isCustom = true;
+    QPointer self(this);
+    const AppRoute route(
+        WishlistCustomItemRouteArgs { .wishlistModel = m_wishlist, .wishlistItemModel = row });
+    co_await AppRouter::of(this).push(route);
+    if (self)
+        showChartAction();
+}
+
+QCoro::Task<> WishlistItemPlainPage::openChart()
+{
+    QPointer self(this);
+    const AppRoute route(WishlistChartRouteArgs { .wishlistModel = m_wishlist });
+    co_await AppRouter::of(this).push(route);
+    // The chart may have changed the wishlist's quantities: the rows show them again.
+    if (self) {
+        buildRows();
+        showChartAction();
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "entity/WishlistModel.h"
+#include "pages/chrome/Page.h"
+#include "pages/items/ItemRowFilter.h"
+
+#include <QCoroTask>
+#include <QFuture>
+#include <memory>
+#include <optional>
+
+class AppRouter;
+class ItemRowListModel;
+class ItemRowListView;
+class ItemSearchBar;
+class QPushButton;
+
+// The whole item catalogue as rows with a quantity each, for putting items into a wishlist: a text
+// search in four modes, a product group filter, a view of what the wishlist already holds in its
+// order, a manual catalogue refresh, and a button that adds a custom row. Every quantity change
+// goes through the wishlist quantity rules. The catalogue comes from the store when it was
+// downloaded less than two days ago, from the portal otherwise.
+class WishlistItemPlainPage : public Page
+{
+    Q_OBJECT
+
+public:
+    explicit WishlistItemPlainPage(std::shared_ptr<WishlistModel> wishlist, QWidget* parent = nullptr);
+
+    // Shows the page above the others and waits until it has gone; then the wishlist's rows left
+    // at exactly 0 are taken out of it (in memory: the page that stores the wishlist writes the
+    // change).
+    static QCoro::Task<> pickItems(AppRouter& router, std::shared_ptr<WishlistModel> wishlist);
+    // Takes the rows whose quantity is exactly 0 out of the wishlist; rows without a quantity stay.
+    static void removeRowsAtZero(WishlistModel& wishlist);
+
+    bool isLoading() const { return m_loading; }
+    const ItemFilters& filters() const { return m_filters; }
+    // All rows, in name order, and the rows shown, in display order.
+    const std::vector<std::shared_ptr<WishlistItemModel>>& allRows() const;
+    const std::vector<std::shared_ptr<WishlistItemModel>>& shownRows() const;
+    ItemRowListView* listView() const { return m_list; }
+
+    // The controls, as the user drives them.
+    void setSearchText(const QString& text);
+    void setSearchMode(int value);
+    void setProductGroup(std::shared_ptr<ItemProductModel> group);
+    void clearSearch();
+    void resetFilters();
+    void toggleOrderedOnly();
+    void increment(const std::shared_ptr<WishlistItemModel>& row);
+    void decrement(const std::shared_ptr<WishlistItemModel>& row);
+    void quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text);
+    // The sync button: downloads the catalogue again and rebuilds the rows.
+    QCoro::Task<> synchronise();
+
+protected:
+    QWidget* build() override;
+    void keepState() override;
+    void afterFirstFrame() override;
+    void setLoading(bool loading) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* buildBody();
+    QWidget* buildBottomBar();
+    QCoro::Task<> open();
+    QCoro::Task<> downloadCatalogue();
+    QCoro::Task<> fetchCatalogue();
+    QCoro::Task<> recordDownloadTime();
+    void buildRows();
+    void applyFilters();
+    void rowChanged(const std::shared_ptr<WishlistItemModel>& row);
+    void showChartAction();
+    QCoro::Task<> chooseSearchMode();
+    QCoro::Task<> chooseProductGroup();
+    QCoro::Task<> addCustomItem();
+    QCoro::Task<> openChart();
+
+    std::shared_ptr<WishlistModel> m_wishlist;
+    ItemFilters m_filters;
+    std::optional<ItemRowFilter> m_rows;
+    ItemRowListModel* m_model;
+    bool m_loading = true;
+
+    ItemSearchBar* m_searchBar = nullptr;
+    ItemRowListView* m_list = nullptr;
+    QPushButton* m_chartAction = nullptr;
+};
