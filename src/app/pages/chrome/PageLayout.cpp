@@ -66,6 +66,16 @@ QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth)
     return scrolling(centred(content, maxWidth, true));
 }
 
+void scrollIntoView(QWidget* widget)
+{
+    for (QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
+            area->ensureWidgetVisible(widget);
+            return;
+        }
+    }
+}
+
 QWidget* centredBusyIndicator()
 {
     auto* holder = new QWidget;

@@ -25,6 +25,9 @@ QWidget* centred(QWidget* content, int maxWidth, bool vertically);
 // A centred, scrolling column of at most `maxWidth`, centred in the height while it fits.
 QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth);
 
+// Scrolls the nearest scroll area around `widget` until the widget shows; nothing without one.
+void scrollIntoView(QWidget* widget);
+
 // The theme's busy indicator in the middle of a page body that has nothing else to show yet.
 QWidget* centredBusyIndicator();
 

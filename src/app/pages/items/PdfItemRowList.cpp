@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 PdfItemRowList::PdfItemRowList(QWidget* parent)
@@ -45,10 +44,5 @@ void PdfItemRowList::keyPressEvent(QKeyEvent* event)
     }
     WishlistQuantityRow* target = m_rows[qBound(0, current + step, int(m_rows.size()) - 1)];
     target->quantityField()->setFocus(Qt::OtherFocusReason);
-    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
-            area->ensureWidgetVisible(target);
-            break;
-        }
-    }
+    PageLayout::scrollIntoView(target);
 }

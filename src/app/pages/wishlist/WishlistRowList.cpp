@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 WishlistRowList::WishlistRowList(QWidget* parent)
@@ -42,10 +41,5 @@ void WishlistRowList::keyPressEvent(QKeyEvent* event)
     }
     WishlistRowTile* target = m_tiles[qBound(0, current + step, int(m_tiles.size()) - 1)];
     target->setFocus(Qt::OtherFocusReason);
-    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
-            area->ensureWidgetVisible(target);
-            break;
-        }
-    }
+    PageLayout::scrollIntoView(target);
 }
