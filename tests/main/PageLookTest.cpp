@@ -14,6 +14,8 @@
 #include "core/AppContext.h"
 #include "entity/DocumentModel.h"
 #include "pages/documents/PdfViewerPage.h"
+#include "pages/items/ItemChoiceSheet.h"
+#include "pages/items/WishlistItemPlainPage.h"
 #include "pages/items/WishlistPdfItemPage.h"
 #include "pages/news/NewsPicture.h"
 #include "pages/news/NewsPictureSource.h"
@@ -34,6 +36,8 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QLineEdit>
+#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -58,6 +62,8 @@ private Q_SLOTS:
     void pdfItemPageRendersWithHighlight();
     void documentScreensRenderWithNamedControls_data();
     void documentScreensRenderWithNamedControls();
+    void itemListRendersWithNamedControls_data();
+    void itemListRendersWithNamedControls();
     void languageChangeRedrawsAndKeepsTypedText();
 
 private:
@@ -89,9 +95,9 @@ void PageLookTest::capture(PageTestWindow& window, const QString& language, cons
         if (!widget->isVisibleTo(&window.window()) || !(widget->focusPolicy() & Qt::TabFocus)
             || widget->focusProxy())
             continue;
-        // Scroll areas take focus only to scroll; they are not controls.
+        // Scroll areas take focus only to scroll; they are not controls, unlike lists of rows.
         if (widget->inherits("QAbstractScrollArea") && !widget->inherits("QPlainTextEdit")
-            && !widget->inherits("QListWidget"))
+            && !widget->inherits("QAbstractItemView"))
             continue;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible);
@@ -388,6 +394,61 @@ void PageLookTest::documentScreensRenderWithNamedControls()
     // A moment of playing, so the picture and the elapsed time show.
     QTest::qWait(1500);
     capture(window, language, u"VideoPlayerPage"_s);
+}
+
+void PageLookTest::itemListRendersWithNamedControls_data()
+{
+    everyPageRendersWithNamedControls_data();
+}
+
+void PageLookTest::itemListRendersWithNamedControls()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
+    ClientFixture client(m_portal);
+    client.openStore();
+    client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+    PageTestWindow window(locale);
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+
+    auto wishlist = std::make_shared<WishlistModel>();
+    for (const auto& [code, quantity] : { std::pair(u"BR-40001"_s, 3), std::pair(u"AL10005"_s, 12) }) {
+        auto row = std::make_shared<WishlistItemModel>();
+        row->uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        row->itemCode = code;
+        row->itemQuantity = quantity;
+        wishlist->wishlistItems.add(row);
+    }
+    auto* page = new WishlistItemPlainPage(wishlist);
+    window.router().pushPage(page);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isLoading(), 30'000);
+    capture(window, language, u"WishlistItemPlainPage"_s);
+
+    const auto waitForSheet = [&] {
+        QTRY_COMPARE(window.topName(), u"sheet"_s);
+        QWidget* sheet = window.router().top();
+        QTRY_VERIFY(sheet->geometry().bottom() + 1 == sheet->parentWidget()->height());
+    };
+    window.click(u"searchModeButton"_s);
+    waitForSheet();
+    capture(window, language, u"ItemSearchModeSheet"_s);
+    window.router().pop();
+    QTRY_COMPARE(window.router().top(), page);
+
+    window.click(u"productGroupButton"_s);
+    waitForSheet();
+    capture(window, language, u"ItemProductGroupSheet"_s);
+    QListView* groups = qobject_cast<ItemChoiceSheet*>(window.router().top())->list();
+    QTest::mouseClick(
+        groups->viewport(), Qt::LeftButton, {}, groups->visualRect(groups->model()->index(0, 0)).center());
+    QTRY_VERIFY(page->filters().productGroup);
+    QTest::keyClicks(window.find<QLineEdit>(u"itemSearchField"_s), u"standard"_s);
+    capture(window, language, u"WishlistItemPlainPageFiltered"_s);
+
+    window.click(u"resetButton"_s);
+    window.click(u"orderedOnlyButton"_s);
+    QCOMPARE(page->shownRows().size(), 2U);
+    capture(window, language, u"WishlistItemPlainPageOrdered"_s);
 }
 
 void PageLookTest::languageChangeRedrawsAndKeepsTypedText()

@@ -1,4 +1,4 @@
-// Which catalogue rows the item list shows and in which order: the rows built from the catalogue
+// Which catalogue rows the item list shows and in which order: the rows made from the catalogue
 // and the wishlist, the four search modes, the narrowing of a search as the user types (against a
 // fresh search on random catalogues and typing), ordered-only and the product group.
 
@@ -15,35 +15,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Rows = std::vector<std::shared_ptr<WishlistItemModel>>;
-
-std::shared_ptr<WishlistItemModel> catalogueRow(
-    std::optional<QString> code, std::optional<QString> name, const QString& group = u"G1"_s)
-{
-    auto row = std::make_shared<WishlistItemModel>();
-    row->itemCode = std::move(code);
-    row->itemName = std::move(name);
-    row->productGroupCode = group;
-    row->itemQuantity = 0;
-    return row;
-}
-
-std::shared_ptr<WishlistItemModel> wishlistRow(
-    const QString& code, qint64 quantity, const QString& uuidRow, bool isCustom = false)
-{
-    auto row = catalogueRow(code, u"name of "_s + code);
-    row->uuidRow = uuidRow;
-    row->itemQuantity = quantity;
-    row->isCustom = isCustom;
-    return row;
-}
+using Items = std::vector<std::shared_ptr<ItemModel>>;
 
 std::shared_ptr<ItemModel> item(const QString& code, const QString& name, const QString& group = u"G1"_s)
 {
     return std::make_shared<ItemModel>(ItemModel { 0, code, name, group, u"Group "_s + group });
 }
 
-QStringList codesOf(const Rows& rows)
+std::shared_ptr<WishlistItemModel> wishlistRow(
+    const QString& code, qint64 quantity, const QString& uuidRow, bool isCustom = false)
+{
+    auto row = std::make_shared<WishlistItemModel>();
+    row->itemCode = code;
+    row->itemName = u"name of "_s + code;
+    row->uuidRow = uuidRow;
+    row->itemQuantity = quantity;
+    row->isCustom = isCustom;
+    return row;
+}
+
+QStringList codesOf(const std::vector<std::shared_ptr<WishlistItemModel>>& rows)
 {
     QStringList codes;
     for (const auto& row : rows)
@@ -51,13 +42,27 @@ QStringList codesOf(const Rows& rows)
     return codes;
 }
 
-// Catalogue rows with the codes given, in that order, for the ordered-only and group tests.
-Rows rowsWithCodes(const QStringList& codes)
+// The codes of the rows a filter shows.
+QStringList shownCodes(ItemRowFilter& filter, const ItemFilters& filters, const WishlistModel& wishlist)
 {
-    Rows rows;
+    QStringList codes;
+    for (const int position : filter.shownPositions(filters, wishlist))
+        codes.append(filter.rows()->item(position).itemCode);
+    return codes;
+}
+
+ItemRowFilter filterOver(const Items& items, const WishlistModel& wishlist = {})
+{
+    return ItemRowFilter(std::make_shared<CatalogueRows>(items, wishlist));
+}
+
+// Items with the codes given, named after them, in groups by their first letter.
+Items itemsWithCodes(const QStringList& codes)
+{
+    Items items;
     for (const QString& code : codes)
-        rows.push_back(catalogueRow(code, u"item "_s + code, code.startsWith(u'A') ? u"GA"_s : u"GB"_s));
-    return rows;
+        items.push_back(item(code, u"item "_s + code, code.startsWith(u'A') ? u"GA"_s : u"GB"_s));
+    return items;
 }
 
 } // namespace
@@ -83,10 +88,10 @@ private Q_SLOTS:
 void ItemRowFilterTest::rowsAreSortedByNameInCodeUnitOrder()
 {
     const WishlistModel wishlist;
-    const Rows rows
-        = catalogueRows({ item(u"1"_s, u"beta"_s), item(u"2"_s, u"Alpha"_s), item(u"3"_s, u"alpha"_s),
-                            item(u"4"_s, u"Beta"_s), item(u"5"_s, u"Alpha"_s) },
-            wishlist);
+    CatalogueRows catalogue({ item(u"1"_s, u"beta"_s), item(u"2"_s, u"Alpha"_s), item(u"3"_s, u"alpha"_s),
+                                item(u"4"_s, u"Beta"_s), item(u"5"_s, u"Alpha"_s) },
+        wishlist);
+    const auto rows = catalogue.allRows();
     // Capitals sort before small letters; equal names keep the catalogue's order.
     QCOMPARE(codesOf(rows), QStringList({ u"2"_s, u"5"_s, u"4"_s, u"3"_s, u"1"_s }));
     for (const auto& row : rows) {
@@ -105,7 +110,12 @@ void ItemRowFilterTest::rowsTakeTheFirstOrderedWishlistRow()
     wishlist.wishlistItems.add(wishlistRow(u"A1"_s, 0, u"zero"_s));
     wishlist.wishlistItems.add(wishlistRow(u"A1"_s, 3, u"three"_s));
     wishlist.wishlistItems.add(wishlistRow(u"A1"_s, 5, u"five"_s));
-    const Rows rows = catalogueRows({ item(u"A1"_s, u"needle"_s), item(u"B2"_s, u"plate"_s) }, wishlist);
+    CatalogueRows catalogue({ item(u"A1"_s, u"needle"_s), item(u"B2"_s, u"plate"_s) }, wishlist);
+    // A row shows its quantity before it is made.
+    QCOMPARE(catalogue.quantity(0), 3);
+    QVERIFY(!catalogue.madeRow(0));
+    const auto rows = catalogue.allRows();
+    QCOMPARE(catalogue.row(0), rows[0]);
     QCOMPARE(rows[0]->uuidRow, u"three"_s);
     QCOMPARE(rows[0]->itemQuantity, 3);
     // A new object: the wishlist's own row is not the page's.
@@ -118,22 +128,22 @@ void ItemRowFilterTest::anItemWhoseWishlistRowIsAtZeroStartsFresh()
 {
     WishlistModel wishlist;
     wishlist.wishlistItems.add(wishlistRow(u"A1"_s, 0, u"at-zero"_s));
-    const Rows rows = catalogueRows({ item(u"A1"_s, u"needle"_s) }, wishlist);
+    const auto rows = CatalogueRows({ item(u"A1"_s, u"needle"_s) }, wishlist).allRows();
     QCOMPARE(rows[0]->itemQuantity, 0);
     QVERIFY(rows[0]->uuidRow != u"at-zero"_s);
 }
 
 void ItemRowFilterTest::searchModesMatchCodeOrNameInSmallLetters_data()
 {
-    QTest::addColumn<std::optional<QString>>("code");
-    QTest::addColumn<std::optional<QString>>("name");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("matches");
 
-    const std::optional<QString> code = u"AB-120"_s;
-    const std::optional<QString> name = u"Presser Foot"_s;
-    const std::optional<QString> absent;
+    const QString code = u"AB-120"_s;
+    const QString name = u"Presser Foot"_s;
+    const QString absent;
     const int contains = ItemSearchModes::contains;
     const int startsWith = ItemSearchModes::startsWith;
     const int endsWith = ItemSearchModes::endsWith;
@@ -154,25 +164,24 @@ void ItemRowFilterTest::searchModesMatchCodeOrNameInSmallLetters_data()
     QTest::newRow("matched, a part only") << code << name << u"presser"_s << matched << false;
     QTest::newRow("no mode 3") << code << name << u"ab"_s << 3 << false;
     QTest::newRow("unknown mode") << code << name << u"ab"_s << 7 << false;
-    QTest::newRow("absent code, text of the name") << absent << name << u"foot"_s << contains << true;
-    QTest::newRow("absent code and name") << absent << absent << u"a"_s << contains << false;
-    QTest::newRow("absent name, text of the code") << code << absent << u"120"_s << endsWith << true;
+    QTest::newRow("no code, text of the name") << absent << name << u"foot"_s << contains << true;
+    QTest::newRow("no code and no name") << absent << absent << u"a"_s << contains << false;
+    QTest::newRow("no name, text of the code") << code << absent << u"120"_s << endsWith << true;
     QTest::newRow("empty text keeps every row") << absent << absent << QString() << 3 << true;
-    QTest::newRow("accented capitals")
-        << code << std::optional<QString>(u"ÉTOILE"_s) << u"étoi"_s << startsWith << true;
+    QTest::newRow("accented capitals") << code << u"ÉTOILE"_s << u"étoi"_s << startsWith << true;
 }
 
 void ItemRowFilterTest::searchModesMatchCodeOrNameInSmallLetters()
 {
-    QFETCH(std::optional<QString>, code);
-    QFETCH(std::optional<QString>, name);
+    QFETCH(QString, code);
+    QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(int, mode);
     QFETCH(bool, matches);
-    ItemRowFilter filter({ catalogueRow(code, name) });
+    ItemRowFilter filter = filterOver({ item(code, name) });
     const WishlistModel wishlist;
-    QCOMPARE(
-        filter.shownRows({ .searchText = text, .searchMode = mode }, wishlist).size(), matches ? 1U : 0U);
+    QCOMPARE(filter.shownPositions({ .searchText = text, .searchMode = mode }, wishlist).size(),
+        matches ? 1U : 0U);
 }
 
 void ItemRowFilterTest::narrowingGivesTheRowsOfAFreshSearch()
@@ -187,15 +196,11 @@ void ItemRowFilterTest::narrowingGivesTheRowsOfAFreshSearch()
             text.append(alphabet[random.bounded(int(alphabet.size()))]);
         return text;
     };
-    Rows rows;
-    for (int index = 0; index < 3000; ++index) {
-        const bool hasCode = random.bounded(20) != 0;
-        const bool hasName = random.bounded(20) != 0;
-        rows.push_back(catalogueRow(hasCode ? std::optional(randomText(6)) : std::nullopt,
-            hasName ? std::optional(randomText(10)) : std::nullopt));
-    }
+    Items items;
+    for (int index = 0; index < 3000; ++index)
+        items.push_back(item(randomText(6), randomText(10)));
     const WishlistModel wishlist;
-    ItemRowFilter typing(rows);
+    ItemRowFilter typing = filterOver(items);
     for (int sequence = 0; sequence < 60; ++sequence) {
         ItemFilters filters { .searchMode = ItemSearchModes::all[std::size_t(random.bounded(4))].value };
         for (int step = 0; step < 12; ++step) {
@@ -213,9 +218,8 @@ void ItemRowFilterTest::narrowingGivesTheRowsOfAFreshSearch()
             default:
                 filters.searchText.append(randomText(1));
             }
-            ItemRowFilter fresh(rows);
-            QCOMPARE(
-                codesOf(typing.shownRows(filters, wishlist)), codesOf(fresh.shownRows(filters, wishlist)));
+            ItemRowFilter fresh = filterOver(items);
+            QCOMPARE(typing.shownPositions(filters, wishlist), fresh.shownPositions(filters, wishlist));
         }
     }
 }
@@ -245,11 +249,11 @@ void ItemRowFilterTest::orderedOnlyFollowsTheWishlist()
         const bool custom = code.startsWith(u'*');
         wishlist.wishlistItems.add(wishlistRow(custom ? code.mid(1) : code, 1, code, custom));
     }
-    ItemRowFilter filter(rowsWithCodes({ u"A1"_s, u"A2"_s, u"A3"_s, u"B1"_s, u"B2"_s }));
-    QCOMPARE(
-        codesOf(filter.shownRows({ .searchText = searchText, .orderedOnly = true }, wishlist)), shownCodes);
+    ItemRowFilter filter = filterOver(itemsWithCodes({ u"A1"_s, u"A2"_s, u"A3"_s, u"B1"_s, u"B2"_s }));
+    QCOMPARE(::shownCodes(filter, { .searchText = searchText, .orderedOnly = true }, wishlist), shownCodes);
     // Off, every row that matches shows in the list's own order.
-    QCOMPARE(filter.shownRows({ .searchText = searchText }, wishlist).size(), searchText.isEmpty() ? 5U : 3U);
+    QCOMPARE(
+        filter.shownPositions({ .searchText = searchText }, wishlist).size(), searchText.isEmpty() ? 5U : 3U);
 }
 
 void ItemRowFilterTest::productGroupKeepsItsRowsAfterTheOtherFilters()
@@ -258,14 +262,13 @@ void ItemRowFilterTest::productGroupKeepsItsRowsAfterTheOtherFilters()
     wishlist.wishlistItems.add(wishlistRow(u"B2"_s, 1, u"b2"_s));
     wishlist.wishlistItems.add(wishlistRow(u"A2"_s, 1, u"a2"_s));
     wishlist.wishlistItems.add(wishlistRow(u"B1"_s, 1, u"b1"_s));
-    ItemRowFilter filter(rowsWithCodes({ u"A1"_s, u"A2"_s, u"B1"_s, u"B2"_s }));
+    ItemRowFilter filter = filterOver(itemsWithCodes({ u"A1"_s, u"A2"_s, u"B1"_s, u"B2"_s }));
     const auto groupB = std::make_shared<ItemProductModel>(ItemProductModel { 0, u"GB"_s, u"Brand B"_s });
-    QCOMPARE(
-        codesOf(filter.shownRows({ .productGroup = groupB }, wishlist)), QStringList({ u"B1"_s, u"B2"_s }));
-    QCOMPARE(codesOf(filter.shownRows({ .productGroup = groupB, .orderedOnly = true }, wishlist)),
+    QCOMPARE(shownCodes(filter, { .productGroup = groupB }, wishlist), QStringList({ u"B1"_s, u"B2"_s }));
+    QCOMPARE(shownCodes(filter, { .productGroup = groupB, .orderedOnly = true }, wishlist),
         QStringList({ u"B2"_s, u"B1"_s }));
     const auto unknown = std::make_shared<ItemProductModel>(ItemProductModel { 0, u"GZ"_s, u"None"_s });
-    QVERIFY(filter.shownRows({ .productGroup = unknown }, wishlist).empty());
+    QVERIFY(filter.shownPositions({ .productGroup = unknown }, wishlist).empty());
 }
 
 QTEST_GUILESS_MAIN(ItemRowFilterTest)

@@ -1,43 +1,100 @@
 #include "pages/items/CatalogueRows.h"
 
 #include <QHash>
+#include <QStringView>
 #include <QUuid>
 #include <algorithm>
 
 namespace {
 
-// The wishlist's first row with a quantity above 0 for each item code.
-QHash<QString, std::shared_ptr<WishlistItemModel>> orderedRowsByCode(const WishlistModel& wishlist)
+// The first four UTF-16 code units of a text in one number that orders as the text does (a
+// shorter text pads with 0, which no name holds).
+quint64 leadingUnits(QStringView text)
 {
-    QHash<QString, std::shared_ptr<WishlistItemModel>> rows;
-    for (const auto& row : wishlist.wishlistItems) {
-        if (row->itemCode && row->itemQuantity.value_or(0) > 0 && !rows.contains(*row->itemCode))
-            rows.insert(*row->itemCode, row);
+    quint64 key = 0;
+    for (qsizetype index = 0; index < 4; ++index)
+        key = (key << 16) | (index < text.size() ? text[index].unicode() : 0);
+    return key;
+}
+
+// The positions of the items in name order, items of the same name in catalogue order. Catalogues
+// repeat names a lot, so the distinct names are sorted, each once; the comparisons start with the
+// names' leading units, kept side by side, before they read the names themselves.
+std::vector<int> positionsByName(const std::vector<std::shared_ptr<ItemModel>>& items)
+{
+    struct Name
+    {
+        quint64 leading;
+        QStringView text;
+        std::vector<int> positions;
+    };
+    std::vector<Name> names;
+    QHash<QStringView, std::size_t> nameIndex;
+    nameIndex.reserve(qsizetype(items.size()));
+    for (std::size_t position = 0; position < items.size(); ++position) {
+        const QStringView text(items[position]->itemName);
+        auto found = nameIndex.constFind(text);
+        if (found == nameIndex.constEnd()) {
+            found = nameIndex.insert(text, names.size());
+            names.push_back(Name { leadingUnits(text), text, {} });
+        }
+        names[*found].positions.push_back(int(position));
     }
-    return rows;
+    std::sort(names.begin(), names.end(), [](const Name& left, const Name& right) {
+        return left.leading != right.leading ? left.leading < right.leading
+                                             : left.text.compare(right.text) < 0;
+    });
+    std::vector<int> order;
+    order.reserve(items.size());
+    for (const Name& name : names)
+        order.insert(order.end(), name.positions.begin(), name.positions.end());
+    return order;
 }
 
 } // namespace
 
-std::vector<std::shared_ptr<WishlistItemModel>> catalogueRows(
-    const std::vector<std::shared_ptr<ItemModel>>& items, const WishlistModel& wishlist)
+CatalogueRows::CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, const WishlistModel& wishlist)
+    : m_items(std::move(items))
+    , m_rows(m_items.size())
 {
-    const QHash<QString, std::shared_ptr<WishlistItemModel>> ordered = orderedRowsByCode(wishlist);
-    std::vector<std::shared_ptr<WishlistItemModel>> rows;
-    rows.reserve(items.size());
-    for (const auto& item : items) {
-        const std::shared_ptr<WishlistItemModel> inWishlist = ordered.value(item->itemCode);
-        auto row = std::make_shared<WishlistItemModel>();
-        row->uuidRow = inWishlist ? inWishlist->uuidRow : QUuid::createUuid().toString(QUuid::WithoutBraces);
-        row->itemCode = item->itemCode;
-        row->itemName = item->itemName;
-        row->productGroupCode = item->productGroupCode;
-        row->productGroupName = item->productGroupName;
-        row->itemQuantity = inWishlist ? *inWishlist->itemQuantity : 0;
-        row->isCustom = false;
-        rows.push_back(std::move(row));
+    for (const auto& row : wishlist.wishlistItems) {
+        if (row->itemCode && row->itemQuantity.value_or(0) > 0 && !m_starts.contains(*row->itemCode))
+            m_starts.insert(*row->itemCode, Start { row->uuidRow, *row->itemQuantity });
     }
-    std::stable_sort(rows.begin(), rows.end(),
-        [](const auto& left, const auto& right) { return *left->itemName < *right->itemName; });
+    m_order = positionsByName(m_items);
+}
+
+const std::shared_ptr<WishlistItemModel>& CatalogueRows::row(int position)
+{
+    std::shared_ptr<WishlistItemModel>& made = m_rows[std::size_t(position)];
+    if (made)
+        return made;
+    const ItemModel& source = item(position);
+    const auto start = m_starts.constFind(source.itemCode);
+    const bool found = start != m_starts.constEnd();
+    made = std::make_shared<WishlistItemModel>();
+    made->uuidRow = found ? start->uuidRow : QUuid::createUuid().toString(QUuid::WithoutBraces);
+    made->itemCode = source.itemCode;
+    made->itemName = source.itemName;
+    made->productGroupCode = source.productGroupCode;
+    made->productGroupName = source.productGroupName;
+    made->itemQuantity = found ? start->quantity : 0;
+    made->isCustom = false;
+    return made;
+}
+
+qint64 CatalogueRows::quantity(int position) const
+{
+    if (const auto& made = madeRow(position))
+        return made->itemQuantity.value_or(0);
+    return m_starts.value(item(position).itemCode).quantity;
+}
+
+std::vector<std::shared_ptr<WishlistItemModel>> CatalogueRows::allRows()
+{
+    std::vector<std::shared_ptr<WishlistItemModel>> rows;
+    rows.reserve(m_rows.size());
+    for (int position = 0; position < size(); ++position)
+        rows.push_back(row(position));
     return rows;
 }

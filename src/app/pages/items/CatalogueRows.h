@@ -3,13 +3,54 @@
 #include "entity/ItemModel.h"
 #include "entity/WishlistModel.h"
 
+#include <QHash>
+#include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
-// One new row per catalogue item, sorted by item name (comparing UTF-16 code units; items of the
-// same name keep the catalogue's order). A row takes the uuidRow and the quantity of the
-// wishlist's first row with the item's code and a quantity above 0; without one it gets a fresh
-// UUID and quantity 0. The rows have no quantity text state yet: a page gives one to the row it
-// edits, showing the same quantity.
-std::vector<std::shared_ptr<WishlistItemModel>> catalogueRows(
-    const std::vector<std::shared_ptr<ItemModel>>& items, const WishlistModel& wishlist);
+// The rows of the item list: one per catalogue item, sorted by item name (comparing UTF-16 code
+// units; items of the same name keep the catalogue's order). A row starts with the uuidRow and
+// the quantity of the wishlist's first row with the item's code and a quantity above 0, as the
+// wishlist held them when the rows were made; without one it gets a fresh UUID and quantity 0.
+//
+// A catalogue holds a hundred thousand items, so a row object is made only when it is first
+// asked for (a quantity change, an editor); until then the list draws the item and the starting
+// quantity. Rows have no quantity text state until a page gives one to the row it edits.
+class CatalogueRows
+{
+public:
+    CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, const WishlistModel& wishlist);
+
+    int size() const { return int(m_order.size()); }
+    // The item of the row at `position` (0 for the first name).
+    const ItemModel& item(int position) const
+    {
+        return *m_items[std::size_t(m_order[std::size_t(position)])];
+    }
+    // The row at `position`, made on first use; the same object afterwards.
+    const std::shared_ptr<WishlistItemModel>& row(int position);
+    // The row at `position` if it was made, else null.
+    const std::shared_ptr<WishlistItemModel>& madeRow(int position) const
+    {
+        return m_rows[std::size_t(position)];
+    }
+    // The quantity the row shows: its own once made, else the starting one.
+    qint64 quantity(int position) const;
+    // Every row, in name order (makes them all).
+    std::vector<std::shared_ptr<WishlistItemModel>> allRows();
+
+private:
+    struct Start
+    {
+        std::optional<QString> uuidRow;
+        qint64 quantity = 0;
+    };
+
+    std::vector<std::shared_ptr<ItemModel>> m_items;
+    // Positions in m_items, by name.
+    std::vector<int> m_order;
+    // The wishlist's first row above 0 for each item code, when the rows were made.
+    QHash<QString, Start> m_starts;
+    std::vector<std::shared_ptr<WishlistItemModel>> m_rows;
+};

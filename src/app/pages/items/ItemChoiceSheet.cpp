@@ -3,8 +3,12 @@
 #include "pages/chrome/PageLayout.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIcon.h"
+#include "ui/kit/AppIconButton.h"
+#include "ui/kit/AppModalHeader.h"
+#include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/ColorMath.h"
 #include "ui/shell/AppRouter.h"
+#include "ui/shell/Translate.h"
 
 #include <QKeyEvent>
 #include <QListView>
@@ -18,6 +22,7 @@ namespace {
 constexpr int rowHeight = 52;
 constexpr int checkSize = 22;
 constexpr int sheetPadding = 8;
+constexpr qreal panelRadius = 28;
 constexpr int CheckedRole = Qt::UserRole + 1;
 
 // An entry's text, its check mark at the end, and a rule below every entry but the last.
@@ -95,26 +100,34 @@ private:
 } // namespace
 
 ItemChoiceSheet::ItemChoiceSheet(
-    const QString& accessibleName, const QStringList& entries, std::optional<int> checked, QWidget* parent)
+    const QString& title, const QStringList& entries, std::optional<int> checked, QWidget* parent)
     : QWidget(parent)
     , m_list(new QListView)
 {
     setObjectName(QStringLiteral("itemChoiceSheet"));
     m_list->setObjectName(QStringLiteral("choiceList"));
-    m_list->setAccessibleName(accessibleName);
+    m_list->setAccessibleName(title);
     m_list->setModel(new ChoiceModel(entries, checked, m_list));
     m_list->setItemDelegate(new ChoiceDelegate(m_list));
     m_list->setUniformItemSizes(true);
     m_list->setMouseTracking(true);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setCurrentIndex(m_list->model()->index(checked.value_or(0), 0));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (checked)
+        m_list->setCurrentIndex(m_list->model()->index(*checked, 0));
     connect(m_list, &QListView::clicked, this, &ItemChoiceSheet::choose);
     connect(m_list, &QListView::activated, this, &ItemChoiceSheet::choose);
 
+    setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = PageLayout::tightColumn(this);
-    layout->setContentsMargins(0, sheetPadding * 2, 0, sheetPadding);
-    layout->addWidget(m_list);
+    auto* closeButton
+        = new AppIconButton(AppIcons::close, l10n::tr("close"), [this] { AppRouter::of(this).pop(); });
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    layout->addWidget(new AppModalHeader(title, closeButton));
+    auto* panel = new AppSurfaceCard(m_list, QMargins(0, sheetPadding, 0, sheetPadding), panelRadius);
+    panel->setMargin(QMargins(16, 0, 16, 16));
+    layout->addWidget(panel, 1);
     setFocusProxy(m_list);
 }
 

@@ -7,15 +7,15 @@
 class QListView;
 
 // The content of a bottom sheet that offers one choice out of a list of texts, separated by
-// rules, with a check mark on the current one (if any). A click, or Enter on the current entry,
-// closes the sheet with that entry; closing it otherwise (Escape, a click outside, a drag) leaves
-// no choice.
+// rules, with a check mark on the current one (if any), under a header with the sheet's title and
+// a close button. A click, or Enter on the current entry, closes the sheet with that entry;
+// closing it otherwise (the close button, Escape, a click outside, a drag) leaves no choice.
 class ItemChoiceSheet : public QWidget
 {
     Q_OBJECT
 
 public:
-    ItemChoiceSheet(const QString& accessibleName, const QStringList& entries, std::optional<int> checked,
+    ItemChoiceSheet(const QString& title, const QStringList& entries, std::optional<int> checked,
         QWidget* parent = nullptr);
 
     QListView* list() const { return m_list; }

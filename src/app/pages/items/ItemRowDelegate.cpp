@@ -29,6 +29,9 @@ int stepperWidth()
 // `text` wrapped to `width`, at most `maxLines` lines, the last one elided when more would follow.
 QStringList wrappedLines(const QString& text, const QFont& font, int width, int maxLines)
 {
+    // Most names fit on one line, which needs no layout.
+    if (QFontMetrics(font).horizontalAdvance(text) <= width)
+        return { text };
     QTextLayout layout(text, font);
     layout.beginLayout();
     QStringList lines;
@@ -83,12 +86,17 @@ ItemRowDelegate::Part ItemRowDelegate::partAt(const QRect& rowRect, const QPoint
     return Part::None;
 }
 
-QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+int ItemRowDelegate::rowHeight()
 {
     const ListRowStyle& style = activeTheme().listRow;
     const qreal textHeight = style.subtitle.lineSpacing() + nameLines * style.title.lineSpacing();
     const int height = qCeil(textHeight) + 2 * verticalPadding + style.padding.top() + style.padding.bottom();
-    return { option.rect.width(), qMax(height, quantityFieldHeight + 2 * verticalPadding) };
+    return qMax(height, quantityFieldHeight + 2 * verticalPadding);
+}
+
+QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return { option.rect.width(), rowHeight() };
 }
 
 void ItemRowDelegate::paint(

@@ -31,6 +31,8 @@ public:
 
     explicit ItemRowDelegate(Hooks hooks, QObject* parent = nullptr);
 
+    // The height of every row.
+    static int rowHeight();
     // Where a row in `rowRect` draws each part of its quantity box.
     static QRect partArea(const QRect& rowRect, Part part);
     static Part partAt(const QRect& rowRect, const QPoint& position);

@@ -4,25 +4,22 @@
 #include <algorithm>
 #include <utility>
 
-ItemRowFilter::ItemRowFilter(std::vector<std::shared_ptr<WishlistItemModel>> allRows)
-    : m_allRows(std::move(allRows))
-    , m_search(m_allRows)
+ItemRowFilter::ItemRowFilter(std::shared_ptr<CatalogueRows> rows)
+    : m_rows(std::move(rows))
+    , m_search(m_rows)
 { }
 
-std::vector<std::shared_ptr<WishlistItemModel>> ItemRowFilter::shownRows(
-    const ItemFilters& filters, const WishlistModel& wishlist)
+std::vector<int> ItemRowFilter::shownPositions(const ItemFilters& filters, const WishlistModel& wishlist)
 {
     std::vector<int> positions = m_search.matching(filters.searchText, filters.searchMode);
     if (filters.orderedOnly)
         positions = inWishlistOrder(positions, wishlist);
-    std::vector<std::shared_ptr<WishlistItemModel>> shown;
-    shown.reserve(positions.size());
-    for (const int position : positions) {
-        const std::shared_ptr<WishlistItemModel>& row = m_allRows[std::size_t(position)];
-        if (!filters.productGroup || row->productGroupCode == filters.productGroup->code)
-            shown.push_back(row);
+    if (filters.productGroup) {
+        const QString& group = filters.productGroup->code;
+        std::erase_if(
+            positions, [&](int position) { return m_rows->item(position).productGroupCode != group; });
     }
-    return shown;
+    return positions;
 }
 
 std::vector<int> ItemRowFilter::inWishlistOrder(
@@ -38,8 +35,7 @@ std::vector<int> ItemRowFilter::inWishlistOrder(
     }
     std::vector<std::pair<int, int>> ordered;
     for (const int position : positions) {
-        const std::optional<QString>& code = m_allRows[std::size_t(position)]->itemCode;
-        const auto found = code ? orderOfCode.constFind(*code) : orderOfCode.constEnd();
+        const auto found = orderOfCode.constFind(m_rows->item(position).itemCode);
         if (found != orderOfCode.constEnd())
             ordered.emplace_back(*found, position);
     }

@@ -2,6 +2,7 @@
 
 #include "entity/ItemProductModel.h"
 #include "entity/WishlistModel.h"
+#include "pages/items/CatalogueRows.h"
 #include "pages/items/ItemRowSearch.h"
 #include "pages/items/ItemSearchMode.h"
 
@@ -24,19 +25,18 @@ struct ItemFilters
 class ItemRowFilter
 {
 public:
-    explicit ItemRowFilter(std::vector<std::shared_ptr<WishlistItemModel>> allRows);
+    explicit ItemRowFilter(std::shared_ptr<CatalogueRows> rows);
 
-    const std::vector<std::shared_ptr<WishlistItemModel>>& allRows() const { return m_allRows; }
+    const std::shared_ptr<CatalogueRows>& rows() const { return m_rows; }
 
-    // The rows that match the search text; with ordered-only, those of them whose item the
-    // wishlist holds, in the order of the wishlist's first row of each item (custom rows have no
-    // catalogue row and so show nothing); with a product group, those of that group.
-    std::vector<std::shared_ptr<WishlistItemModel>> shownRows(
-        const ItemFilters& filters, const WishlistModel& wishlist);
+    // The positions of the rows that match the search text; with ordered-only, those of them whose
+    // item the wishlist holds, in the order of the wishlist's first row of each item (custom rows
+    // have no catalogue row and so show nothing); with a product group, those of that group.
+    std::vector<int> shownPositions(const ItemFilters& filters, const WishlistModel& wishlist);
 
 private:
     std::vector<int> inWishlistOrder(const std::vector<int>& positions, const WishlistModel& wishlist) const;
 
-    std::vector<std::shared_ptr<WishlistItemModel>> m_allRows;
+    std::shared_ptr<CatalogueRows> m_rows;
     ItemRowSearch m_search;
 };

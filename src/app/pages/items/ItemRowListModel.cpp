@@ -1,27 +1,19 @@
 #include "pages/items/ItemRowListModel.h"
 
 #include "entity/QuantityController.h"
+#include "pages/items/CatalogueRows.h"
 
 #include <QStringList>
-
-namespace {
-
-QString quantityText(const WishlistItemModel& row)
-{
-    return row.quantityController ? row.quantityController->text()
-                                  : QString::number(row.itemQuantity.value_or(0));
-}
-
-} // namespace
 
 ItemRowListModel::ItemRowListModel(QObject* parent)
     : QAbstractListModel(parent)
 { }
 
-void ItemRowListModel::setRows(std::vector<std::shared_ptr<WishlistItemModel>> rows)
+void ItemRowListModel::setRows(std::shared_ptr<CatalogueRows> catalogue, std::vector<int> positions)
 {
     beginResetModel();
-    m_rows = std::move(rows);
+    m_catalogue = std::move(catalogue);
+    m_positions = std::move(positions);
     endResetModel();
 }
 
@@ -29,14 +21,23 @@ std::shared_ptr<WishlistItemModel> ItemRowListModel::rowAt(const QModelIndex& in
 {
     if (!index.isValid() || index.row() >= rowCount())
         return nullptr;
-    return m_rows[std::size_t(index.row())];
+    return m_catalogue->row(m_positions[std::size_t(index.row())]);
+}
+
+std::vector<std::shared_ptr<WishlistItemModel>> ItemRowListModel::rows() const
+{
+    std::vector<std::shared_ptr<WishlistItemModel>> shown;
+    shown.reserve(m_positions.size());
+    for (const int position : m_positions)
+        shown.push_back(m_catalogue->row(position));
+    return shown;
 }
 
 void ItemRowListModel::refreshRow(const std::shared_ptr<WishlistItemModel>& row)
 {
-    for (std::size_t position = 0; position < m_rows.size(); ++position) {
-        if (m_rows[position] == row) {
-            const QModelIndex changed = index(int(position));
+    for (std::size_t shown = 0; shown < m_positions.size(); ++shown) {
+        if (m_catalogue->madeRow(m_positions[shown]) == row) {
+            const QModelIndex changed = index(int(shown));
             Q_EMIT dataChanged(changed, changed);
         }
     }
@@ -44,26 +45,34 @@ void ItemRowListModel::refreshRow(const std::shared_ptr<WishlistItemModel>& row)
 
 int ItemRowListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_positions.size());
+}
+
+QString ItemRowListModel::quantityText(int position) const
+{
+    const std::shared_ptr<WishlistItemModel>& made = m_catalogue->madeRow(position);
+    if (made && made->quantityController)
+        return made->quantityController->text();
+    return QString::number(m_catalogue->quantity(position));
 }
 
 QVariant ItemRowListModel::data(const QModelIndex& index, int role) const
 {
-    const std::shared_ptr<WishlistItemModel> row = rowAt(index);
-    if (!row)
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
+    const int position = m_positions[std::size_t(index.row())];
+    const ItemModel& item = m_catalogue->item(position);
     switch (role) {
     case Qt::DisplayRole:
     case NameRole:
-        return row->itemName.value_or(QString());
+        return item.itemName;
     case CodeRole:
-        return row->itemCode.value_or(QString());
+        return item.itemCode;
     case QuantityTextRole:
-        return quantityText(*row);
+        return quantityText(position);
     case Qt::AccessibleTextRole:
-        return QStringList { row->itemCode.value_or(QString()), row->itemName.value_or(QString()),
-            quantityText(*row) }
-            .join(QStringLiteral(", "));
+        return QStringList { item.itemCode, item.itemName, quantityText(position) }.join(
+            QStringLiteral(", "));
     default:
         return {};
     }

@@ -6,9 +6,11 @@
 #include <memory>
 #include <vector>
 
-// The rows the item list shows, as a list model: the view draws them through ItemRowDelegate.
-// The rows are shared with the page, which changes their quantities and then asks the model to
-// redraw the changed row.
+class CatalogueRows;
+
+// The rows the item list shows, as a list model over positions in the catalogue's rows: the view
+// draws them through ItemRowDelegate from the items, so a row object is made only once a row is
+// changed or edited. The page changes a row's quantity and then asks the model to redraw it.
 class ItemRowListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -24,9 +26,11 @@ public:
 
     explicit ItemRowListModel(QObject* parent = nullptr);
 
-    void setRows(std::vector<std::shared_ptr<WishlistItemModel>> rows);
-    const std::vector<std::shared_ptr<WishlistItemModel>>& rows() const { return m_rows; }
+    void setRows(std::shared_ptr<CatalogueRows> catalogue, std::vector<int> positions);
+    // The row shown at `index` (made if need be); null outside the list.
     std::shared_ptr<WishlistItemModel> rowAt(const QModelIndex& index) const;
+    // The rows shown, in order (makes them all).
+    std::vector<std::shared_ptr<WishlistItemModel>> rows() const;
     // Redraws every shown occurrence of the row.
     void refreshRow(const std::shared_ptr<WishlistItemModel>& row);
 
@@ -36,5 +40,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    std::vector<std::shared_ptr<WishlistItemModel>> m_rows;
+    QString quantityText(int position) const;
+
+    std::shared_ptr<CatalogueRows> m_catalogue;
+    std::vector<int> m_positions;
 };

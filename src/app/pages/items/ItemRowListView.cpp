@@ -3,15 +3,24 @@
 #include "pages/items/ItemRowListModel.h"
 #include "ui/wishlist/WishlistRowControls.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 ItemRowListView::ItemRowListView(ItemRowListModel* model, QWidget* parent)
-    : QListView(parent)
+    : QTableView(parent)
 {
     setModel(model);
-    // Equal heights let the view place a hundred thousand rows without measuring each.
-    setUniformItemSizes(true);
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(ItemRowDelegate::rowHeight());
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -19,6 +28,10 @@ ItemRowListView::ItemRowListView(ItemRowListModel* model, QWidget* parent)
     setEditTriggers(QAbstractItemView::AnyKeyPressed);
     setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
+    // The rows lie on the card's own surface.
+    QPalette transparent = palette();
+    transparent.setColor(QPalette::Base, Qt::transparent);
+    setPalette(transparent);
 }
 
 ItemRowDelegate::Part ItemRowListView::hoveredPart(const QModelIndex& index) const
@@ -30,9 +43,10 @@ void ItemRowListView::editQuantity(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    setCurrentIndex(index);
+    // Taking the focus closes the editor of another row first.
     if (state() == QAbstractItemView::EditingState)
-        closeEditor(indexWidget(currentIndex()), QAbstractItemDelegate::NoHint);
+        setFocus(Qt::OtherFocusReason);
+    setCurrentIndex(index);
     edit(index);
 }
 
@@ -40,7 +54,7 @@ void ItemRowListView::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid() || event->button() != Qt::LeftButton) {
-        QListView::mousePressEvent(event);
+        QTableView::mousePressEvent(event);
         return;
     }
     setCurrentIndex(index);
@@ -66,13 +80,13 @@ void ItemRowListView::mouseMoveEvent(QMouseEvent* event)
     const QModelIndex index = indexAt(position);
     setHovered(index,
         index.isValid() ? ItemRowDelegate::partAt(visualRect(index), position) : ItemRowDelegate::Part::None);
-    QListView::mouseMoveEvent(event);
+    QTableView::mouseMoveEvent(event);
 }
 
 void ItemRowListView::leaveEvent(QEvent* event)
 {
     setHovered({}, ItemRowDelegate::Part::None);
-    QListView::leaveEvent(event);
+    QTableView::leaveEvent(event);
 }
 
 void ItemRowListView::setHovered(const QModelIndex& index, ItemRowDelegate::Part part)
@@ -113,5 +127,5 @@ void ItemRowListView::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    QListView::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }

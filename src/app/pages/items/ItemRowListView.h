@@ -2,18 +2,21 @@
 
 #include "pages/items/ItemRowDelegate.h"
 
-#include <QListView>
 #include <QPersistentModelIndex>
+#include <QTableView>
 
 class ItemRowListModel;
 
-// The rows of the item list, with the mouse and the keyboard:
+// The rows of the item list, one column of equal rows without headers or grid, with the mouse and
+// the keyboard:
 // - a click on a row's minus or plus, or the - and + keys on the current row, asks for a step;
 // - a click on a row's quantity, Enter, or a digit typed on the current row opens the row's
 //   quantity editor (a typed digit replaces the quantity);
 // - Up and Down move between rows.
-// The view only reports the steps; the page applies the quantity rules.
-class ItemRowListView : public QListView
+// The view only reports the steps; the page applies the quantity rules. A table view rather than a
+// list view: a list view lays out every row anew when the rows change, a table of rows of one
+// height does not, and a search changes the rows at every keystroke.
+class ItemRowListView : public QTableView
 {
     Q_OBJECT
 
@@ -21,8 +24,6 @@ public:
     explicit ItemRowListView(ItemRowListModel* model, QWidget* parent = nullptr);
 
     ItemRowDelegate::Part hoveredPart(const QModelIndex& index) const;
-    // Keeps `height` pixels free below the last row, for a button floating over the list.
-    void reserveBottomSpace(int height) { setViewportMargins(0, 0, 0, height); }
     // Opens the quantity editor of the row at `index` (closing any other).
     void editQuantity(const QModelIndex& index);
 

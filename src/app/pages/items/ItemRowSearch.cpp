@@ -1,29 +1,24 @@
 #include "pages/items/ItemRowSearch.h"
 
+#include "pages/items/CatalogueRows.h"
 #include "pages/items/ItemSearchMode.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <numeric>
 
 namespace {
 
-std::optional<QString> lowered(const std::optional<QString>& text)
+bool fieldMatches(const QString& field, const QString& loweredText, int mode)
 {
-    return text ? std::optional<QString>(text->toLower()) : std::nullopt;
-}
-
-bool fieldMatches(const std::optional<QString>& field, const QString& loweredText, int mode)
-{
-    if (!field)
-        return false;
     switch (mode) {
     case ItemSearchModes::contains:
-        return field->contains(loweredText);
+        return field.contains(loweredText);
     case ItemSearchModes::startsWith:
-        return field->startsWith(loweredText);
+        return field.startsWith(loweredText);
     case ItemSearchModes::endsWith:
-        return field->endsWith(loweredText);
+        return field.endsWith(loweredText);
     case ItemSearchModes::matched:
-        return *field == loweredText;
+        return field == loweredText;
     default:
         return false;
     }
@@ -31,23 +26,40 @@ bool fieldMatches(const std::optional<QString>& field, const QString& loweredTex
 
 } // namespace
 
-ItemRowSearch::ItemRowSearch(const std::vector<std::shared_ptr<WishlistItemModel>>& rows)
+ItemRowSearch::ItemRowSearch(std::shared_ptr<const CatalogueRows> rows)
+    : m_size(rows->size())
 {
-    m_rows.reserve(rows.size());
-    for (const auto& row : rows)
-        m_rows.push_back(LoweredRow { lowered(row->itemCode), lowered(row->itemName) });
+    m_lowering = QtConcurrent::run([rows = std::move(rows)] {
+        std::vector<LoweredRow> lowered;
+        lowered.reserve(std::size_t(rows->size()));
+        for (int position = 0; position < rows->size(); ++position) {
+            const ItemModel& item = rows->item(position);
+            lowered.push_back(LoweredRow { item.itemCode.toLower(), item.itemName.toLower() });
+        }
+        return lowered;
+    });
+}
+
+const std::vector<ItemRowSearch::LoweredRow>& ItemRowSearch::loweredRows()
+{
+    if (!m_lowered) {
+        m_rows = m_lowering.takeResult();
+        m_lowered = true;
+    }
+    return m_rows;
 }
 
 std::vector<int> ItemRowSearch::matching(const QString& searchText, int mode)
 {
     if (searchText.isEmpty())
         return allPositions();
+    const std::vector<LoweredRow>& rows = loweredRows();
     const QString loweredText = searchText.toLower();
     const std::vector<int> candidates
         = narrowsPrevious(loweredText, mode) ? std::move(m_previous->positions) : allPositions();
     std::vector<int> positions;
     for (const int position : candidates) {
-        const LoweredRow& row = m_rows[std::size_t(position)];
+        const LoweredRow& row = rows[std::size_t(position)];
         if (fieldMatches(row.code, loweredText, mode) || fieldMatches(row.name, loweredText, mode))
             positions.push_back(position);
     }
@@ -74,7 +86,7 @@ bool ItemRowSearch::narrowsPrevious(const QString& loweredText, int mode) const
 
 std::vector<int> ItemRowSearch::allPositions() const
 {
-    std::vector<int> positions(m_rows.size());
+    std::vector<int> positions(static_cast<std::size_t>(m_size));
     std::iota(positions.begin(), positions.end(), 0);
     return positions;
 }

@@ -98,13 +98,12 @@ void WishlistItemPlainPage::removeRowsAtZero(WishlistModel& wishlist)
     }
 }
 
-const std::vector<std::shared_ptr<WishlistItemModel>>& WishlistItemPlainPage::allRows() const
+std::vector<std::shared_ptr<WishlistItemModel>> WishlistItemPlainPage::allRows() const
 {
-    static const std::vector<std::shared_ptr<WishlistItemModel>> none;
-    return m_rows ? m_rows->allRows() : none;
+    return m_rows ? m_rows->rows()->allRows() : std::vector<std::shared_ptr<WishlistItemModel>>();
 }
 
-const std::vector<std::shared_ptr<WishlistItemModel>>& WishlistItemPlainPage::shownRows() const
+std::vector<std::shared_ptr<WishlistItemModel>> WishlistItemPlainPage::shownRows() const
 {
     return m_model->rows();
 }
@@ -163,19 +162,18 @@ QWidget* WishlistItemPlainPage::buildBody()
         m_list->setFocus(Qt::TabFocusReason);
     });
 
-    auto* column = new QWidget;
-    auto* layout = PageLayout::tightColumn(column);
-    layout->addWidget(m_searchBar);
-    layout->addSpacing(8);
-    layout->addWidget(new AppSurfaceCard(m_list, QMargins(0, 8, 0, 8), cardRadius), 1);
-
     auto* addCustom = new AppFloatingButton(AppIcons::add, l10n::tr("wishlistCustomItemPage"),
         [this] { runDetached(addCustomItem(), "Adding a custom item"); });
     addCustom->setObjectName(QStringLiteral("addCustomItem"));
 
-    // The button floats over the list's bottom right corner; the list keeps room below its last
-    // row, so that no row stays under the button.
-    m_list->reserveBottomSpace(addCustom->height() + 2 * floatingButtonMargin);
+    // The button floats over the card's bottom right corner, below the last row: the card keeps
+    // that room free, so that no row stays under the button.
+    const int buttonRoom = addCustom->height() + 2 * floatingButtonMargin;
+    auto* column = new QWidget;
+    auto* layout = PageLayout::tightColumn(column);
+    layout->addWidget(m_searchBar);
+    layout->addSpacing(8);
+    layout->addWidget(new AppSurfaceCard(m_list, QMargins(0, 8, 0, buttonRoom), cardRadius), 1);
     auto* corner = new QWidget;
     auto* cornerLayout = new QHBoxLayout(corner);
     cornerLayout->setContentsMargins(0, 0, floatingButtonMargin, floatingButtonMargin);
@@ -206,8 +204,11 @@ QWidget* WishlistItemPlainPage::buildBottomBar()
     group->setObjectName(QStringLiteral("productGroupButton"));
     group->setCheckable(true);
     group->setChecked(m_filters.productGroup != nullptr);
-    connect(group, &QPushButton::clicked, this,
-        [this] { runDetached(chooseProductGroup(), "Choosing a product group"); });
+    connect(group, &QPushButton::clicked, this, [this, group] {
+        // The button shows whether a filter is set, not the click.
+        group->setChecked(m_filters.productGroup != nullptr);
+        runDetached(chooseProductGroup(), "Choosing a product group");
+    });
     QPushButton* ordered = PageLayout::textButton(l10n::tr("wishlistItemInOrder"));
     ordered->setObjectName(QStringLiteral("orderedOnlyButton"));
     ordered->setCheckable(true);
@@ -244,15 +245,19 @@ void WishlistItemPlainPage::setLoading(bool loading)
 
 QCoro::Task<> WishlistItemPlainPage::open()
 {
+    QPointer self(this);
     if (storedCatalogueIsRecent()) {
         runReportingFailure(this, [this] { itemProvider(repository()).loadStoredItems(); });
         buildRows();
         setLoading(false);
-        co_return;
+    } else {
+        // A download that fails counts as well: the time is taken before it starts.
+        appContext().lastItemsDownload = QDateTime::currentDateTime();
+        co_await downloadCatalogue();
     }
-    // A download that fails counts as well: the time is taken before it starts.
-    appContext().lastItemsDownload = QDateTime::currentDateTime();
-    co_await downloadCatalogue();
+    // Typing finds items from the start.
+    if (self && m_searchBar)
+        m_searchBar->focusField();
 }
 
 QCoro::Task<> WishlistItemPlainPage::synchronise()
@@ -297,7 +302,7 @@ QCoro::Task<> WishlistItemPlainPage::recordDownloadTime()
 
 void WishlistItemPlainPage::buildRows()
 {
-    m_rows.emplace(catalogueRows(appContext().items, *m_wishlist));
+    m_rows.emplace(std::make_shared<CatalogueRows>(appContext().items, *m_wishlist));
     applyFilters();
 }
 
@@ -305,7 +310,7 @@ void WishlistItemPlainPage::applyFilters()
 {
     if (!m_rows)
         return;
-    m_model->setRows(m_rows->shownRows(m_filters, *m_wishlist));
+    m_model->setRows(m_rows->rows(), m_rows->shownPositions(m_filters, *m_wishlist));
     if (auto* group = findChild<QPushButton*>(QStringLiteral("productGroupButton")))
         group->setChecked(m_filters.productGroup != nullptr);
     if (auto* ordered = findChild<QPushButton*>(QStringLiteral("orderedOnlyButton")))
@@ -358,43 +363,40 @@ void WishlistItemPlainPage::toggleOrderedOnly()
 
 void WishlistItemPlainPage::increment(const std::shared_ptr<WishlistItemModel>& row)
 {
-    if (!row)
-        return;
     // The buttons take the focus from the quantity editor, which closes.
     if (m_list)
         m_list->setFocus(Qt::OtherFocusReason);
-    WishlistQuantityService::ensureController(*row);
-    runReportingFailure(this, [&] {
-        WishlistQuantityService(repository())
-            .incrementWishlistItem(row, *m_wishlist, { .preferController = true });
+    changeQuantity(row, [&](const WishlistQuantityService& service) {
+        service.incrementWishlistItem(row, *m_wishlist, { .preferController = true });
     });
-    rowChanged(row);
 }
 
 void WishlistItemPlainPage::decrement(const std::shared_ptr<WishlistItemModel>& row)
 {
-    if (!row)
-        return;
     if (m_list)
         m_list->setFocus(Qt::OtherFocusReason);
-    WishlistQuantityService::ensureController(*row);
-    runReportingFailure(this, [&] {
-        WishlistQuantityService(repository())
-            .decrementWishlistItem(
-                row, *m_wishlist, { .preferController = true, .removeItemCacheOnZero = true });
+    changeQuantity(row, [&](const WishlistQuantityService& service) {
+        service.decrementWishlistItem(
+            row, *m_wishlist, { .preferController = true, .removeItemCacheOnZero = true });
     });
-    rowChanged(row);
 }
 
 void WishlistItemPlainPage::quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text)
 {
+    changeQuantity(row, [&](const WishlistQuantityService& service) {
+        service.changeWishlistItemQuantity(
+            row, WishlistQuantityService::parse(text), *m_wishlist, { .removeItemCacheOnZero = true });
+    });
+}
+
+void WishlistItemPlainPage::changeQuantity(const std::shared_ptr<WishlistItemModel>& row,
+    const std::function<void(const WishlistQuantityService&)>& change)
+{
     if (!row)
         return;
-    runReportingFailure(this, [&] {
-        WishlistQuantityService(repository())
-            .changeWishlistItemQuantity(
-                row, WishlistQuantityService::parse(text), *m_wishlist, { .removeItemCacheOnZero = true });
-    });
+    // A merge into the wishlist's own row hands it this row's text state: it must have one.
+    WishlistQuantityService::ensureController(*row);
+    runReportingFailure(this, [&] { change(WishlistQuantityService(repository())); });
     rowChanged(row);
 }
 
@@ -423,20 +425,27 @@ void WishlistItemPlainPage::keyPressEvent(QKeyEvent* event)
     Page::keyPressEvent(event);
 }
 
+QCoro::Task<std::optional<int>> WishlistItemPlainPage::chooseInSheet(
+    QString title, QStringList entries, std::optional<int> current)
+{
+    auto* sheet = new ItemChoiceSheet(title, entries, current);
+    const auto chosen = std::make_shared<std::optional<int>>();
+    connect(sheet, &ItemChoiceSheet::chosen, this, [chosen](int entry) { *chosen = entry; });
+    co_await AppRouter::of(this).showBottomSheet(sheet);
+    co_return *chosen;
+}
+
 QCoro::Task<> WishlistItemPlainPage::chooseSearchMode()
 {
     QStringList names;
     for (const ItemSearchMode& mode : ItemSearchModes::all)
         names.append(l10n::tr(mode.nameKey));
-    auto* sheet = new ItemChoiceSheet(
-        l10n::tr("wishlistItemFilterMode"), names, positionOfMode(m_filters.searchMode));
-    const auto chosen = std::make_shared<std::optional<int>>();
-    connect(sheet, &ItemChoiceSheet::chosen, this, [chosen](int entry) { *chosen = entry; });
     QPointer self(this);
-    co_await AppRouter::of(this).showBottomSheet(sheet);
+    const std::optional<int> chosen = co_await chooseInSheet(
+        l10n::tr("wishlistItemFilterMode"), names, positionOfMode(m_filters.searchMode));
     // Closing the sheet without a choice keeps the mode.
-    if (self && *chosen)
-        setSearchMode(ItemSearchModes::all[std::size_t(**chosen)].value);
+    if (self && chosen)
+        setSearchMode(ItemSearchModes::all[std::size_t(*chosen)].value);
 }
 
 QCoro::Task<> WishlistItemPlainPage::chooseProductGroup()
@@ -449,14 +458,12 @@ QCoro::Task<> WishlistItemPlainPage::chooseProductGroup()
             current = int(names.size());
         names.append(group->name);
     }
-    auto* sheet = new ItemChoiceSheet(l10n::tr("wishlistItemFilterProduct"), names, current);
-    const auto chosen = std::make_shared<std::optional<int>>();
-    connect(sheet, &ItemChoiceSheet::chosen, this, [chosen](int entry) { *chosen = entry; });
     QPointer self(this);
-    co_await AppRouter::of(this).showBottomSheet(sheet);
+    const std::optional<int> chosen
+        = co_await chooseInSheet(l10n::tr("wishlistItemFilterProduct"), names, current);
     // Closing the sheet without a choice removes the filter.
     if (self)
-        setProductGroup(*chosen ? groups[std::size_t(**chosen)] : nullptr);
+        setProductGroup(chosen ? groups[std::size_t(*chosen)] : nullptr);
 }
 
 QCoro::Task<> WishlistItemPlainPage::addCustomItem()

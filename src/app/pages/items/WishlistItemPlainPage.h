@@ -6,6 +6,8 @@
 
 #include <QCoroTask>
 #include <QFuture>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,6 +16,7 @@ class ItemRowListModel;
 class ItemRowListView;
 class ItemSearchBar;
 class QPushButton;
+class WishlistQuantityService;
 
 // The whole item catalogue as rows with a quantity each, for putting items into a wishlist: a text
 // search in four modes, a product group filter, a view of what the wishlist already holds in its
@@ -36,9 +39,9 @@ public:
 
     bool isLoading() const { return m_loading; }
     const ItemFilters& filters() const { return m_filters; }
-    // All rows, in name order, and the rows shown, in display order.
-    const std::vector<std::shared_ptr<WishlistItemModel>>& allRows() const;
-    const std::vector<std::shared_ptr<WishlistItemModel>>& shownRows() const;
+    // All rows, in name order, and the rows shown, in display order (each made if need be).
+    std::vector<std::shared_ptr<WishlistItemModel>> allRows() const;
+    std::vector<std::shared_ptr<WishlistItemModel>> shownRows() const;
     ItemRowListView* listView() const { return m_list; }
 
     // The controls, as the user drives them.
@@ -70,8 +73,14 @@ private:
     QCoro::Task<> recordDownloadTime();
     void buildRows();
     void applyFilters();
+    // Runs a quantity change of the row (store failures show in the snack bar), then redraws it.
+    void changeQuantity(const std::shared_ptr<WishlistItemModel>& row,
+        const std::function<void(const WishlistQuantityService&)>& change);
     void rowChanged(const std::shared_ptr<WishlistItemModel>& row);
     void showChartAction();
+    // Offers the entries in a choice sheet; answers the one chosen, none when it was closed.
+    QCoro::Task<std::optional<int>> chooseInSheet(
+        QString title, QStringList entries, std::optional<int> current);
     QCoro::Task<> chooseSearchMode();
     QCoro::Task<> chooseProductGroup();
     QCoro::Task<> addCustomItem();

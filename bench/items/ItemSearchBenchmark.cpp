@@ -1,0 +1,353 @@
+// The item list over 100,000 stored catalogue items, each figure beside what the same work needs at
+// least, measured in the same run. Prints "name: value unit" lines:
+// - "open ms": from showing the page until its rows are drawn, with the catalogue read from the
+//   store (in a window of its own: the router's slide would hide the page's time); "open ratio"
+//   against the bare ItemDatabaseRepository::getItems of the same items (best of four each, each
+//   going first in turn);
+// - "keystroke ms": the slowest of four keystrokes typed into the search in "contains" mode, from
+//   the key to the list drawn again (typing starts 300 ms after the rows show, as a user's would);
+//   "keystroke ratio": the four keystrokes' total against a bare loop that tests every row's
+//   lowered code and name for each prefix of the text;
+// - "scroll stall ms": the longest time the UI thread's event loop could not answer while the list
+//   scrolls from top to bottom;
+// - "peak MB": the most resident memory the page added, from before it opened to the end.
+
+#include "StallWatch.h"
+#include "core/AppContext.h"
+#include "core/ServiceLocator.h"
+#include "pages/items/ItemRowListView.h"
+#include "pages/items/WishlistItemPlainPage.h"
+#include "repository/Repository.h"
+#include "store/ObjectStore.h"
+#include "ui/shell/App.h"
+#include "ui/shell/AppRouter.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int itemCount = 100'000;
+constexpr int rounds = 4;
+const QString typedText = QStringLiteral("need");
+
+void print(const char* name, double value, const char* unit)
+{
+    std::printf("%s: %.2f %s\n", name, value, unit);
+}
+
+double millisecondsSince(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// A catalogue like a supplier's: a dozen kinds of part in ten variants over five brands.
+std::vector<std::shared_ptr<ItemModel>> catalogue()
+{
+    struct Kind
+    {
+        const char* name;
+        const char* groupCode;
+        const char* groupName;
+    };
+    static constexpr std::array<Kind, 12> kinds { {
+        { "Needle plate", "NPL", "Needle plates" },
+        { "Presser foot", "PFT", "Presser feet" },
+        { "Bobbin case", "BOB", "Bobbins and cases" },
+        { "Bobbin", "BOB", "Bobbins and cases" },
+        { "Rotary hook", "HOK", "Hooks" },
+        { "Feed dog", "FED", "Feed dogs" },
+        { "Needle DBx1", "NDL", "Needles" },
+        { "Looper", "LOP", "Loopers" },
+        { "Upper knife", "KNF", "Knives and blades" },
+        { "Tension spring", "SPR", "Springs and small parts" },
+        { "Thread guide", "GDE", "Thread guides" },
+        { "Motor belt", "BLT", "Belts and pulleys" },
+    } };
+    static constexpr std::array<const char*, 10> variants { "standard", "for light fabrics",
+        "for heavy fabrics", "left", "right", "2.4 mm", "3.2 mm", "Nm 90", "Nm 110", "service kit" };
+    static constexpr std::array<const char*, 5> prefixes { "AL", "BR-", "CV", "DN", "ES" };
+    std::vector<std::shared_ptr<ItemModel>> items;
+    items.reserve(itemCount);
+    for (int id = 0; id < itemCount; ++id) {
+        const Kind& kind = kinds[std::size_t(id * 7 % int(kinds.size()))];
+        const QString code = QString::fromLatin1(prefixes[std::size_t(id % 5)]) + QString::number(10000 + id);
+        const QString name = QString::fromLatin1(kind.name) + u' '
+            + QString::fromLatin1(variants[std::size_t(id / 12 % int(variants.size()))]);
+        items.push_back(std::make_shared<ItemModel>(ItemModel {
+            0, code, name, QString::fromLatin1(kind.groupCode), QString::fromLatin1(kind.groupName) }));
+    }
+    return items;
+}
+
+// A line of the kernel's status file for this process, in megabytes.
+double statusMegabytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
+// Starts the kernel's count of the peak resident memory afresh.
+void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+class BenchWindow
+{
+public:
+    BenchWindow()
+    {
+        auto* layout = new QVBoxLayout(&m_window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new App(
+            m_router, [] { return QLocale(QLocale::English); }, &m_window));
+        m_window.resize(1000, 700);
+        m_window.show();
+        if (!QTest::qWaitForWindowExposed(&m_window))
+            throw std::runtime_error("The window was not shown");
+    }
+    AppRouter& router() { return m_router; }
+
+private:
+    AppRouter m_router;
+    QWidget m_window;
+};
+
+// Notes the moment the item list first draws all of the catalogue's rows.
+class RowsPainted : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            auto* view = qobject_cast<ItemRowListView*>(watched->parent());
+            if (view && view->viewport() == watched && view->model()->rowCount() == itemCount)
+                m_painted = true;
+        }
+        return false;
+    }
+    bool painted() const { return m_painted; }
+
+private:
+    bool m_painted = false;
+};
+
+double bareGetItems()
+{
+    QElapsedTimer timer;
+    timer.start();
+    const auto items = ServiceLocator::instance().get<Repository>().itemDatabaseRepository.getItems();
+    const double elapsed = millisecondsSince(timer);
+    if (int(items.size()) != itemCount)
+        throw std::runtime_error("The store holds " + std::to_string(items.size()) + " items");
+    return elapsed;
+}
+
+// Shows a new page in a window of its own and answers the time until its rows are drawn. The
+// window has no router: the router's 220 ms slide would hide the page's own time (the page loads
+// while it slides).
+double pageOpen(std::unique_ptr<QWidget>& host, WishlistItemPlainPage*& page)
+{
+    host.reset();
+    appContext().items.clear();
+    RowsPainted watch;
+    qApp->installEventFilter(&watch);
+    QElapsedTimer timer;
+    timer.start();
+    host = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(host.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    page = new WishlistItemPlainPage(std::make_shared<WishlistModel>());
+    layout->addWidget(page);
+    host->resize(1000, 700);
+    host->show();
+    if (!QTest::qWaitFor([&] { return watch.painted(); }, 30'000))
+        throw std::runtime_error("The item list showed no rows");
+    const double elapsed = millisecondsSince(timer);
+    qApp->removeEventFilter(&watch);
+    return elapsed;
+}
+
+struct Keystrokes
+{
+    double slowestMs = 0;
+    double totalMs = 0;
+};
+
+// Counts the paint events of one widget.
+class PaintCount : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+Keystrokes typeSearch(WishlistItemPlainPage& page)
+{
+    auto* field = page.findChild<QLineEdit*>(QStringLiteral("itemSearchField"));
+    QWidget* rows = page.listView()->viewport();
+    PaintCount paints;
+    rows->installEventFilter(&paints);
+    field->setFocus();
+    Keystrokes figures;
+    for (const QChar character : typedText) {
+        QElapsedTimer timer;
+        timer.start();
+        paints.count = 0;
+        QTest::keyClick(field, character.toLatin1());
+        // The view lays the new rows out from the event loop, then draws them.
+        QCoreApplication::processEvents();
+        if (paints.count == 0)
+            rows->repaint();
+        const double elapsed = millisecondsSince(timer);
+        figures.slowestMs = std::max(figures.slowestMs, elapsed);
+        figures.totalMs += elapsed;
+    }
+    rows->removeEventFilter(&paints);
+    if (page.listView()->model()->rowCount() == 0 || page.filters().searchText != typedText)
+        throw std::runtime_error("The search found nothing");
+    return figures;
+}
+
+// Tests every row's lowered code and name for each prefix of the typed text, from scratch.
+double bareSearch(const std::vector<std::shared_ptr<ItemModel>>& items)
+{
+    std::vector<std::pair<QString, QString>> lowered;
+    lowered.reserve(items.size());
+    for (const auto& item : items)
+        lowered.emplace_back(item->itemCode.toLower(), item->itemName.toLower());
+    QElapsedTimer timer;
+    timer.start();
+    std::size_t found = 0;
+    for (qsizetype length = 1; length <= typedText.size(); ++length) {
+        const QString prefix = typedText.left(length);
+        std::vector<int> matches;
+        for (std::size_t row = 0; row < lowered.size(); ++row) {
+            if (lowered[row].first.contains(prefix) || lowered[row].second.contains(prefix))
+                matches.push_back(int(row));
+        }
+        found += matches.size();
+    }
+    const double elapsed = millisecondsSince(timer);
+    if (found == 0)
+        throw std::runtime_error("The bare search found nothing");
+    return elapsed;
+}
+
+// Scrolls the list from top to bottom in 400 steps, one every 5 ms.
+double scrollStall(WishlistItemPlainPage& page)
+{
+    constexpr int steps = 400;
+    QScrollBar* bar = page.listView()->verticalScrollBar();
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    const int stride = std::max(1, bar->maximum() / steps + 1);
+    StallWatch watch;
+    QTimer step;
+    QObject::connect(&step, &QTimer::timeout, [&] { bar->setValue(bar->value() + stride); });
+    step.start(5);
+    if (!QTest::qWaitFor([&] { return bar->value() == bar->maximum(); }, 30'000))
+        throw std::runtime_error("The list did not reach its end");
+    step.stop();
+    return watch.longestStallMs();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("veltra.*.debug=false"));
+    try {
+        QTemporaryDir folder;
+        AppContext& context = appContext();
+        context.directoryPath = folder.path();
+        context.store = ObjectStore::open(context.pathOf(QStringLiteral("store")));
+        auto repository = std::make_shared<Repository>();
+        ServiceLocator::instance().registerSingleton<Repository>(repository);
+        const std::vector<std::shared_ptr<ItemModel>> items = catalogue();
+        repository->itemDatabaseRepository.putItems(items);
+        // Downloaded a moment ago: the page reads the store.
+        context.lastItemsDownload = QDateTime::currentDateTime();
+        std::printf("catalogue: %d items\n", itemCount);
+
+        // The root view installs the theme and the translations the page draws with.
+        BenchWindow window;
+        std::unique_ptr<QWidget> host;
+        std::vector<double> ours;
+        std::vector<double> bare;
+        WishlistItemPlainPage* page = nullptr;
+        for (int round = 0; round < rounds; ++round) {
+            // Both start from the same memory (no page, no items) and take turns going first.
+            host.reset();
+            context.items.clear();
+            if (round % 2 == 0)
+                bare.push_back(bareGetItems());
+            ours.push_back(pageOpen(host, page));
+            if (round % 2 == 1) {
+                host.reset();
+                context.items.clear();
+                bare.push_back(bareGetItems());
+            }
+        }
+        const double bestOurs = *std::min_element(ours.begin(), ours.end());
+        const double bestBare = *std::min_element(bare.begin(), bare.end());
+        print("bare getItems ms", bestBare, "ms");
+        print("open ms", bestOurs, "ms");
+        std::printf("open ratio: %.2f\n", bestOurs / bestBare);
+
+        // The memory figure starts from a page that has gone and lists emptied.
+        host.reset();
+        QTest::qWait(200);
+        context.items.clear();
+        context.itemsProduct.clear();
+        const double before = statusMegabytes("VmRSS:");
+        resetPeakMemory();
+        pageOpen(host, page);
+
+        // A user reads the list before typing; the texts are lowered meanwhile.
+        QTest::qWait(300);
+        const Keystrokes keystrokes = typeSearch(*page);
+        print("keystroke ms", keystrokes.slowestMs, "ms");
+        std::printf("keystroke ratio: %.2f\n", keystrokes.totalMs / bareSearch(items));
+
+        page->clearSearch();
+        QCoreApplication::processEvents();
+        print("scroll stall ms", scrollStall(*page), "ms");
+        print("peak MB", statusMegabytes("VmHWM:") - before, "MB");
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_item_search failed: %s\n", error.what());
+        return 1;
+    }
+}
