@@ -1,11 +1,27 @@
 #include "pages/items/ItemRowListView.h"
 
 #include "pages/items/ItemRowListModel.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/ColorMath.h"
 #include "ui/wishlist/WishlistRowControls.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+namespace {
+
+// The translucent card's colour over the middle of the page's gradient (the gradient's ends differ
+// from it by a shade the eye does not tell apart).
+QColor cardSurface()
+{
+    const VeltraTheme& theme = activeTheme();
+    const auto& gradient = theme.pageBackground.plainGradient;
+    const QColor fill = theme.surfaceCard.fill;
+    return blend(gradient[gradient.size() / 2], QColor(fill.red(), fill.green(), fill.blue()), fill.alphaF());
+}
+
+} // namespace
 
 ItemRowListView::ItemRowListView(ItemRowListModel* model, QWidget* parent)
     : QTableView(parent)
@@ -28,10 +44,12 @@ ItemRowListView::ItemRowListView(ItemRowListModel* model, QWidget* parent)
     setEditTriggers(QAbstractItemView::AnyKeyPressed);
     setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
-    // The rows lie on the card's own surface.
-    QPalette transparent = palette();
-    transparent.setColor(QPalette::Base, Qt::transparent);
-    setPalette(transparent);
+    // The rows paint the colour of the card they lie on: an opaque view scrolls and redraws
+    // without the page and the card being painted again beneath it at every step.
+    QPalette surface = palette();
+    surface.setColor(QPalette::Base, cardSurface());
+    setPalette(surface);
+    viewport()->setAutoFillBackground(true);
 }
 
 ItemRowDelegate::Part ItemRowListView::hoveredPart(const QModelIndex& index) const

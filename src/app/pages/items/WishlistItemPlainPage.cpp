@@ -39,6 +39,8 @@
 namespace {
 
 constexpr qreal cardRadius = 28;
+// Keeps the opaque rows inside the card's rounded corners.
+constexpr int cardInset = 10;
 constexpr int floatingButtonMargin = 16;
 constexpr int barSpacing = 8;
 constexpr qint64 millisecondsPerDay = 24LL * 60 * 60 * 1000;
@@ -173,7 +175,8 @@ QWidget* WishlistItemPlainPage::buildBody()
     auto* layout = PageLayout::tightColumn(column);
     layout->addWidget(m_searchBar);
     layout->addSpacing(8);
-    layout->addWidget(new AppSurfaceCard(m_list, QMargins(0, 8, 0, buttonRoom), cardRadius), 1);
+    layout->addWidget(
+        new AppSurfaceCard(m_list, QMargins(cardInset, cardInset, cardInset, buttonRoom), cardRadius), 1);
     auto* corner = new QWidget;
     auto* cornerLayout = new QHBoxLayout(corner);
     cornerLayout->setContentsMargins(0, 0, floatingButtonMargin, floatingButtonMargin);
