@@ -268,7 +268,9 @@ double scrollStall(WishlistItemPlainPage& page)
     constexpr int steps = 400;
     QScrollBar* bar = page.listView()->verticalScrollBar();
     bar->setValue(0);
-    QCoreApplication::processEvents();
+    // Scrolling starts from a settled list: the view lays out the rows of the last filter change
+    // from the event loop.
+    QTest::qWait(100);
     const int stride = std::max(1, bar->maximum() / steps + 1);
     StallWatch watch;
     QTimer step;
