@@ -12,6 +12,7 @@
 //   scrolls from top to bottom;
 // - "peak MB": the most resident memory the page added, from before it opened to the end.
 
+#include "SampleCatalogue.h"
 #include "StallWatch.h"
 #include "core/AppContext.h"
 #include "core/ServiceLocator.h"
@@ -33,7 +34,6 @@
 #include <QUuid>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -55,41 +55,17 @@ double millisecondsSince(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// A catalogue like a supplier's: a dozen kinds of part in ten variants over five brands.
+// The reference portal's generated catalogue: a dozen kinds of part in ten variants over five
+// brands.
 std::vector<std::shared_ptr<ItemModel>> catalogue()
 {
-    struct Kind
-    {
-        const char* name;
-        const char* groupCode;
-        const char* groupName;
-    };
-    static constexpr std::array<Kind, 12> kinds { {
-        { "Needle plate", "NPL", "Needle plates" },
-        { "Presser foot", "PFT", "Presser feet" },
-        { "Bobbin case", "BOB", "Bobbins and cases" },
-        { "Bobbin", "BOB", "Bobbins and cases" },
-        { "Rotary hook", "HOK", "Hooks" },
-        { "Feed dog", "FED", "Feed dogs" },
-        { "Needle DBx1", "NDL", "Needles" },
-        { "Looper", "LOP", "Loopers" },
-        { "Upper knife", "KNF", "Knives and blades" },
-        { "Tension spring", "SPR", "Springs and small parts" },
-        { "Thread guide", "GDE", "Thread guides" },
-        { "Motor belt", "BLT", "Belts and pulleys" },
-    } };
-    static constexpr std::array<const char*, 10> variants { "standard", "for light fabrics",
-        "for heavy fabrics", "left", "right", "2.4 mm", "3.2 mm", "Nm 90", "Nm 110", "service kit" };
-    static constexpr std::array<const char*, 5> prefixes { "AL", "BR-", "CV", "DN", "ES" };
     std::vector<std::shared_ptr<ItemModel>> items;
     items.reserve(itemCount);
-    for (int id = 0; id < itemCount; ++id) {
-        const Kind& kind = kinds[std::size_t(id * 7 % int(kinds.size()))];
-        const QString code = QString::fromLatin1(prefixes[std::size_t(id % 5)]) + QString::number(10000 + id);
-        const QString name = QString::fromLatin1(kind.name) + u' '
-            + QString::fromLatin1(variants[std::size_t(id / 12 % int(variants.size()))]);
-        items.push_back(std::make_shared<ItemModel>(ItemModel {
-            0, code, name, QString::fromLatin1(kind.groupCode), QString::fromLatin1(kind.groupName) }));
+    for (int id = 1; id <= itemCount; ++id) {
+        const portal::SampleItem item = portal::SampleCatalogue::item(id);
+        items.push_back(std::make_shared<ItemModel>(
+            ItemModel { 0, QString::fromStdString(item.code), QString::fromStdString(item.name),
+                QString::fromStdString(item.groupCode), QString::fromStdString(item.groupName) }));
     }
     return items;
 }

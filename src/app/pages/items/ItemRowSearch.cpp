@@ -42,10 +42,9 @@ ItemRowSearch::ItemRowSearch(std::shared_ptr<const CatalogueRows> rows)
 
 const std::vector<ItemRowSearch::LoweredRow>& ItemRowSearch::loweredRows()
 {
-    if (!m_lowered) {
+    // Taking the result leaves the future empty: it is taken once.
+    if (m_lowering.isValid())
         m_rows = m_lowering.takeResult();
-        m_lowered = true;
-    }
     return m_rows;
 }
 
@@ -69,19 +68,8 @@ std::vector<int> ItemRowSearch::matching(const QString& searchText, int mode)
 
 bool ItemRowSearch::narrowsPrevious(const QString& loweredText, int mode) const
 {
-    if (!m_previous || m_previous->mode != mode)
-        return false;
-    const QString& previous = m_previous->loweredText;
-    switch (mode) {
-    case ItemSearchModes::contains:
-        return loweredText.contains(previous);
-    case ItemSearchModes::startsWith:
-        return loweredText.startsWith(previous);
-    case ItemSearchModes::endsWith:
-        return loweredText.endsWith(previous);
-    default:
-        return loweredText == previous;
-    }
+    // A text that itself matches the previous one in this mode only matches rows that did.
+    return m_previous && m_previous->mode == mode && fieldMatches(loweredText, m_previous->loweredText, mode);
 }
 
 std::vector<int> ItemRowSearch::allPositions() const

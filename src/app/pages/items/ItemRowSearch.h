@@ -47,6 +47,5 @@ private:
     int m_size;
     QFuture<std::vector<LoweredRow>> m_lowering;
     std::vector<LoweredRow> m_rows;
-    bool m_lowered = false;
     std::optional<Search> m_previous;
 };

@@ -203,23 +203,23 @@ QWidget* WishlistItemPlainPage::buildBottomBar()
     QPushButton* reset = PageLayout::textButton(l10n::tr("wishlistResetFilter"));
     reset->setObjectName(QStringLiteral("resetButton"));
     connect(reset, &QPushButton::clicked, this, &WishlistItemPlainPage::resetFilters);
-    QPushButton* group = PageLayout::textButton(l10n::tr("wishlistItemFilterProduct"));
-    group->setObjectName(QStringLiteral("productGroupButton"));
-    group->setCheckable(true);
-    group->setChecked(m_filters.productGroup != nullptr);
-    connect(group, &QPushButton::clicked, this, [this, group] {
+    m_productGroupButton = PageLayout::textButton(l10n::tr("wishlistItemFilterProduct"));
+    m_productGroupButton->setObjectName(QStringLiteral("productGroupButton"));
+    m_productGroupButton->setCheckable(true);
+    connect(m_productGroupButton, &QPushButton::clicked, this, [this] {
         // The button shows whether a filter is set, not the click.
-        group->setChecked(m_filters.productGroup != nullptr);
+        showFilterButtons();
         runDetached(chooseProductGroup(), "Choosing a product group");
     });
-    QPushButton* ordered = PageLayout::textButton(l10n::tr("wishlistItemInOrder"));
-    ordered->setObjectName(QStringLiteral("orderedOnlyButton"));
-    ordered->setCheckable(true);
-    ordered->setChecked(m_filters.orderedOnly);
-    connect(ordered, &QPushButton::clicked, this, &WishlistItemPlainPage::toggleOrderedOnly);
+    m_orderedOnlyButton = PageLayout::textButton(l10n::tr("wishlistItemInOrder"));
+    m_orderedOnlyButton->setObjectName(QStringLiteral("orderedOnlyButton"));
+    m_orderedOnlyButton->setCheckable(true);
+    connect(m_orderedOnlyButton, &QPushButton::clicked, this, &WishlistItemPlainPage::toggleOrderedOnly);
+    showFilterButtons();
 
     layout->addStretch(1);
-    for (QWidget* control : std::initializer_list<QWidget*> { sync, reset, group, ordered }) {
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { sync, reset, m_productGroupButton, m_orderedOnlyButton }) {
         control->setEnabled(!m_loading);
         layout->addWidget(control);
     }
@@ -314,10 +314,13 @@ void WishlistItemPlainPage::applyFilters()
     if (!m_rows)
         return;
     m_model->setRows(m_rows->rows(), m_rows->shownPositions(m_filters, *m_wishlist));
-    if (auto* group = findChild<QPushButton*>(QStringLiteral("productGroupButton")))
-        group->setChecked(m_filters.productGroup != nullptr);
-    if (auto* ordered = findChild<QPushButton*>(QStringLiteral("orderedOnlyButton")))
-        ordered->setChecked(m_filters.orderedOnly);
+    showFilterButtons();
+}
+
+void WishlistItemPlainPage::showFilterButtons()
+{
+    m_productGroupButton->setChecked(m_filters.productGroup != nullptr);
+    m_orderedOnlyButton->setChecked(m_filters.orderedOnly);
 }
 
 void WishlistItemPlainPage::setSearchText(const QString& text)

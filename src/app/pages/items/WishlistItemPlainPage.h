@@ -78,6 +78,8 @@ private:
         const std::function<void(const WishlistQuantityService&)>& change);
     void rowChanged(const std::shared_ptr<WishlistItemModel>& row);
     void showChartAction();
+    // The product group and ordered-only buttons show inverted while their filter is on.
+    void showFilterButtons();
     // Offers the entries in a choice sheet; answers the one chosen, none when it was closed.
     QCoro::Task<std::optional<int>> chooseInSheet(
         QString title, QStringList entries, std::optional<int> current);
@@ -95,4 +97,6 @@ private:
     ItemSearchBar* m_searchBar = nullptr;
     ItemRowListView* m_list = nullptr;
     QPushButton* m_chartAction = nullptr;
+    QPushButton* m_productGroupButton = nullptr;
+    QPushButton* m_orderedOnlyButton = nullptr;
 };
