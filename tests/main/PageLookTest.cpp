@@ -2,7 +2,8 @@
 // working size to build/<preset>/page-looks/<language>/<page>.png for comparison with the
 // design (the news detail with every social button and related items, its full-screen picture
 // and its items sheet; the items panel of a catalogue page; the wishlist list with each state, its
-// rows sheet, the brand page, the chart and the checkout question; the document list, a PDF with
+// rows sheet, the brand page, the chart and the checkout question; the custom item page with its
+// errors and its leave question; the document list, a PDF with
 // its outline open and the video page), and each focusable control must carry a name for
 // assistive tools. A language change while a form is open redraws it in the new language and
 // keeps what was typed.
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void documentScreensRenderWithNamedControls();
     void itemListRendersWithNamedControls_data();
     void itemListRendersWithNamedControls();
+    void customItemPageRendersWithErrors_data();
+    void customItemPageRendersWithErrors();
     void languageChangeRedrawsAndKeepsTypedText();
 
 private:
@@ -449,6 +452,47 @@ void PageLookTest::itemListRendersWithNamedControls()
     window.click(u"orderedOnlyButton"_s);
     QCOMPARE(page->shownRows().size(), 2U);
     capture(window, language, u"WishlistItemPlainPageOrdered"_s);
+}
+
+void PageLookTest::customItemPageRendersWithErrors_data()
+{
+    everyPageRendersWithNamedControls_data();
+}
+
+void PageLookTest::customItemPageRendersWithErrors()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
+    ClientFixture client(m_portal);
+    client.openStore();
+    client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+    PageTestWindow window(locale);
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+
+    auto wishlist = std::make_shared<WishlistModel>();
+    auto row = std::make_shared<WishlistItemModel>();
+    row->uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    row->isCustom = true;
+    window.router().push(
+        AppRoute(WishlistCustomItemRouteArgs { .wishlistModel = wishlist, .wishlistItemModel = row }));
+    QTRY_COMPARE(window.topName(), u"WishlistCustomItemRoute"_s);
+    capture(window, language, u"WishlistCustomItemRoute"_s);
+
+    // Saving the empty form marks the code and the name; then 0 marks the quantity too.
+    QWidget* code = window.field(u"customItemCode"_s)->editor();
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_S, Qt::ControlModifier);
+    window.type(u"customItemName"_s, u"CINGHIA DENTATA"_s);
+    QTest::keyClick(code, Qt::Key_S, Qt::ControlModifier);
+    AppFormField* quantity = window.field(u"customItemQuantity"_s);
+    QTRY_VERIFY(!quantity->shownErrorText().isEmpty());
+    // The card grows with the error lines over a few layout passes.
+    QTRY_COMPARE(quantity->height(), quantity->heightForWidth(quantity->width()));
+    capture(window, language, u"WishlistCustomItemRoute-errors"_s);
+
+    QTest::keyClick(code, Qt::Key_Escape);
+    QVERIFY(window.waitForDialog());
+    capture(window, language, u"WishlistCustomItemLeaveDialog"_s);
 }
 
 void PageLookTest::languageChangeRedrawsAndKeepsTypedText()

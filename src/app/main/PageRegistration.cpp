@@ -6,6 +6,7 @@
 #include "pages/auth/SplashPage.h"
 #include "pages/documents/DocumentListPage.h"
 #include "pages/home/HomePage.h"
+#include "pages/items/WishlistCustomItemPage.h"
 #include "pages/news/NewsDetailPage.h"
 #include "pages/news/NewsListPage.h"
 #include "pages/profile/ChangePasswordPage.h"
@@ -39,6 +40,10 @@ void registerPages(AppRouter& router)
     });
     router.setPageBuilder(RouteName::WishlistChart, [](const AppRoute& route) {
         return new WishlistChartPage(route.argsAs<WishlistChartRouteArgs>().wishlistModel);
+    });
+    router.setPageBuilder(RouteName::WishlistCustomItem, [](const AppRoute& route) {
+        const auto& args = route.argsAs<WishlistCustomItemRouteArgs>();
+        return new WishlistCustomItemPage(args.wishlistModel, args.wishlistItemModel);
     });
     router.setPageBuilder(RouteName::Profile, [](const AppRoute&) { return new ProfilePage; });
     router.setPageBuilder(RouteName::ChangePassword, [](const AppRoute&) { return new ChangePasswordPage; });

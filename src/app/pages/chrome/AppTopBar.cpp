@@ -5,7 +5,7 @@
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/ThemedLabel.h"
-#include "ui/shell/AppRouter.h"
+#include "ui/shell/LeaveGuard.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -80,5 +80,5 @@ void AppTopBar::installBackShortcut(QWidget* page, const QKeySequence& keys)
 
 void AppTopBar::goBack()
 {
-    AppRouter::of(this).pop();
+    goBackFrom(this);
 }

@@ -13,7 +13,8 @@ class ThemedLabel;
 
 // The bar at the top of a page: the theme's app-bar title, flat on the page, with a back button
 // in front of it on pages that were pushed onto another one. The button, and Alt+Left anywhere
-// on the page once installBackShortcut() ran, pop the page. The page's actions sit at the bar's
+// on the page once installBackShortcut() ran, pop the page (after asking a page that guards its
+// leave). The page's actions sit at the bar's
 // end, in the order they were added.
 class AppTopBar : public QWidget
 {

@@ -1,5 +1,7 @@
 #include "pages/chrome/PageLayout.h"
 
+#include "ui/kit/AppPageBackground.h"
+#include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/BusyIndicator.h"
 
 #include <QFrame>
@@ -64,6 +66,21 @@ QWidget* centred(QWidget* content, int maxWidth, bool vertically)
 QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth)
 {
     return scrolling(centred(content, maxWidth, true));
+}
+
+QWidget* formPageBody(QWidget* intro, QWidget* form, int maxWidth)
+{
+    constexpr int introGap = 18;
+    constexpr int cardInsets = 18;
+    constexpr qreal cardRadius = 28;
+    auto* column = new QWidget;
+    auto* layout = tightColumn(column);
+    layout->addWidget(intro);
+    layout->addSpacing(introGap);
+    layout->addWidget(
+        new AppSurfaceCard(form, QMargins(cardInsets, cardInsets, cardInsets, cardInsets), cardRadius));
+    return new AppPageBackground(
+        centredScrollingColumn(column, maxWidth), QMargins(16, 8, 16, 20), false, false);
 }
 
 void scrollIntoView(QWidget* widget)

@@ -25,6 +25,10 @@ QWidget* centred(QWidget* content, int maxWidth, bool vertically);
 // A centred, scrolling column of at most `maxWidth`, centred in the height while it fits.
 QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth);
 
+// The body of a form page: `intro` above `form` in a surface card, as a centred, scrolling column
+// of at most `maxWidth` on the page background.
+QWidget* formPageBody(QWidget* intro, QWidget* form, int maxWidth);
+
 // Scrolls the nearest scroll area around `widget` until the widget shows; nothing without one.
 void scrollIntoView(QWidget* widget);
 

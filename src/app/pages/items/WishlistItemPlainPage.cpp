@@ -14,6 +14,7 @@
 #include "pages/items/ItemRowListModel.h"
 #include "pages/items/ItemRowListView.h"
 #include "pages/items/ItemSearchBar.h"
+#include "pages/items/WishlistCustomItemPage.h"
 #include "repository/Repository.h"
 #include "server/ErrorManagement.h"
 #include "ui/kit/AppFloatingButton.h"
@@ -33,7 +34,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
-#include <QUuid>
 #include <chrono>
 
 namespace {
@@ -474,15 +474,9 @@ QCoro::Task<> WishlistItemPlainPage::chooseProductGroup()
 
 QCoro::Task<> WishlistItemPlainPage::addCustomItem()
 {
-    auto row = std::make_shared<WishlistItemModel>();
-    row->uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    row->itemCode = QString();
-    row->itemName = QString();
-    row->itemQuantity = 0;
-    row->isCustom = true;
     QPointer self(this);
-    const AppRoute route(
-        WishlistCustomItemRouteArgs { .wishlistModel = m_wishlist, .wishlistItemModel = row });
+    const AppRoute route(WishlistCustomItemRouteArgs {
+        .wishlistModel = m_wishlist, .wishlistItemModel = WishlistCustomItemPage::newCustomRow() });
     co_await AppRouter::of(this).push(route);
     if (self)
         showChartAction();

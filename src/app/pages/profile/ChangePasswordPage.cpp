@@ -12,9 +12,7 @@
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppButton.h"
 #include "ui/kit/AppFormField.h"
-#include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSectionIntro.h"
-#include "ui/kit/AppSurfaceCard.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
@@ -24,8 +22,6 @@
 namespace {
 
 constexpr int maxWidth = 560;
-constexpr int cardInsets = 18;
-constexpr qreal cardRadius = 28;
 
 struct FieldLook
 {
@@ -81,18 +77,11 @@ QWidget* ChangePasswordPage::build()
     formLayout->addWidget(m_submitButton);
     setLoading(m_state.loading);
 
-    auto* column = new QWidget;
-    auto* layout = PageLayout::tightColumn(column);
-    layout->addWidget(new AppSectionIntro(l10n::tr("changePasswordButtonLabel"),
-        l10n::tr("profileChangePassword"), QStringLiteral("SECURITY")));
-    layout->addSpacing(18);
-    layout->addWidget(
-        new AppSurfaceCard(form, QMargins(cardInsets, cardInsets, cardInsets, cardInsets), cardRadius));
-
-    auto* background = new AppPageBackground(
-        PageLayout::centredScrollingColumn(column, maxWidth), QMargins(16, 8, 16, 20), false, false);
+    auto* intro = new AppSectionIntro(
+        l10n::tr("changePasswordButtonLabel"), l10n::tr("profileChangePassword"), QStringLiteral("SECURITY"));
+    QWidget* body = PageLayout::formPageBody(intro, form, maxWidth);
     return new PageScaffold(
-        new AppTopBar(l10n::tr("changePasswordButtonLabel"), AppTopBar::Leading::Back), background, nullptr);
+        new AppTopBar(l10n::tr("changePasswordButtonLabel"), AppTopBar::Leading::Back), body, nullptr);
 }
 
 void ChangePasswordPage::keepState()

@@ -6,10 +6,12 @@
 
 class AppRouter;
 class RouterView;
+class WindowCloseGuard;
 
 // The root view: binds the theme, the translations and the route table's navigation, and shows
 // the route table's pages, starting with its initial page. It holds nothing of its own besides
-// the router's view, so the navigation stack lives as long as the router does.
+// the router's view, so the navigation stack lives as long as the router does. The window it is
+// placed in closes only once a page with unsaved edits agrees.
 //
 // Start-up installs it as the window's content:
 //
@@ -34,4 +36,5 @@ protected:
 private:
     SystemLocaleFollower* m_localeFollower;
     RouterView* m_routerView;
+    WindowCloseGuard* m_closeGuard;
 };

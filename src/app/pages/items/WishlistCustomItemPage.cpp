@@ -1,0 +1,240 @@
+#include "pages/items/WishlistCustomItemPage.h"
+
+#include "content/WishlistQuantityService.h"
+#include "core/DetachedTask.h"
+#include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/PageLayout.h"
+#include "pages/chrome/PageScaffold.h"
+#include "repository/Repository.h"
+#include "store/QueryProperty.h"
+#include "ui/kit/AppFormField.h"
+#include "ui/kit/AppIconButton.h"
+#include "ui/kit/AppSectionIntro.h"
+#include "ui/shell/AppRouter.h"
+#include "ui/shell/DialogUtil.h"
+#include "ui/shell/RouteArgs.h"
+#include "ui/shell/Translate.h"
+
+#include <QKeySequence>
+#include <QPointer>
+#include <QShortcut>
+#include <QUuid>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int maxWidth = 560;
+
+struct FieldLook
+{
+    const char* objectName;
+    const char* labelKey;
+    TextCapitalization capitalization;
+};
+
+// Indexed by WishlistCustomItemPage::Field.
+const std::array<FieldLook, WishlistCustomItemPage::FieldCount> fieldLooks { {
+    { "customItemCode", "wishlistCustomItemCode", TextCapitalization::Characters },
+    { "customItemName", "wishlistCustomItemName", TextCapitalization::Characters },
+    { "customItemQuantity", "wishlistCustomItemQuantity", TextCapitalization::None },
+} };
+
+bool isBlank(const std::optional<QString>& text)
+{
+    return !text || text->isEmpty();
+}
+
+} // namespace
+
+WishlistCustomItemPage::WishlistCustomItemPage(
+    std::shared_ptr<WishlistModel> wishlist, std::shared_ptr<WishlistItemModel> row, QWidget* parent)
+    : Page(parent)
+    , m_wishlist(std::move(wishlist))
+    , m_row(storedCopyOf(row))
+{
+    setObjectName(QStringLiteral("WishlistCustomItemRoute"));
+    m_texts[Code] = m_row->itemCode.value_or(QString());
+    m_texts[Name] = m_row->itemName.value_or(QString());
+    m_texts[Quantity] = m_row->itemQuantity ? QString::number(*m_row->itemQuantity) : QStringLiteral("0");
+    m_openingTexts = m_texts;
+    rebuild();
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { goBackFrom(this); });
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    save->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(save, &QShortcut::activated, this, [this] { saveAndClose(); });
+}
+
+std::shared_ptr<WishlistItemModel> WishlistCustomItemPage::storedCopyOf(
+    const std::shared_ptr<WishlistItemModel>& row)
+{
+    const auto stored = repository().itemDatabaseRepository.getWishlistItems(
+        QueryProperty<WishlistItemModel>("uuidRow").equals(row->uuidRow.value_or(QString())));
+    return stored.empty() ? row : stored.front();
+}
+
+std::shared_ptr<WishlistItemModel> WishlistCustomItemPage::newCustomRow()
+{
+    auto row = std::make_shared<WishlistItemModel>();
+    row->uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    row->itemCode = QString();
+    row->itemName = QString();
+    row->itemQuantity = 0;
+    row->isCustom = true;
+    return row;
+}
+
+QString WishlistCustomItemPage::fieldName(Field field)
+{
+    return QString::fromLatin1(fieldLooks[field].objectName);
+}
+
+QWidget* WishlistCustomItemPage::build()
+{
+    auto* topBar = new AppTopBar(l10n::tr("wishlistCustomItemPage"), AppTopBar::Leading::Back);
+    AppIconButton* camera
+        = topBar->addIconAction(AppIcons::photoCamera, l10n::tr("camera"), [this] { openGallery(); });
+    camera->setObjectName(QStringLiteral("cameraAction"));
+
+    auto* intro = new AppSectionIntro(l10n::tr("wishlistCustomItemPage"),
+        l10n::tr("wishlistAddItemsFromList"), QStringLiteral("CUSTOM ITEM"));
+    QWidget* body = PageLayout::formPageBody(intro, buildForm(), maxWidth);
+    return new PageScaffold(topBar, body, nullptr);
+}
+
+QWidget* WishlistCustomItemPage::buildForm()
+{
+    auto* form = new QWidget;
+    auto* layout = PageLayout::tightColumn(form);
+    for (int index = 0; index < FieldCount; ++index) {
+        const auto field = static_cast<Field>(index);
+        const FieldLook& look = fieldLooks[index];
+        AppFormField::Options options {
+            .errorText = errorText(m_errors[index]),
+            .capitalization = look.capitalization,
+            .onChanged = [this, field](const QString& text) { edited(field, text); },
+        };
+        if (field == Quantity)
+            options.formatter = WishlistQuantityService::inputFormatters(nullptr);
+        auto* formField = new AppFormField(l10n::tr(look.labelKey), std::move(options));
+        formField->setObjectName(QString::fromLatin1(look.objectName));
+        formField->setText(m_texts[index]);
+        connect(formField, &AppFormField::submitted, this, [this] { saveAndClose(); });
+        layout->addWidget(formField);
+        m_fields[index] = formField;
+    }
+    return form;
+}
+
+void WishlistCustomItemPage::keepState()
+{
+    for (int index = 0; index < FieldCount; ++index)
+        m_texts[index] = m_fields[index]->text();
+}
+
+void WishlistCustomItemPage::edited(Field field, const QString& text)
+{
+    m_texts[field] = text;
+    switch (field) {
+    case Code:
+        m_row->itemCode = text;
+        break;
+    case Name:
+        m_row->itemName = text;
+        break;
+    case Quantity:
+        // The field keeps the text as typed ("0005"); the row holds its number.
+        m_row->itemQuantity = WishlistQuantityService::parse(text);
+        break;
+    case FieldCount:
+        break;
+    }
+}
+
+bool WishlistCustomItemPage::hasUnsavedChanges() const
+{
+    return !m_settled && (m_storedRow || m_texts != m_openingTexts);
+}
+
+QCoro::Task<bool> WishlistCustomItemPage::confirmLeave()
+{
+    // One question at a time: a second way out while it shows is the same request.
+    if (m_settled || m_asking)
+        co_return m_settled;
+    QPointer self(this);
+    m_asking = true;
+    QList<DialogButton> buttons { { l10n::tr("itemQuitWithoutSave"), int(QuitWithoutSaving) },
+        { l10n::tr("itemRemainButton"), int(Remain) }, { l10n::tr("itemSaveButton"), int(Save) } };
+    const DialogValue answer = co_await showDialogUtil(
+        this, std::move(buttons), l10n::tr("itemSaveAlert"), l10n::tr("alertDialogAttention"));
+    if (!self)
+        co_return false;
+    m_asking = false;
+    if (answer == DialogValue(int(QuitWithoutSaving)))
+        co_return quitWithoutSaving();
+    if (answer == DialogValue(int(Save)))
+        co_return save();
+    co_return false;
+}
+
+bool WishlistCustomItemPage::quitWithoutSaving()
+{
+    // The photo files taken meanwhile stay: the upload's clean-up or the gallery removes them.
+    m_settled = runReportingFailure(
+        this, [this] { repository().documentDatabaseRepository.removeWishlistItemUpload(*m_row); });
+    return m_settled;
+}
+
+bool WishlistCustomItemPage::save()
+{
+    if (isBlank(m_row->itemCode) && isBlank(m_row->itemName)) {
+        showError(Code, QStringLiteral("atLeastOneFieldCustomItem"));
+        showError(Name, QStringLiteral("atLeastOneFieldCustomItem"));
+        return false;
+    }
+    if (m_row->itemQuantity.value_or(0) < 1) {
+        showError(Quantity, QStringLiteral("fieldMandatory"));
+        return false;
+    }
+    m_settled = runReportingFailure(this, [this] {
+        const DocumentDatabaseRepository& documents = repository().documentDatabaseRepository;
+        documents.putWishlistItemUpload(m_row);
+        m_wishlist->wishlistItems.add(m_row);
+        try {
+            documents.putWishlistUpload({ m_wishlist });
+        } catch (...) {
+            // A later save adds the row again: it is in the wishlist once.
+            m_wishlist->wishlistItems.remove(m_row);
+            throw;
+        }
+    });
+    return m_settled;
+}
+
+void WishlistCustomItemPage::saveAndClose()
+{
+    if (m_asking || !save())
+        return;
+    AppRouter& router = AppRouter::of(this);
+    if (router.top() == this)
+        router.pop();
+}
+
+void WishlistCustomItemPage::showError(Field field, const QString& key)
+{
+    m_errors[field] = key;
+    m_fields[field]->setErrorText(errorText(key));
+}
+
+void WishlistCustomItemPage::openGallery()
+{
+    const bool stored = runReportingFailure(
+        this, [this] { repository().documentDatabaseRepository.putWishlistItemUpload(m_row); });
+    if (!stored)
+        return;
+    m_storedRow = true;
+    // The gallery rebuilds the row's photo records when it closes; the save stores them.
+    AppRouter::of(this).push(AppRoute(WishlistCustomItemGalleryRouteArgs { .wishlistItemModel = m_row }));
+}
