@@ -12,9 +12,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -217,6 +219,54 @@ private Q_SLOTS:
         QTRY_VERIFY(window.isVisible());
         QCOMPARE(window.windowState(), Qt::WindowNoState);
         QCOMPARE(window.size(), WindowManager::workingSize);
+    }
+
+    void windowComesBackWhereTheUserLeftIt()
+    {
+        const QRect placed(QPoint(10, 20), QSize(820, 610));
+        {
+            QMainWindow window;
+            Startup startup({ .window = &window, .components = {}, .printLine = [](const QString&) {} });
+            runTask(startup.run());
+            QTRY_VERIFY(window.isVisible());
+            QCOMPARE(window.minimumSize(), WindowManager::minimumSize);
+            // Smaller than the minimum is not possible.
+            window.resize(300, 200);
+            QCOMPARE(window.size(), WindowManager::minimumSize);
+            window.setGeometry(placed);
+            QVERIFY(window.close());
+        }
+        QVERIFY(QFileInfo::exists(appContext().pathOf(QStringLiteral("window.ini"))));
+        appContext().store.reset();
+
+        QMainWindow window;
+        Startup startup({ .window = &window, .components = {}, .printLine = [](const QString&) {} });
+        runTask(startup.run());
+        QTRY_VERIFY(window.isVisible());
+        QCOMPARE(window.geometry(), placed);
+    }
+
+    void windowLeftOffEveryScreenComesBackOnOne()
+    {
+        {
+            QMainWindow window;
+            Startup startup({ .window = &window, .components = {}, .printLine = [](const QString&) {} });
+            runTask(startup.run());
+            QTRY_VERIFY(window.isVisible());
+            // Where a second screen was.
+            window.setGeometry(QRect(QPoint(5000, 4000), QSize(900, 650)));
+            QVERIFY(window.close());
+        }
+        appContext().store.reset();
+
+        QMainWindow window;
+        Startup startup({ .window = &window, .components = {}, .printLine = [](const QString&) {} });
+        runTask(startup.run());
+        QTRY_VERIFY(window.isVisible());
+        QCOMPARE(window.size(), QSize(900, 650));
+        // The middle of its title bar is on the screen, where the user can take it.
+        const QRect frame = window.frameGeometry();
+        QVERIFY(window.screen()->availableGeometry().contains(QPoint(frame.center().x(), frame.top())));
     }
 
     void failingComponentRegistrationIsReportedAndStartUpGoesOn()

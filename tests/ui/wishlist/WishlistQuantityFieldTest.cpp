@@ -52,6 +52,8 @@ private Q_SLOTS:
     void pastingBeyondNineDigitsIsRefused();
     void everyEditReachesTheStateThenThePage();
     void hasTheCompactLook();
+    void everyQuantityShowsWhole_data();
+    void everyQuantityShowsWhole();
 };
 
 void WishlistQuantityFieldTest::validatorKeepsDigitsUpToNine_data()
@@ -171,6 +173,54 @@ void WishlistQuantityFieldTest::hasTheCompactLook()
     QCOMPARE(field.alignment(), Qt::AlignCenter);
     QCOMPARE(field.accessibleName(), QStringLiteral("Quantity"));
     QCOMPARE(WishlistQuantityField(QString(), {}, 40, KeyboardType::Text).height(), 40);
+}
+
+void WishlistQuantityFieldTest::everyQuantityShowsWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("fullSize");
+    QTest::newRow("one digit") << "7" << 40 << true;
+    QTest::newRow("five digits") << "12345" << 38 << true;
+    QTest::newRow("nine nines") << "999999999" << 38 << false;
+    QTest::newRow("nine zeros") << "000000000" << 40 << false;
+}
+
+void WishlistQuantityFieldTest::everyQuantityShowsWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(int, height);
+    QFETCH(bool, fullSize);
+    WishlistQuantityField field(QStringLiteral("Quantity"), {}, height, KeyboardType::Text);
+    field.setText(text);
+    QCOMPARE(field.font().pixelSize() == activeTheme().quantityField.text.pixelSize, fullSize);
+
+    // The text's ink, found by its dark pixels, lies whole and centred between the insets: a text
+    // wider than the box would be scrolled to its end and lose its first digit.
+    const QImage picture = field.grab().toImage();
+    int left = picture.width();
+    int right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 100) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY(right >= left);
+    // A scrolled text is cut at the insets: less ink than the text's own.
+    const int inkWidth = right - left + 1;
+    const int textWidth = QFontMetrics(field.font()).tightBoundingRect(text).width();
+    QVERIFY2(inkWidth >= textWidth * 9 / 10,
+        qPrintable(QStringLiteral("ink %1 of %2").arg(inkWidth).arg(textWidth)));
+    const QMargins& padding = activeTheme().quantityField.padding;
+    QVERIFY2(left >= padding.left() && right < field.width() - padding.right(),
+        qPrintable(QStringLiteral("ink from %1 to %2").arg(left).arg(right)));
+    const int leftGap = left;
+    const int rightGap = field.width() - 1 - right;
+    QVERIFY2(qAbs(leftGap - rightGap) <= 3,
+        qPrintable(QStringLiteral("gaps %1 and %2").arg(leftGap).arg(rightGap)));
 }
 
 QTEST_MAIN(WishlistQuantityFieldTest)

@@ -1,72 +1,23 @@
 #include "pages/items/ItemChoiceSheet.h"
 
 #include "pages/chrome/PageLayout.h"
-#include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIcon.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppModalHeader.h"
 #include "ui/kit/AppSurfaceCard.h"
-#include "ui/kit/ColorMath.h"
+#include "ui/kit/TextListDelegate.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/Translate.h"
 
 #include <QKeyEvent>
 #include <QListView>
-#include <QPainter>
 #include <QStringListModel>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int rowHeight = 52;
-constexpr int checkSize = 22;
 constexpr int sheetPadding = 8;
 constexpr qreal panelRadius = 28;
-constexpr int CheckedRole = Qt::UserRole + 1;
-
-// An entry's text, its check mark at the end, and a rule below every entry but the last.
-class ChoiceDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
-    {
-        return { option.rect.width(), rowHeight };
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const VeltraTheme& theme = activeTheme();
-        const ListRowStyle& style = theme.listRow;
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        const bool current = option.state.testFlag(QStyle::State_Selected);
-        const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
-        if (current || hovered)
-            painter->fillRect(option.rect, withOpacity(theme.scheme.primary, current ? 0.12 : 0.06));
-        const QRect inner
-            = option.rect.marginsRemoved(QMargins(style.padding.left(), 0, style.padding.right(), 0));
-        const bool checked = index.data(CheckedRole).toBool();
-        const QRect checkArea(
-            inner.right() - checkSize + 1, inner.center().y() - checkSize / 2, checkSize, checkSize);
-        if (checked)
-            IconFont::paint(*painter, QRectF(checkArea), AppIcons::check, theme.scheme.primary, checkSize);
-        painter->setFont(style.title.font());
-        painter->setPen(style.text);
-        const QRect textArea(inner.left(), inner.top(), checkArea.left() - inner.left() - 8, inner.height());
-        painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
-            painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, textArea.width()));
-        if (index.row() < index.model()->rowCount() - 1) {
-            const DividerStyle& divider = theme.divider;
-            painter->fillRect(QRect(option.rect.left(), option.rect.bottom() - divider.thickness + 1,
-                                  option.rect.width(), divider.thickness),
-                divider.color);
-        }
-        painter->restore();
-    }
-};
 
 // The entries with the check mark, and the accessible text that tells which one is current.
 class ChoiceModel : public QStringListModel
@@ -80,7 +31,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         const bool checked = m_checked && index.row() == *m_checked;
-        if (role == CheckedRole)
+        if (role == TextListDelegate::CheckedRole)
             return checked;
         if (role == Qt::AccessibleTextRole)
             return checked ? QStringListModel::data(index, Qt::DisplayRole).toString() + QStringLiteral(" ✓")
@@ -108,7 +59,7 @@ ItemChoiceSheet::ItemChoiceSheet(
     m_list->setObjectName(QStringLiteral("choiceList"));
     m_list->setAccessibleName(title);
     m_list->setModel(new ChoiceModel(entries, checked, m_list));
-    m_list->setItemDelegate(new ChoiceDelegate(m_list));
+    m_list->setItemDelegate(new TextListDelegate(m_list));
     m_list->setUniformItemSizes(true);
     m_list->setMouseTracking(true);
     m_list->setFrameShape(QFrame::NoFrame);

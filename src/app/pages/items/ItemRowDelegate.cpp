@@ -172,10 +172,11 @@ void ItemRowDelegate::paintQuantityBox(
     const QRect quantity = partArea(rowRect, Part::Quantity);
     paintFieldBox(painter, QRectF(quantity), field.radius, field.fill,
         hovered == Part::Quantity ? field.focusedBorder : field.border);
-    painter.setFont(field.text.font());
+    const QString text = index.data(ItemRowListModel::QuantityTextRole).toString();
+    painter.setFont(WishlistQuantityField::fittingFont(text, quantity.width()));
     painter.setPen(field.text.color);
     painter.drawText(quantity.marginsRemoved(QMargins(field.padding.left(), 0, field.padding.right(), 0)),
-        Qt::AlignCenter, index.data(ItemRowListModel::QuantityTextRole).toString());
+        Qt::AlignCenter, text);
 }
 
 QWidget* ItemRowDelegate::createEditor(

@@ -7,9 +7,9 @@
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSurfaceCard.h"
+#include "ui/kit/TextListDelegate.h"
 #include "ui/kit/ThemedLabel.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -34,6 +34,10 @@ LicencesPage::LicencesPage(QWidget* parent)
     m_list->setObjectName(QStringLiteral("componentList"));
     m_list->setAccessibleName(title);
     m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setItemDelegate(new TextListDelegate(m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setMouseTracking(true);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const ShippedComponent& component : shippedComponents())
         m_list->addItem(component.name);
     m_list->setFixedWidth(listWidth);
@@ -43,7 +47,7 @@ LicencesPage::LicencesPage(QWidget* parent)
     m_notice->setObjectName(QStringLiteral("noticeView"));
     m_notice->setReadOnly(true);
     m_notice->setFrameShape(QFrame::NoFrame);
-    m_notice->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_notice->setFont(activeTheme().text.bodyMedium.font());
     m_notice->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     auto* details = new QWidget;

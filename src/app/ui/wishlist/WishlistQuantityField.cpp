@@ -4,7 +4,17 @@
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/FieldBox.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+namespace {
+
+// What a line edit keeps beside its text within its text margins: 2 on each side, and the cursor.
+constexpr int lineEditChrome = 5;
+// The smallest share of the style's size the text shrinks to.
+constexpr qreal smallestScale = 0.6;
+
+} // namespace
 
 WishlistQuantityField::WishlistQuantityField(const QString& accessibleName,
     std::function<void(const QString&)> onChanged, int height, KeyboardType keyboardType, QWidget* parent)
@@ -22,6 +32,20 @@ WishlistQuantityField::WishlistQuantityField(const QString& accessibleName,
     setValidator(new QuantityValidator(this));
     setInputMethodHints(keyboardInputHints(keyboardType, TextCapitalization::None));
     connect(this, &QLineEdit::textEdited, this, &WishlistQuantityField::editedByUser);
+    connect(this, &QLineEdit::textChanged, this,
+        [this](const QString& text) { setFont(fittingFont(text, width())); });
+}
+
+QFont WishlistQuantityField::fittingFont(const QString& text, int width)
+{
+    const QuantityFieldStyle& style = activeTheme().quantityField;
+    QFont font = style.text.font();
+    const qreal room = width - style.padding.left() - style.padding.right() - lineEditChrome;
+    const int fullSize = font.pixelSize();
+    const int smallestSize = qCeil(fullSize * smallestScale);
+    while (font.pixelSize() > smallestSize && QFontMetricsF(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 void WishlistQuantityField::showState(const QString& text, int selectionStart, int selectionEnd)

@@ -7,9 +7,10 @@
 #include <functional>
 
 // The compact quantity input of a wishlist row: 88 wide, `height` high, centred digits in a
-// small outlined box. Typed and pasted text passes the QuantityValidator (digits only, at most
-// nine). After every edit the row's text state is updated first, then `onChanged` gets the new
-// text, so that the page's rules can normalise the state (and the field follows it).
+// small outlined box; a text too long for the box (nine wide digits) shows in a smaller font. Typed and
+// pasted text passes the QuantityValidator (digits only, at most nine). After every edit the row's text state
+// is updated first, then `onChanged` gets the new text, so that the page's rules can normalise the state (and
+// the field follows it).
 class WishlistQuantityField : public QLineEdit
 {
     Q_OBJECT
@@ -22,6 +23,10 @@ public:
     // setValue(text, selectionStart, selectionEnd) and a changed() signal, such as a wishlist
     // row's quantity text state. Rebinding (or nullptr) lets go of the previous one.
     template <typename TextState> void bindTextState(TextState* state);
+
+    // The quantity font for `text`: the style's, made as much smaller as it takes for all of the
+    // text to show between the insets of a box `width` wide.
+    static QFont fittingFont(const QString& text, int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
