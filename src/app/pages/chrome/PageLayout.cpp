@@ -1,5 +1,6 @@
 #include "pages/chrome/PageLayout.h"
 
+#include "pages/chrome/PageScrollArea.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/BusyIndicator.h"
@@ -27,16 +28,7 @@ QVBoxLayout* tightColumn(QWidget* owner)
 
 QScrollArea* scrolling(QWidget* content)
 {
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
-    area->setAutoFillBackground(false);
-    area->viewport()->setAutoFillBackground(false);
-    area->setWidget(content);
-    // setWidget() turns the content's fill on; the page background shows through instead.
-    content->setAutoFillBackground(false);
-    return area;
+    return new PageScrollArea(content);
 }
 
 QWidget* centred(QWidget* content, int maxWidth, bool vertically)

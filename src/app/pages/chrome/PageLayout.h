@@ -15,7 +15,8 @@ namespace PageLayout {
 // A vertical layout on `owner` without margins or spacing: the page sets every gap itself.
 QVBoxLayout* tightColumn(QWidget* owner);
 
-// `content` in a frameless, transparent area that scrolls vertically and gives it the full width.
+// `content` in a frameless, transparent area that scrolls vertically and gives it the full width
+// (a PageScrollArea: the bar's room kept, the content fading out at the edges it runs past).
 QScrollArea* scrolling(QWidget* content);
 
 // `content` centred horizontally and at most `maxWidth` wide; with `vertically` it is also

@@ -28,15 +28,20 @@ AppPageBackground::AppPageBackground(
     }
 }
 
-void AppPageBackground::paintEvent(QPaintEvent*)
+QBrush AppPageBackground::fill() const
 {
     const AppPageBackgroundStyle& style = activeTheme().pageBackground;
     const auto& colors = m_decorated ? style.decoratedGradient : style.plainGradient;
     QLinearGradient gradient(QPointF(0, 0), QPointF(width(), height()));
     for (std::size_t stop = 0; stop < colors.size(); ++stop)
         gradient.setColorAt(qreal(stop) / qreal(colors.size() - 1), colors[stop]);
+    return gradient;
+}
+
+void AppPageBackground::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
-    painter.fillRect(rect(), gradient);
+    painter.fillRect(rect(), fill());
 }
 
 void AppPageBackground::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QMargins>
 #include <QWidget>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     bool keepsSafeArea() const { return m_safeArea; }
     QWidget* child() const { return m_child; }
     const std::vector<GlowOrb*>& orbs() const { return m_orbs; }
+    // The gradient the background is filled with, in its own coordinates: what shows behind a
+    // point of the page.
+    QBrush fill() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
