@@ -11,12 +11,14 @@
 #include "core/AppContext.h"
 #include "entity/WishlistItemModel.h"
 #include "pages/photos/WishlistCustomItemGalleryPage.h"
+#include "ui/shell/AppLocalization.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -131,6 +133,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    AppLocalization().install(QLocale(QLocale::English, QLocale::UnitedStates));
     QTemporaryDir root;
     appContext().directoryPath = root.filePath(QStringLiteral("app"));
     for (const char* folder : { "photos", "thumbs" })

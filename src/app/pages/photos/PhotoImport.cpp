@@ -5,6 +5,7 @@
 #include "core/async/WorkerTask.h"
 #include "pages/photos/PhotoImportError.h"
 #include "pages/photos/PhotoThumbnail.h"
+#include "pages/photos/PhotoWorkerPool.h"
 #include "server/ErrorManagement.h"
 
 #include <QFile>
@@ -30,17 +31,26 @@ struct PhotoTarget
     }
 };
 
+// A photo in place with its thumbnail.
+struct MadePhoto
+{
+    PhotoEntry entry;
+    QImage thumbnail;
+};
+
 // Writes the thumbnail beside the photo already in place; the photo goes again when that fails,
 // so that no photo stays without its thumbnail.
-PhotoEntry completePhoto(const PhotoTarget& target, const std::function<QImage()>& makeThumbnail)
+MadePhoto completePhoto(const PhotoTarget& target, const std::function<QImage()>& makeThumbnail)
 {
+    QImage thumbnail;
     try {
-        PhotoThumbnail::write(makeThumbnail(), target.thumbnailPath);
+        thumbnail = makeThumbnail();
+        PhotoThumbnail::write(thumbnail, target.thumbnailPath);
     } catch (...) {
         QFile::remove(target.photoPath);
         throw;
     }
-    return { target.name, target.thumbnailPath };
+    return { { target.name, target.thumbnailPath }, thumbnail };
 }
 
 // A picked file: decoded first, so that a file that is no picture is never copied.
@@ -49,7 +59,7 @@ struct ImportFile
     QString sourcePath;
     PhotoTarget target;
 
-    PhotoEntry operator()() const
+    MadePhoto operator()() const
     {
         const QImage thumbnail = PhotoThumbnail::make(sourcePath);
         QFile source(sourcePath);
@@ -65,7 +75,7 @@ struct ImportImage
     QImage image;
     PhotoTarget target;
 
-    PhotoEntry operator()() const
+    MadePhoto operator()() const
     {
         QImageWriter writer(target.photoPath, "jpeg");
         if (!writer.write(image))
@@ -86,13 +96,15 @@ QString failureText(std::exception_ptr error)
     }
 }
 
-QCoro::Task<PhotoImport::Outcome> collect(std::vector<QCoro::Task<PhotoEntry>> running)
+QCoro::Task<PhotoImport::Outcome> collect(std::vector<QCoro::Task<MadePhoto>> running)
 {
     PhotoImport::Outcome outcome;
-    for (QCoro::Task<PhotoEntry>& photo : running) {
+    for (QCoro::Task<MadePhoto>& photo : running) {
         std::exception_ptr error;
         try {
-            outcome.added.append(co_await std::move(photo));
+            MadePhoto made = co_await std::move(photo);
+            outcome.added.append(made.entry);
+            outcome.thumbnails.append(made.thumbnail);
         } catch (...) {
             error = std::current_exception();
         }
@@ -107,16 +119,18 @@ QCoro::Task<PhotoImport::Outcome> collect(std::vector<QCoro::Task<PhotoEntry>> r
 QCoro::Task<PhotoImport::Outcome> PhotoImport::addFiles(QStringList sourcePaths)
 {
     // Every file starts at once; the worker pool runs as many as there are cores.
-    std::vector<QCoro::Task<PhotoEntry>> running;
+    std::vector<QCoro::Task<MadePhoto>> running;
     running.reserve(sourcePaths.size());
     for (const QString& path : sourcePaths)
-        running.push_back(runOnWorker(ImportFile { path, PhotoTarget::fresh() }));
+        running.push_back(
+            runOnWorker(ImportFile { path, PhotoTarget::fresh() }, PhotoWorkerPool::instance()));
     co_return co_await collect(std::move(running));
 }
 
 QCoro::Task<PhotoImport::Outcome> PhotoImport::addImage(QImage image)
 {
-    std::vector<QCoro::Task<PhotoEntry>> running;
-    running.push_back(runOnWorker(ImportImage { std::move(image), PhotoTarget::fresh() }));
+    std::vector<QCoro::Task<MadePhoto>> running;
+    running.push_back(
+        runOnWorker(ImportImage { std::move(image), PhotoTarget::fresh() }, PhotoWorkerPool::instance()));
     co_return co_await collect(std::move(running));
 }

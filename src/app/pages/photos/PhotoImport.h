@@ -18,6 +18,8 @@ public:
     {
         // The photos now on disk, in the order given.
         PhotoEntries added;
+        // Their thumbnails as written, in the same order, so that the gallery need not read them.
+        QList<QImage> thumbnails;
         // One text per file left out, for the snack bar, naming the file.
         QStringList failures;
     };

@@ -2,6 +2,7 @@
 
 #include "core/DetachedTask.h"
 #include "core/async/WorkerTask.h"
+#include "pages/photos/PhotoWorkerPool.h"
 #include "ui/kit/AppIcon.h"
 #include "ui/kit/ZoomGesture.h"
 
@@ -122,7 +123,7 @@ QCoro::Task<> PhotoPager::decode(int index)
     QPointer self(this);
     m_decoding.append(index);
     DecodePhoto work { m_photoPaths.at(index) };
-    QImage photo = co_await runOnWorker(std::move(work));
+    QImage photo = co_await runOnWorker(std::move(work), PhotoWorkerPool::instance());
     if (!self)
         co_return;
     m_decoding.removeOne(index);

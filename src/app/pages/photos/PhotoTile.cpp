@@ -19,11 +19,11 @@ constexpr qreal brokenIconSize = 32;
 
 } // namespace
 
-PhotoTile::PhotoTile(const QString& thumbnailPath, int position, QWidget* parent)
+PhotoTile::PhotoTile(const QString& thumbnailPath, int position, const QImage& thumbnail, QWidget* parent)
     : QWidget(parent)
     , m_thumbnailPath(thumbnailPath)
     // A thumbnail is a few kilobytes: reading it here costs less than handing it to a worker.
-    , m_thumbnail(thumbnailPath)
+    , m_thumbnail(thumbnail.isNull() ? QImage(thumbnailPath) : thumbnail)
 {
     setObjectName(QStringLiteral("photoTile%1").arg(position));
     setAccessibleName(l10n::tr("photoTile").arg(position + 1));

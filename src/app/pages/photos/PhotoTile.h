@@ -17,7 +17,9 @@ public:
     // How long a press is held before it switches the selection.
     static constexpr int longPressMs = 500;
 
-    PhotoTile(const QString& thumbnailPath, int position, QWidget* parent = nullptr);
+    // Without `thumbnail`, the tile reads it from its file.
+    PhotoTile(
+        const QString& thumbnailPath, int position, const QImage& thumbnail = {}, QWidget* parent = nullptr);
 
     QString thumbnailPath() const { return m_thumbnailPath; }
     bool isBroken() const { return m_thumbnail.isNull(); }

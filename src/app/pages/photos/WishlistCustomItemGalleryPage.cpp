@@ -29,6 +29,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QStackedWidget>
 
 namespace {
 
@@ -121,40 +122,47 @@ QWidget* WishlistCustomItemGalleryPage::build()
         [this] { runDetached(deleteSelected(), "Deleting the selected photos"); });
     m_delete->setObjectName(QStringLiteral("deletePhotosButton"));
     m_delete->setVisible(!m_selection.isEmpty());
-    AppIconButton* add = topBar->addIconAction(
+    m_add = topBar->addIconAction(
         AppIcons::add, l10n::tr("photoAdd"), [this] { runDetached(chooseSource(), "Adding photos"); });
-    add->setObjectName(QStringLiteral("addPhotosButton"));
-    add->setEnabled(!m_busy);
+    m_add->setObjectName(QStringLiteral("addPhotosButton"));
     auto* background = new AppPageBackground(buildBody(), QMargins(16, 8, 16, 20), false, false);
+    setBusy(m_busy);
     return new PageScaffold(topBar, background, nullptr);
 }
 
 QWidget* WishlistCustomItemGalleryPage::buildBody()
 {
-    m_grid = nullptr;
-    if (m_busy)
-        return PageLayout::centredBusyIndicator();
     m_grid = new ResponsiveCardGrid(buildResponsiveCardGridDelegate(maxTileWidth,
         { .childAspectRatio = 1, .crossAxisSpacing = tileSpacing, .mainAxisSpacing = tileSpacing }));
     m_grid->setObjectName(QStringLiteral("photoGrid"));
     m_grid->setAccessibleName(l10n::tr("photoGallery"));
-    for (int index = 0; index < m_entries.size(); ++index) {
-        auto* tile = new PhotoTile(m_entries.at(index).thumbnailPath, index);
+    m_navigation = new CardGridKeyNavigation(m_grid);
+    appendTiles(0);
+    m_body = new QStackedWidget;
+    m_body->addWidget(PageLayout::centredBusyIndicator());
+    m_body->addWidget(PageLayout::scrolling(m_grid));
+    return m_body;
+}
+
+void WishlistCustomItemGalleryPage::appendTiles(int first, const QList<QImage>& thumbnails)
+{
+    for (int index = first; index < m_entries.size(); ++index) {
+        const int known = index - first;
+        auto* tile = new PhotoTile(m_entries.at(index).thumbnailPath, index,
+            known < thumbnails.size() ? thumbnails.at(known) : QImage());
         tile->setSelected(m_selection.contains(tile->thumbnailPath()));
         connect(tile, &PhotoTile::activated, this, [this, tile] { tileActivated(tile); });
         connect(tile, &PhotoTile::selectionToggled, this, [this, tile] { toggleSelection(tile); });
+        tile->installEventFilter(m_navigation);
         m_grid->addTile(tile);
     }
-    new CardGridKeyNavigation(m_grid);
-    return PageLayout::scrolling(m_grid);
 }
 
 void WishlistCustomItemGalleryPage::setBusy(bool busy)
 {
-    if (m_busy == busy)
-        return;
     m_busy = busy;
-    rebuild();
+    m_body->setCurrentIndex(busy ? 0 : 1);
+    m_add->setEnabled(!busy);
 }
 
 void WishlistCustomItemGalleryPage::tileActivated(PhotoTile* tile)
@@ -220,7 +228,9 @@ QCoro::Task<> WishlistCustomItemGalleryPage::addPhotos(QCoro::Task<PhotoImport::
         replacePhotoRecords(*row, kept);
         co_return;
     }
+    const int first = int(m_entries.size());
     m_entries.append(outcome.added);
+    appendTiles(first, outcome.thumbnails);
     if (!outcome.failures.isEmpty())
         showSnackBar(this, outcome.failures.join(u'\n'));
     setBusy(false);

@@ -8,7 +8,9 @@
 #include <memory>
 
 class AppIconButton;
+class CardGridKeyNavigation;
 class PhotoTile;
+class QStackedWidget;
 class ResponsiveCardGrid;
 struct WishlistItemModel;
 
@@ -55,6 +57,8 @@ protected:
 
 private:
     QWidget* buildBody();
+    // Adds the tiles of the entries from `first` on, with the thumbnails already at hand.
+    void appendTiles(int first, const QList<QImage>& thumbnails = {});
     void setBusy(bool busy);
     void tileActivated(PhotoTile* tile);
     void toggleSelection(PhotoTile* tile);
@@ -70,5 +74,9 @@ private:
     QStringList m_selection;
     bool m_busy = false;
     AppIconButton* m_delete = nullptr;
+    AppIconButton* m_add = nullptr;
+    // The busy indicator or the grid: switching between them keeps the grid's tiles.
+    QStackedWidget* m_body = nullptr;
     ResponsiveCardGrid* m_grid = nullptr;
+    CardGridKeyNavigation* m_navigation = nullptr;
 };
