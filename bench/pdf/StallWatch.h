@@ -5,15 +5,15 @@
 #include <QTimer>
 #include <algorithm>
 
-// Watches this thread's event loop while it runs: a timer ticks every millisecond, and the
-// longest time between two ticks (or from the start to the first, or from the last to the end)
-// is how long the loop could not answer.
+// Watches this thread's event loop while it runs: a timer ticks every millisecond (or, with an
+// interval of 0, whenever the loop is free), and the longest time between two ticks (or from the
+// start to the first, or from the last to the end) is how long the loop could not answer.
 class StallWatch
 {
 public:
-    StallWatch()
+    explicit StallWatch(int intervalMs = 1)
     {
-        m_ticker.setInterval(1);
+        m_ticker.setInterval(intervalMs);
         QObject::connect(&m_ticker, &QTimer::timeout, [this] { tick(); });
         m_sinceTick.start();
         m_ticker.start();

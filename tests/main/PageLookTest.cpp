@@ -12,7 +12,9 @@
 #include "NewsScript.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "TestPictures.h"
 #include "core/AppContext.h"
+#include "core/WishlistPhotoFiles.h"
 #include "entity/DocumentModel.h"
 #include "pages/documents/PdfViewerPage.h"
 #include "pages/items/ItemChoiceSheet.h"
@@ -21,6 +23,10 @@
 #include "pages/news/NewsPicture.h"
 #include "pages/news/NewsPictureSource.h"
 #include "pages/news/NewsPictureViewer.h"
+#include "pages/photos/GalleryPhotoViewWrapper.h"
+#include "pages/photos/PhotoPager.h"
+#include "pages/photos/PhotoTile.h"
+#include "pages/photos/WishlistCustomItemGalleryPage.h"
 #include "pages/profile/LicencesPage.h"
 #include "pages/wishlist/WishlistListView.h"
 #include "repository/Repository.h"
@@ -47,6 +53,22 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Waits until a sheet is on top and has risen to its resting place at the bottom of the view.
+bool sheetHasRisen(PageTestWindow& window)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QWidget* sheet = window.router().top();
+            return window.topName() == u"sheet"
+                && sheet->geometry().bottom() + 1 == sheet->parentWidget()->height();
+        },
+        10'000);
+}
+
+} // namespace
+
 class PageLookTest : public QObject
 {
     Q_OBJECT
@@ -67,6 +89,8 @@ private Q_SLOTS:
     void itemListRendersWithNamedControls();
     void customItemPageRendersWithErrors_data();
     void customItemPageRendersWithErrors();
+    void photoScreensRenderWithNamedControls_data();
+    void photoScreensRenderWithNamedControls();
     void languageChangeRedrawsAndKeepsTypedText();
 
 private:
@@ -427,19 +451,14 @@ void PageLookTest::itemListRendersWithNamedControls()
     QTRY_VERIFY_WITH_TIMEOUT(!page->isLoading(), 30'000);
     capture(window, language, u"WishlistItemPlainPage"_s);
 
-    const auto waitForSheet = [&] {
-        QTRY_COMPARE(window.topName(), u"sheet"_s);
-        QWidget* sheet = window.router().top();
-        QTRY_VERIFY(sheet->geometry().bottom() + 1 == sheet->parentWidget()->height());
-    };
     window.click(u"searchModeButton"_s);
-    waitForSheet();
+    QVERIFY(sheetHasRisen(window));
     capture(window, language, u"ItemSearchModeSheet"_s);
     window.router().pop();
     QTRY_COMPARE(window.router().top(), page);
 
     window.click(u"productGroupButton"_s);
-    waitForSheet();
+    QVERIFY(sheetHasRisen(window));
     capture(window, language, u"ItemProductGroupSheet"_s);
     QListView* groups = qobject_cast<ItemChoiceSheet*>(window.router().top())->list();
     QTest::mouseClick(
@@ -493,6 +512,60 @@ void PageLookTest::customItemPageRendersWithErrors()
     QTest::keyClick(code, Qt::Key_Escape);
     QVERIFY(window.waitForDialog());
     capture(window, language, u"WishlistCustomItemLeaveDialog"_s);
+}
+
+void PageLookTest::photoScreensRenderWithNamedControls_data()
+{
+    everyPageRendersWithNamedControls_data();
+}
+
+void PageLookTest::photoScreensRenderWithNamedControls()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
+    ClientFixture client(m_portal);
+    client.openStore();
+    client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+    PageTestWindow window(locale);
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+
+    auto row = std::make_shared<WishlistItemModel>();
+    row->itemName = u"Brass bobbin case"_s;
+    row->isCustom = true;
+    const QSize sizes[] = { { 1600, 1200 }, { 1200, 1600 }, { 1000, 1000 }, { 1600, 900 }, { 900, 1600 } };
+    for (const QSize& size : sizes) {
+        const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QFileInfo photo(WishlistPhotoFiles::photoPath(name));
+        const QFileInfo thumbnail(WishlistPhotoFiles::thumbnailPath(name));
+        QVERIFY(QDir().mkpath(photo.path()) && QDir().mkpath(thumbnail.path()));
+        TestPictures::writeJpeg(photo.path(), photo.fileName(), size);
+        TestPictures::writePng(
+            thumbnail.path(), thumbnail.fileName(), size.scaled(80, 1000, Qt::KeepAspectRatio));
+        row->wishlistImages.add(
+            std::make_shared<WishlistImageModel>(WishlistImageModel { .photoName = name }));
+    }
+    auto* page = new WishlistCustomItemGalleryPage(row);
+    window.router().pushPage(page);
+    QVERIFY(window.waitForTransitions());
+    page->tileAt(1)->setFocus();
+    QTest::keyClick(page->tileAt(1), Qt::Key_Space);
+    QTest::keyClick(page->tileAt(3), Qt::Key_Space);
+    QCOMPARE(page->selection().size(), 2);
+    capture(window, language, u"WishlistCustomItemGalleryRoute"_s);
+
+    QTest::keyClick(page->tileAt(1), Qt::Key_Space);
+    QTest::keyClick(page->tileAt(3), Qt::Key_Space);
+    window.click(u"addPhotosButton"_s);
+    QVERIFY(sheetHasRisen(window));
+    capture(window, language, u"PhotoSourceSheet"_s);
+    window.router().pop();
+    QTRY_COMPARE(window.router().top(), page);
+
+    QTest::keyClick(page->tileAt(2), Qt::Key_Return);
+    auto* viewer = qobject_cast<GalleryPhotoViewWrapper*>(window.router().top());
+    QVERIFY(viewer);
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->pager()->isDecoded(2), 20'000);
+    capture(window, language, u"GalleryPhotoViewWrapper"_s);
 }
 
 void PageLookTest::languageChangeRedrawsAndKeepsTypedText()

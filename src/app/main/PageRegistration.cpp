@@ -9,6 +9,7 @@
 #include "pages/items/WishlistCustomItemPage.h"
 #include "pages/news/NewsDetailPage.h"
 #include "pages/news/NewsListPage.h"
+#include "pages/photos/WishlistCustomItemGalleryPage.h"
 #include "pages/profile/ChangePasswordPage.h"
 #include "pages/profile/ProfilePage.h"
 #include "pages/wishlist/WishlistBrandPage.h"
@@ -44,6 +45,10 @@ void registerPages(AppRouter& router)
     router.setPageBuilder(RouteName::WishlistCustomItem, [](const AppRoute& route) {
         const auto& args = route.argsAs<WishlistCustomItemRouteArgs>();
         return new WishlistCustomItemPage(args.wishlistModel, args.wishlistItemModel);
+    });
+    router.setPageBuilder(RouteName::WishlistCustomItemGallery, [](const AppRoute& route) {
+        return new WishlistCustomItemGalleryPage(
+            route.argsAs<WishlistCustomItemGalleryRouteArgs>().wishlistItemModel);
     });
     router.setPageBuilder(RouteName::Profile, [](const AppRoute&) { return new ProfilePage; });
     router.setPageBuilder(RouteName::ChangePassword, [](const AppRoute&) { return new ChangePasswordPage; });

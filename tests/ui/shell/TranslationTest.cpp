@@ -177,6 +177,17 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "videoFullScreen", u"Full screen"_s },
     { "videoLeaveFullScreen", u"Leave full screen"_s },
     { "videoError", u"This video cannot be played."_s },
+    { "photoAdd", u"Add photos"_s },
+    { "photoGallery", u"Photos"_s },
+    { "photoTile", u"Photo %1"_s },
+    { "photoSelected", u"Selected"_s },
+    { "photoViewer", u"Photos: the left and right arrows change photo, + and - zoom"_s },
+    { "photoNotReadable", u"%1 is not a picture that can be read."_s },
+    { "photoNotCopied", u"%1 could not be copied: %2"_s },
+    { "pictureFiles", u"Pictures"_s },
+    { "cameraUnavailable", u"No camera is connected."_s },
+    { "cameraFailed", u"The camera could not be started: %1"_s },
+    { "cameraShutter", u"Take the photo"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -222,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 149);
+        QCOMPARE(englishTable.size(), 160);
     }
 
     void englishTableHoldsEveryTextExactly()

@@ -3,6 +3,7 @@
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QCoroTimer>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <chrono>
 #include <exception>
@@ -19,7 +20,13 @@
 //
 // Pass a named callable, never a lambda written inside the co_await expression: GCC 12 destroys
 // a temporary with captures there twice.
-template <typename Work> QCoro::Task<std::invoke_result_t<Work>> runOnWorker(Work work)
+//
+// `pool` is Qt's global pool unless the caller keeps work of its own apart: Qt's raster painting
+// splits large fills and image conversions over the global pool and waits for them on the UI
+// thread, so long work queued there stalls the painting until a thread is free.
+template <typename Work>
+QCoro::Task<std::invoke_result_t<Work>> runOnWorker(
+    Work work, QThreadPool* pool = QThreadPool::globalInstance())
 {
     using Result = std::invoke_result_t<Work>;
     // Held by pointer: the future hands out copies of its outcome, and a large result should
@@ -29,7 +36,7 @@ template <typename Work> QCoro::Task<std::invoke_result_t<Work>> runOnWorker(Wor
         std::shared_ptr<Result> value;
         std::exception_ptr error;
     };
-    QFuture<Outcome> running = QtConcurrent::run([work = std::move(work)]() mutable {
+    QFuture<Outcome> running = QtConcurrent::run(pool, [work = std::move(work)]() mutable {
         Outcome done;
         try {
             done.value = std::make_shared<Result>(work());

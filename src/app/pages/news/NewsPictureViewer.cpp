@@ -4,24 +4,18 @@
 #include "ui/kit/AppIcon.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/BusyIndicator.h"
+#include "ui/kit/ZoomGesture.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/Translate.h"
 
-#include <QGestureEvent>
 #include <QKeyEvent>
-#include <QNativeGestureEvent>
 #include <QPainter>
-#include <QPinchGesture>
 #include <QWheelEvent>
-#include <cmath>
 
 namespace {
 
 constexpr int closeInset = 8;
 constexpr qreal brokenIconSize = 40;
-// One wheel notch (120 units) zooms by about 20 %; a key press by 25 %.
-constexpr qreal wheelZoomPerUnit = 1.0015;
-constexpr qreal keyZoomStep = 1.25;
 constexpr qreal keyPanStep = 40;
 
 } // namespace
@@ -89,28 +83,17 @@ void NewsPictureViewer::paintEvent(QPaintEvent*)
 
 bool NewsPictureViewer::event(QEvent* event)
 {
-    if (event->type() == QEvent::Gesture) {
-        auto* gestures = static_cast<QGestureEvent*>(event);
-        if (auto* pinch = static_cast<QPinchGesture*>(gestures->gesture(Qt::PinchGesture))) {
-            zoomAround(pinch->scaleFactor(), mapFromGlobal(pinch->centerPoint()));
-            gestures->accept(pinch);
-            return true;
-        }
-    }
-    if (event->type() == QEvent::NativeGesture) {
-        // A touchpad pinch arrives as a native zoom gesture whose value is the change of scale.
-        auto* gesture = static_cast<QNativeGestureEvent*>(event);
-        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
-            zoomAround(1 + gesture->value(), gesture->position());
-            return true;
-        }
+    if (const std::optional<ZoomGesture> zoom = ZoomGesture::fromGesture(event, this)) {
+        zoomAround(zoom->factor, zoom->position);
+        return true;
     }
     return QWidget::event(event);
 }
 
 void NewsPictureViewer::wheelEvent(QWheelEvent* event)
 {
-    zoomAround(std::pow(wheelZoomPerUnit, event->angleDelta().y()), event->position());
+    const ZoomGesture zoom = ZoomGesture::fromWheel(event);
+    zoomAround(zoom.factor, zoom.position);
     event->accept();
 }
 
@@ -148,10 +131,10 @@ void NewsPictureViewer::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        zoomAround(keyZoomStep, centre);
+        zoomAround(ZoomGesture::keyFactor, centre);
         return;
     case Qt::Key_Minus:
-        zoomAround(1 / keyZoomStep, centre);
+        zoomAround(1 / ZoomGesture::keyFactor, centre);
         return;
     case Qt::Key_Left:
         m_zoom.moveBy({ -keyPanStep, 0 });

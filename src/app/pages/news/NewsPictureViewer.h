@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/news/PictureZoom.h"
+#include "ui/kit/PictureZoom.h"
 
 #include <QWidget>
 #include <optional>

@@ -599,5 +599,49 @@
         <source>This video cannot be played.</source>
         <translation>This video cannot be played.</translation>
     </message>
+    <message id="photoAdd">
+        <source>Add photos</source>
+        <translation>Add photos</translation>
+    </message>
+    <message id="photoGallery">
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message id="photoTile">
+        <source>Photo %1</source>
+        <translation>Photo %1</translation>
+    </message>
+    <message id="photoSelected">
+        <source>Selected</source>
+        <translation>Selected</translation>
+    </message>
+    <message id="photoViewer">
+        <source>Photos: the left and right arrows change photo, + and - zoom</source>
+        <translation>Photos: the left and right arrows change photo, + and - zoom</translation>
+    </message>
+    <message id="photoNotReadable">
+        <source>%1 is not a picture that can be read.</source>
+        <translation>%1 is not a picture that can be read.</translation>
+    </message>
+    <message id="photoNotCopied">
+        <source>%1 could not be copied: %2</source>
+        <translation>%1 could not be copied: %2</translation>
+    </message>
+    <message id="pictureFiles">
+        <source>Pictures</source>
+        <translation>Pictures</translation>
+    </message>
+    <message id="cameraUnavailable">
+        <source>No camera is connected.</source>
+        <translation>No camera is connected.</translation>
+    </message>
+    <message id="cameraFailed">
+        <source>The camera could not be started: %1</source>
+        <translation>The camera could not be started: %1</translation>
+    </message>
+    <message id="cameraShutter">
+        <source>Take the photo</source>
+        <translation>Take the photo</translation>
+    </message>
 </context>
 </TS>

@@ -599,5 +599,49 @@
         <source>This video cannot be played.</source>
         <translation>Impossible de lire cette vidéo.</translation>
     </message>
+    <message id="photoAdd">
+        <source>Add photos</source>
+        <translation>Ajouter des photos</translation>
+    </message>
+    <message id="photoGallery">
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message id="photoTile">
+        <source>Photo %1</source>
+        <translation>Photo %1</translation>
+    </message>
+    <message id="photoSelected">
+        <source>Selected</source>
+        <translation>Sélectionnée</translation>
+    </message>
+    <message id="photoViewer">
+        <source>Photos: the left and right arrows change photo, + and - zoom</source>
+        <translation>Photos : les flèches gauche et droite changent de photo, + et - zooment</translation>
+    </message>
+    <message id="photoNotReadable">
+        <source>%1 is not a picture that can be read.</source>
+        <translation>%1 n’est pas une image lisible.</translation>
+    </message>
+    <message id="photoNotCopied">
+        <source>%1 could not be copied: %2</source>
+        <translation>Impossible de copier %1 : %2</translation>
+    </message>
+    <message id="pictureFiles">
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message id="cameraUnavailable">
+        <source>No camera is connected.</source>
+        <translation>Aucune caméra n’est connectée.</translation>
+    </message>
+    <message id="cameraFailed">
+        <source>The camera could not be started: %1</source>
+        <translation>Impossible de démarrer la caméra : %1</translation>
+    </message>
+    <message id="cameraShutter">
+        <source>Take the photo</source>
+        <translation>Prendre la photo</translation>
+    </message>
 </context>
 </TS>

@@ -599,5 +599,49 @@
         <source>This video cannot be played.</source>
         <translation>Impossibile riprodurre questo video.</translation>
     </message>
+    <message id="photoAdd">
+        <source>Add photos</source>
+        <translation>Aggiungi foto</translation>
+    </message>
+    <message id="photoGallery">
+        <source>Photos</source>
+        <translation>Foto</translation>
+    </message>
+    <message id="photoTile">
+        <source>Photo %1</source>
+        <translation>Foto %1</translation>
+    </message>
+    <message id="photoSelected">
+        <source>Selected</source>
+        <translation>Selezionata</translation>
+    </message>
+    <message id="photoViewer">
+        <source>Photos: the left and right arrows change photo, + and - zoom</source>
+        <translation>Foto: le frecce sinistra e destra cambiano foto, + e - per lo zoom</translation>
+    </message>
+    <message id="photoNotReadable">
+        <source>%1 is not a picture that can be read.</source>
+        <translation>%1 non è un&apos;immagine leggibile.</translation>
+    </message>
+    <message id="photoNotCopied">
+        <source>%1 could not be copied: %2</source>
+        <translation>Impossibile copiare %1: %2</translation>
+    </message>
+    <message id="pictureFiles">
+        <source>Pictures</source>
+        <translation>Immagini</translation>
+    </message>
+    <message id="cameraUnavailable">
+        <source>No camera is connected.</source>
+        <translation>Nessuna fotocamera collegata.</translation>
+    </message>
+    <message id="cameraFailed">
+        <source>The camera could not be started: %1</source>
+        <translation>Impossibile avviare la fotocamera: %1</translation>
+    </message>
+    <message id="cameraShutter">
+        <source>Take the photo</source>
+        <translation>Scatta la foto</translation>
+    </message>
 </context>
 </TS>

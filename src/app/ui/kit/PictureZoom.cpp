@@ -1,10 +1,21 @@
-#include "pages/news/PictureZoom.h"
+#include "ui/kit/PictureZoom.h"
 
 #include <algorithm>
 
+PictureZoom::PictureZoom(qreal minimumScale, qreal maximumScale)
+{
+    setBounds(minimumScale, maximumScale);
+}
+
+void PictureZoom::setBounds(qreal minimumScale, qreal maximumScale)
+{
+    m_minimumScale = minimumScale;
+    m_maximumScale = std::max(minimumScale, maximumScale);
+}
+
 void PictureZoom::zoomBy(qreal factor, QPointF anchor)
 {
-    const qreal scale = std::clamp(m_scale * factor, minimumScale, maximumScale);
+    const qreal scale = std::clamp(m_scale * factor, m_minimumScale, m_maximumScale);
     // The anchor stays on the same picture point: its distance to the picture's centre grows with
     // the scale.
     m_offset = anchor - (anchor - m_offset) * (scale / m_scale);
@@ -14,6 +25,12 @@ void PictureZoom::zoomBy(qreal factor, QPointF anchor)
 void PictureZoom::moveBy(QPointF delta)
 {
     m_offset += delta;
+}
+
+void PictureZoom::reset()
+{
+    m_scale = 1.0;
+    m_offset = {};
 }
 
 QRectF PictureZoom::place(const QRectF& fitted) const

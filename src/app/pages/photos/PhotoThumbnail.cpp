@@ -1,0 +1,51 @@
+#include "pages/photos/PhotoThumbnail.h"
+
+#include "core/LocalFileError.h"
+#include "pages/photos/PhotoImportError.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace {
+
+constexpr int pngCompressionLevel = 6;
+// Decoding at twice the final width keeps the last smooth scaling sharp.
+constexpr int decodeOversampling = 2;
+
+} // namespace
+
+QSize PhotoThumbnail::sizeFor(QSize upright)
+{
+    const qreal height = qreal(upright.height()) * width / upright.width();
+    return { width, std::max(1, qRound(height)) };
+}
+
+QImage PhotoThumbnail::make(const QString& sourcePath)
+{
+    QImageReader reader(sourcePath);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty())
+        throw PhotoImportError(PhotoImportError::Reason::NotReadable, sourcePath);
+    // The stored size is before the EXIF rotation: a quarter turn swaps width and height.
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize upright = turned ? stored.transposed() : stored;
+    const QSize target = sizeFor(upright);
+    if (reader.supportsOption(QImageIOHandler::ScaledSize) && upright.width() > width * decodeOversampling) {
+        const QSize decoded = (target * decodeOversampling).boundedTo(upright);
+        reader.setScaledSize(turned ? decoded.transposed() : decoded);
+    }
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw PhotoImportError(PhotoImportError::Reason::NotReadable, sourcePath);
+    return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void PhotoThumbnail::write(const QImage& thumbnail, const QString& targetPath)
+{
+    QImageWriter writer(targetPath, "png");
+    writer.setCompression(pngCompressionLevel);
+    if (!writer.write(thumbnail))
+        throw LocalFileError(
+            QStringLiteral("cannot write %1: %2").arg(targetPath, writer.errorString()).toStdString());
+}
