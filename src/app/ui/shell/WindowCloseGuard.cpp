@@ -35,7 +35,7 @@ void WindowCloseGuard::watch(QWidget* window)
 
 bool WindowCloseGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_window || event->type() != QEvent::Close)
+    if (event->type() != QEvent::Close || watched != m_window)
         return false;
     LeaveGuard* guard = LeaveGuard::topmost(m_router);
     if (!guard || !guard->hasUnsavedChanges())

@@ -101,7 +101,9 @@ bool WindowManager::eventFilter(QObject* watched, QEvent* event)
 {
     // Kept at every close that reaches the window's own handling; a page that keeps the window
     // open (WindowCloseGuard, installed later and so asked first) stops the close before this.
-    if (watched == m_window && event->type() == QEvent::Close)
+    // The type first: a window being destroyed still sends events, and must not be looked at as a
+    // main window then.
+    if (event->type() == QEvent::Close && watched == m_window)
         savePlacement();
     return false;
 }
