@@ -160,7 +160,7 @@ double pageOpen(std::unique_ptr<QWidget>& host, WishlistItemPlainPage*& page)
     layout->addWidget(page);
     host->resize(1000, 700);
     host->show();
-    if (!QTest::qWaitFor([&] { return watch.painted(); }, 30'000))
+    if (!runEventLoopUntil([&] { return watch.painted(); }))
         throw std::runtime_error("The item list showed no rows");
     const double elapsed = millisecondsSince(timer);
     qApp->removeEventFilter(&watch);
@@ -252,7 +252,7 @@ double scrollStall(WishlistItemPlainPage& page)
     QTimer step;
     QObject::connect(&step, &QTimer::timeout, [&] { bar->setValue(bar->value() + stride); });
     step.start(5);
-    if (!QTest::qWaitFor([&] { return bar->value() == bar->maximum(); }, 30'000))
+    if (!runEventLoopUntil([&] { return bar->value() == bar->maximum(); }))
         throw std::runtime_error("The list did not reach its end");
     step.stop();
     return watch.longestStallMs();

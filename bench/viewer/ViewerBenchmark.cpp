@@ -57,19 +57,6 @@ double residentMegabytes()
     return 0;
 }
 
-// Runs this thread's event loop until `done` answers true, checking every millisecond.
-void runUntil(const std::function<bool()>& done)
-{
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (done())
-            loop.quit();
-    });
-    check.start(1);
-    loop.exec();
-}
-
 struct ShownCatalogue
 {
     ShownCatalogue()
@@ -141,7 +128,7 @@ WalkFigures walk(const QString& path)
     bool loaded = false;
     QObject::connect(&shown.viewer, &PdfViewer::documentLoaded, [&] { loaded = true; });
     shown.viewer.openFile(path);
-    runUntil([&] { return loaded; });
+    runEventLoopUntil([&] { return loaded; });
 
     PdfViewerController& controller = shown.viewer.controller();
     const int pageCount = controller.pageCount();
@@ -165,7 +152,7 @@ WalkFigures walk(const QString& path)
     });
     StallWatch watch;
     flipper.start(kFlipMs);
-    runUntil([&] { return step > pageCount + 2 * zoomSteps; });
+    runEventLoopUntil([&] { return step > pageCount + 2 * zoomSteps; });
     figures.longestStallMs = watch.longestStallMs();
     return figures;
 }

@@ -1,6 +1,7 @@
 // The wishlist tab and the chart's note field over a large local store, each beside what the same
 // work needs at least, measured in the same run. Prints "name: value unit" lines.
 
+#include "StallWatch.h"
 #include "core/AppContext.h"
 #include "core/ServiceLocator.h"
 #include "pages/wishlist/WishlistChartPage.h"
@@ -172,7 +173,7 @@ double listOpen(BenchWindow& window)
     QElapsedTimer timer;
     timer.start();
     window.router().replaceStack(AppRoute(RouteName::WishlistList));
-    if (!QTest::qWaitFor([&] { return watch.painted(); }, 30'000))
+    if (!runEventLoopUntil([&] { return watch.painted(); }))
         throw std::runtime_error("The wishlist list showed no rows");
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;
     qApp->removeEventFilter(&watch);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/async/WorkerPool.h"
+
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QCoroTimer>
@@ -11,7 +13,7 @@
 #include <type_traits>
 #include <utility>
 
-// Runs `work` on a thread of Qt's global pool and lets the calling coroutine await its result
+// Runs `work` on a thread of the application's worker pool and lets the calling coroutine await its result
 // without blocking its own event loop. An exception thrown by the work reaches the awaiting
 // coroutine as itself (QtConcurrent alone would wrap it into QUnhandledException). The result
 // always arrives from the event loop, also when the work was done before it was awaited, so what
@@ -20,13 +22,7 @@
 //
 // Pass a named callable, never a lambda written inside the co_await expression: GCC 12 destroys
 // a temporary with captures there twice.
-//
-// `pool` is Qt's global pool unless the caller keeps work of its own apart: Qt's raster painting
-// splits large fills and image conversions over the global pool and waits for them on the UI
-// thread, so long work queued there stalls the painting until a thread is free.
-template <typename Work>
-QCoro::Task<std::invoke_result_t<Work>> runOnWorker(
-    Work work, QThreadPool* pool = QThreadPool::globalInstance())
+template <typename Work> QCoro::Task<std::invoke_result_t<Work>> runOnWorker(Work work)
 {
     using Result = std::invoke_result_t<Work>;
     // Held by pointer: the future hands out copies of its outcome, and a large result should
@@ -36,7 +32,7 @@ QCoro::Task<std::invoke_result_t<Work>> runOnWorker(
         std::shared_ptr<Result> value;
         std::exception_ptr error;
     };
-    QFuture<Outcome> running = QtConcurrent::run(pool, [work = std::move(work)]() mutable {
+    QFuture<Outcome> running = QtConcurrent::run(workerPool(), [work = std::move(work)]() mutable {
         Outcome done;
         try {
             done.value = std::make_shared<Result>(work());

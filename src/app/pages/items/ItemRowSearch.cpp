@@ -1,5 +1,6 @@
 #include "pages/items/ItemRowSearch.h"
 
+#include "core/async/WorkerPool.h"
 #include "pages/items/CatalogueRows.h"
 #include "pages/items/ItemSearchMode.h"
 
@@ -29,7 +30,7 @@ bool fieldMatches(const QString& field, const QString& loweredText, int mode)
 ItemRowSearch::ItemRowSearch(std::shared_ptr<const CatalogueRows> rows)
     : m_size(rows->size())
 {
-    m_lowering = QtConcurrent::run([rows = std::move(rows)] {
+    m_lowering = QtConcurrent::run(workerPool(), [rows = std::move(rows)] {
         std::vector<LoweredRow> lowered;
         lowered.reserve(std::size_t(rows->size()));
         for (int position = 0; position < rows->size(); ++position) {

@@ -5,7 +5,6 @@
 #include "core/async/WorkerTask.h"
 #include "pages/photos/PhotoImportError.h"
 #include "pages/photos/PhotoThumbnail.h"
-#include "pages/photos/PhotoWorkerPool.h"
 #include "server/ErrorManagement.h"
 
 #include <QFile>
@@ -122,15 +121,13 @@ QCoro::Task<PhotoImport::Outcome> PhotoImport::addFiles(QStringList sourcePaths)
     std::vector<QCoro::Task<MadePhoto>> running;
     running.reserve(sourcePaths.size());
     for (const QString& path : sourcePaths)
-        running.push_back(
-            runOnWorker(ImportFile { path, PhotoTarget::fresh() }, PhotoWorkerPool::instance()));
+        running.push_back(runOnWorker(ImportFile { path, PhotoTarget::fresh() }));
     co_return co_await collect(std::move(running));
 }
 
 QCoro::Task<PhotoImport::Outcome> PhotoImport::addImage(QImage image)
 {
     std::vector<QCoro::Task<MadePhoto>> running;
-    running.push_back(
-        runOnWorker(ImportImage { std::move(image), PhotoTarget::fresh() }, PhotoWorkerPool::instance()));
+    running.push_back(runOnWorker(ImportImage { std::move(image), PhotoTarget::fresh() }));
     co_return co_await collect(std::move(running));
 }

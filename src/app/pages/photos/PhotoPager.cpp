@@ -2,7 +2,6 @@
 
 #include "core/DetachedTask.h"
 #include "core/async/WorkerTask.h"
-#include "pages/photos/PhotoWorkerPool.h"
 #include "ui/kit/AppIcon.h"
 #include "ui/kit/ZoomGesture.h"
 
@@ -123,7 +122,7 @@ QCoro::Task<> PhotoPager::decode(int index)
     QPointer self(this);
     m_decoding.append(index);
     DecodePhoto work { m_photoPaths.at(index) };
-    QImage photo = co_await runOnWorker(std::move(work), PhotoWorkerPool::instance());
+    QImage photo = co_await runOnWorker(std::move(work));
     if (!self)
         co_return;
     m_decoding.removeOne(index);

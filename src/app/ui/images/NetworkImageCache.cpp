@@ -5,6 +5,7 @@
 #include "core/LogCategories.h"
 #include "core/ServerAddress.h"
 #include "core/TlsTrust.h"
+#include "core/async/WorkerPool.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
@@ -125,7 +126,7 @@ QCoro::Task<> NetworkImageCache::fetch(QUrl url)
         // Offline: an expired copy is better than no picture.
         if (unreachable)
             bytes = co_await download(url, QNetworkRequest::AlwaysCache);
-        const QImage image = co_await QtConcurrent::run(decodePicture, bytes);
+        const QImage image = co_await QtConcurrent::run(workerPool(), decodePicture, bytes);
         if (!self)
             co_return;
         if (image.isNull())
