@@ -1,5 +1,6 @@
-// Every page as a user sees it, in English and in Italian: each is rendered at the window's
-// working size to build/<preset>/page-looks/<language>/<page>.png for comparison with the
+// Every page as a user sees it, in English and in Italian: each is rendered at the smallest window
+// size, the working size and a large screen's to
+// build/<preset>/page-looks/<language>/<width>x<height>/<page>.png for comparison with the
 // design (the news detail with every social button and related items, its full-screen picture
 // and its items sheet; the items panel of a catalogue page; the wishlist list with each state, its
 // rows sheet, the brand page, the chart and the checkout question; the custom item page with its
@@ -112,10 +113,19 @@ void PageLookTest::capture(PageTestWindow& window, const QString& language, cons
     // Pending layout requests first, as the window would before it paints.
     QCoreApplication::sendPostedEvents();
     QDir folder(QStringLiteral(VELTRA_PAGE_LOOK_DIR));
-    QVERIFY(folder.mkpath(language));
-    const QImage picture = window.window().grab().toImage();
-    QCOMPARE(picture.size(), QSize(1000, 700));
-    QVERIFY(picture.save(folder.filePath(language + u'/' + page + u".png"_s)));
+    // The smallest window the client allows, the working size and a large screen; the working
+    // size last, as the steps after the capture expect it.
+    const QSize working = window.window().size();
+    for (const QSize size : { QSize(800, 600), QSize(1920, 1080), working }) {
+        const QString sizeFolder
+            = language + u'/' + QString::number(size.width()) + u'x' + QString::number(size.height());
+        QVERIFY(folder.mkpath(sizeFolder));
+        window.window().resize(size);
+        QCoreApplication::sendPostedEvents();
+        const QImage picture = window.window().grab().toImage();
+        QCOMPARE(picture.size(), size);
+        QVERIFY(picture.save(folder.filePath(sizeFolder + u'/' + page + u".png"_s)));
+    }
 
     int named = 0;
     for (QWidget* widget : window.router().top()->findChildren<QWidget*>()) {

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSizePolicy>
@@ -38,6 +39,7 @@ QWidget* centred(QWidget* content, int maxWidth, bool vertically)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     content->setMaximumWidth(maxWidth);
+    content->setProperty(columnProperty, true);
     QSizePolicy policy = content->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Expanding);
     content->setSizePolicy(policy);
@@ -58,6 +60,25 @@ QWidget* centred(QWidget* content, int maxWidth, bool vertically)
 QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth)
 {
     return scrolling(centred(content, maxWidth, true));
+}
+
+QScrollArea* scrollingColumn(QWidget* content, int maxWidth)
+{
+    return scrolling(centred(content, maxWidth, false));
+}
+
+QWidget* fixedColumn(QWidget* content, int maxWidth)
+{
+    auto* holder = new QWidget;
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, PageScrollArea::barRoom(), 0);
+    layout->setSpacing(0);
+    content->setMaximumWidth(maxWidth);
+    content->setProperty(columnProperty, true);
+    layout->addStretch(1);
+    layout->addWidget(content, contentStretch);
+    layout->addStretch(1);
+    return holder;
 }
 
 QWidget* formPageBody(QWidget* intro, QWidget* form, int maxWidth)

@@ -12,6 +12,14 @@ class QWidget;
 // than the page allows.
 namespace PageLayout {
 
+// The widest a page's content grows on a large screen: a column of cards and text, and a grid of
+// cards (centred in the page).
+inline constexpr int readingWidth = 860;
+inline constexpr int gridWidth = 1240;
+
+// The property that marks a page's content column (a widget placed by centred() or fixedColumn()).
+inline constexpr char columnProperty[] = "pageColumn";
+
 // A vertical layout on `owner` without margins or spacing: the page sets every gap itself.
 QVBoxLayout* tightColumn(QWidget* owner);
 
@@ -25,6 +33,14 @@ QWidget* centred(QWidget* content, int maxWidth, bool vertically);
 
 // A centred, scrolling column of at most `maxWidth`, centred in the height while it fits.
 QScrollArea* centredScrollingColumn(QWidget* content, int maxWidth);
+
+// A scrolling column of at most `maxWidth`, centred, from the top.
+QScrollArea* scrollingColumn(QWidget* content, int maxWidth);
+
+// `content` at most `maxWidth` wide and the full height, centred where a page scroll area would
+// centre it: it keeps the same room for a scroll bar at the right, so the edges of a page that
+// scrolls inside its content line up with those of a page that scrolls as a whole.
+QWidget* fixedColumn(QWidget* content, int maxWidth);
 
 // The body of a form page: `intro` above `form` in a surface card, as a centred, scrolling column
 // of at most `maxWidth` on the page background.

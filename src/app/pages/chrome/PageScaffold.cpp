@@ -12,6 +12,7 @@
 PageScaffold::PageScaffold(AppTopBar* topBar, QWidget* body, QWidget* bottomBar, QWidget* parent)
     : QWidget(parent)
     , m_topBar(topBar)
+    , m_body(body)
 {
     auto* layout = PageLayout::tightColumn(this);
     if (topBar) {
@@ -34,6 +35,20 @@ void PageScaffold::resizeEvent(QResizeEvent* event)
         layout()->activate();
         m_bottomShadow->place();
     }
+}
+
+QRect PageScaffold::snackBarArea() const
+{
+    QRect area = m_body->geometry();
+    for (const QWidget* widget : m_body->findChildren<QWidget*>()) {
+        if (widget->property(PageLayout::columnProperty).toBool() && widget->isVisibleTo(this)) {
+            const int left = widget->mapTo(this, QPoint()).x();
+            area.setLeft(left);
+            area.setRight(left + widget->width() - 1);
+            break;
+        }
+    }
+    return area;
 }
 
 void PageScaffold::paintEvent(QPaintEvent*)

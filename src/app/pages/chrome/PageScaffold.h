@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/SnackBarHost.h"
+
 #include <QWidget>
 
 class AppTopBar;
@@ -7,8 +9,9 @@ class BarShadow;
 
 // The frame of a page: the top bar, the body taking the rest of the height, and the bottom
 // navigation of the tab pages casting its soft shadow onto the body, on the page background
-// colour.
-class PageScaffold : public QWidget
+// colour. The window's snack bar floats at the bottom of the body, above the bottom navigation,
+// within the page's content column where it has one.
+class PageScaffold : public QWidget, public SnackBarHost
 {
     Q_OBJECT
 
@@ -17,6 +20,7 @@ public:
     PageScaffold(AppTopBar* topBar, QWidget* body, QWidget* bottomBar, QWidget* parent = nullptr);
 
     AppTopBar* topBar() const { return m_topBar; }
+    QRect snackBarArea() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,5 +28,6 @@ protected:
 
 private:
     AppTopBar* m_topBar;
+    QWidget* m_body;
     BarShadow* m_bottomShadow = nullptr;
 };

@@ -80,6 +80,13 @@ PageScrollArea::PageScrollArea(QWidget* content, QWidget* parent)
     keepBarRoom();
 }
 
+int PageScrollArea::barRoom()
+{
+    QScrollBar bar(Qt::Vertical);
+    bar.ensurePolished();
+    return bar.sizeHint().width();
+}
+
 bool PageScrollArea::fadesAtTop() const
 {
     return verticalScrollBar()->value() > verticalScrollBar()->minimum();
@@ -108,7 +115,7 @@ void PageScrollArea::keepBarRoom()
 {
     // The viewport is as narrow without the bar as with it.
     const bool barShown = verticalScrollBar()->parentWidget()->isVisibleTo(this);
-    setViewportMargins(0, 0, barShown ? 0 : verticalScrollBar()->sizeHint().width(), 0);
+    setViewportMargins(0, 0, barShown ? 0 : barRoom(), 0);
 }
 
 void PageScrollArea::placeFades()

@@ -18,6 +18,9 @@ public:
 
     explicit PageScrollArea(QWidget* content, QWidget* parent = nullptr);
 
+    // The width kept at the right for the vertical bar, shown or not.
+    static int barRoom();
+
     // Whether the content fades out at the top (it runs on above) and at the bottom.
     bool fadesAtTop() const;
     bool fadesAtBottom() const;

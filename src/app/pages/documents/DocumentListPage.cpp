@@ -71,7 +71,7 @@ QWidget* DocumentListPage::buildBody()
         m_grid->addTile(card);
     }
     new CardGridKeyNavigation(m_grid);
-    return PageLayout::scrolling(m_grid);
+    return PageLayout::scrollingColumn(m_grid, PageLayout::gridWidth);
 }
 
 void DocumentListPage::open(const DocumentModel& document)

@@ -71,7 +71,7 @@ int HomePage::openWishlistCount()
 
 QWidget* HomePage::build()
 {
-    m_body = new LoadingView(PageLayout::scrolling(buildContent()));
+    m_body = new LoadingView(PageLayout::scrollingColumn(buildContent(), PageLayout::readingWidth));
     setLoading(m_loading);
 
     auto* background = new AppPageBackground(m_body, QMargins(16, 8, 16, 20), false, true);

@@ -186,7 +186,7 @@ QWidget* WishlistItemPlainPage::buildBody()
     stack->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(column, 0, 0);
     stack->addWidget(corner, 0, 0, Qt::AlignRight | Qt::AlignBottom);
-    return body;
+    return PageLayout::fixedColumn(body, PageLayout::readingWidth);
 }
 
 QWidget* WishlistItemPlainPage::buildBottomBar()

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int maxContentWidth = 860;
 constexpr qreal panelRadius = 28;
 constexpr int panelInsets = 18;
 constexpr int sectionGap = 16;
@@ -75,7 +74,7 @@ NewsDetailPage::NewsDetailPage(std::shared_ptr<NewsModel> newsModel, QWidget* pa
 
 QWidget* NewsDetailPage::build()
 {
-    auto* column = PageLayout::scrolling(PageLayout::centred(buildContent(), maxContentWidth, false));
+    auto* column = PageLayout::scrollingColumn(buildContent(), PageLayout::readingWidth);
     auto* background = new AppPageBackground(column, QMargins(16, 8, 16, 0), false, false);
     auto* topBar = new AppTopBar(l10n::tr("newsDetailPage"), AppTopBar::Leading::Back);
     return new PageScaffold(topBar, background, nullptr);

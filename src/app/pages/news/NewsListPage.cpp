@@ -56,7 +56,7 @@ QWidget* NewsListPage::buildBody()
         empty->setObjectName(QStringLiteral("newsEmpty"));
         return empty;
     }
-    return PageLayout::scrolling(buildGrid());
+    return PageLayout::scrollingColumn(buildGrid(), PageLayout::gridWidth);
 }
 
 QWidget* NewsListPage::buildGrid()

@@ -140,7 +140,7 @@ QWidget* WishlistCustomItemGalleryPage::buildBody()
     appendTiles(0);
     m_body = new QStackedWidget;
     m_body->addWidget(PageLayout::centredBusyIndicator());
-    m_body->addWidget(PageLayout::scrolling(m_grid));
+    m_body->addWidget(PageLayout::scrollingColumn(m_grid, PageLayout::gridWidth));
     return m_body;
 }
 

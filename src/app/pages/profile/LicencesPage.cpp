@@ -1,6 +1,7 @@
 #include "pages/profile/LicencesPage.h"
 
 #include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/chrome/ToolkitTexts.h"
 #include "pages/profile/ShippedComponents.h"
@@ -67,7 +68,8 @@ LicencesPage::LicencesPage(QWidget* parent)
     columnsLayout->addWidget(new AppSurfaceCard(m_list, insets, cardRadius));
     columnsLayout->addWidget(new AppSurfaceCard(details, insets, cardRadius), 1);
 
-    auto* background = new AppPageBackground(columns, QMargins(16, 8, 16, 20), false, false);
+    auto* background = new AppPageBackground(
+        PageLayout::fixedColumn(columns, PageLayout::gridWidth), QMargins(16, 8, 16, 20), false, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new PageScaffold(new AppTopBar(title, AppTopBar::Leading::Back), background, nullptr));

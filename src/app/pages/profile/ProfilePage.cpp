@@ -58,7 +58,8 @@ QWidget* ProfilePage::build()
     aboutLayout->addWidget(buildActions());
     aboutLayout->addStretch(1);
     auto* card = new AppSurfaceCard(PageLayout::scrolling(about), QMargins(8, 12, 8, 12), cardRadius);
-    m_body = new LoadingView(new AppPageBackground(card, QMargins(16, 8, 16, 20), false, false));
+    m_body = new LoadingView(new AppPageBackground(
+        PageLayout::fixedColumn(card, PageLayout::readingWidth), QMargins(16, 8, 16, 20), false, false));
     setLoading(m_loading);
 
     return new PageScaffold(new AppTopBar(l10n::tr("profilePage"), AppTopBar::Leading::None), m_body,

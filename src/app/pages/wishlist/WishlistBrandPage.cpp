@@ -114,7 +114,7 @@ QWidget* WishlistBrandPage::buildBody()
     layout->addSpacing(sectionGap);
     layout->addWidget(buildCategoryGrid());
     layout->addStretch(1);
-    return PageLayout::scrolling(column);
+    return PageLayout::scrollingColumn(column, PageLayout::readingWidth);
 }
 
 QWidget* WishlistBrandPage::buildForm()

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int maxContentWidth = 860;
 constexpr qreal panelRadius = 28;
 constexpr int panelInsets = 18;
 constexpr int rowsInsets = 8;
@@ -72,7 +71,7 @@ QWidget* WishlistChartPage::build()
         l10n::tr("wishlistDone"), [this] { runDetached(checkout(), "The checkout of a wishlist"); });
     m_doneButton->setObjectName(QStringLiteral("doneButton"));
 
-    auto* column = PageLayout::scrolling(PageLayout::centred(buildContent(), maxContentWidth, false));
+    auto* column = PageLayout::scrollingColumn(buildContent(), PageLayout::readingWidth);
     m_body = new LoadingView(column);
     setLoading(m_busy);
     auto* background = new AppPageBackground(m_body, QMargins(16, 8, 16, 0), false, false);

@@ -6,6 +6,7 @@
 #include "core/SharedListEvents.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/wishlist/WishlistChartDetailPage.h"
 #include "pages/wishlist/WishlistListModel.h"
@@ -100,7 +101,7 @@ QWidget* WishlistListPage::buildBody()
     });
     auto* card = new AppSurfaceCard(m_view, QMargins(0, 8, 0, 8), cardRadius);
     card->setObjectName(QStringLiteral("wishlistCard"));
-    return card;
+    return PageLayout::fixedColumn(card, PageLayout::readingWidth);
 }
 
 void WishlistListPage::showWhetherEmpty()

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QValidator>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -185,7 +186,14 @@ std::optional<AppIcon> AppFormField::prefixIcon() const
 
 qreal AppFormField::labelReserve() const
 {
-    return std::ceil(fieldStyle().floatingLabel.lineSpacing() / 2);
+    // The floating label is centred on the box's top border; its glyphs reach above the border by
+    // their height over the baseline less half of ascent minus descent. The field's own space
+    // above the box holds that part, and only what it cannot hold is added (nothing at the
+    // theme's sizes), so the form's stated spacing is the spacing seen between the boxes.
+    const QFontMetricsF metrics(fieldStyle().floatingLabel.font());
+    const qreal glyphsAboveBaseline = -metrics.tightBoundingRect(QStringLiteral("bdfhkl\u00e0\u00e9")).top();
+    const qreal aboveBorder = glyphsAboveBaseline - (metrics.ascent() - metrics.descent()) / 2;
+    return std::max<qreal>(0, std::ceil(aboveBorder) - activeTheme().formField.verticalMargin);
 }
 
 int AppFormField::editorWidth(int width) const

@@ -1,6 +1,7 @@
 #include "ui/kit/SnackBar.h"
 
 #include "ui/kit/ActiveTheme.h"
+#include "ui/kit/SnackBarHost.h"
 #include "ui/kit/StyledText.h"
 
 #include <QAccessible>
@@ -77,10 +78,27 @@ bool SnackBar::isPresenting() const
 
 QSize SnackBar::sizeHint() const
 {
-    const int width = std::min(widestStrip,
-        parentWidget()->width() - activeTheme().snackBar.margin.left()
-            - activeTheme().snackBar.margin.right());
+    const QMargins& margin = activeTheme().snackBar.margin;
+    const int width = std::min(
+        { widestStrip, hostArea().width(), parentWidget()->width() - margin.left() - margin.right() });
     return { width, heightForWidth(width) };
+}
+
+QRect SnackBar::hostArea() const
+{
+    const QWidget* window = parentWidget();
+    const SnackBarHost* host = nullptr;
+    const QWidget* hostWidget = nullptr;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        const auto* candidate = dynamic_cast<const SnackBarHost*>(widget);
+        if (candidate && widget->isVisible()) {
+            host = candidate;
+            hostWidget = widget;
+        }
+    }
+    if (!host)
+        return window->rect();
+    return host->snackBarArea().translated(hostWidget->mapTo(window, QPoint()));
 }
 
 int SnackBar::heightForWidth(int width) const
@@ -101,10 +119,11 @@ bool SnackBar::eventFilter(QObject* watched, QEvent* event)
 
 void SnackBar::place()
 {
+    const QRect area = hostArea();
     const QSize size = sizeHint();
     const int bottomMargin = activeTheme().snackBar.margin.bottom();
-    setGeometry((parentWidget()->width() - size.width()) / 2,
-        parentWidget()->height() - bottomMargin - size.height(), size.width(), size.height());
+    setGeometry(area.left() + (area.width() - size.width()) / 2,
+        area.bottom() + 1 - bottomMargin - size.height(), size.width(), size.height());
 }
 
 void SnackBar::fadeTo(qreal opacity)

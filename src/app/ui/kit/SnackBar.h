@@ -39,6 +39,8 @@ protected:
 private:
     explicit SnackBar(QWidget* window);
 
+    // The area of the window's snack bar host, in the window's coordinates.
+    QRect hostArea() const;
     void place();
     void fadeTo(qreal opacity);
 

@@ -2,6 +2,8 @@
 
 #include "ui/kit/ColorMath.h"
 
+#include <cmath>
+
 namespace {
 
 VeltraColors brandColors()
@@ -213,19 +215,25 @@ VeltraTheme buildVeltraTheme()
         .pill = withOpacity(c.white, 0.28),
     };
     theme.formField = { 6, 12 };
+    // A drop-down stands among text fields: as high as a one-line field's box, its icon centred
+    // where theirs is and its text starting where theirs does, its hint in their label's look.
+    const TextFieldStyle& field = theme.textField;
+    constexpr int dropDownIconSize = 20;
+    const int iconInset = (field.iconBoxWidth - dropDownIconSize) / 2;
     theme.dropDown = {
-        .verticalMargin = 6,
+        .verticalMargin = theme.formField.verticalMargin,
         .fill = withOpacity(c.white, 0.92),
         .radius = 22,
-        .padding = QMargins(18, 4, 18, 4),
+        .padding = QMargins(iconInset, 4, 18, 4),
         .border = { withOpacity(theme.scheme.divider, 0.72), 1 },
         .errorBorder = { c.errorRed, 1 },
-        .iconSize = 20,
+        .iconSize = dropDownIconSize,
         .icon = theme.scheme.primary,
-        .iconGap = 12,
-        .minimumHeight = 56,
+        .iconGap = field.iconBoxWidth - iconInset - dropDownIconSize,
+        .minimumHeight = field.contentPadding.top() + int(std::ceil(field.text.lineSpacing()))
+            + field.contentPadding.bottom(),
         .selection = t.bodyLarge.withColor(theme.scheme.onSurface),
-        .hint = theme.textField.hint,
+        .hint = field.label,
         .error = theme.textField.error,
         .arrow = c.mutedBrown,
         .arrowSize = 24,
