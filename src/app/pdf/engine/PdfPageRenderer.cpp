@@ -2,6 +2,7 @@
 
 #include "core/async/WorkerTask.h"
 #include "pdf/engine/PdfDocument.h"
+#include "pdf/engine/PdfEngineThreads.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -41,7 +42,8 @@ QCoro::Task<QString> PdfPageRenderer::initializePdfRenderer(
         }
         return open;
     };
-    const std::shared_ptr<OpenDocument> opened = co_await runOnWorker(std::move(opening));
+    const std::shared_ptr<OpenDocument> opened
+        = co_await runOnWorker(std::move(opening), PdfEngineThreads::instance());
     documents->insert(documentId, opened);
     co_return QString::number(opened->document->pageCount());
 }
@@ -72,7 +74,7 @@ QCoro::Task<std::optional<QByteArray>> PdfPageRenderer::getPage(
         QMutexLocker turn(&open->drawing);
         return open->document->renderPage(pageIndex, size).convertToFormat(pixelFormat);
     };
-    const QImage image = co_await runOnWorker(std::move(drawing));
+    const QImage image = co_await runOnWorker(std::move(drawing), PdfEngineThreads::instance());
     if (image.isNull() || documents->value(documentId) != open)
         co_return std::nullopt;
     QByteArray pixels;
