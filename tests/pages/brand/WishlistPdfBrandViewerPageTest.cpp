@@ -10,6 +10,7 @@
 #include "MessageCapture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "RunTask.h"
 #include "SamplePdf.h"
 #include "core/AppContext.h"
 #include "pages/brand/CatalogueFindBar.h"
@@ -18,7 +19,10 @@
 #include "pages/items/PdfItemRowList.h"
 #include "pages/items/WishlistPdfItemPage.h"
 #include "pages/wishlist/WishlistRowTile.h"
+#include "pdf/catalogue/BrandCatalogueParser.h"
+#include "pdf/catalogue/PreparedCatalogueFinds.h"
 #include "pdf/engine/PdfDocument.h"
+#include "pdf/viewer/PdfItemHitAreas.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/pdfviewer/PdfPageView.h"
 #include "ui/pdfviewer/PdfViewer.h"
@@ -186,6 +190,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void findsBecomeHitAreasOfTheirPages();
+    void preparedFindsGiveTheAreasTheDocumentGives();
     void clickOnTheCataloguePage_data();
     void clickOnTheCataloguePage();
     void selectedTextOpensTheCurrentPagesPanel_data();
@@ -289,6 +294,45 @@ void WishlistPdfBrandViewerPageTest::findsBecomeHitAreasOfTheirPages()
     QCOMPARE(areas, (QStringList { u"3:A100"_s, u"3:B200"_s, u"3:C300"_s, u"4:D400"_s }));
     const QRectF word = wordBounds(m_cataloguePath, 2, u"C300"_s);
     QCOMPARE(page->hitAreas().at(3).at(2).rect, word.adjusted(-8, -8, 8, 8));
+}
+
+void WishlistPdfBrandViewerPageTest::preparedFindsGiveTheAreasTheDocumentGives()
+{
+    QTemporaryDir brandFolder;
+    writeCatalogue(brandFolder.filePath(u"catalogue.pdf"_s), QRectF(0, 0, 595, 842));
+    std::vector<std::shared_ptr<ItemModel>> items;
+    for (const PrintedCode& printed : printedCodes) {
+        auto item = std::make_shared<ItemModel>();
+        item->itemCode = QString::fromLatin1(printed.code);
+        item->itemName = QString::fromLatin1(printed.name);
+        items.push_back(std::move(item));
+    }
+    const ParsedCatalogue parsed
+        = runTask(BrandCatalogueParser(brandFolder.path()).extractText(QString(), u"catalogue"_s, items));
+    QVERIFY2(PreparedCatalogueFinds::of(parsed.path), "the viewer opens the catalogue just prepared");
+    auto brand = std::make_shared<PdfBrandModel>(parsed.toPdfBrandModel());
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* page = show(window, brand);
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->hitAreasReady(), 20'000);
+
+    const PdfItemHitAreas read = indexPdfItemHitAreas(
+        *PdfDocument::openFile(parsed.path), std::vector(brand->items.begin(), brand->items.end()));
+    const auto describe = [](const PdfItemHitAreas& areas) {
+        QStringList described;
+        for (const auto& [pageNumber, pageAreas] : areas) {
+            for (const PdfItemHitArea& area : pageAreas)
+                described.append(u"%1:%2@%3,%4,%5,%6"_s.arg(pageNumber)
+                                     .arg(area.item->itemCode)
+                                     .arg(area.rect.left())
+                                     .arg(area.rect.top())
+                                     .arg(area.rect.right())
+                                     .arg(area.rect.bottom()));
+        }
+        return described;
+    };
+    QCOMPARE(describe(page->hitAreas()), describe(read));
+    QCOMPARE(page->hitAreas().size(), std::size_t(2));
 }
 
 void WishlistPdfBrandViewerPageTest::clickOnTheCataloguePage_data()

@@ -1,9 +1,9 @@
 #include "pages/brand/WishlistPdfBrandViewerPage.h"
 
 #include "core/DetachedTask.h"
-#include "core/LogCategories.h"
 #include "core/async/WorkerTask.h"
 #include "pages/brand/CatalogueFindBar.h"
+#include "pages/brand/CatalogueHitAreas.h"
 #include "pages/brand/CatalogueThumbnailModel.h"
 #include "pages/brand/CatalogueThumbnailPane.h"
 #include "pages/brand/CatalogueThumbnails.h"
@@ -14,7 +14,6 @@
 #include "pages/items/WishlistChartAction.h"
 #include "pages/items/WishlistCustomItemPage.h"
 #include "pages/items/WishlistPdfItemPage.h"
-#include "pdf/engine/PdfDocument.h"
 #include "pdf/engine/PdfEngineThreads.h"
 #include "pdf/viewer/PdfItemHitAreas.h"
 #include "pdf/viewer/PdfItemSelection.h"
@@ -39,7 +38,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <exception>
 #include <functional>
 
 namespace {
@@ -222,15 +220,9 @@ void WishlistPdfBrandViewerPage::installKeys()
 QCoro::Task<> WishlistPdfBrandViewerPage::indexHitAreas()
 {
     QPointer self(this);
-    std::function<PdfItemHitAreas()> indexing = [path = m_brand->path, finds = m_finds] {
-        return indexPdfItemHitAreas(*PdfDocument::openFile(path), finds);
-    };
-    PdfItemHitAreas areas;
-    try {
-        areas = co_await runOnWorker(std::move(indexing), PdfEngineThreads::instance());
-    } catch (const std::exception& error) {
-        qCDebug(lcPdf).noquote() << "PDF item hit-area indexing failed:" << QString::fromUtf8(error.what());
-    }
+    std::function<PdfItemHitAreas()> indexing
+        = [path = m_brand->path, finds = m_finds] { return indexCatalogueHitAreas(path, finds); };
+    PdfItemHitAreas areas = co_await runOnWorker(std::move(indexing), PdfEngineThreads::instance());
     if (!self)
         co_return;
     m_hitAreas = std::move(areas);
