@@ -13,10 +13,14 @@
 #include "NewsScript.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "RunTask.h"
 #include "TestPictures.h"
 #include "core/AppContext.h"
 #include "core/WishlistPhotoFiles.h"
 #include "entity/DocumentModel.h"
+#include "pages/brand/CatalogueFindBar.h"
+#include "pages/brand/CatalogueThumbnailModel.h"
+#include "pages/brand/WishlistPdfBrandViewerPage.h"
 #include "pages/documents/PdfViewerPage.h"
 #include "pages/items/ItemChoiceSheet.h"
 #include "pages/items/WishlistItemPlainPage.h"
@@ -92,6 +96,8 @@ private Q_SLOTS:
     void customItemPageRendersWithErrors();
     void photoScreensRenderWithNamedControls_data();
     void photoScreensRenderWithNamedControls();
+    void brandScreensRenderWithNamedControls_data();
+    void brandScreensRenderWithNamedControls();
     void languageChangeRedrawsAndKeepsTypedText();
 
 private:
@@ -576,6 +582,66 @@ void PageLookTest::photoScreensRenderWithNamedControls()
     QVERIFY(viewer);
     QTRY_VERIFY_WITH_TIMEOUT(viewer->pager()->isDecoded(2), 20'000);
     capture(window, language, u"GalleryPhotoViewWrapper"_s);
+}
+
+void PageLookTest::brandScreensRenderWithNamedControls_data()
+{
+    everyPageRendersWithNamedControls_data();
+}
+
+void PageLookTest::brandScreensRenderWithNamedControls()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
+    ClientFixture client(m_portal);
+    client.openStore();
+    client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
+    QVERIFY(QDir().mkpath(appContext().pathOf(u"brand"_s)));
+    PageTestWindow window(locale);
+    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+
+    QList<std::shared_ptr<DocumentModel>> documents;
+    for (const auto& document : runTask(client.repository().documentRepository.getDocuments(u"brand"_s))) {
+        if (!document->documentBrandPrefix.isEmpty())
+            documents.append(document);
+    }
+    QVERIFY(!documents.isEmpty());
+    auto wishlist = std::make_shared<WishlistModel>();
+    wishlist->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    window.router().push(
+        AppRoute(WishlistPdfBrandRouteArgs { .documents = documents, .wishlistModel = wishlist }));
+    QTRY_COMPARE(window.topName(), u"WishlistPdfBrandRoute"_s);
+    QVERIFY(window.waitForTransitions());
+    const auto cards = window.router().top()->findChildren<AppCard*>();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(cards.begin(), cards.end(),
+            [](const AppCard* card) { return card->pictureState() != AppCard::PictureState::Loading; }),
+        20'000);
+    capture(window, language, u"WishlistPdfBrandRoute"_s);
+
+    QTest::mouseClick(cards.value(0), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window.topName(), u"WishlistPdfBrandViewerRoute"_s, 60'000);
+    auto* viewer = qobject_cast<WishlistPdfBrandViewerPage*>(window.router().top());
+    QVERIFY(viewer);
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->hitAreasReady() && viewer->pageCount() > 0, 30'000);
+    const int pageWithCodes = viewer->hitAreas().begin()->first;
+    viewer->viewer()->controller().jumpToPage(pageWithCodes);
+    QTRY_COMPARE(viewer->currentPage(), pageWithCodes);
+    auto* model = viewer->findChild<QListView*>(u"thumbnailList"_s)->model();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !model->index(0, 0).data(CatalogueThumbnailModel::ThumbnailRole).isNull(), 20'000);
+    QTest::qWait(300);
+    capture(window, language, u"WishlistPdfBrandViewerRoute"_s);
+
+    const PdfItemHitArea& tapped = viewer->hitAreas().begin()->second.front();
+    Q_EMIT viewer->viewer()->tapped(pageWithCodes, tapped.rect.center());
+    QVERIFY(viewer->itemsPanel());
+    QTest::qWait(300);
+    capture(window, language, u"WishlistPdfBrandViewerPanel"_s);
+
+    viewer->openFind();
+    QTest::keyClicks(viewer->findBar()->field(), tapped.item->itemCode.left(2));
+    capture(window, language, u"WishlistPdfBrandViewerFind"_s);
 }
 
 void PageLookTest::languageChangeRedrawsAndKeepsTypedText()

@@ -4,6 +4,8 @@
 #include "pages/auth/SignInPage.h"
 #include "pages/auth/SignUpPage.h"
 #include "pages/auth/SplashPage.h"
+#include "pages/brand/WishlistPdfBrandPage.h"
+#include "pages/brand/WishlistPdfBrandViewerPage.h"
 #include "pages/documents/DocumentListPage.h"
 #include "pages/home/HomePage.h"
 #include "pages/items/WishlistCustomItemPage.h"
@@ -38,6 +40,14 @@ void registerPages(AppRouter& router)
     router.setPageBuilder(RouteName::WishlistList, [](const AppRoute&) { return new WishlistListPage; });
     router.setPageBuilder(RouteName::WishlistBrand, [](const AppRoute& route) {
         return new WishlistBrandPage(route.argsAs<WishlistBrandRouteArgs>().wishlistModel);
+    });
+    router.setPageBuilder(RouteName::WishlistPdfBrand, [](const AppRoute& route) {
+        const auto& args = route.argsAs<WishlistPdfBrandRouteArgs>();
+        return new WishlistPdfBrandPage(args.documents, args.wishlistModel);
+    });
+    router.setPageBuilder(RouteName::WishlistPdfBrandViewer, [](const AppRoute& route) {
+        const auto& args = route.argsAs<WishlistPdfBrandViewerRouteArgs>();
+        return new WishlistPdfBrandViewerPage(args.pdfBrandModel, args.wishlistModel);
     });
     router.setPageBuilder(RouteName::WishlistChart, [](const AppRoute& route) {
         return new WishlistChartPage(route.argsAs<WishlistChartRouteArgs>().wishlistModel);

@@ -188,6 +188,13 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "cameraUnavailable", u"No camera is connected."_s },
     { "cameraFailed", u"The camera could not be started: %1"_s },
     { "cameraShutter", u"Take the photo"_s },
+    { "pdfPagesRead", u"%1 of %2 pages read"_s },
+    { "pdfThumbnails", u"Pages of the catalogue"_s },
+    { "pdfZoomIn", u"Zoom in"_s },
+    { "pdfZoomOut", u"Zoom out"_s },
+    { "catalogueFind", u"Find a code or name in the catalogue"_s },
+    { "catalogueFinds", u"Codes found in the catalogue"_s },
+    { "cataloguePage", u"Page %1"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -233,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 160);
+        QCOMPARE(englishTable.size(), 167);
     }
 
     void englishTableHoldsEveryTextExactly()

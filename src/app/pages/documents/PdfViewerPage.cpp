@@ -26,7 +26,22 @@ namespace {
 constexpr int maxStateWidth = 360;
 constexpr int stateGap = 16;
 
-PdfViewerTexts translatedViewerTexts()
+} // namespace
+
+PdfViewerPage::PdfViewerPage(QString address, QString name, QWidget* parent)
+    : Page(parent)
+    , m_address(std::move(address))
+    , m_name(std::move(name))
+    , m_viewer(new PdfViewer(PdfViewerSettings(), viewerTexts(), this))
+{
+    setObjectName(QStringLiteral("PDFViewer"));
+    m_viewer->setObjectName(QStringLiteral("pdfViewer"));
+    rebuild();
+}
+
+PdfViewerPage::~PdfViewerPage() = default;
+
+PdfViewerTexts PdfViewerPage::viewerTexts()
 {
     return {
         .pages = l10n::tr("pdfPages"),
@@ -40,21 +55,6 @@ PdfViewerTexts translatedViewerTexts()
         .findNone = l10n::tr("pdfFindNone"),
     };
 }
-
-} // namespace
-
-PdfViewerPage::PdfViewerPage(QString address, QString name, QWidget* parent)
-    : Page(parent)
-    , m_address(std::move(address))
-    , m_name(std::move(name))
-    , m_viewer(new PdfViewer(PdfViewerSettings(), translatedViewerTexts(), this))
-{
-    setObjectName(QStringLiteral("PDFViewer"));
-    m_viewer->setObjectName(QStringLiteral("pdfViewer"));
-    rebuild();
-}
-
-PdfViewerPage::~PdfViewerPage() = default;
 
 QWidget* PdfViewerPage::build()
 {

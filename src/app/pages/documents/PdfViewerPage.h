@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/chrome/Page.h"
+#include "ui/pdfviewer/PdfViewerTexts.h"
 
 #include <QCoroTask>
 
@@ -23,6 +24,9 @@ public:
 
     PdfViewerPage(QString address, QString name, QWidget* parent = nullptr);
     ~PdfViewerPage() override;
+
+    // The viewer's texts in the current language, for every page that shows a PDF document.
+    static PdfViewerTexts viewerTexts();
 
     State state() const { return m_state; }
     // Made with the page; shows the document once its bytes arrived.

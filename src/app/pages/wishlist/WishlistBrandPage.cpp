@@ -7,6 +7,7 @@
 #include "pages/chrome/CardGridKeyNavigation.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
+#include "pages/items/WishlistChartAction.h"
 #include "pages/items/WishlistItemPlainPage.h"
 #include "repository/Repository.h"
 #include "ui/kit/ActiveTheme.h"
@@ -85,13 +86,9 @@ void WishlistBrandPage::storeWishlist() const
 QWidget* WishlistBrandPage::build()
 {
     auto* topBar = new AppTopBar(l10n::tr("wishlistBrandPage"), AppTopBar::Leading::Back);
-    if (!m_wishlist->wishlistItems.empty()) {
-        QPushButton* chart = topBar->addTextAction(l10n::tr("wishlistChart"), [this] {
-            const AppRoute route(WishlistChartRouteArgs { .wishlistModel = m_wishlist });
-            runDetached(openAbove(AppRouter::of(this).push(route)), "Showing a wishlist's chart");
-        });
-        chart->setObjectName(QStringLiteral("chartAction"));
-    }
+    if (!m_wishlist->wishlistItems.empty())
+        addWishlistChartAction(
+            *topBar, this, m_wishlist, [this](QFuture<void> closed) { return openAbove(closed); });
     auto* background = new AppPageBackground(buildBody(), QMargins(16, 8, 16, 20), false, false);
     return new PageScaffold(topBar, background, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "core/async/HandOffQueue.h"
 #include "core/async/WorkerTask.h"
 #include "pdf/catalogue/CatalogueCodeIndex.h"
+#include "pdf/catalogue/PreparedCatalogueFinds.h"
 #include "pdf/engine/PdfDocument.h"
 #include "pdf/engine/PdfHighlightWriter.h"
 
@@ -184,6 +185,7 @@ ParsedCatalogue parse(const ParseJob& job, const BrandCatalogueParser::Progress&
     }
     // The copy's error, when it failed, is the one to report: the pages stopped because of it.
     copyWritten.get();
+    PreparedCatalogueFinds::remember(parsed);
     return parsed;
 }
 

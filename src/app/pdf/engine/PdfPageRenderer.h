@@ -10,11 +10,12 @@
 #include <optional>
 
 // Renders the pages of PDF documents for thumbnails. Several documents stay open at once, each
-// under the identifier its caller chose; pages are drawn on worker threads, one at a time per
+// under the identifier its caller chose; pages are drawn on the worker pool, one at a time per
 // document, so the caller's thread never waits on a page. An unknown or closed identifier
 // answers nothing.
 //
 // Called from one thread (the UI thread); the object may go away while renderings still run.
+// Its operations may be overridden where a test needs a renderer that fails.
 class PdfPageRenderer
 {
 public:
@@ -23,23 +24,24 @@ public:
     static constexpr QImage::Format pixelFormat = QImage::Format_ARGB32;
 
     PdfPageRenderer();
-    ~PdfPageRenderer();
+    virtual ~PdfPageRenderer();
     PdfPageRenderer(const PdfPageRenderer&) = delete;
     PdfPageRenderer& operator=(const PdfPageRenderer&) = delete;
 
     // Opens the document under `documentId` (replacing one open under it) and answers its page
     // count as decimal text. Raises PdfDocumentError when the bytes are no PDF document or the
     // password does not open it.
-    QCoro::Task<QString> initializePdfRenderer(
+    virtual QCoro::Task<QString> initializePdfRenderer(
         QByteArray documentBytes, QString documentId, std::optional<QString> password);
     // Page heights and widths in points, in page order.
-    std::optional<QList<double>> getPagesHeight(const QString& documentId) const;
-    std::optional<QList<double>> getPagesWidth(const QString& documentId) const;
+    virtual std::optional<QList<double>> getPagesHeight(const QString& documentId) const;
+    virtual std::optional<QList<double>> getPagesWidth(const QString& documentId) const;
     // Page `index` (from 1) drawn at width x height pixels in pixelFormat; nothing for an unknown
     // document or page, a size outside 1..maxPixelSide, a failed drawing, or a document closed
     // before the drawing ended.
-    QCoro::Task<std::optional<QByteArray>> getPage(int index, int width, int height, QString documentId);
-    void closeDocument(const QString& documentId);
+    virtual QCoro::Task<std::optional<QByteArray>> getPage(
+        int index, int width, int height, QString documentId);
+    virtual void closeDocument(const QString& documentId);
 
     static constexpr int maxPixelSide = 10000;
 

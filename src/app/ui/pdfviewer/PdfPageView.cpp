@@ -455,6 +455,9 @@ void PdfPageView::mouseReleaseEvent(QMouseEvent* event)
 
 void PdfPageView::extendSelection(const QPointF& viewportPoint)
 {
+    // The selection may have been cleared while the drag went on (the page took the text).
+    if (!m_selection)
+        return;
     const PdfPageText* text = m_session->texts().text(m_selection->pageIndex);
     const std::optional<int> word
         = text->nearestWord(m_layout.toPagePoint(m_selection->pageIndex, contentPoint(viewportPoint)));

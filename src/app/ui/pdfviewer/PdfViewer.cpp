@@ -54,9 +54,11 @@ PdfViewer::PdfViewer(const PdfViewerSettings& settings, const PdfViewerTexts& te
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
 
-    auto* findShortcut = new QShortcut(QKeySequence::Find, this);
-    findShortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(findShortcut, &QShortcut::activated, m_findBar, &PdfFindBar::open);
+    if (settings.findBar) {
+        auto* findShortcut = new QShortcut(QKeySequence::Find, this);
+        findShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(findShortcut, &QShortcut::activated, m_findBar, &PdfFindBar::open);
+    }
     connect(m_findBar, &PdfFindBar::queryChanged, m_pages, &PdfPageView::find);
     connect(m_findBar, &PdfFindBar::stepRequested, m_pages, &PdfPageView::findNext);
     connect(m_findBar, &PdfFindBar::closed, this, [this] {

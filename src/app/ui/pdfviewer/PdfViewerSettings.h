@@ -11,4 +11,6 @@ struct PdfViewerSettings
     double maxZoom = 3.0;
     // A drag that starts on a word selects text; otherwise every drag pans.
     bool textSelection = true;
+    // Ctrl+F opens the viewer's own find bar; a page with a search of its own turns it off.
+    bool findBar = true;
 };

@@ -643,5 +643,33 @@
         <source>Take the photo</source>
         <translation>Take the photo</translation>
     </message>
+    <message id="pdfPagesRead">
+        <source>%1 of %2 pages read</source>
+        <translation>%1 of %2 pages read</translation>
+    </message>
+    <message id="pdfThumbnails">
+        <source>Pages of the catalogue</source>
+        <translation>Pages of the catalogue</translation>
+    </message>
+    <message id="pdfZoomIn">
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="pdfZoomOut">
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message id="catalogueFind">
+        <source>Find a code or name in the catalogue</source>
+        <translation>Find a code or name in the catalogue</translation>
+    </message>
+    <message id="catalogueFinds">
+        <source>Codes found in the catalogue</source>
+        <translation>Codes found in the catalogue</translation>
+    </message>
+    <message id="cataloguePage">
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
 </context>
 </TS>

@@ -643,5 +643,33 @@
         <source>Take the photo</source>
         <translation>Prendre la photo</translation>
     </message>
+    <message id="pdfPagesRead">
+        <source>%1 of %2 pages read</source>
+        <translation>%1 pages lues sur %2</translation>
+    </message>
+    <message id="pdfThumbnails">
+        <source>Pages of the catalogue</source>
+        <translation>Pages du catalogue</translation>
+    </message>
+    <message id="pdfZoomIn">
+        <source>Zoom in</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message id="pdfZoomOut">
+        <source>Zoom out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message id="catalogueFind">
+        <source>Find a code or name in the catalogue</source>
+        <translation>Chercher un code ou un nom dans le catalogue</translation>
+    </message>
+    <message id="catalogueFinds">
+        <source>Codes found in the catalogue</source>
+        <translation>Codes trouvés dans le catalogue</translation>
+    </message>
+    <message id="cataloguePage">
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
 </context>
 </TS>

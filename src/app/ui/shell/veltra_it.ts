@@ -643,5 +643,33 @@
         <source>Take the photo</source>
         <translation>Scatta la foto</translation>
     </message>
+    <message id="pdfPagesRead">
+        <source>%1 of %2 pages read</source>
+        <translation>%1 di %2 pagine lette</translation>
+    </message>
+    <message id="pdfThumbnails">
+        <source>Pages of the catalogue</source>
+        <translation>Pagine del catalogo</translation>
+    </message>
+    <message id="pdfZoomIn">
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message id="pdfZoomOut">
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message id="catalogueFind">
+        <source>Find a code or name in the catalogue</source>
+        <translation>Cerca un codice o un nome nel catalogo</translation>
+    </message>
+    <message id="catalogueFinds">
+        <source>Codes found in the catalogue</source>
+        <translation>Codici trovati nel catalogo</translation>
+    </message>
+    <message id="cataloguePage">
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
 </context>
 </TS>
