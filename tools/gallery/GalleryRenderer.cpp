@@ -43,18 +43,18 @@ bool GalleryRenderer::picturesSettled(const GallerySection& section) const
     });
 }
 
-QString GalleryRenderer::render(GallerySection& section, const QString& directory) const
+QString GalleryRenderer::render(GallerySection& section, const QString& directory, int width) const
 {
     QWidget& widget = *section.widget;
     widget.setAttribute(Qt::WA_DontShowOnScreen);
-    layOut(widget, section.width);
+    layOut(widget, width);
     widget.show();
     const QDeadlineTimer deadline(settleMilliseconds);
     while (!picturesSettled(section) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     // Once shown and polished, sizes can differ from the first estimate.
-    layOut(widget, section.width);
-    layOut(widget, section.width);
+    layOut(widget, width);
+    layOut(widget, width);
 
     if (!QDir().mkpath(directory))
         throw std::runtime_error("cannot create the gallery folder " + directory.toStdString());

@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
         if (parser.isSet(renderOption)) {
             const GalleryRenderer renderer(pictures.stalledUrl());
             for (GallerySection& section : sections)
-                out << renderer.render(section, parser.value(renderOption)) << Qt::endl;
+                out << renderer.render(section, parser.value(renderOption), section.width) << Qt::endl;
             return 0;
         }
         QTabWidget window;

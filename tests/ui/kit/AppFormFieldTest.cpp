@@ -1,9 +1,13 @@
 #include "ui/kit/AppFormField.h"
 
 #include "content/QuantityValidator.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppDropDownSearchSingle.h"
 #include "ui/kit/AppIconButton.h"
+#include "ui/kit/ChoiceSearchDialog.h"
 #include "ui/kit/ThemedLabel.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +28,7 @@ private Q_SLOTS:
     void formattersFilterTypedText();
     void disabledFieldShowsTextWithoutEditing();
     void multiLineFieldGrowsUpToItsLimit();
+    void boxesStandInTheFormsStatedSpace();
 };
 
 void AppFormFieldTest::errorLineComesFromFieldThenDecoration_data()
@@ -173,6 +178,42 @@ void AppFormFieldTest::multiLineFieldGrowsUpToItsLimit()
     notes.setText(QStringLiteral("one\ntwo\nthree\nfour\nfive"));
     QCOMPARE(notes.heightForWidth(320), threeLines);
     QCOMPARE(notes.text(), QStringLiteral("one\ntwo\nthree\nfour\nfive"));
+}
+
+// The floating label sits within the field's own space above its box, so a form's stated spacing
+// is the spacing between the boxes; a drop-down among the fields is exactly as high.
+void AppFormFieldTest::boxesStandInTheFormsStatedSpace()
+{
+    const VeltraTheme& theme = activeTheme();
+    const int margin = theme.formField.verticalMargin;
+    AppFormField field(QStringLiteral("Ragione sociale"), { .icon = AppIcons::flag });
+    field.setText(QStringLiteral("Veltra Parts"));
+    field.resize(320, field.heightForWidth(320));
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    const QRect editor = field.editor()->geometry();
+    QCOMPARE(editor.top(), margin + theme.textField.contentPadding.top());
+    const int boxHeight
+        = theme.textField.contentPadding.top() + editor.height() + theme.textField.contentPadding.bottom();
+    QCOMPARE(field.height(), margin + boxHeight + margin);
+
+    // The label shows in the field's own space above the box.
+    const QImage picture = field.grab().toImage();
+    const QColor labelColor = theme.textField.floatingLabel.color;
+    int labelPixels = 0;
+    for (int y = 0; y < margin; ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (qAbs(pixel.red() - labelColor.red()) + qAbs(pixel.green() - labelColor.green())
+                    + qAbs(pixel.blue() - labelColor.blue())
+                < 60)
+                ++labelPixels;
+        }
+    }
+    QVERIFY2(labelPixels > 0, "the floating label shows above the box");
+
+    AppDropDownSearchSingle dropDown(QStringLiteral("Country"), {});
+    QCOMPARE(dropDown.sizeHint().height(), field.height());
 }
 
 QTEST_MAIN(AppFormFieldTest)

@@ -11,9 +11,12 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
+#include <utility>
 
 // Renders every sheet of the component gallery to PNG files under the build folder
-// (VELTRA_GALLERY_OUTPUT), so anyone can look at the kit.
+// (VELTRA_GALLERY_OUTPUT), at the width it is designed for and in a narrow column, so anyone can
+// look at the kit and at how it wraps.
 class GalleryRenderTest : public QObject
 {
     Q_OBJECT
@@ -35,13 +38,17 @@ void GalleryRenderTest::rendersEverySheet()
     std::vector<GallerySection> sections = buildGallerySections(pictures);
     QVERIFY(sections.size() >= 9);
     const GalleryRenderer renderer(pictures.stalledUrl());
-    const QString folder = QStringLiteral(VELTRA_GALLERY_OUTPUT);
+    const QDir folder(QStringLiteral(VELTRA_GALLERY_OUTPUT));
+    constexpr int narrowColumn = 360;
     for (GallerySection& section : sections) {
-        const QString path = renderer.render(section, folder);
-        const QImage image(path);
-        QVERIFY2(!image.isNull(), qPrintable(path));
-        QCOMPARE(image.width(), section.width);
-        QVERIFY2(image.height() > 40, qPrintable(section.name + QStringLiteral(" has content")));
+        for (const auto& [width, subfolder] :
+            { std::pair(narrowColumn, "narrow"), std::pair(section.width, "designed") }) {
+            const QString path = renderer.render(section, folder.filePath(QLatin1String(subfolder)), width);
+            const QImage image(path);
+            QVERIFY2(!image.isNull(), qPrintable(path));
+            QCOMPARE(image.width(), std::max(width, section.widget->minimumWidth()));
+            QVERIFY2(image.height() > 40, qPrintable(section.name + QStringLiteral(" has content")));
+        }
         for (const AppCard* card : section.widget->findChildren<AppCard*>()) {
             const bool meantToStayBusy = card->imageUrl() == pictures.stalledUrl();
             QCOMPARE(card->pictureState() == AppCard::PictureState::Loading, meantToStayBusy);

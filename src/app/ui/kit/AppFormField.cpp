@@ -114,9 +114,12 @@ void AppFormField::setText(const QString& text)
     if (text == this->text())
         return;
     m_settingText = true;
-    if (m_line)
+    if (m_line) {
         m_line->setText(text);
-    else
+        // A field that only shows its text reads it from the start.
+        if (!m_line->isEnabled())
+            m_line->home(false);
+    } else
         m_multi->setPlainText(text);
     m_settingText = false;
     refreshPlaceholder();
@@ -299,7 +302,9 @@ void AppFormField::paintEvent(QPaintEvent*)
     const bool floating = isLabelFloating();
     const QRect editorArea = editor()->geometry();
     if (floating) {
-        const StyledText label(m_label, style.floatingLabel, box.width() / 2);
+        // One line on the border between its rounded corners; a label too long for it is elided.
+        const StyledText label(
+            m_label, style.floatingLabel, box.width() - 2 * (style.radius + labelGapPadding), 1);
         const QPointF origin(box.left() + style.radius + labelGapPadding, box.top() - label.height() / 2);
         gap = QRectF(
             origin.x() - labelGapPadding, box.top() - 2, label.naturalWidth() + 2 * labelGapPadding, 4);
