@@ -207,11 +207,11 @@ int main(int argc, char** argv)
             bestThumbnails = std::min(bestThumbnails, thumbnailsMs(brand->path));
             longestStall = std::max(longestStall, watch.longestStallMs());
         }
-        print("viewer open", bestOpen, "ms");
+        print("viewer open ms", bestOpen, "ms");
         printRatio("viewer open", bestOpen, bestExtraction);
-        print("thumbnails", bestThumbnails, "ms");
+        print("thumbnails ms", bestThumbnails, "ms");
         printRatio("thumbnails", bestThumbnails, bestRenders);
-        print("longest UI stall", longestStall, "ms");
+        print("longest UI stall ms", longestStall, "ms");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_brand_viewer failed: %s\n", error.what());
         return 1;
