@@ -92,6 +92,7 @@ private Q_SLOTS:
     void arrowKeysMoveBetweenQuantityFields();
     void closingRunsTheViewersActionOrLeavesThePage_data();
     void closingRunsTheViewersActionOrLeavesThePage();
+    void aLongPageGetsEveryRowInOrder();
 
 private:
     // Shows the panel as a page over the home page of a signed-in client; null when it did not show.
@@ -331,6 +332,30 @@ void WishlistPdfItemPageTest::arrowKeysMoveBetweenQuantityFields()
     QTest::keyClick(rowOf(page, from)->quantityField(), key);
 
     QTRY_VERIFY2(rowOf(page, to)->quantityField()->hasFocus(), "the quantity field of the expected row");
+}
+
+// The rows of a long page are made a batch at a time; all of them come, in order, and the arrow
+// keys walk across the batches.
+void WishlistPdfItemPageTest::aLongPageGetsEveryRowInOrder()
+{
+    const int itemCount = 3 * int(WishlistPdfItemPage::rowsPerBatch) + 5;
+    QStringList finds;
+    QStringList expected;
+    for (int index = 0; index < itemCount; ++index) {
+        finds.append(u"%1|Part %1"_s.arg(10'000 + index));
+        expected.append(u"%1 Part %1 = 0"_s.arg(10'000 + index));
+    }
+    PageTestWindow window;
+    WishlistPdfItemPage* page = show(window, finds, true, wishlistHolding({}, 0));
+    QVERIFY(page);
+    QTRY_COMPARE(page->rowList()->rows().size(), itemCount);
+    QCOMPARE(shownRows(page), expected);
+
+    const int last = int(WishlistPdfItemPage::rowsPerBatch) - 1;
+    rowOf(page, last)->quantityField()->setFocus();
+    QTRY_VERIFY(rowOf(page, last)->quantityField()->hasFocus());
+    QTest::keyClick(rowOf(page, last)->quantityField(), Qt::Key_Down);
+    QTRY_VERIFY(rowOf(page, last + 1)->quantityField()->hasFocus());
 }
 
 void WishlistPdfItemPageTest::closingRunsTheViewersActionOrLeavesThePage_data()

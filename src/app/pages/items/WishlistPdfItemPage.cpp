@@ -14,7 +14,9 @@
 
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +44,7 @@ WishlistPdfItemPage::WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemP
     , m_rows(itemQuantityRows(listedItems(pageItems), *m_wishlist))
     , m_rowActions(Page::repository(), m_wishlist, PageDialogs::confirmRemoveItem(this))
     , m_close(std::move(closeAction))
+    , m_highlightedCode(selectedCode(pageItems, selectedFirst))
     , m_rowList(new PdfItemRowList)
 {
     setObjectName(QStringLiteral("wishlistPdfItemPage"));
@@ -53,20 +56,28 @@ WishlistPdfItemPage::WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemP
     closeButton->setObjectName(QStringLiteral("closeButton"));
     layout->addWidget(new AppModalHeader(l10n::tr("itemPage"), closeButton));
 
-    const std::optional<QString> highlightedCode = selectedCode(pageItems, selectedFirst);
-    for (const auto& row : m_rows) {
-        const WishlistQuantityRow::Options options { .lessCaption = l10n::tr("itemQuantityLess"),
-            .moreCaption = l10n::tr("itemQuantityMore"),
-            .fieldHeight = quantityFieldHeight,
-            .highlighted = highlightedCode.has_value() && row->itemCode == highlightedCode };
-        m_rowList->addRow(new WishlistQuantityRow(row, m_rowActions.forRow(row), options));
-    }
+    addRows(0);
     QScrollArea* scrolling = PageLayout::scrolling(m_rowList);
     // The rows' controls take the focus and the area scrolls to them, so Tab skips the area itself.
     scrolling->setFocusPolicy(Qt::NoFocus);
     auto* panel = new AppSurfaceCard(scrolling, panelInsets, panelRadius);
     panel->setMargin(QMargins(16, 0, 16, 16));
     layout->addWidget(panel, 1);
+}
+
+void WishlistPdfItemPage::addRows(std::size_t first)
+{
+    const std::size_t end = std::min(m_rows.size(), first + rowsPerBatch);
+    for (std::size_t index = first; index < end; ++index) {
+        const std::shared_ptr<WishlistItemModel>& row = m_rows[index];
+        const WishlistQuantityRow::Options options { .lessCaption = l10n::tr("itemQuantityLess"),
+            .moreCaption = l10n::tr("itemQuantityMore"),
+            .fieldHeight = quantityFieldHeight,
+            .highlighted = m_highlightedCode.has_value() && row->itemCode == m_highlightedCode };
+        m_rowList->addRow(new WishlistQuantityRow(row, m_rowActions.forRow(row), options));
+    }
+    if (end < m_rows.size())
+        QTimer::singleShot(0, this, [this, end] { addRows(end); });
 }
 
 void WishlistPdfItemPage::closePanel()

@@ -5,8 +5,10 @@
 #include "ui/wishlist/StoredRowActions.h"
 
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class PdfItemRowList;
@@ -16,12 +18,16 @@ class PdfItemRowList;
 // Plus stores the row at once, minus asks before it removes a row at 1, and a typed quantity is
 // set as it is typed. When the viewer found the item the user tapped, it comes first in
 // `pageItems` and every row with its code is highlighted. Close (or Escape) runs `closeAction`
-// when the viewer gave one, so that it closes its panel; without one it leaves the page.
+// when the viewer gave one, so that it closes its panel; without one it leaves the page. The rows
+// are made a batch at a time, one batch per turn of the event loop: a catalogue page can list
+// many items, and making all their rows at once would hold the window for several frames.
 class WishlistPdfItemPage : public QWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr std::size_t rowsPerBatch = 12;
+
     WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemPdfModel>>& pageItems, bool selectedFirst,
         std::shared_ptr<WishlistModel> wishlist, std::function<void()> closeAction = {},
         QWidget* parent = nullptr);
@@ -34,10 +40,13 @@ protected:
 
 private:
     void closePanel();
+    // Makes the rows from `first` on, a batch now and the rest from the event loop.
+    void addRows(std::size_t first);
 
     std::shared_ptr<WishlistModel> m_wishlist;
     std::vector<std::shared_ptr<WishlistItemModel>> m_rows;
     StoredRowActions m_rowActions;
     std::function<void()> m_close;
+    std::optional<QString> m_highlightedCode;
     PdfItemRowList* m_rowList;
 };
