@@ -355,8 +355,8 @@ std::unique_ptr<QWidget> surfaceSheet()
 
 std::unique_ptr<QWidget> choiceDialogSheet()
 {
-    auto dialog = std::make_unique<ChoiceSearchDialog>(
-        QStringLiteral("Country"), QStringLiteral("Close"), countries(), ChoiceSearch {});
+    auto dialog = std::make_unique<ChoiceSearchDialog>(QStringLiteral("Country"), QStringLiteral("Close"),
+        QStringLiteral("Clear"), countries(), ChoiceSearch {});
     dialog->keywordField()->setText(QStringLiteral("an"));
     return dialog;
 }

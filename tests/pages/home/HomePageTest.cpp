@@ -15,6 +15,7 @@
 #include "ui/kit/AppKpiCard.h"
 #include "ui/kit/QuestionDialog.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -214,10 +215,13 @@ void HomePageTest::bottomNavigationReplacesTheStack_data()
     QTest::addColumn<QString>("tab");
     QTest::addColumn<RouteName>("route");
     QTest::addColumn<int>("index");
-    QTest::newRow("news") << u"tabNews"_s << RouteName::NewsList << 1;
-    QTest::newRow("documents") << u"tabDocuments"_s << RouteName::DocumentList << 2;
-    QTest::newRow("wishlists") << u"tabWishlists"_s << RouteName::WishlistList << 3;
-    QTest::newRow("profile") << u"tabProfile"_s << RouteName::Profile << 4;
+    QTest::addColumn<bool>("byAssistiveAction");
+    QTest::newRow("news") << u"tabNews"_s << RouteName::NewsList << 1 << false;
+    QTest::newRow("documents") << u"tabDocuments"_s << RouteName::DocumentList << 2 << false;
+    QTest::newRow("wishlists") << u"tabWishlists"_s << RouteName::WishlistList << 3 << false;
+    QTest::newRow("profile") << u"tabProfile"_s << RouteName::Profile << 4 << false;
+    QTest::newRow("news, screen reader") << u"tabNews"_s << RouteName::NewsList << 1 << true;
+    QTest::newRow("profile, screen reader") << u"tabProfile"_s << RouteName::Profile << 4 << true;
 }
 
 void HomePageTest::bottomNavigationReplacesTheStack()
@@ -225,6 +229,7 @@ void HomePageTest::bottomNavigationReplacesTheStack()
     QFETCH(QString, tab);
     QFETCH(RouteName, route);
     QFETCH(int, index);
+    QFETCH(bool, byAssistiveAction);
     PageTestWindow window;
     openHomeSignedOut(window);
     QVERIFY(window.waitForOnlyPage(RouteName::Home));
@@ -235,7 +240,18 @@ void HomePageTest::bottomNavigationReplacesTheStack()
     window.router().push(AppRoute(RouteName::ChangePassword));
     window.router().pop();
 
-    window.click(tab);
+    if (byAssistiveAction) {
+        // The destination's own action, as a screen reader offers and invokes it.
+        QAccessibleActionInterface* actions
+            = QAccessible::queryAccessibleInterface(window.find<NavigationDestination>(tab))
+                  ->actionInterface();
+        QVERIFY(actions);
+        QVERIFY2(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()),
+            qPrintable(actions->actionNames().join(u", ")));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    } else {
+        window.click(tab);
+    }
 
     QVERIFY(window.waitForOnlyPage(route));
     QCOMPARE(AppBottomNavigation::selectedIndex(route), index);

@@ -5,6 +5,8 @@
 #include "ui/kit/DropDownBox.h"
 #include "ui/kit/ThemedLabel.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void escapeClosesWithoutChoosing();
     void clearEmptiesTheSelection();
     void errorTextShowsBelowTheBox();
+    void assistiveToolsChooseAndReadEveryButton();
 };
 
 void AppDropDownSearchSingleTest::cannotBeOpenedWithoutChoices()
@@ -169,6 +172,47 @@ void AppDropDownSearchSingleTest::errorTextShowsBelowTheBox()
     QCOMPARE(error->text(), QStringLiteral("Choose a country"));
     dropDown.setErrorText(QString());
     QVERIFY(!error->isVisible());
+}
+
+// A screen reader selects a choice with the item's own action, then presses Enter: the choice it
+// selected is the one taken; and every button of the dialog, the keyword field's included, has a
+// name.
+void AppDropDownSearchSingleTest::assistiveToolsChooseAndReadEveryButton()
+{
+    QVariantList chosen;
+    AppDropDownSearchSingle dropDown(QStringLiteral("Country"),
+        { .choices = countries(),
+            .onChanged = [&chosen](const QVariant& value) { chosen << value; },
+            .closeLabel = QStringLiteral("Close"),
+            .clearLabel = QStringLiteral("Clear") });
+    dropDown.show();
+    dropDown.openChoices();
+    ChoiceSearchDialog* dialog = dropDown.choiceDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTest::keyClicks(dialog->keywordField(), QStringLiteral("a"));
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible())
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(const_cast<QAbstractButton*>(button))
+                                 ->text(QAccessible::Name);
+        QVERIFY2(!name.trimmed().isEmpty(), button->metaObject()->className());
+    }
+
+    // "a" keeps Italy, France, Germany and Spain; the current one is the first.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(dialog->choiceList());
+    QAccessibleInterface* spain = nullptr;
+    for (int index = 0; index < list->childCount(); ++index) {
+        if (list->child(index)->text(QAccessible::Name) == QStringLiteral("Spain"))
+            spain = list->child(index);
+    }
+    QVERIFY(spain);
+    QVERIFY(spain->actionInterface());
+    QVERIFY2(spain->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()),
+        qPrintable(spain->actionInterface()->actionNames().join(u", ")));
+    spain->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTest::keyClick(dialog->keywordField(), Qt::Key_Return);
+    QCOMPARE(chosen, QVariantList({ 724 }));
 }
 
 QTEST_MAIN(AppDropDownSearchSingleTest)

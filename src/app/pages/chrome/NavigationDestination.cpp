@@ -24,10 +24,14 @@ NavigationDestination::NavigationDestination(
     setAccessibleName(label);
     setCheckable(true);
     setChecked(selected);
-    // A click would flip the checked flag on its own; the selection only changes with the page.
+    // Only a toggle from outside (an assistive tool's action) flips the checked flag: the flag
+    // goes back to the selection, and checking is taken as choosing the destination.
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
-        if (checked != m_selected)
-            setChecked(m_selected);
+        if (checked == m_selected)
+            return;
+        setChecked(m_selected);
+        if (checked)
+            click();
     });
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }

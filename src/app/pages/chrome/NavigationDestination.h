@@ -5,7 +5,7 @@
 
 // One destination of the bottom navigation: its icon above its label, the selected one on the
 // selection pill and in brand terracotta. It is a checkable button, checked while selected, so
-// assistive tools read which tab is current.
+// assistive tools read which tab is current; their toggle action chooses it as a click does.
 class NavigationDestination : public PressableSurface
 {
     Q_OBJECT
@@ -20,6 +20,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A click chooses the destination without checking it: the page changes the selection.
+    void nextCheckState() override { }
 
 private:
     AppIcon m_icon;

@@ -129,18 +129,18 @@ void PdfViewerPage::fetchAgain()
 
 QCoro::Task<> PdfViewerPage::fetchDocument()
 {
-    QPointer self(this);
-    const HttpClient::FetchProgress onProgress = [self](qint64 received, qint64 total) {
-        if (self)
-            self->showProgress(received, total);
+    const QPointer<QObject> transfer(&m_transfer);
+    const HttpClient::FetchProgress onProgress = [this, transfer](qint64 received, qint64 total) {
+        if (transfer)
+            showProgress(received, total);
     };
     std::optional<QByteArray> bytes;
     try {
-        bytes = co_await repository().httpClient.fetch(m_address, this, onProgress);
+        bytes = co_await repository().httpClient.fetch(m_address, &m_transfer, onProgress);
     } catch (const std::exception& error) {
         qCWarning(lcPdf).noquote() << "PDF document could not be fetched:" << error.what();
     }
-    if (!self)
+    if (!transfer)
         co_return;
     if (!bytes) {
         setState(State::FetchFailed);

@@ -62,4 +62,8 @@ private:
     PdfViewer* m_viewer;
     QStackedWidget* m_stack = nullptr;
     QProgressBar* m_progress = nullptr;
+    // The fetch under way is cancelled with this object. Declared last, it goes first when the
+    // page goes, while the page is still whole, and the cut-short fetch then finds it gone and
+    // touches nothing more.
+    QObject m_transfer;
 };

@@ -71,8 +71,8 @@ void AppDropDownSearchSingle::openChoices()
 {
     if (m_options.choices.isEmpty() || m_dialog)
         return;
-    m_dialog
-        = new ChoiceSearchDialog(m_hint, m_options.closeLabel, m_options.choices, m_options.searchFn, this);
+    m_dialog = new ChoiceSearchDialog(
+        m_hint, m_options.closeLabel, m_options.clearLabel, m_options.choices, m_options.searchFn, this);
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_dialog->setWindowModality(Qt::WindowModal);
     connect(m_dialog, &QDialog::accepted, this,

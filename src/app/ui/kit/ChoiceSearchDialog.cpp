@@ -4,6 +4,7 @@
 #include "ui/kit/AppIcon.h"
 #include "ui/kit/ThemedLabel.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ private:
 } // namespace
 
 ChoiceSearchDialog::ChoiceSearchDialog(const QString& title, const QString& closeLabel,
-    const QList<DropDownChoice>& choices, ChoiceSearch search, QWidget* parent)
+    const QString& clearLabel, const QList<DropDownChoice>& choices, ChoiceSearch search, QWidget* parent)
     : QDialog(parent)
     , m_choices(choices)
     , m_search(search ? std::move(search) : ChoiceSearch(searchCaptions))
@@ -61,9 +62,13 @@ ChoiceSearchDialog::ChoiceSearchDialog(const QString& title, const QString& clos
     m_keyword->setAccessibleName(title);
     m_keyword->setPlaceholderText(title);
     m_keyword->setClearButtonEnabled(true);
-    m_keyword->addAction(
+    // The field's icon buttons are buttons for assistive tools too, each named by its action.
+    if (auto* clear = m_keyword->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setText(clearLabel);
+    QAction* searchIcon = m_keyword->addAction(
         IconFont::toQIcon(AppIcons::search, theme.textField.prefixIcon, theme.textField.iconSize),
         QLineEdit::LeadingPosition);
+    searchIcon->setText(title);
     m_keyword->installEventFilter(new ListNavigation(m_list, this));
     m_list->setObjectName(QStringLiteral("choices"));
     m_list->setAccessibleName(title);
@@ -87,6 +92,12 @@ ChoiceSearchDialog::ChoiceSearchDialog(const QString& title, const QString& clos
     connect(m_keyword, &QLineEdit::textChanged, this, &ChoiceSearchDialog::filter);
     connect(m_keyword, &QLineEdit::returnPressed, this, &ChoiceSearchDialog::choose);
     connect(m_list, &QListWidget::itemActivated, this, &ChoiceSearchDialog::choose);
+    // An assistive tool selects an item without making it current; the current one follows.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = m_list->selectedItems();
+        if (selected.size() == 1 && selected.front() != m_list->currentItem())
+            m_list->setCurrentItem(selected.front());
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     filter(QString());
     m_keyword->setFocus();
