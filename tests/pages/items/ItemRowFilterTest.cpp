@@ -1,6 +1,6 @@
 // Which catalogue rows the item list shows and in which order: the rows made from the catalogue
 // and the wishlist, the four search modes, the narrowing of a search as the user types (against a
-// fresh search on random catalogues and typing), ordered-only and the product group.
+// fresh search and the rule itself, on random catalogues and typing), ordered-only and the product group.
 
 #include "pages/items/ItemRowFilter.h"
 
@@ -65,6 +65,35 @@ Items itemsWithCodes(const QStringList& codes)
     return items;
 }
 
+// The positions a search shows, by the rule itself: the code or the name, in small letters,
+// contains, starts with, ends with or equals the text in small letters.
+std::vector<int> positionsByTheRule(const CatalogueRows& rows, const ItemFilters& filters)
+{
+    const QString text = filters.searchText.toLower();
+    const auto fieldMatches = [&](const QString& field) {
+        const QString lowered = field.toLower();
+        switch (filters.searchMode) {
+        case ItemSearchModes::contains:
+            return lowered.contains(text);
+        case ItemSearchModes::startsWith:
+            return lowered.startsWith(text);
+        case ItemSearchModes::endsWith:
+            return lowered.endsWith(text);
+        case ItemSearchModes::matched:
+            return lowered == text;
+        default:
+            return false;
+        }
+    };
+    std::vector<int> positions;
+    for (int position = 0; position < rows.size(); ++position) {
+        const ItemModel& item = rows.item(position);
+        if (text.isEmpty() || fieldMatches(item.itemCode) || fieldMatches(item.itemName))
+            positions.push_back(position);
+    }
+    return positions;
+}
+
 } // namespace
 
 class ItemRowFilterTest : public QObject
@@ -78,7 +107,7 @@ private Q_SLOTS:
 
     void searchModesMatchCodeOrNameInSmallLetters_data();
     void searchModesMatchCodeOrNameInSmallLetters();
-    void narrowingGivesTheRowsOfAFreshSearch();
+    void narrowingAndFreshSearchesGiveTheRowsOfTheRule();
 
     void orderedOnlyFollowsTheWishlist_data();
     void orderedOnlyFollowsTheWishlist();
@@ -184,7 +213,7 @@ void ItemRowFilterTest::searchModesMatchCodeOrNameInSmallLetters()
         matches ? 1U : 0U);
 }
 
-void ItemRowFilterTest::narrowingGivesTheRowsOfAFreshSearch()
+void ItemRowFilterTest::narrowingAndFreshSearchesGiveTheRowsOfTheRule()
 {
     // Short texts over a small alphabet, so that typing keeps finding rows for a while.
     QRandomGenerator random(20261216);
@@ -219,7 +248,9 @@ void ItemRowFilterTest::narrowingGivesTheRowsOfAFreshSearch()
                 filters.searchText.append(randomText(1));
             }
             ItemRowFilter fresh = filterOver(items);
-            QCOMPARE(typing.shownPositions(filters, wishlist), fresh.shownPositions(filters, wishlist));
+            const std::vector<int> byTheRule = positionsByTheRule(*fresh.rows(), filters);
+            QCOMPARE(fresh.shownPositions(filters, wishlist), byTheRule);
+            QCOMPARE(typing.shownPositions(filters, wishlist), byTheRule);
         }
     }
 }

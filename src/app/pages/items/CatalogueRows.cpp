@@ -17,10 +17,11 @@ quint64 leadingUnits(QStringView text)
     return key;
 }
 
-// The positions of the items in name order, items of the same name in catalogue order. Catalogues
-// repeat names a lot, so the distinct names are sorted, each once; the comparisons start with the
-// names' leading units, kept side by side, before they read the names themselves.
-std::vector<int> positionsByName(const std::vector<std::shared_ptr<ItemModel>>& items)
+} // namespace
+
+// Catalogues repeat names a lot, so the distinct names are sorted, each once; the comparisons
+// start with the names' leading units, kept side by side, before they read the names themselves.
+std::vector<int> CatalogueRows::nameOrder(const std::vector<std::shared_ptr<ItemModel>>& items)
 {
     struct Name
     {
@@ -51,17 +52,20 @@ std::vector<int> positionsByName(const std::vector<std::shared_ptr<ItemModel>>& 
     return order;
 }
 
-} // namespace
-
 CatalogueRows::CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, const WishlistModel& wishlist)
+    : CatalogueRows(items, nameOrder(items), wishlist)
+{ }
+
+CatalogueRows::CatalogueRows(
+    std::vector<std::shared_ptr<ItemModel>> items, std::vector<int> nameOrder, const WishlistModel& wishlist)
     : m_items(std::move(items))
+    , m_order(std::move(nameOrder))
     , m_rows(m_items.size())
 {
     for (const auto& row : wishlist.wishlistItems) {
         if (row->itemCode && row->itemQuantity.value_or(0) > 0 && !m_starts.contains(*row->itemCode))
             m_starts.insert(*row->itemCode, Start { row->uuidRow, *row->itemQuantity });
     }
-    m_order = positionsByName(m_items);
 }
 
 const std::shared_ptr<WishlistItemModel>& CatalogueRows::row(int position)

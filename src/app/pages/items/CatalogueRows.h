@@ -21,6 +21,13 @@ class CatalogueRows
 {
 public:
     CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, const WishlistModel& wishlist);
+    // With the items' name order made beforehand by nameOrder(), which reads only the items and
+    // so may run on another thread.
+    CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, std::vector<int> nameOrder,
+        const WishlistModel& wishlist);
+
+    // The positions of `items` by name, items of the same name in catalogue order.
+    static std::vector<int> nameOrder(const std::vector<std::shared_ptr<ItemModel>>& items);
 
     int size() const { return int(m_order.size()); }
     // The item of the row at `position` (0 for the first name).

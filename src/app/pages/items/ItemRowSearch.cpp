@@ -9,7 +9,7 @@
 
 namespace {
 
-bool fieldMatches(const QString& field, const QString& loweredText, int mode)
+bool fieldMatches(QStringView field, QStringView loweredText, int mode)
 {
     switch (mode) {
     case ItemSearchModes::contains:
@@ -30,38 +30,94 @@ bool fieldMatches(const QString& field, const QString& loweredText, int mode)
 ItemRowSearch::ItemRowSearch(std::shared_ptr<const CatalogueRows> rows)
     : m_size(rows->size())
 {
-    m_lowering = QtConcurrent::run(workerPool(), [rows = std::move(rows)] {
-        std::vector<LoweredRow> lowered;
-        lowered.reserve(std::size_t(rows->size()));
-        for (int position = 0; position < rows->size(); ++position) {
-            const ItemModel& item = rows->item(position);
-            lowered.push_back(LoweredRow { item.itemCode.toLower(), item.itemName.toLower() });
-        }
-        return lowered;
-    });
+    m_lowering = QtConcurrent::run(workerPool(), [rows = std::move(rows)] { return lower(*rows); });
 }
 
-const std::vector<ItemRowSearch::LoweredRow>& ItemRowSearch::loweredRows()
+ItemRowSearch::LoweredTexts ItemRowSearch::lower(const CatalogueRows& rows)
+{
+    LoweredTexts lowered;
+    qsizetype length = 0;
+    for (int position = 0; position < rows.size(); ++position)
+        length += rows.item(position).itemCode.size() + rows.item(position).itemName.size();
+    // Lowering rarely changes a text's length; the reserve is a guess, not a bound.
+    lowered.text.reserve(length);
+    lowered.ends.reserve(2 * std::size_t(rows.size()));
+    for (int position = 0; position < rows.size(); ++position) {
+        const ItemModel& item = rows.item(position);
+        for (const QString* field : { &item.itemCode, &item.itemName }) {
+            lowered.text += field->toLower();
+            lowered.ends.push_back(lowered.text.size());
+        }
+    }
+    return lowered;
+}
+
+std::vector<int> ItemRowSearch::LoweredTexts::containing(
+    const std::vector<int>& candidates, QStringView needle) const
+{
+    std::vector<int> found;
+    std::size_t runStart = 0;
+    while (runStart < candidates.size()) {
+        // Consecutive rows lie in one stretch of the text, searched in one go.
+        std::size_t runEnd = runStart + 1;
+        while (runEnd < candidates.size() && candidates[runEnd] == candidates[runEnd - 1] + 1)
+            ++runEnd;
+        searchRun(candidates[runStart], candidates[runEnd - 1], needle, found);
+        runStart = runEnd;
+    }
+    return found;
+}
+
+void ItemRowSearch::LoweredTexts::searchRun(
+    int first, int last, QStringView needle, std::vector<int>& found) const
+{
+    // The search runs through the stretch from find to find, rather than row by row. A find is
+    // a match of the field it starts in when it ends within that field; one that runs on into
+    // the next field matches neither, and the search goes on from just after its start.
+    const QStringView stretch = QStringView(text).first(ends[2 * std::size_t(last) + 1]);
+    const qsizetype* fieldEnds = ends.data();
+    std::size_t field = 2 * std::size_t(first);
+    qsizetype from = fieldStart(field);
+    for (qsizetype at = stretch.indexOf(needle, from); at >= 0; at = stretch.indexOf(needle, from)) {
+        while (fieldEnds[field] <= at)
+            ++field;
+        if (at + needle.size() > fieldEnds[field]) {
+            from = at + 1;
+            continue;
+        }
+        const std::size_t row = field / 2;
+        found.push_back(int(row));
+        // The row matched: the search resumes at the next row's code.
+        field = 2 * row + 2;
+        from = fieldEnds[2 * row + 1];
+    }
+}
+
+const ItemRowSearch::LoweredTexts& ItemRowSearch::loweredTexts()
 {
     // Taking the result leaves the future empty: it is taken once.
     if (m_lowering.isValid())
-        m_rows = m_lowering.takeResult();
-    return m_rows;
+        m_lowered = m_lowering.takeResult();
+    return m_lowered;
 }
 
 std::vector<int> ItemRowSearch::matching(const QString& searchText, int mode)
 {
     if (searchText.isEmpty())
         return allPositions();
-    const std::vector<LoweredRow>& rows = loweredRows();
+    const LoweredTexts& lowered = loweredTexts();
     const QString loweredText = searchText.toLower();
     const std::vector<int> candidates
         = narrowsPrevious(loweredText, mode) ? std::move(m_previous->positions) : allPositions();
     std::vector<int> positions;
-    for (const int position : candidates) {
-        const LoweredRow& row = rows[std::size_t(position)];
-        if (fieldMatches(row.code, loweredText, mode) || fieldMatches(row.name, loweredText, mode))
-            positions.push_back(position);
+    if (mode == ItemSearchModes::contains) {
+        positions = lowered.containing(candidates, loweredText);
+    } else {
+        for (const int position : candidates) {
+            if (fieldMatches(lowered.code(position), loweredText, mode)
+                || fieldMatches(lowered.name(position), loweredText, mode))
+                positions.push_back(position);
+        }
     }
     m_previous = Search { loweredText, mode, positions };
     return positions;

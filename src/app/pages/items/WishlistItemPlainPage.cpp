@@ -5,6 +5,7 @@
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
+#include "core/async/WorkerTask.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
@@ -251,8 +252,7 @@ QCoro::Task<> WishlistItemPlainPage::open()
     QPointer self(this);
     if (storedCatalogueIsRecent()) {
         runReportingFailure(this, [this] { itemProvider(repository()).loadStoredItems(); });
-        buildRows();
-        setLoading(false);
+        co_await showCatalogue();
     } else {
         // A download that fails counts as well: the time is taken before it starts.
         appContext().lastItemsDownload = QDateTime::currentDateTime();
@@ -279,10 +279,8 @@ QCoro::Task<> WishlistItemPlainPage::downloadCatalogue()
         co_return;
     // A failure shows in the snack bar; the rows are built from what `items` holds then.
     co_await runOperation(fetchCatalogue());
-    if (!self)
-        co_return;
-    buildRows();
-    setLoading(false);
+    if (self)
+        co_await showCatalogue();
 }
 
 QCoro::Task<> WishlistItemPlainPage::fetchCatalogue()
@@ -303,9 +301,27 @@ QCoro::Task<> WishlistItemPlainPage::recordDownloadTime()
     }
 }
 
-void WishlistItemPlainPage::buildRows()
+QCoro::Task<> WishlistItemPlainPage::showCatalogue()
 {
-    m_rows.emplace(std::make_shared<CatalogueRows>(appContext().items, *m_wishlist));
+    // The list is laid out while a worker sorts the rows; it fills when they are ready.
+    QCoro::Task<> rows = buildRows();
+    setLoading(false);
+    co_await std::move(rows);
+}
+
+QCoro::Task<> WishlistItemPlainPage::buildRows()
+{
+    QPointer self(this);
+    const int build = ++m_rowBuilds;
+    // Shared with the worker, which only reads it and is done with it when the order arrives.
+    const auto items = std::make_shared<std::vector<std::shared_ptr<ItemModel>>>(appContext().items);
+    auto sortByName = [items] { return CatalogueRows::nameOrder(*items); };
+    std::vector<int> order = co_await runOnWorker(std::move(sortByName));
+    // A later build (after a download, say) started meanwhile has the newer catalogue.
+    if (!self || build != m_rowBuilds)
+        co_return;
+    m_rows.emplace(std::make_shared<CatalogueRows>(std::move(*items), std::move(order), *m_wishlist));
+    m_shownRowBuild = build;
     applyFilters();
 }
 
@@ -488,8 +504,8 @@ QCoro::Task<> WishlistItemPlainPage::openChart()
     const AppRoute route(WishlistChartRouteArgs { .wishlistModel = m_wishlist });
     co_await AppRouter::of(this).push(route);
     // The chart may have changed the wishlist's quantities: the rows show them again.
-    if (self) {
-        buildRows();
-        showChartAction();
-    }
+    if (!self)
+        co_return;
+    showChartAction();
+    co_await buildRows();
 }

@@ -37,7 +37,8 @@ public:
     // Takes the rows whose quantity is exactly 0 out of the wishlist; rows without a quantity stay.
     static void removeRowsAtZero(WishlistModel& wishlist);
 
-    bool isLoading() const { return m_loading; }
+    // Whether the catalogue is still being read or downloaded, or its rows are still being made.
+    bool isLoading() const { return m_loading || m_shownRowBuild != m_rowBuilds; }
     const ItemFilters& filters() const { return m_filters; }
     // All rows, in name order, and the rows shown, in display order (each made if need be).
     std::vector<std::shared_ptr<WishlistItemModel>> allRows() const;
@@ -71,7 +72,10 @@ private:
     QCoro::Task<> downloadCatalogue();
     QCoro::Task<> fetchCatalogue();
     QCoro::Task<> recordDownloadTime();
-    void buildRows();
+    // Lays the list out and fills it with the rows of the catalogue in memory.
+    QCoro::Task<> showCatalogue();
+    // Makes the rows of the catalogue in memory (sorting them on a worker) and shows them.
+    QCoro::Task<> buildRows();
     void applyFilters();
     // Runs a quantity change of the row (store failures show in the snack bar), then redraws it.
     void changeQuantity(const std::shared_ptr<WishlistItemModel>& row,
@@ -91,6 +95,10 @@ private:
     std::shared_ptr<WishlistModel> m_wishlist;
     ItemFilters m_filters;
     std::optional<ItemRowFilter> m_rows;
+    // Counts the row builds started, so that only the latest one shows its rows, and names the
+    // one shown.
+    int m_rowBuilds = 0;
+    int m_shownRowBuild = 0;
     ItemRowListModel* m_model;
     bool m_loading = true;
 
