@@ -16,6 +16,7 @@
 #include "ui/wishlist/WishlistQuantityRow.h"
 
 #include <QApplication>
+#include <QResizeEvent>
 #include <QTest>
 #include <QUuid>
 
@@ -67,6 +68,22 @@ WishlistQuantityRow* rowOf(const WishlistPdfItemPage* page, int index)
 {
     return page->rowList()->rows().value(index);
 }
+
+// Counts the times a quantity row is made shorter than it asks to be.
+class RowSqueezeWatch : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const auto* row = qobject_cast<const WishlistQuantityRow*>(watched);
+            if (row && static_cast<QResizeEvent*>(event)->size().height() < row->sizeHint().height())
+                ++count;
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -346,10 +363,15 @@ void WishlistPdfItemPageTest::aLongPageGetsEveryRowInOrder()
         expected.append(u"%1 Part %1 = 0"_s.arg(10'000 + index));
     }
     PageTestWindow window;
+    // Each batch is laid out below the rows already there: none is ever squeezed to make room.
+    RowSqueezeWatch squeezes;
+    qApp->installEventFilter(&squeezes);
     WishlistPdfItemPage* page = show(window, finds, true, wishlistHolding({}, 0));
     QVERIFY(page);
     QTRY_COMPARE(page->rowList()->rows().size(), itemCount);
     QCOMPARE(shownRows(page), expected);
+    qApp->removeEventFilter(&squeezes);
+    QCOMPARE(squeezes.count, 0);
 
     const int last = int(WishlistPdfItemPage::rowsPerBatch) - 1;
     rowOf(page, last)->quantityField()->setFocus();
