@@ -61,15 +61,8 @@ void printRatio(const char* name, double ours, double reference)
 // Runs the event loop until `done` holds; throws when it does not within the limit.
 void waitUntil(const std::function<bool()>& done, const char* what)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > waitLimitMs)
-            throw std::runtime_error(std::string("timed out waiting for ") + what);
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    if (!runEventLoopUntil(done, waitLimitMs))
+        throw std::runtime_error(std::string("timed out waiting for ") + what);
 }
 
 QCoro::Task<> prepare(ParsedCatalogue& parsed, bool& done)
