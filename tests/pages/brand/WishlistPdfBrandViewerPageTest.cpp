@@ -196,6 +196,8 @@ private Q_SLOTS:
     void selectedTextOpensTheCurrentPagesPanel_data();
     void selectedTextOpensTheCurrentPagesPanel();
     void repeatedClickKeepsThePanelAndEscCloses();
+    void thumbnailsStepAsideForThePanelInANarrowWindow_data();
+    void thumbnailsStepAsideForThePanelInANarrowWindow();
     void quantitySetInThePanelReachesTheWishlistAndTheChart();
     void customItemButtonOpensTheCustomRow();
     void zoomButtonsStepBetweenOneAndThree();
@@ -427,6 +429,39 @@ void WishlistPdfBrandViewerPageTest::repeatedClickKeepsThePanelAndEscCloses()
     QTest::keyClick(pagesOf(page), Qt::Key_Escape);
     QCOMPARE(page->itemsPanel(), nullptr);
     QVERIFY(page->findChild<QWidget*>(u"itemsPanel"_s)->isHidden());
+}
+
+void WishlistPdfBrandViewerPageTest::thumbnailsStepAsideForThePanelInANarrowWindow_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<bool>("thumbnailsBesideThePanel");
+    QTest::addColumn<int>("narrowestPage");
+    QTest::newRow("wide") << 1400 << true << 360;
+    QTest::newRow("the usual width") << 1000 << true << 360;
+    // Beside the thumbnails the page would keep less than 200 pixels.
+    QTest::newRow("narrow") << 800 << false << 320;
+}
+
+void WishlistPdfBrandViewerPageTest::thumbnailsStepAsideForThePanelInANarrowWindow()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(bool, thumbnailsBesideThePanel);
+    QFETCH(int, narrowestPage);
+    PageTestWindow window;
+    window.window().resize(windowWidth, 700);
+    WishlistPdfBrandViewerPage* page = showAtPage(window, 3);
+    QVERIFY(page);
+    QVERIFY(page->thumbnailPane()->isVisible());
+
+    clickPagePoint(page, 3, wordBounds(m_cataloguePath, 2, u"C300"_s).center());
+    QVERIFY(page->itemsPanel());
+    QTRY_VERIFY(page->itemsPanel()->isVisible());
+    QCOMPARE(page->thumbnailPane()->isVisible(), thumbnailsBesideThePanel);
+    QTRY_VERIFY2(
+        page->viewer()->width() >= narrowestPage, qPrintable(QString::number(page->viewer()->width())));
+
+    page->closeItemsPanel();
+    QVERIFY(page->thumbnailPane()->isVisible());
 }
 
 void WishlistPdfBrandViewerPageTest::quantitySetInThePanelReachesTheWishlistAndTheChart()

@@ -16,7 +16,6 @@
 #include "ui/wishlist/WishlistQuantityRow.h"
 
 #include <QApplication>
-#include <QResizeEvent>
 #include <QTest>
 #include <QUuid>
 
@@ -69,21 +68,11 @@ WishlistQuantityRow* rowOf(const WishlistPdfItemPage* page, int index)
     return page->rowList()->rows().value(index);
 }
 
-// Counts the times a quantity row is made shorter than it asks to be.
-class RowSqueezeWatch : public QObject
+// The height a row asks for at `width` (a long name wraps).
+int wantedHeight(const QWidget& row, int width)
 {
-public:
-    int count = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize) {
-            const auto* row = qobject_cast<const WishlistQuantityRow*>(watched);
-            if (row && static_cast<QResizeEvent*>(event)->size().height() < row->sizeHint().height())
-                ++count;
-        }
-        return false;
-    }
-};
+    return row.hasHeightForWidth() ? row.heightForWidth(width) : row.sizeHint().height();
+}
 
 } // namespace
 
@@ -351,27 +340,29 @@ void WishlistPdfItemPageTest::arrowKeysMoveBetweenQuantityFields()
     QTRY_VERIFY2(rowOf(page, to)->quantityField()->hasFocus(), "the quantity field of the expected row");
 }
 
-// The rows of a long page are made a batch at a time; all of them come, in order, and the arrow
-// keys walk across the batches.
+// The rows of a long page are made a batch at a time; all of them come, in order, at their full
+// height, and the arrow keys walk across the batches.
 void WishlistPdfItemPageTest::aLongPageGetsEveryRowInOrder()
 {
     const int itemCount = 3 * int(WishlistPdfItemPage::rowsPerBatch) + 5;
     QStringList finds;
     QStringList expected;
     for (int index = 0; index < itemCount; ++index) {
-        finds.append(u"%1|Part %1"_s.arg(10'000 + index));
-        expected.append(u"%1 Part %1 = 0"_s.arg(10'000 + index));
+        // Every third name is long enough to wrap onto a second line.
+        const QString name
+            = index % 3 == 0 ? u"Part %1 with a name that takes two lines in the panel"_s : u"Part %1"_s;
+        finds.append(u"%1|"_s.arg(10'000 + index) + name.arg(10'000 + index));
+        expected.append(u"%1 "_s.arg(10'000 + index) + name.arg(10'000 + index) + u" = 0"_s);
     }
     PageTestWindow window;
-    // Each batch is laid out below the rows already there: none is ever squeezed to make room.
-    RowSqueezeWatch squeezes;
-    qApp->installEventFilter(&squeezes);
+    // As narrow as the catalogue viewer's panel.
+    window.window().resize(420, 700);
     WishlistPdfItemPage* page = show(window, finds, true, wishlistHolding({}, 0));
     QVERIFY(page);
     QTRY_COMPARE(page->rowList()->rows().size(), itemCount);
     QCOMPARE(shownRows(page), expected);
-    qApp->removeEventFilter(&squeezes);
-    QCOMPARE(squeezes.count, 0);
+    for (const WishlistQuantityRow* row : page->rowList()->rows())
+        QCOMPARE(row->height(), wantedHeight(*row, row->width()));
 
     const int last = int(WishlistPdfItemPage::rowsPerBatch) - 1;
     rowOf(page, last)->quantityField()->setFocus();

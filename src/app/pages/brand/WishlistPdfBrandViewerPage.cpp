@@ -43,6 +43,9 @@ namespace {
 
 constexpr int paneGap = 8;
 constexpr int panelWidth = 420;
+// The narrowest the catalogue page may get beside the thumbnails and the items panel.
+constexpr int narrowestViewer = 360;
+constexpr QMargins backgroundInsets(16, 8, 16, 20);
 constexpr qreal viewerRadius = 22;
 constexpr int cardInset = 6;
 constexpr qreal cardRadius = 28;
@@ -135,12 +138,11 @@ QWidget* WishlistPdfBrandViewerPage::build()
     layout->addWidget(m_pane);
     layout->addWidget(buildViewerColumn(), 1);
     layout->addWidget(m_panelHost);
-    m_pane->show();
-    m_panelHost->setVisible(m_panel != nullptr);
+    placeSidePanes();
     m_findBar->retranslate();
 
     auto* card = new AppSurfaceCard(row, QMargins(cardInset, cardInset, cardInset, cardInset), cardRadius);
-    auto* background = new AppPageBackground(card, QMargins(16, 8, 16, 20), false, false);
+    auto* background = new AppPageBackground(card, backgroundInsets, false, false);
     return new PageScaffold(topBar, background, nullptr);
 }
 
@@ -309,7 +311,7 @@ void WishlistPdfBrandViewerPage::showPanel(
     m_panel = new WishlistPdfItemPage(m_panelItems, selectedFirst, m_wishlist, [this] { closeItemsPanel(); });
     m_panel->setObjectName(QStringLiteral("pdfItemPanel"));
     m_panelHost->layout()->addWidget(m_panel);
-    m_panelHost->show();
+    placeSidePanes();
 }
 
 void WishlistPdfBrandViewerPage::closeItemsPanel()
@@ -322,8 +324,24 @@ void WishlistPdfBrandViewerPage::closeItemsPanel()
     m_panel = nullptr;
     m_panelKey.clear();
     m_panelItems.clear();
-    m_panelHost->hide();
+    placeSidePanes();
     m_viewer->setFocus(Qt::OtherFocusReason);
+}
+
+void WishlistPdfBrandViewerPage::placeSidePanes()
+{
+    m_panelHost->setVisible(m_panel != nullptr);
+    // A window too narrow for the thumbnails, a readable page and the items panel side by side
+    // lets the thumbnails step aside while the panel is open.
+    const int besideBoth = backgroundInsets.left() + backgroundInsets.right() + 2 * cardInset
+        + CatalogueThumbnailPane::paneWidth + 2 * paneGap + panelWidth + narrowestViewer;
+    m_pane->setVisible(m_panel == nullptr || width() >= besideBoth);
+}
+
+void WishlistPdfBrandViewerPage::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    placeSidePanes();
 }
 
 void WishlistPdfBrandViewerPage::openFind()

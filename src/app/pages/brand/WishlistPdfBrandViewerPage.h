@@ -74,8 +74,11 @@ protected:
     QWidget* build() override;
     void keepState() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Shows the items panel while it is open, and the thumbnails whenever the width allows.
+    void placeSidePanes();
     QWidget* buildViewerColumn();
     QWidget* buildButtons();
     void installKeys();

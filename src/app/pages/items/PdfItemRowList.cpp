@@ -13,9 +13,6 @@ PdfItemRowList::PdfItemRowList(QWidget* parent)
     , m_layout(PageLayout::tightColumn(this))
 {
     m_layout->addStretch(1);
-    // The list grows as rows are added, a batch at a time while it shows, rather than waiting for
-    // the scrolling area to enlarge it: the rows already there keep their place and height.
-    m_layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 void PdfItemRowList::addRow(WishlistQuantityRow* row)
@@ -23,8 +20,6 @@ void PdfItemRowList::addRow(WishlistQuantityRow* row)
     // Rows go before the closing stretch, so they stay at the top of a tall panel.
     if (!m_rows.isEmpty())
         m_layout->insertWidget(m_layout->count() - 1, PageLayout::divider());
-    // A row keeps its own height: the scrolling area makes the list no taller than its smallest.
-    row->setSizePolicy(row->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     m_layout->insertWidget(m_layout->count() - 1, row);
     m_rows.append(row);
 }
