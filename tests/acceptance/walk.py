@@ -18,6 +18,11 @@ from processes import DEMO_EMAIL, Client, Portal
 from screen_reader import Screen, WalkFailure
 
 TABS = ("Home", "News", "Documents", "Wishlist", "Profile")
+# Sample content of the reference portal.
+NEWS_POST = "Overlock season offer"
+RELATED_ITEM = "Bobbin for light fabrics"
+MEDIA_PDF = "Maintenance guide LS-200"
+MEDIA_VIDEO = "Changing the needle"
 
 
 class Walk:
@@ -43,6 +48,15 @@ class Walk:
     def tab(self, name):
         self.screen.press(R.ROLE_CHECK_BOX, name)
         self.on_page(name)
+
+    def set_quantity(self, item, quantity):
+        self.screen.type_into(R.ROLE_TEXT, item, quantity)
+        self.expect_quantity(item, quantity)
+
+    def expect_quantity(self, item, quantity):
+        s = self.screen
+        s.wait_until(lambda: s.text_of(s.wait_for(R.ROLE_TEXT, item)) == quantity,
+                     f"the quantity of '{item}' showing {quantity}")
 
     def sign_in(self, password):
         s = self.screen
@@ -79,11 +93,57 @@ def every_tab_opens_its_page(w):
         w.tab(name)
 
 
+def news_post_related_items_keep_a_quantity(w):
+    s = w.screen
+    w.tab("News")
+    s.press(R.ROLE_PUSH_BUTTON, NEWS_POST)
+    w.on_page("News detail")
+    s.press(R.ROLE_PUSH_BUTTON, "Related items")
+    s.wait_for(R.ROLE_PUSH_BUTTON, "Save")
+    s.audit()
+    w.set_quantity(RELATED_ITEM, "3")
+    s.press(R.ROLE_PUSH_BUTTON, f"{RELATED_ITEM}, One more")
+    w.expect_quantity(RELATED_ITEM, "4")
+    s.press(R.ROLE_PUSH_BUTTON, "Save")
+    s.wait_gone(R.ROLE_PUSH_BUTTON, "Save")
+    # Opened again, the sheet shows what was saved.
+    s.press(R.ROLE_PUSH_BUTTON, "Related items")
+    w.expect_quantity(RELATED_ITEM, "4")
+    s.press(R.ROLE_PUSH_BUTTON, "Close")
+    s.wait_gone(R.ROLE_PUSH_BUTTON, "Save")
+    s.press(R.ROLE_PUSH_BUTTON, "Back")
+    w.on_page("News")
+
+
+def media_pdf_opens(w):
+    s = w.screen
+    w.tab("Documents")
+    s.press(R.ROLE_PUSH_BUTTON, MEDIA_PDF)
+    w.on_page(MEDIA_PDF)
+    s.wait_for(R.ROLE_FILLER, "Pages of the document")
+    s.press(R.ROLE_PUSH_BUTTON, "Back")
+    w.on_page("Documents")
+
+
+def media_video_plays(w):
+    s = w.screen
+    s.press(R.ROLE_PUSH_BUTTON, MEDIA_VIDEO)
+    w.on_page(MEDIA_VIDEO)
+    s.wait_for(R.ROLE_SLIDER, "Position")
+    # It plays by itself and ends at its length (a four-second clip).
+    s.wait_for(R.ROLE_LABEL, "0:04 / 0:04")
+    s.press(R.ROLE_PUSH_BUTTON, "Back")
+    w.on_page("Documents")
+
+
 STEPS = [
     sign_in_asks_for_both_fields,
     wrong_password_is_refused,
     right_password_opens_home,
     every_tab_opens_its_page,
+    news_post_related_items_keep_a_quantity,
+    media_pdf_opens,
+    media_video_plays,
 ]
 
 
