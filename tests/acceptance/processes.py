@@ -17,7 +17,7 @@ READY_LINE = re.compile(r"veltra-portal ready: (https://\S+/mobile/) admin (http
 DEMO_EMAIL = "demo@veltra.example"
 
 
-def stop_process(process, name, grace=20):
+def stop_process(process, name, grace=10):
     """SIGTERM, then SIGKILL when it does not end within grace seconds."""
     if process is None or process.poll() is not None:
         return

@@ -44,7 +44,6 @@ done
 
 export DISPLAY=":$(head -n 1 "$work/display")"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 GTK_MODULES=""
-export QT_LOGGING_RULES="veltra.*.debug=false"
 setsid "$source_dir/scripts/with-private-keyring.sh" /usr/bin/python3 "$here/walk.py" --build "$build" &
 walk_pid=$!
 status=0

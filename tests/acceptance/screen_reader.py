@@ -94,7 +94,9 @@ def rows_on_screen(view):
 def showing_tree(root, path=()):
     """Every showing accessible under root, with the path of role:name pairs that leads to it."""
     for child in showing_children(root):
-        here = path + (f"{describe_role(safe(child.getRole))}:{safe(lambda: child.name, '')}",)
+        role, name = safe(child.getRole), safe(lambda: child.name, "")
+        # Unnamed fillers are layout, not something a user could tell apart in a path.
+        here = path if role == pyatspi.ROLE_FILLER and not name else path + (f"{describe_role(role)}:{name}",)
         yield child, here
         yield from showing_tree(child, here)
 
@@ -106,6 +108,15 @@ def action_names(accessible):
     return [safe(lambda: action.getName(i), "").lower() for i in range(safe(lambda: action.nActions, 0))]
 
 
+def names_its_row(cell):
+    """A row is read by its first cell: in a table of several columns, the others may be empty."""
+    parent = safe(lambda: cell.parent)
+    table = safe(parent.queryTable) if parent is not None else None
+    if table is None or safe(lambda: table.nColumns, 1) <= 1:
+        return True
+    return safe(lambda: table.getColumnAtIndex(cell.getIndexInParent()), 0) == 0
+
+
 def needs_name(accessible):
     role = safe(accessible.getRole)
     if role in INTERACTIVE_ROLES:
@@ -114,6 +125,8 @@ def needs_name(accessible):
         states = safe(accessible.getState)
         return states is not None and states.contains(pyatspi.STATE_EDITABLE)
     if role in ROW_ROLES:
+        if not names_its_row(accessible):
+            return False
         states = safe(accessible.getState)
         selectable = states is not None and states.contains(pyatspi.STATE_SELECTABLE)
         return selectable or any(name in CLICK_ACTIONS for name in action_names(accessible))
@@ -232,8 +245,10 @@ class Screen:
         return safe(lambda: accessible.queryText().getText(0, -1), "") or ""
 
     def key(self, keysym):
-        """A key pressed on the keyboard, for what a user types rather than clicks (Return, Escape)."""
-        pyatspi.Registry.generateKeyboardEvent(0, keysym, pyatspi.KEY_SYM)
+        """A key pressed on the keyboard (an X key symbol: "Return", "4"), for what a user types
+        rather than clicks. xdotool goes through the X server's test extension, to the focused
+        control, as a real key would."""
+        subprocess.run(["xdotool", "key", "--clearmodifiers", keysym], check=True, timeout=30)
 
     # --- evidence -----------------------------------------------------------------------------
 
@@ -256,5 +271,7 @@ class Screen:
         lines = []
         for window in self.windows():
             for accessible, path in showing_tree(window):
-                lines.append("  " * (len(path) - 1) + path[-1] + f"  {action_names(accessible)}")
+                role, name = safe(accessible.getRole), safe(lambda: accessible.name, "")
+                if role != pyatspi.ROLE_FILLER or name:
+                    lines.append("  " * (len(path) - 1) + f"{describe_role(role)}:{name}  {action_names(accessible)}")
         return "\n".join(lines)
