@@ -40,5 +40,12 @@ if(NOT VELTRA_DEVELOPMENT_BUILD AND VELTRA_DEVELOPMENT_CA_CERTIFICATE)
     message(FATAL_ERROR "VELTRA_DEVELOPMENT_CA_CERTIFICATE is for development and test builds only")
 endif()
 
+# The generated header needs a C++ literal, whatever spelling of "on" the cache holds.
+if(VELTRA_DEVELOPMENT_BUILD)
+    set(VELTRA_DEVELOPMENT_BUILD_VALUE true)
+else()
+    set(VELTRA_DEVELOPMENT_BUILD_VALUE false)
+endif()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/VeltraBuildConfig.h.in
     ${CMAKE_BINARY_DIR}/generated/VeltraBuildConfig.h @ONLY)

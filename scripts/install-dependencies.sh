@@ -16,7 +16,7 @@ packages=(
     libkainjow-mustache-dev fonts-material-design-icons-iconfont fonts-font-awesome
     libcpp-httplib-dev libssl-dev openssl curl ffmpeg
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
-    xvfb xauth
+    xvfb xauth at-spi2-core python3-pyatspi imagemagick xdotool
     clang-format python3
     dpkg-dev file desktop-file-utils nsis
 )

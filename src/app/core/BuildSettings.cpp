@@ -1,11 +1,12 @@
 #include "core/BuildSettings.h"
 
 #include "VeltraBuildConfig.h"
+#include "core/DevelopmentPortal.h"
 
 BuildSettings BuildSettings::fromBuild()
 {
     namespace b = veltra::build;
-    return {
+    BuildSettings settings {
         .version = QString::fromUtf8(b::version),
         .buildNumber = QString::fromUtf8(b::buildNumber),
         .serverBaseUrl = QString::fromUtf8(b::serverBaseUrl),
@@ -18,4 +19,9 @@ BuildSettings BuildSettings::fromBuild()
         .legalTemplate = QString::fromUtf8(b::legalTemplate),
         .developmentCaCertificate = QString::fromUtf8(b::developmentCaCertificate),
     };
+    // A release build never looks at the environment: its portal and trust are the ones built in.
+    if constexpr (b::developmentBuild)
+        return withDevelopmentPortal(std::move(settings), true, QProcessEnvironment::systemEnvironment());
+    else
+        return settings;
 }

@@ -16,11 +16,13 @@
 #include "repository/Repository.h"
 #include "ui/kit/AppIconButton.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -125,6 +127,8 @@ private Q_SLOTS:
     void leavingDropsExactlyTheRowsAtZero();
     void keyboardFindsAndSetsQuantities();
     void rowsAnnounceCodeNameAndQuantity();
+    void rowSelectedByAnAssistiveToolTakesTheKeys();
+    void searchBarButtonsCarryNames();
     void modeSheetChoosesAndDismissingKeepsTheMode();
     void productGroupSheetFiltersAndDismissingRemovesTheFilter();
     void resetKeepsTheModeAndClearsTheRest();
@@ -361,6 +365,44 @@ void WishlistItemPlainPageTest::rowsAnnounceCodeNameAndQuantity()
     const QPoint minus = ItemRowDelegate::partArea(rowRect, ItemRowDelegate::Part::Minus).center();
     QTest::mouseClick(page->listView()->viewport(), Qt::LeftButton, {}, minus);
     QCOMPARE(wishlist->wishlistItems[0]->itemQuantity, 3);
+}
+
+void WishlistItemPlainPageTest::rowSelectedByAnAssistiveToolTakesTheKeys()
+{
+    auto wishlist = newWishlist();
+    PageTestWindow window;
+    WishlistItemPlainPage* page = openPage(window, wishlist);
+    QVERIFY(page);
+    ItemRowListView* list = page->listView();
+    page->setSearchText(u"BR-4000"_s);
+    QVERIFY(page->shownRows().size() > 2);
+
+    // A screen reader chooses a row through its cell's toggle action, which selects it.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    QVERIFY2(table && table->tableInterface(), "the item list is no table for assistive tools");
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(2, 0);
+    QVERIFY2(cell && cell->actionInterface(), "the third row offers no action");
+    cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+
+    QCOMPARE(list->currentIndex().row(), 2);
+    QVERIFY(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Plus);
+    QCOMPARE(page->shownRows()[2]->itemQuantity, 1);
+    QCOMPARE(page->shownRows()[0]->itemQuantity, 0);
+}
+
+void WishlistItemPlainPageTest::searchBarButtonsCarryNames()
+{
+    auto wishlist = newWishlist();
+    PageTestWindow window;
+    QVERIFY(openPage(window, wishlist));
+    auto* field = window.find<QLineEdit>(u"itemSearchField"_s);
+    const QList<QToolButton*> buttons = field->findChildren<QToolButton*>();
+    QVERIFY(!buttons.isEmpty());
+    for (QToolButton* button : buttons) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), "a button of the search field has no name");
+    }
 }
 
 void WishlistItemPlainPageTest::modeSheetChoosesAndDismissingKeepsTheMode()

@@ -7,6 +7,7 @@
 #include "ui/kit/ChoiceSearchDialog.h"
 #include "ui/kit/ThemedLabel.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void errorTextIsTheEditorsDescription();
     void obscuredTextIsHiddenUntilRevealed();
     void typingCallsOnChangedButSettingTextDoesNot();
+    void textSetByAnAssistiveToolCallsOnChanged_data();
+    void textSetByAnAssistiveToolCallsOnChanged();
     void labelFloatsOnceTheFieldHoldsText();
     void enterSubmitsAndTapsAreReported();
     void formattersFilterTypedText();
@@ -118,6 +121,29 @@ void AppFormFieldTest::typingCallsOnChangedButSettingTextDoesNot()
     QVERIFY(changes.isEmpty());
     QTest::keyClicks(field.editor(), QStringLiteral("la"));
     QCOMPARE(changes, QStringList({ "Mil", "Mila" }));
+}
+
+void AppFormFieldTest::textSetByAnAssistiveToolCallsOnChanged_data()
+{
+    QTest::addColumn<int>("maxLines");
+    QTest::newRow("one line") << 1;
+    QTest::newRow("several lines") << 4;
+}
+
+void AppFormFieldTest::textSetByAnAssistiveToolCallsOnChanged()
+{
+    QFETCH(int, maxLines);
+    QStringList changes;
+    AppFormField field(QStringLiteral("Note"),
+        { .onChanged = [&changes](const QString& text) { changes << text; }, .maxLines = maxLines });
+    field.show();
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field.editor());
+    QVERIFY2(
+        accessible && accessible->editableTextInterface(), "the editor takes no text from assistive tools");
+    accessible->editableTextInterface()->insertText(0, QStringLiteral("Urgent"));
+    QCOMPARE(field.text(), QStringLiteral("Urgent"));
+    QCOMPARE(changes.last(), QStringLiteral("Urgent"));
 }
 
 void AppFormFieldTest::labelFloatsOnceTheFieldHoldsText()

@@ -3,6 +3,7 @@
 #include "content/QuantityValidator.h"
 #include "ui/kit/ActiveTheme.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void pastedTextKeepsItsDigits();
     void pastingBeyondNineDigitsIsRefused();
     void everyEditReachesTheStateThenThePage();
+    void textSetByAnAssistiveToolIsAnEdit();
     void hasTheCompactLook();
     void everyQuantityShowsWhole_data();
     void everyQuantityShowsWhole();
@@ -164,6 +166,30 @@ void WishlistQuantityFieldTest::everyEditReachesTheStateThenThePage()
     field.bindTextState<NormalisingTextState>(nullptr);
     state.setValue(QStringLiteral("9"), 1, 1);
     QCOMPARE(field.text(), QStringLiteral("8"));
+}
+
+void WishlistQuantityFieldTest::textSetByAnAssistiveToolIsAnEdit()
+{
+    NormalisingTextState state;
+    state.setValue(QStringLiteral("1"), 1, 1);
+    QStringList seenByPage;
+    WishlistQuantityField field(
+        QStringLiteral("Quantity"), [&](const QString& text) { seenByPage << text; }, 40,
+        KeyboardType::SignedDecimalNumber);
+    field.bindTextState(&state);
+    field.show();
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
+    QVERIFY2(accessible && accessible->editableTextInterface(),
+        "the field offers no editable text to assistive tools");
+    accessible->editableTextInterface()->replaceText(0, int(field.text().size()), QStringLiteral("3"));
+    QCOMPARE(field.text(), QStringLiteral("3"));
+    QCOMPARE(state.text(), QStringLiteral("3"));
+    QCOMPARE(seenByPage, QStringList({ "3" }));
+
+    accessible->setText(QAccessible::Value, QStringLiteral("12"));
+    QCOMPARE(state.text(), QStringLiteral("12"));
+    QCOMPARE(seenByPage, QStringList({ "3", "12" }));
 }
 
 void WishlistQuantityFieldTest::hasTheCompactLook()

@@ -80,6 +80,8 @@ void WishlistQuantityStepperTest::stepKeysPressTheButtons()
             .quantityTyped = [&](const QString& typed) { actions += typed; } },
         38);
     stepper.quantityField()->setText(u"5"_s);
+    // Setting the start text is an edit too; only the key's actions count here.
+    actions.clear();
 
     QTest::keyClick(stepper.quantityField(), Qt::Key(key), modifiers);
 

@@ -147,3 +147,15 @@ void ItemRowListView::keyPressEvent(QKeyEvent* event)
     }
     QTableView::keyPressEvent(event);
 }
+
+void ItemRowListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    // Clicks and keys make a row current before they select it; only an assistive tool's selection
+    // leaves the current row behind.
+    const QModelIndexList rows = selected.indexes();
+    if (rows.isEmpty() || rows.front() == currentIndex())
+        return;
+    selectionModel()->setCurrentIndex(rows.front(), QItemSelectionModel::NoUpdate);
+    setFocus(Qt::OtherFocusReason);
+}

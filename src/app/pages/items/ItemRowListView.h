@@ -12,7 +12,9 @@ class ItemRowListModel;
 // - a click on a row's minus or plus, or the - and + keys on the current row, asks for a step;
 // - a click on a row's quantity, Enter, or a digit typed on the current row opens the row's
 //   quantity editor (a typed digit replaces the quantity);
-// - Up and Down move between rows.
+// - Up and Down move between rows;
+// - a row an assistive tool selects becomes the current row and the list takes the keyboard, as
+//   after a click on the row.
 // The view only reports the steps; the page applies the quantity rules. A table view rather than a
 // list view: a list view lays out every row anew when the rows change, a table of rows of one
 // height does not, and a search changes the rows at every keystroke.
@@ -36,6 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void setHovered(const QModelIndex& index, ItemRowDelegate::Part part);

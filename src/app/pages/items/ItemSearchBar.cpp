@@ -4,6 +4,7 @@
 #include "ui/kit/AppIconButton.h"
 #include "ui/shell/Translate.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,8 +28,10 @@ ItemSearchBar::ItemSearchBar(const QString& text, QWidget* parent)
     m_field->setAccessibleName(QStringLiteral("Cerca"));
     m_field->setClearButtonEnabled(false);
     m_field->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    m_field->addAction(
+    // The search icon is a button for assistive tools too; it carries the field's name.
+    QAction* searchIcon = m_field->addAction(
         IconFont::toQIcon(AppIcons::search, theme.scheme.icon, searchIconSize), QLineEdit::LeadingPosition);
+    searchIcon->setText(m_field->accessibleName());
     m_modeButton->setObjectName(QStringLiteral("searchModeButton"));
     m_clearButton->setObjectName(QStringLiteral("clearSearchButton"));
     m_clearButton->setVisible(!text.isEmpty());

@@ -70,8 +70,13 @@ void AppFormField::createLineEditor()
         m_options.formatter->setParent(m_line);
         m_line->setValidator(m_options.formatter);
     }
-    connect(m_line, &QLineEdit::textEdited, this, [this] { editedByUser(); });
-    connect(m_line, &QLineEdit::textChanged, this, [this] { update(); });
+    // Every change but the page's own setText is an edit: assistive tools set the text without
+    // the textEdited signal that typing gives.
+    connect(m_line, &QLineEdit::textChanged, this, [this] {
+        if (!m_settingText)
+            editedByUser();
+        update();
+    });
     connect(m_line, &QLineEdit::returnPressed, this, &AppFormField::submitted);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -31,9 +32,13 @@ WishlistQuantityField::WishlistQuantityField(const QString& accessibleName,
     setFixedSize(style.width, height);
     setValidator(new QuantityValidator(this));
     setInputMethodHints(keyboardInputHints(keyboardType, TextCapitalization::None));
-    connect(this, &QLineEdit::textEdited, this, &WishlistQuantityField::editedByUser);
-    connect(this, &QLineEdit::textChanged, this,
-        [this](const QString& text) { setFont(fittingFont(text, width())); });
+    // Every change but the field's own showing of its state is an edit: assistive tools set the
+    // text without the textEdited signal that typing gives.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        setFont(fittingFont(text, width()));
+        if (!m_showingState)
+            editedByUser(text);
+    });
 }
 
 QFont WishlistQuantityField::fittingFont(const QString& text, int width)
@@ -50,8 +55,10 @@ QFont WishlistQuantityField::fittingFont(const QString& text, int width)
 
 void WishlistQuantityField::showState(const QString& text, int selectionStart, int selectionEnd)
 {
-    if (this->text() != text)
+    if (this->text() != text) {
+        const QScopedValueRollback showing(m_showingState, true);
         setText(text);
+    }
     const int start = qBound(0, selectionStart, int(text.size()));
     const int end = qBound(0, selectionEnd, int(text.size()));
     if (start == end) {

@@ -8,9 +8,9 @@
 
 // The compact quantity input of a wishlist row: 88 wide, `height` high, centred digits in a
 // small outlined box; a text too long for the box (nine wide digits) shows in a smaller font. Typed and
-// pasted text passes the QuantityValidator (digits only, at most nine). After every edit the row's text state
-// is updated first, then `onChanged` gets the new text, so that the page's rules can normalise the state (and
-// the field follows it).
+// pasted text passes the QuantityValidator (digits only, at most nine). After every edit (typed, pasted, or
+// set by an assistive tool) the row's text state is updated first, then `onChanged` gets the new text, so
+// that the page's rules can normalise the state (and the field follows it).
 class WishlistQuantityField : public QLineEdit
 {
     Q_OBJECT
@@ -38,6 +38,8 @@ private:
     std::function<void(const QString&)> m_onChanged;
     std::function<void(const QString&, int)> m_writeBack;
     QMetaObject::Connection m_stateToField;
+    // True while the field shows its state: that text change is not an edit.
+    bool m_showingState = false;
 };
 
 template <typename TextState> void WishlistQuantityField::bindTextState(TextState* state)
