@@ -107,12 +107,16 @@ std::vector<int> ItemRowSearch::matching(const QString& searchText, int mode)
         return allPositions();
     const LoweredTexts& lowered = loweredTexts();
     const QString loweredText = searchText.toLower();
-    const std::vector<int> candidates
-        = narrowsPrevious(loweredText, mode) ? std::move(m_previous->positions) : allPositions();
+    const bool narrowing = narrowsPrevious(loweredText, mode);
     std::vector<int> positions;
-    if (mode == ItemSearchModes::contains) {
-        positions = lowered.containing(candidates, loweredText);
+    if (mode == ItemSearchModes::contains && !narrowing) {
+        // All rows are one stretch of the text, searched without listing them first.
+        if (m_size > 0)
+            lowered.searchRun(0, m_size - 1, loweredText, positions);
+    } else if (mode == ItemSearchModes::contains) {
+        positions = lowered.containing(m_previous->positions, loweredText);
     } else {
+        const std::vector<int> candidates = narrowing ? std::move(m_previous->positions) : allPositions();
         for (const int position : candidates) {
             if (fieldMatches(lowered.code(position), loweredText, mode)
                 || fieldMatches(lowered.name(position), loweredText, mode))
