@@ -168,6 +168,15 @@ QStringList panelCodes(const WishlistPdfBrandViewerPage* page)
     return codes;
 }
 
+// The open panel makes its rows from the event loop once it shows; waits until all are there.
+bool panelRowsMade(const WishlistPdfBrandViewerPage* page)
+{
+    return QTest::qWaitFor([page] {
+        const WishlistPdfItemPage* panel = page->itemsPanel();
+        return panel && panel->rowList()->rows().size() == qsizetype(panel->rows().size());
+    });
+}
+
 bool panelHighlightsFirst(const WishlistPdfBrandViewerPage* page)
 {
     const auto rows = page->itemsPanel()->rowList()->rows();
@@ -372,8 +381,10 @@ void WishlistPdfBrandViewerPageTest::clickOnTheCataloguePage()
     clickPagePoint(page, pageNumber, bounds.topLeft() + offset);
 
     QCOMPARE(panelCodes(page), panel);
-    if (!panel.isEmpty())
+    if (!panel.isEmpty()) {
+        QVERIFY(panelRowsMade(page));
         QVERIFY2(panelHighlightsFirst(page), "the clicked item is highlighted");
+    }
 }
 
 void WishlistPdfBrandViewerPageTest::selectedTextOpensTheCurrentPagesPanel_data()
@@ -405,8 +416,10 @@ void WishlistPdfBrandViewerPageTest::selectedTextOpensTheCurrentPagesPanel()
     Q_EMIT page->viewer()->textSelectionChanged(text);
 
     QCOMPARE(panelCodes(page), panel);
-    if (!panel.isEmpty())
+    if (!panel.isEmpty()) {
+        QVERIFY(panelRowsMade(page));
         QCOMPARE(panelHighlightsFirst(page), highlighted);
+    }
 }
 
 void WishlistPdfBrandViewerPageTest::repeatedClickKeepsThePanelAndEscCloses()
@@ -471,6 +484,7 @@ void WishlistPdfBrandViewerPageTest::quantitySetInThePanelReachesTheWishlistAndT
     QVERIFY(page);
     clickPagePoint(page, 3, wordBounds(m_cataloguePath, 2, u"B200"_s).center() + QPointF(0, 6));
     QCOMPARE(panelCodes(page).value(0), u"B200"_s);
+    QVERIFY(panelRowsMade(page));
 
     QTest::mouseClick(page->itemsPanel()->rowList()->rows().front()->plusButton(), Qt::LeftButton);
 
@@ -547,6 +561,7 @@ void WishlistPdfBrandViewerPageTest::findInCatalogueJumpsToThePageAndOpensItsPan
 
     QTRY_COMPARE(page->currentPage(), 3);
     QCOMPARE(panelCodes(page).value(0), u"C300"_s);
+    QVERIFY(panelRowsMade(page));
     QVERIFY(panelHighlightsFirst(page));
     QVERIFY(page->findBar()->isHidden());
 }

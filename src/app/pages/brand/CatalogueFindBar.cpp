@@ -14,7 +14,7 @@ constexpr int listHeight = 220;
 
 } // namespace
 
-CatalogueFindBar::CatalogueFindBar(std::vector<std::shared_ptr<ItemPdfModel>> finds, QWidget* parent)
+CatalogueFindBar::CatalogueFindBar(CatalogueFinds finds, QWidget* parent)
     : QWidget(parent)
     , m_model(new CatalogueFindModel(std::move(finds), this))
     , m_field(new QLineEdit)

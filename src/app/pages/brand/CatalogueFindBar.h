@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entity/ItemPdfModel.h"
+#include "pages/brand/CatalogueFinds.h"
 
 #include <QWidget>
 #include <memory>
@@ -18,7 +18,7 @@ class CatalogueFindBar : public QWidget
     Q_OBJECT
 
 public:
-    explicit CatalogueFindBar(std::vector<std::shared_ptr<ItemPdfModel>> finds, QWidget* parent = nullptr);
+    explicit CatalogueFindBar(CatalogueFinds finds, QWidget* parent = nullptr);
 
     // Shows the bar with the field focused and its text selected.
     void open();

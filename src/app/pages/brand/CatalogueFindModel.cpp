@@ -2,7 +2,9 @@
 
 #include "ui/shell/Translate.h"
 
-CatalogueFindModel::CatalogueFindModel(std::vector<std::shared_ptr<ItemPdfModel>> finds, QObject* parent)
+#include <numeric>
+
+CatalogueFindModel::CatalogueFindModel(CatalogueFinds finds, QObject* parent)
     : QAbstractListModel(parent)
     , m_finds(std::move(finds))
 {
@@ -12,13 +14,18 @@ CatalogueFindModel::CatalogueFindModel(std::vector<std::shared_ptr<ItemPdfModel>
 void CatalogueFindModel::setQuery(const QString& query)
 {
     const QString wanted = query.trimmed();
+    const auto& finds = *m_finds;
     beginResetModel();
     m_matches.clear();
-    for (std::size_t index = 0; index < m_finds.size(); ++index) {
-        const ItemPdfModel& find = *m_finds[index];
-        if (find.itemCode.contains(wanted, Qt::CaseInsensitive)
-            || find.itemName.contains(wanted, Qt::CaseInsensitive))
-            m_matches.push_back(index);
+    if (wanted.isEmpty()) {
+        m_matches.resize(finds.size());
+        std::iota(m_matches.begin(), m_matches.end(), std::size_t(0));
+    } else {
+        for (std::size_t index = 0; index < finds.size(); ++index) {
+            if (finds[index]->itemCode.contains(wanted, Qt::CaseInsensitive)
+                || finds[index]->itemName.contains(wanted, Qt::CaseInsensitive))
+                m_matches.push_back(index);
+        }
     }
     endResetModel();
 }
@@ -27,7 +34,7 @@ std::shared_ptr<ItemPdfModel> CatalogueFindModel::findAt(int row) const
 {
     if (row < 0 || std::size_t(row) >= m_matches.size())
         return nullptr;
-    return m_finds[m_matches[std::size_t(row)]];
+    return (*m_finds)[m_matches[std::size_t(row)]];
 }
 
 int CatalogueFindModel::rowCount(const QModelIndex& parent) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entity/ItemPdfModel.h"
+#include "pages/brand/CatalogueFinds.h"
 
 #include <QAbstractListModel>
 #include <memory>
@@ -16,7 +16,7 @@ class CatalogueFindModel : public QAbstractListModel
 public:
     enum Role { PageNumberRole = Qt::UserRole + 1 };
 
-    explicit CatalogueFindModel(std::vector<std::shared_ptr<ItemPdfModel>> finds, QObject* parent = nullptr);
+    explicit CatalogueFindModel(CatalogueFinds finds, QObject* parent = nullptr);
 
     void setQuery(const QString& query);
     std::shared_ptr<ItemPdfModel> findAt(int row) const;
@@ -25,6 +25,6 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    std::vector<std::shared_ptr<ItemPdfModel>> m_finds;
+    CatalogueFinds m_finds;
     std::vector<std::size_t> m_matches;
 };

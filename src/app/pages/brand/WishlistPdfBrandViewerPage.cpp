@@ -77,7 +77,8 @@ WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(std::shared_ptr<PdfBrandM
     : Page(parent)
     , m_brand(std::move(brand))
     , m_wishlist(std::move(wishlist))
-    , m_finds(m_brand->items.begin(), m_brand->items.end())
+    , m_finds(std::make_shared<const std::vector<std::shared_ptr<ItemPdfModel>>>(
+          m_brand->items.begin(), m_brand->items.end()))
     , m_thumbnails(new CatalogueThumbnails(std::move(renderer), this))
     , m_thumbnailModel(new CatalogueThumbnailModel(*m_thumbnails, this))
     , m_viewer(new PdfViewer(catalogueSettings(), PdfViewerPage::viewerTexts(), this))
@@ -222,7 +223,7 @@ QCoro::Task<> WishlistPdfBrandViewerPage::indexHitAreas()
 {
     QPointer self(this);
     std::function<PdfItemHitAreas()> indexing
-        = [path = m_brand->path, finds = m_finds] { return indexCatalogueHitAreas(path, finds); };
+        = [path = m_brand->path, finds = m_finds] { return indexCatalogueHitAreas(path, *finds); };
     PdfItemHitAreas areas = co_await runOnWorker(std::move(indexing));
     if (!self)
         co_return;
@@ -284,7 +285,7 @@ void WishlistPdfBrandViewerPage::viewItems(const std::optional<QString>& text, s
 {
     const int pageNumber = page.value_or(m_currentPage);
     std::vector<std::shared_ptr<ItemPdfModel>> pageItems;
-    std::copy_if(m_finds.begin(), m_finds.end(), std::back_inserter(pageItems),
+    std::copy_if(m_finds->begin(), m_finds->end(), std::back_inserter(pageItems),
         [pageNumber](const auto& find) { return find->pageNumber + 1 == pageNumber; });
     if (pageItems.empty())
         return;

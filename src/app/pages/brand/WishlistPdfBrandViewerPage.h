@@ -3,6 +3,7 @@
 #include "entity/ItemPdfModel.h"
 #include "entity/PdfBrandModel.h"
 #include "entity/WishlistModel.h"
+#include "pages/brand/CatalogueFinds.h"
 #include "pages/chrome/Page.h"
 #include "pdf/engine/PdfPageRenderer.h"
 #include "pdf/viewer/PdfItemHitArea.h"
@@ -98,7 +99,7 @@ private:
     std::shared_ptr<PdfBrandModel> m_brand;
     std::shared_ptr<WishlistModel> m_wishlist;
     // The brand's finds, read once from the record.
-    std::vector<std::shared_ptr<ItemPdfModel>> m_finds;
+    CatalogueFinds m_finds;
 
     int m_currentPage = 1;
     int m_pageCount = 0;

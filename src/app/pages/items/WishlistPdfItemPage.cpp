@@ -46,6 +46,7 @@ WishlistPdfItemPage::WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemP
     , m_close(std::move(closeAction))
     , m_highlightedCode(selectedCode(pageItems, selectedFirst))
     , m_rowList(new PdfItemRowList)
+    , m_nextBatch(new QTimer(this))
 {
     setObjectName(QStringLiteral("wishlistPdfItemPage"));
     // The header and the rows' panel float over whatever holds the page: the catalogue page, a sheet.
@@ -56,7 +57,10 @@ WishlistPdfItemPage::WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemP
     closeButton->setObjectName(QStringLiteral("closeButton"));
     layout->addWidget(new AppModalHeader(l10n::tr("itemPage"), closeButton));
 
-    addRows(0);
+    m_nextBatch->setSingleShot(true);
+    m_nextBatch->setInterval(0);
+    connect(m_nextBatch, &QTimer::timeout, this, &WishlistPdfItemPage::addBatch);
+    m_nextBatch->start();
     QScrollArea* scrolling = PageLayout::scrolling(m_rowList);
     // The rows' controls take the focus and the area scrolls to them, so Tab skips the area itself.
     scrolling->setFocusPolicy(Qt::NoFocus);
@@ -65,10 +69,10 @@ WishlistPdfItemPage::WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemP
     layout->addWidget(panel, 1);
 }
 
-void WishlistPdfItemPage::addRows(std::size_t first)
+void WishlistPdfItemPage::addBatch()
 {
-    const std::size_t end = std::min(m_rows.size(), first + rowsPerBatch);
-    for (std::size_t index = first; index < end; ++index) {
+    const std::size_t end = std::min(m_rows.size(), m_rowsMade + rowsPerBatch);
+    for (std::size_t index = m_rowsMade; index < end; ++index) {
         const std::shared_ptr<WishlistItemModel>& row = m_rows[index];
         const WishlistQuantityRow::Options options { .lessCaption = l10n::tr("itemQuantityLess"),
             .moreCaption = l10n::tr("itemQuantityMore"),
@@ -76,8 +80,9 @@ void WishlistPdfItemPage::addRows(std::size_t first)
             .highlighted = m_highlightedCode.has_value() && row->itemCode == m_highlightedCode };
         m_rowList->addRow(new WishlistQuantityRow(row, m_rowActions.forRow(row), options));
     }
-    if (end < m_rows.size())
-        QTimer::singleShot(0, this, [this, end] { addRows(end); });
+    m_rowsMade = end;
+    if (m_rowsMade < m_rows.size())
+        m_nextBatch->start();
 }
 
 void WishlistPdfItemPage::closePanel()

@@ -12,6 +12,7 @@
 #include <vector>
 
 class PdfItemRowList;
+class QTimer;
 
 // The items panel of one page of a brand's PDF catalogue: a header with the title and a close
 // button, and one row per distinct item found on the page with its quantity for the wishlist.
@@ -19,8 +20,9 @@ class PdfItemRowList;
 // set as it is typed. When the viewer found the item the user tapped, it comes first in
 // `pageItems` and every row with its code is highlighted. Close (or Escape) runs `closeAction`
 // when the viewer gave one, so that it closes its panel; without one it leaves the page. The rows
-// are made a batch at a time, one batch per turn of the event loop: a catalogue page can list
-// many items, and making all their rows at once would hold the window for several frames.
+// are made a batch at a time, one batch per turn of the event loop, the first one after the panel
+// has been drawn: a catalogue page can list many items, and making all their rows at once would
+// hold the window for several frames.
 class WishlistPdfItemPage : public QWidget
 {
     Q_OBJECT
@@ -40,8 +42,8 @@ protected:
 
 private:
     void closePanel();
-    // Makes the rows from `first` on, a batch now and the rest from the event loop.
-    void addRows(std::size_t first);
+    // Makes the next batch of rows and, while rows are left, asks for another turn.
+    void addBatch();
 
     std::shared_ptr<WishlistModel> m_wishlist;
     std::vector<std::shared_ptr<WishlistItemModel>> m_rows;
@@ -49,4 +51,8 @@ private:
     std::function<void()> m_close;
     std::optional<QString> m_highlightedCode;
     PdfItemRowList* m_rowList;
+    std::size_t m_rowsMade = 0;
+    // A zero timer rather than a queued call: queued calls run in the same pass as the layout and
+    // paint events they post, so every batch would follow the last without input or timers between.
+    QTimer* m_nextBatch;
 };

@@ -40,18 +40,21 @@ std::vector<int> boxWidthsFor(qreal sigma)
 // One running-sum box blur of `radius` along a line of `count` bytes spaced `stride` apart.
 void blurLine(uchar* line, int count, int stride, int radius, std::vector<int>& scratch)
 {
-    scratch.resize(count);
+    scratch.resize(std::size_t(count));
+    // Through a plain pointer: a shadow's first drawing blurs every line three times each way, and
+    // a checked or out-of-line element access per pixel would double its cost in a debug build.
+    int* const values = scratch.data();
     for (int i = 0; i < count; ++i)
-        scratch[i] = line[i * stride];
+        values[i] = line[i * stride];
     const int window = 2 * radius + 1;
     int sum = 0;
     for (int i = -radius - 1; i < radius; ++i)
-        sum += (i >= 0 && i < count) ? scratch[i] : 0;
+        sum += (i >= 0 && i < count) ? values[i] : 0;
     for (int i = 0; i < count; ++i) {
         const int entering = i + radius;
         const int leaving = i - radius - 1;
-        sum += entering < count ? scratch[entering] : 0;
-        sum -= leaving >= 0 ? scratch[leaving] : 0;
+        sum += entering < count ? values[entering] : 0;
+        sum -= leaving >= 0 ? values[leaving] : 0;
         line[i * stride] = uchar((sum + window / 2) / window);
     }
 }
@@ -191,9 +194,19 @@ void paintSoftShadow(QPainter& painter, const QRectF& box, qreal radius, const B
         painter.drawPixmap(origin, *pixmap);
         return;
     }
-    for (const auto& [fromX, widthX, toX, lengthX] : across.pieces()) {
-        for (const auto& [fromY, widthY, toY, lengthY] : down.pieces()) {
+    const auto acrossPieces = across.pieces();
+    const auto downPieces = down.pieces();
+    for (std::size_t column = 0; column < acrossPieces.size(); ++column) {
+        for (std::size_t row = 0; row < downPieces.size(); ++row) {
+            const auto& [fromX, widthX, toX, lengthX] = acrossPieces[column];
+            const auto& [fromY, widthY, toY, lengthY] = downPieces[row];
             const QRectF target(origin + QPointF(toX, toY), QSizeF(lengthX, lengthY));
+            // The middle of a stretched shadow lies under the whole box, where the blur leaves the
+            // shadow's own colour: a plain fill draws it several times faster than a scaled picture.
+            if (column == 1 && row == 1) {
+                painter.fillRect(target, shadow.color);
+                continue;
+            }
             const QRectF source(fromX * ratio, fromY * ratio, widthX * ratio, widthY * ratio);
             painter.drawPixmap(target, *pixmap, source);
         }
