@@ -27,6 +27,8 @@ MEDIA_VIDEO = "Changing the needle"
 BRAND_CATEGORY = "Overlock"
 BRAND_CATALOGUE = "Brevis spare parts catalogue"
 LISTED_ITEM = "BR-40003"
+# A code printed on the catalogue's first page, as the page prints it: without the brand's prefix.
+CATALOGUE_CODE = "40001"
 # What the walk puts in its wishlist.
 WISHLIST_NAME = "Walk wishlist"
 WISHLIST_NOTE = "Deliver to the second floor"
@@ -34,6 +36,7 @@ LISTED_QUANTITY = "42"
 CUSTOM_CODE = "WALK-1"
 CUSTOM_NAME = "Walk custom part"
 CUSTOM_QUANTITY = "2"
+CATALOGUE_QUANTITY = "5"
 
 
 class Walk:
@@ -97,7 +100,8 @@ class Walk:
         """The portal holds the wishlist as the walk made it, and the archive of its photo."""
         wishlist = self.uploaded_wishlist()
         rows = {row.get("itemCode"): row for row in wishlist.get("wishlistItems", [])}
-        expected = {LISTED_ITEM: int(LISTED_QUANTITY), CUSTOM_CODE: int(CUSTOM_QUANTITY)}
+        expected = {LISTED_ITEM: int(LISTED_QUANTITY), CUSTOM_CODE: int(CUSTOM_QUANTITY),
+                    CATALOGUE_CODE: int(CATALOGUE_QUANTITY)}
         for code, quantity in expected.items():
             if code not in rows:
                 self.screen.fail(f"the uploaded wishlist has no row {code} (rows: {sorted(rows)})")
@@ -184,13 +188,24 @@ def new_wishlist_gets_a_name(w):
     s.type_into(R.ROLE_TEXT, "Wishlist description", WISHLIST_NAME)
 
 
-def brand_catalogue_opens(w):
+def marked_code_takes_a_quantity(w):
     s = w.screen
     s.press(R.ROLE_PUSH_BUTTON, BRAND_CATEGORY)
     w.on_page("PDF Brand list")
     s.press(R.ROLE_PUSH_BUTTON, BRAND_CATALOGUE)
     s.wait_for(R.ROLE_LIST, "Pages of the catalogue", timeout=120)
+    # The codes marked on the page read as buttons named by code and item; pressing one opens the
+    # page's items with that one first.
+    code = s.wait_for(R.ROLE_PUSH_BUTTON, within=s.wait_for(R.ROLE_PANEL, "Marked codes of the page"),
+                      contains=f"{CATALOGUE_CODE}, ", timeout=120)
     s.audit()
+    item_name = code.name.split(", ", 1)[1]
+    s.act(code)
+    s.wait_for(R.ROLE_LABEL, "Items")
+    s.audit()
+    w.set_quantity(item_name, CATALOGUE_QUANTITY)
+    s.press(R.ROLE_PUSH_BUTTON, "Close")
+    s.wait_gone(R.ROLE_TEXT, item_name)
     w.back_to("PDF Brand list")
     w.back_to("Brand")
 
@@ -269,12 +284,11 @@ def offline_start_shows_what_was_stored(w):
     w.tab("News")
     s.wait_for(R.ROLE_PUSH_BUTTON, NEWS_POST)
     w.tab("Documents")
-    # The store keeps the documents of the last download, media or brand: the catalogues opened
-    # last replace the media documents there.
-    s.wait_until(lambda: s.find_all(R.ROLE_PUSH_BUTTON, MEDIA_PDF) or s.find_all(R.ROLE_PUSH_BUTTON, BRAND_CATALOGUE),
-                 f"the stored documents ('{MEDIA_PDF}' or '{BRAND_CATALOGUE}') showing")
+    # The media documents, although the brand catalogues were downloaded after them.
+    s.wait_for(R.ROLE_PUSH_BUTTON, MEDIA_PDF)
+    s.wait_for(R.ROLE_PUSH_BUTTON, MEDIA_VIDEO)
     w.tab("Wishlist")
-    s.wait_for(R.ROLE_LIST_ITEM, contains=f"{WISHLIST_NAME}, Items: 2")
+    s.wait_for(R.ROLE_LIST_ITEM, contains=f"{WISHLIST_NAME}, Items: 3")
 
 
 STEPS = [
@@ -286,7 +300,7 @@ STEPS = [
     media_pdf_opens,
     media_video_plays,
     new_wishlist_gets_a_name,
-    brand_catalogue_opens,
+    marked_code_takes_a_quantity,
     item_found_by_typing_takes_a_quantity,
     custom_item_with_a_photo_from_a_file,
     finalised_wishlist_reaches_the_portal,

@@ -43,8 +43,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
-    void onlineRefreshReplacesDocumentsOfEveryKind();
-    void offlineAnswersStoredDocumentsWhateverTheKind();
+    void onlineRefreshReplacesTheDocumentsOfItsKind();
+    void offlineAnswersTheStoredDocumentsOfTheKind();
     void updatedAtIsTheServersChangeTime();
     void failedDownloadAnswersStoredDocumentsWithTheFailure_data();
     void failedDownloadAnswersStoredDocumentsWithTheFailure();
@@ -92,31 +92,37 @@ QStringList DocumentProviderTest::storedNames() const
     return namesOf(m_client.documentDatabaseRepository.getDocuments());
 }
 
-void DocumentProviderTest::onlineRefreshReplacesDocumentsOfEveryKind()
+void DocumentProviderTest::onlineRefreshReplacesTheDocumentsOfItsKind()
 {
     const auto media = getDocuments(QStringLiteral("media"));
     QVERIFY(!media.empty());
     QCOMPARE(storedNames(), namesOf(media));
 
     const auto brands = getDocuments(QStringLiteral("brand"));
+    const auto mediaAgain = getDocuments(QStringLiteral("media"));
 
     QVERIFY(!brands.empty());
     QCOMPARE(brands.front()->documentExtension, QStringLiteral("pdf"));
     QVERIFY(!brands.front()->documentBrandCode.isEmpty());
     QVERIFY(brands.front()->id != 0);
-    QCOMPARE(storedNames(), namesOf(brands));
+    // Each download replaced its own kind only: once each, whatever the order.
+    QCOMPARE(storedNames(), namesOf(brands) + namesOf(mediaAgain));
+    QCOMPARE(namesOf(mediaAgain), namesOf(media));
 }
 
-void DocumentProviderTest::offlineAnswersStoredDocumentsWhateverTheKind()
+void DocumentProviderTest::offlineAnswersTheStoredDocumentsOfTheKind()
 {
+    const auto media = getDocuments(QStringLiteral("media"));
     const auto brands = getDocuments(QStringLiteral("brand"));
     m_client.goOffline();
 
-    const auto offline = getDocuments(QStringLiteral("media"));
+    const auto offlineMedia = getDocuments(QStringLiteral("media"));
+    const auto offlineBrands = getDocuments(QStringLiteral("brand"));
 
-    QCOMPARE(namesOf(offline), namesOf(brands));
-    QCOMPARE(offline.front()->updatedAt, brands.front()->updatedAt);
-    QCOMPARE(offline.front()->documentUrl, brands.front()->documentUrl);
+    QCOMPARE(namesOf(offlineMedia), namesOf(media));
+    QCOMPARE(namesOf(offlineBrands), namesOf(brands));
+    QCOMPARE(offlineBrands.front()->updatedAt, brands.front()->updatedAt);
+    QCOMPARE(offlineBrands.front()->documentUrl, brands.front()->documentUrl);
 }
 
 void DocumentProviderTest::updatedAtIsTheServersChangeTime()
@@ -143,13 +149,14 @@ void DocumentProviderTest::failedDownloadAnswersStoredDocumentsWithTheFailure()
     QFETCH(nlohmann::json, fault);
     QFETCH(FailingAnswers::Error, error);
     const auto media = getDocuments(QStringLiteral("media"));
+    const auto brands = getDocuments(QStringLiteral("brand"));
     m_client.portal().injectFault(fault);
 
     const auto fetched = fetchDocuments(QStringLiteral("brand"));
 
     FailingAnswers::verifyFailure(error, fetched.failure);
-    QCOMPARE(namesOf(fetched.value), namesOf(media));
-    QCOMPARE(storedNames(), namesOf(media));
+    QCOMPARE(namesOf(fetched.value), namesOf(brands));
+    QCOMPARE(storedNames(), namesOf(media) + namesOf(brands));
 }
 
 void DocumentProviderTest::failedStoreKeepsStoredDocuments()
@@ -159,9 +166,13 @@ void DocumentProviderTest::failedStoreKeepsStoredDocuments()
     getDocuments(QStringLiteral("media"));
     m_store->refuseInserts("DocumentModel", "documentName", lastBrand.toStdString());
 
+    const QStringList stored = storedNames();
+
     QVERIFY_THROWS_EXCEPTION(StoreError, getDocuments(QStringLiteral("brand")));
 
-    QCOMPARE(storedNames(), namesOf(media));
+    QCOMPARE(storedNames(), stored);
+    QVERIFY(stored.contains(lastBrand));
+    QVERIFY(stored.contains(namesOf(media).front()));
 }
 
 QTEST_GUILESS_MAIN(DocumentProviderTest)

@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace TestModels;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void documentsAreStoredReadAndReplacedAsAList();
+    void aDownloadReplacesOnlyTheDocumentsOfItsKind_data();
+    void aDownloadReplacesOnlyTheDocumentsOfItsKind();
     void failingReplaceKeepsTheOldDocuments();
     void putWishlistUploadKeepsTheServersConfirmation();
     void newWishlistWithAStoredUuidReplacesIt();
@@ -70,13 +73,55 @@ void DocumentDatabaseRepositoryTest::documentsAreStoredReadAndReplacedAsAList()
     m_repository.putDocuments({ document(QStringLiteral("a.pdf")), document(QStringLiteral("b.mp4")) });
     QCOMPARE(m_repository.getDocuments().size(), std::size_t(2));
 
-    m_repository.replaceDocuments({ document(QStringLiteral("c.pdf")) });
+    m_repository.replaceDocuments(QStringLiteral("media"), { document(QStringLiteral("c.pdf")) });
     const auto stored = m_repository.getDocuments();
     QCOMPARE(stored.size(), std::size_t(1));
     QCOMPARE(stored.front()->documentName, QStringLiteral("c.pdf"));
+    QCOMPARE(stored.front()->kind, std::optional<QString>(QStringLiteral("media")));
 
     m_repository.removeDocuments();
     QVERIFY(m_repository.getDocuments().empty());
+}
+
+namespace {
+
+QStringList documentNames(const std::vector<std::shared_ptr<DocumentModel>>& documents)
+{
+    QStringList names;
+    for (const auto& stored : documents)
+        names.append(stored->documentName);
+    return names;
+}
+
+} // namespace
+
+void DocumentDatabaseRepositoryTest::aDownloadReplacesOnlyTheDocumentsOfItsKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("ofThatKind");
+    QTest::addColumn<QStringList>("ofTheOther");
+
+    // Stored before: "guide.pdf" as media, "brand.pdf" as brand.
+    QTest::newRow("media download keeps the brand catalogues")
+        << u"media"_s << QStringList { u"new.pdf"_s } << QStringList { u"brand.pdf"_s };
+    QTest::newRow("brand download keeps the media documents")
+        << u"brand"_s << QStringList { u"new.pdf"_s } << QStringList { u"guide.pdf"_s };
+}
+
+void DocumentDatabaseRepositoryTest::aDownloadReplacesOnlyTheDocumentsOfItsKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, ofThatKind);
+    QFETCH(QStringList, ofTheOther);
+    TestStore store;
+    m_repository.replaceDocuments(u"media"_s, { document(u"guide.pdf"_s) });
+    m_repository.replaceDocuments(u"brand"_s, { document(u"brand.pdf"_s) });
+
+    m_repository.replaceDocuments(kind, { document(u"new.pdf"_s) });
+
+    QCOMPARE(documentNames(m_repository.getDocuments(kind)), ofThatKind);
+    const QString otherKind = kind == u"media"_s ? u"brand"_s : u"media"_s;
+    QCOMPARE(documentNames(m_repository.getDocuments(otherKind)), ofTheOther);
 }
 
 void DocumentDatabaseRepositoryTest::failingReplaceKeepsTheOldDocuments()
@@ -86,7 +131,7 @@ void DocumentDatabaseRepositoryTest::failingReplaceKeepsTheOldDocuments()
     store.refuseInserts("DocumentModel", "documentName", "refused");
 
     QVERIFY_THROWS_EXCEPTION(StoreError,
-        m_repository.replaceDocuments(
+        m_repository.replaceDocuments(QStringLiteral("media"),
             { document(QStringLiteral("b.pdf")), document(QStringLiteral("refused")) }));
     const auto stored = m_repository.getDocuments();
     QCOMPARE(stored.size(), std::size_t(1));

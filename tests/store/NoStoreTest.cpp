@@ -88,7 +88,7 @@ void NoStoreTest::changingOperationsDoNothing_data()
         [this] { m_documents.putDocuments({ document("a") }); });
     QTest::newRow("removeDocuments") << ChangingOperation([this] { m_documents.removeDocuments(); });
     QTest::newRow("replaceDocuments")
-        << ChangingOperation([this] { m_documents.replaceDocuments({ document("a") }); });
+        << ChangingOperation([this] { m_documents.replaceDocuments("media", { document("a") }); });
     QTest::newRow("putWishlistUpload")
         << ChangingOperation([this, list] { m_documents.putWishlistUpload({ list }); });
     QTest::newRow("removeWishlistUpload")

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void idsAreUniqueAndWithinTheCounters();
     void recordWrittenBeforeAPropertyExistedReadsItsDefault();
     void wishlistsOfTheVersionBeforeAccountsBelongToTheFirstAccountSignedIn();
+    void documentsOfTheVersionBeforeKindsShowUntilADownloadOfEitherKind();
 };
 
 void SchemaTest::idsAreUniqueAndWithinTheCounters()
@@ -149,6 +150,35 @@ void SchemaTest::wishlistsOfTheVersionBeforeAccountsBelongToTheFirstAccountSigne
     QCOMPARE(owned.back()->name, QStringLiteral("Pending"));
     QVERIFY(!owned.back()->synced);
     QVERIFY(ofAnother.empty());
+}
+
+void SchemaTest::documentsOfTheVersionBeforeKindsShowUntilADownloadOfEitherKind()
+{
+    TempAppDir appDir;
+    const QString directory = appContext().pathOf(QStringLiteral("store"));
+    QCOMPARE(ObjectStore::open(directory, asOfVersion(veltraSchema(), 2))->schemaVersion(), 2);
+    {
+        SQLite::Database earlierClient(
+            (directory + u'/' + ObjectStore::fileName).toStdString(), SQLite::OPEN_READWRITE);
+        earlierClient.exec("INSERT INTO \"DocumentModel\" (\"documentName\", \"documentTitle\") VALUES "
+                           "('guide.pdf', 'Guide')");
+    }
+
+    appContext().store = ObjectStore::open(directory);
+    const DocumentDatabaseRepository repository;
+    // Its kind was not kept: offline it shows as either, as it did before the upgrade.
+    const auto asMedia = repository.getDocuments(QStringLiteral("media"));
+    const auto asBrand = repository.getDocuments(QStringLiteral("brand"));
+    auto catalogue = std::make_shared<DocumentModel>(DocumentModel { .documentName = "catalogue.pdf" });
+    repository.replaceDocuments(QStringLiteral("brand"), { catalogue });
+    const auto mediaAfterBrandDownload = repository.getDocuments(QStringLiteral("media"));
+    appContext().store.reset();
+
+    QCOMPARE(asMedia.size(), std::size_t(1));
+    QCOMPARE(asMedia.front()->documentName, QStringLiteral("guide.pdf"));
+    QVERIFY(!asMedia.front()->kind);
+    QCOMPARE(asBrand.size(), std::size_t(1));
+    QVERIFY(mediaAfterBrandDownload.empty());
 }
 
 QTEST_GUILESS_MAIN(SchemaTest)

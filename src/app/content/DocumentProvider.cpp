@@ -19,12 +19,12 @@ DocumentProvider::DocumentProvider(const HttpClient& httpClient, const DocumentR
 QCoro::Task<FetchResult<DocumentProvider::DocumentList>> DocumentProvider::getDocuments(QString kind) const
 {
     if (!co_await m_httpClient.checkInternetConnection())
-        co_return FetchResult<DocumentList> { {}, m_documentDatabaseRepository.getDocuments() };
-    auto downloaded = co_await keepFailure(m_documentRepository.getDocuments(std::move(kind)));
+        co_return FetchResult<DocumentList> { {}, m_documentDatabaseRepository.getDocuments(kind) };
+    auto downloaded = co_await keepFailure(m_documentRepository.getDocuments(kind));
     if (!downloaded.value)
         co_return FetchResult<DocumentList> { { downloaded.failure },
-            m_documentDatabaseRepository.getDocuments() };
-    m_documentDatabaseRepository.replaceDocuments(*downloaded.value);
+            m_documentDatabaseRepository.getDocuments(kind) };
+    m_documentDatabaseRepository.replaceDocuments(kind, *downloaded.value);
     co_return FetchResult<DocumentList> { {}, std::move(*downloaded.value) };
 }
 

@@ -27,11 +27,13 @@ public:
 
     using DocumentList = std::vector<std::shared_ptr<DocumentModel>>;
 
-    // Online: downloads the documents of `kind` and replaces every stored document (of any kind)
+    // Online: downloads the documents of `kind` and replaces the stored documents of that kind
     // with them in one transaction, so a failing store keeps the previous copy; answers them in
-    // the server's order. Offline: the stored documents, whatever their kind. When the portal
-    // cannot be reached or its answer read: the stored documents with that failure. Store errors
-    // reach the caller.
+    // the server's order. The stored documents of the other kinds stay: the media documents and
+    // the brand catalogues are both there to show offline. Offline: the stored documents of
+    // `kind`. When the portal cannot be reached or its answer read: those, with that failure.
+    // Documents stored before kinds were kept count as of every kind until a download replaces
+    // them. Store errors reach the caller.
     QCoro::Task<FetchResult<DocumentList>> getDocuments(QString kind) const;
 
     // The download records of the document named `documentName` (the store only).

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 // A document offered by the server: a PDF catalogue, a video or a brand catalogue. Every field
 // but id comes from the server as it is.
@@ -26,4 +27,7 @@ struct DocumentModel
     QString documentUrl;
     // The server's time of the last change.
     QDateTime updatedAt = QDateTime::fromMSecsSinceEpoch(0);
+    // The kind it was downloaded as ("media", "brand"), which the client records when it stores a
+    // download: the server does not send it. Absent on documents stored before kinds were kept.
+    std::optional<QString> kind;
 };

@@ -11,6 +11,12 @@ Condition<WishlistModel> ofSignedInAccount()
     return QueryProperty<WishlistModel>("account").equals(appContext().account);
 }
 
+Condition<DocumentModel> ofKindOrUnknown(const QString& kind)
+{
+    const QueryProperty<DocumentModel> documentKind("kind");
+    return documentKind.equals(kind) || documentKind.isAbsent();
+}
+
 // A wishlist's relation writes new rows whole but leaves rows that are stored already as they
 // were. A page changes those in memory too (a typed quantity), so the rows a wishlist holds in
 // memory are written with it: otherwise the store, and the upload that reads it, would keep the
@@ -45,6 +51,14 @@ std::vector<std::shared_ptr<DocumentModel>> DocumentDatabaseRepository::getDocum
     return store ? store->box<DocumentModel>().getAll() : std::vector<std::shared_ptr<DocumentModel>>();
 }
 
+std::vector<std::shared_ptr<DocumentModel>> DocumentDatabaseRepository::getDocuments(
+    const QString& kind) const
+{
+    const auto store = appContext().store;
+    return store ? store->box<DocumentModel>().find(ofKindOrUnknown(kind))
+                 : std::vector<std::shared_ptr<DocumentModel>>();
+}
+
 void DocumentDatabaseRepository::putDocuments(
     const std::vector<std::shared_ptr<DocumentModel>>& documents) const
 {
@@ -59,14 +73,17 @@ void DocumentDatabaseRepository::removeDocuments() const
 }
 
 void DocumentDatabaseRepository::replaceDocuments(
-    const std::vector<std::shared_ptr<DocumentModel>>& documents) const
+    const QString& kind, const std::vector<std::shared_ptr<DocumentModel>>& documents) const
 {
-    if (const auto store = appContext().store) {
-        store->runInWriteTransaction([&] {
-            removeDocuments();
-            putDocuments(documents);
-        });
-    }
+    const auto store = appContext().store;
+    if (!store)
+        return;
+    for (const auto& document : documents)
+        document->kind = kind;
+    store->runInWriteTransaction([&] {
+        store->box<DocumentModel>().remove(ofKindOrUnknown(kind));
+        putDocuments(documents);
+    });
 }
 
 QString DocumentDatabaseRepository::accountOf(const QString& email)

@@ -25,11 +25,16 @@ class DocumentDatabaseRepository
 public:
     // Every stored document, in ascending identity order.
     std::vector<std::shared_ptr<DocumentModel>> getDocuments() const;
+    // The stored documents downloaded as `kind`, and those stored before kinds were kept, whose
+    // kind is unknown; in ascending identity order.
+    std::vector<std::shared_ptr<DocumentModel>> getDocuments(const QString& kind) const;
     void putDocuments(const std::vector<std::shared_ptr<DocumentModel>>& documents) const;
     void removeDocuments() const;
-    // removeDocuments followed by putDocuments as one transaction: when storing fails, the old
-    // documents stay.
-    void replaceDocuments(const std::vector<std::shared_ptr<DocumentModel>>& documents) const;
+    // Stores a download of `kind` in place of the stored documents of that kind and of those of
+    // no known kind, as one transaction: the documents of the other kinds stay, and when storing
+    // fails, so do the old ones. Each document gets `kind`.
+    void replaceDocuments(
+        const QString& kind, const std::vector<std::shared_ptr<DocumentModel>>& documents) const;
 
     // The account form of an e-mail address: trimmed and lower-cased, as the portal compares
     // addresses without regard to letter case.

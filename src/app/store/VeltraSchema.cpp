@@ -9,9 +9,11 @@
 namespace {
 
 // The schema version the migrations bring a store file to.
-constexpr int schemaVersion = 2;
+constexpr int schemaVersion = 3;
 // Version 2: the owning account of a wishlist.
 constexpr int wishlistAccountVersion = 2;
+// Version 3: the kind a document was downloaded as.
+constexpr int documentKindVersion = 3;
 constexpr int lastEntityId = 12;
 constexpr int lastIndexId = 12;
 constexpr int lastRelationId = 4;
@@ -32,7 +34,7 @@ template <> const EntityType<DocumentModel>& entityType<DocumentModel>()
 {
     static const EntityType<DocumentModel> type
         = EntityTypeBuilder<DocumentModel>(
-            { 2, 0xb0912a1fc66d02a7ULL, "DocumentModel", 13 }, 0x27275ccdb51ec8deULL)
+            { 2, 0xb0912a1fc66d02a7ULL, "DocumentModel", 14 }, 0x27275ccdb51ec8deULL)
               .property(2, 0x1d009ec65b302377ULL, "category", &DocumentModel::category)
               .property(8, 0x4ddc348e0583e403ULL, "categoryThumbUrl", &DocumentModel::categoryThumbUrl)
               .property(3, 0xf23fb18abf559dedULL, "documentTitle", &DocumentModel::documentTitle)
@@ -45,6 +47,8 @@ template <> const EntityType<DocumentModel>& entityType<DocumentModel>()
               .property(6, 0x04f25180290a59a9ULL, "thumbUrl", &DocumentModel::thumbUrl)
               .property(7, 0x3c5dbfd3335f9593ULL, "documentUrl", &DocumentModel::documentUrl)
               .property(13, 0x455857c45843984dULL, "updatedAt", &DocumentModel::updatedAt)
+              .property(
+                  14, 0x40760c0c643cee25ULL, "kind", &DocumentModel::kind, std::nullopt, documentKindVersion)
               .build();
     return type;
 }

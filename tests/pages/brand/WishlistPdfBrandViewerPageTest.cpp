@@ -28,6 +28,7 @@
 #include "ui/pdfviewer/PdfViewer.h"
 #include "ui/wishlist/WishlistQuantityRow.h"
 
+#include <QAccessible>
 #include <QCoroTimer>
 #include <QLineEdit>
 #include <QListView>
@@ -214,6 +215,7 @@ private Q_SLOTS:
     void findInCatalogueJumpsToThePageAndOpensItsPanel();
     void keysTurnThePagesAndThePaneFollows();
     void pointerOverACodeShowsAHandAndAnOutline();
+    void markedCodesAreButtonsForAssistiveTools();
     void thumbnailKeepsTheWidthAndScalesTheHeight();
     void everyPageIsAskedOnceAndAClickJumps();
     void failingRendererLeavesOnePlaceholderPerPage();
@@ -597,6 +599,50 @@ void WishlistPdfBrandViewerPageTest::pointerOverACodeShowsAHandAndAnOutline()
     QTRY_COMPARE(pages->viewport()->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(pages->viewport(), onCode + QPoint(0, 80));
     QTRY_VERIFY(pages->viewport()->cursor().shape() != Qt::PointingHandCursor);
+}
+
+void WishlistPdfBrandViewerPageTest::markedCodesAreButtonsForAssistiveTools()
+{
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* page = showAtPage(window, 3);
+    QVERIFY(page);
+    PdfPageView* pages = pagesOf(page);
+    QAccessibleInterface* codes
+        = QAccessible::queryAccessibleInterface(pages->viewport()->findChild<QWidget*>(u"hitAreaHover"_s));
+    QVERIFY(codes);
+    const auto buttonNames = [codes] {
+        QStringList names;
+        for (int index = 0; index < codes->childCount(); ++index)
+            names.append(codes->child(index)->text(QAccessible::Name));
+        return names;
+    };
+
+    QVERIFY(!codes->text(QAccessible::Name).isEmpty());
+    QCOMPARE(buttonNames(), (QStringList { u"A100, Needle"_s, u"B200, Bobbin"_s, u"C300, Hook"_s }));
+    QAccessibleInterface* hook = codes->child(2);
+    QCOMPARE(hook->role(), QAccessible::Button);
+    QCOMPARE(hook->parent(), codes);
+    QCOMPARE(codes->indexOfChild(hook), 2);
+    const QPointF codeCentre = wordBounds(m_cataloguePath, 2, u"C300"_s).center();
+    const QPoint shownAt = pages->viewport()->mapToGlobal(pages->viewportPoint(2, codeCentre).toPoint());
+    QVERIFY2(hook->rect().contains(shownAt), "the button lies over its code");
+    QCOMPARE(codes->childAt(shownAt.x(), shownAt.y()), hook);
+    QAccessibleActionInterface* action = hook->actionInterface();
+    QVERIFY(action);
+    QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(panelCodes(page), (QStringList { u"C300"_s, u"A100"_s, u"B200"_s }));
+    QVERIFY(panelRowsMade(page));
+    QVERIFY2(panelHighlightsFirst(page), "the pressed code's item is highlighted");
+
+    // Another page shows other codes; the buttons of a page out of view are gone.
+    const QAccessible::Id hookId = QAccessible::uniqueId(hook);
+    page->viewer()->controller().jumpToPage(4);
+    QTRY_COMPARE(buttonNames(), QStringList { u"D400, Plate"_s });
+    QCOMPARE(QAccessible::accessibleInterface(hookId), nullptr);
+    page->viewer()->controller().jumpToPage(1);
+    QTRY_COMPARE(codes->childCount(), 0);
 }
 
 void WishlistPdfBrandViewerPageTest::thumbnailKeepsTheWidthAndScalesTheHeight()

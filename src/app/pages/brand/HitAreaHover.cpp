@@ -1,8 +1,10 @@
 #include "pages/brand/HitAreaHover.h"
 
+#include "pages/brand/HitAreaAccessible.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/pdfviewer/PdfPageView.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,14 +20,21 @@ HitAreaHover::HitAreaHover(PdfPageView* pages, const PdfItemHitAreas& hitAreas)
     , m_pages(pages)
     , m_hitAreas(hitAreas)
 {
+    HitAreaAccessible::installFactory();
     setObjectName(QStringLiteral("hitAreaHover"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(pages->viewport()->rect());
     pages->viewport()->setMouseTracking(true);
     pages->viewport()->installEventFilter(this);
-    connect(pages, &PdfPageView::zoomChanged, this, &HitAreaHover::clear);
-    connect(pages, &PdfPageView::currentPageChanged, this, &HitAreaHover::clear);
+    connect(pages, &PdfPageView::zoomChanged, this, [this] {
+        clear();
+        reportShownAreasChanged();
+    });
+    connect(pages, &PdfPageView::currentPageChanged, this, [this] {
+        clear();
+        reportShownAreasChanged();
+    });
     show();
 }
 
@@ -54,22 +63,84 @@ bool HitAreaHover::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-std::optional<QRectF> HitAreaHover::areaAt(const QPointF& viewportPoint) const
+std::vector<int> HitAreaHover::pagesNearby() const
 {
+    std::vector<int> pageNumbers;
     const int current = m_pages->currentPage();
     for (int pageIndex = qMax(0, current - 1); pageIndex <= qMin(m_pages->pageCount() - 1, current + 1);
-         ++pageIndex) {
-        const auto page = m_hitAreas.find(pageIndex + 1);
+         ++pageIndex)
+        pageNumbers.push_back(pageIndex + 1);
+    return pageNumbers;
+}
+
+const PdfItemHitArea* HitAreaHover::area(const AreaKey& key) const
+{
+    const auto page = m_hitAreas.find(key.pageNumber);
+    if (page == m_hitAreas.end() || key.index >= page->second.size())
+        return nullptr;
+    return &page->second[key.index];
+}
+
+QRectF HitAreaHover::viewportRect(const AreaKey& key) const
+{
+    const PdfItemHitArea* hitArea = area(key);
+    if (!hitArea)
+        return {};
+    const int pageIndex = key.pageNumber - 1;
+    return QRectF(m_pages->viewportPoint(pageIndex, hitArea->rect.topLeft()),
+        m_pages->viewportPoint(pageIndex, hitArea->rect.bottomRight()));
+}
+
+std::vector<HitAreaHover::AreaKey> HitAreaHover::shownAreas() const
+{
+    std::vector<AreaKey> shown;
+    const QRectF viewport(m_pages->viewport()->rect());
+    for (const int pageNumber : pagesNearby()) {
+        const auto page = m_hitAreas.find(pageNumber);
         if (page == m_hitAreas.end())
             continue;
-        for (const PdfItemHitArea& area : page->second) {
-            const QRectF shown(m_pages->viewportPoint(pageIndex, area.rect.topLeft()),
-                m_pages->viewportPoint(pageIndex, area.rect.bottomRight()));
+        for (std::size_t index = 0; index < page->second.size(); ++index) {
+            const AreaKey key { pageNumber, index };
+            if (viewportRect(key).intersects(viewport))
+                shown.push_back(key);
+        }
+    }
+    return shown;
+}
+
+std::optional<QRectF> HitAreaHover::areaAt(const QPointF& viewportPoint) const
+{
+    for (const int pageNumber : pagesNearby()) {
+        const auto page = m_hitAreas.find(pageNumber);
+        if (page == m_hitAreas.end())
+            continue;
+        for (std::size_t index = 0; index < page->second.size(); ++index) {
+            const QRectF shown = viewportRect({ pageNumber, index });
             if (shown.contains(viewportPoint))
                 return shown;
         }
     }
     return std::nullopt;
+}
+
+void HitAreaHover::press(const AreaKey& key)
+{
+    if (const PdfItemHitArea* hitArea = area(key))
+        Q_EMIT areaPressed(key.pageNumber, hitArea->rect.center());
+}
+
+void HitAreaHover::areasChanged()
+{
+    clear();
+    reportShownAreasChanged();
+}
+
+void HitAreaHover::reportShownAreasChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reordered);
 }
 
 void HitAreaHover::track(const QPointF& viewportPoint)

@@ -2,24 +2,53 @@
 
 #include "pdf/viewer/PdfItemHitArea.h"
 
+#include <QPointF>
 #include <QRectF>
 #include <QWidget>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 class PdfPageView;
 
 // Shows which codes of a shown catalogue can be clicked: with the pointer over a hit area it
 // becomes a pointing hand and the area is outlined. It lies over the pages' viewport without
-// taking any of its input, and forgets the area as soon as the pages move or zoom.
+// taking any of its input, and forgets the area as soon as the pages move or zoom. Assistive tools
+// see it as the group of the codes on screen, each a button that presses its area
+// (HitAreaAccessible).
 class HitAreaHover : public QWidget
 {
     Q_OBJECT
 
 public:
+    // One hit area: the page (from 1) and its place in that page's list.
+    struct AreaKey
+    {
+        int pageNumber = 0;
+        std::size_t index = 0;
+
+        bool operator==(const AreaKey&) const = default;
+    };
+
     HitAreaHover(PdfPageView* pages, const PdfItemHitAreas& hitAreas);
 
     // The outlined area in viewport coordinates, while there is one.
     std::optional<QRectF> outlinedArea() const { return m_outlined; }
+
+    // The areas that show in the viewport, page by page in their indexed order.
+    std::vector<AreaKey> shownAreas() const;
+    // The area `key` names, or null once there is none.
+    const PdfItemHitArea* area(const AreaKey& key) const;
+    // Where the area shows, in viewport coordinates.
+    QRectF viewportRect(const AreaKey& key) const;
+    // Acts as a click on the area's centre.
+    void press(const AreaKey& key);
+    // To be called once the hit areas were replaced.
+    void areasChanged();
+
+Q_SIGNALS:
+    // A press on a hit area that did not come from the pointer: the page (from 1) and the point on it.
+    void areaPressed(int pageNumber, QPointF pagePoint);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,7 +57,11 @@ protected:
 private:
     void track(const QPointF& viewportPoint);
     void clear();
+    // The pages that can show: the current one and its neighbours, which show while scrolling.
+    std::vector<int> pagesNearby() const;
     std::optional<QRectF> areaAt(const QPointF& viewportPoint) const;
+    // Tells assistive tools that the codes on screen changed.
+    void reportShownAreasChanged();
 
     PdfPageView* m_pages;
     const PdfItemHitAreas& m_hitAreas;

@@ -114,7 +114,9 @@ WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(std::shared_ptr<PdfBrandM
     m_viewer->installEventFilter(this);
     if (auto* pages = m_viewer->findChild<PdfPageView*>(QStringLiteral("pdfPages"))) {
         pages->viewport()->installEventFilter(this);
-        new HitAreaHover(pages, m_hitAreas);
+        auto* hover = new HitAreaHover(pages, m_hitAreas);
+        connect(hover, &HitAreaHover::areaPressed, this, &WishlistPdfBrandViewerPage::tapped);
+        connect(this, &WishlistPdfBrandViewerPage::hitAreasIndexed, hover, &HitAreaHover::areasChanged);
     }
     installKeys();
     rebuild();

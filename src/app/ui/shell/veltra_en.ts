@@ -667,6 +667,10 @@
         <source>Codes found in the catalogue</source>
         <translation>Codes found in the catalogue</translation>
     </message>
+    <message id="catalogueCodes">
+        <source>Marked codes of the page</source>
+        <translation>Marked codes of the page</translation>
+    </message>
     <message id="cataloguePage">
         <source>Page %1</source>
         <translation>Page %1</translation>

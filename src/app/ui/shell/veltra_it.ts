@@ -667,6 +667,10 @@
         <source>Codes found in the catalogue</source>
         <translation>Codici trovati nel catalogo</translation>
     </message>
+    <message id="catalogueCodes">
+        <source>Marked codes of the page</source>
+        <translation>Codici segnati della pagina</translation>
+    </message>
     <message id="cataloguePage">
         <source>Page %1</source>
         <translation>Pagina %1</translation>
