@@ -23,6 +23,7 @@
 #include "pages/brand/WishlistPdfBrandViewerPage.h"
 #include "pages/documents/PdfViewerPage.h"
 #include "pages/items/ItemChoiceSheet.h"
+#include "pages/items/PdfItemRowList.h"
 #include "pages/items/WishlistItemPlainPage.h"
 #include "pages/items/WishlistPdfItemPage.h"
 #include "pages/news/NewsPicture.h"
@@ -43,6 +44,7 @@
 #include "ui/kit/ChoiceSearchDialog.h"
 #include "ui/kit/DropDownBox.h"
 #include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/pdfviewer/PdfPageView.h"
 #include "ui/pdfviewer/PdfViewer.h"
 #include "ui/wishlist/WishlistQuantityRow.h"
 
@@ -52,6 +54,7 @@
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 #include <algorithm>
@@ -634,9 +637,15 @@ void PageLookTest::brandScreensRenderWithNamedControls()
     capture(window, language, u"WishlistPdfBrandViewerRoute"_s);
 
     const PdfItemHitArea& tapped = viewer->hitAreas().begin()->second.front();
+    // The page narrows for the panel and is drawn sharp again at its new width.
+    QSignalSpy sharpAgain(
+        viewer->viewer()->findChild<PdfPageView*>(u"pdfPages"_s), &PdfPageView::pageRendered);
     Q_EMIT viewer->viewer()->tapped(pageWithCodes, tapped.rect.center());
     QVERIFY(viewer->itemsPanel());
-    QTest::qWait(300);
+    const WishlistPdfItemPage* panel = viewer->itemsPanel();
+    QTRY_COMPARE(panel->rowList()->rows().size(), qsizetype(panel->rows().size()));
+    QTRY_VERIFY_WITH_TIMEOUT(!sharpAgain.isEmpty(), 10'000);
+    QTest::qWait(100);
     capture(window, language, u"WishlistPdfBrandViewerPanel"_s);
 
     viewer->openFind();

@@ -193,6 +193,7 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "pdfZoomIn", u"Zoom in"_s },
     { "pdfZoomOut", u"Zoom out"_s },
     { "catalogueFind", u"Find a code or name in the catalogue"_s },
+    { "catalogueCodes", u"Marked codes of the page"_s },
     { "catalogueFinds", u"Codes found in the catalogue"_s },
     { "cataloguePage", u"Page %1"_s },
 };
@@ -240,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 167);
+        QCOMPARE(englishTable.size(), 168);
     }
 
     void englishTableHoldsEveryTextExactly()
