@@ -29,6 +29,8 @@ BRAND_CATALOGUE = "Brevis spare parts catalogue"
 LISTED_ITEM = "BR-40003"
 # A code printed on the catalogue's first page, as the page prints it: without the brand's prefix.
 CATALOGUE_CODE = "40001"
+# Another code of the same page, found by typing it in the catalogue's find bar.
+FOUND_CODE = "40002"
 # What the walk puts in its wishlist.
 WISHLIST_NAME = "Walk wishlist"
 WISHLIST_NOTE = "Deliver to the second floor"
@@ -37,6 +39,7 @@ CUSTOM_CODE = "WALK-1"
 CUSTOM_NAME = "Walk custom part"
 CUSTOM_QUANTITY = "2"
 CATALOGUE_QUANTITY = "5"
+FOUND_QUANTITY = "1"
 
 
 class Walk:
@@ -101,7 +104,7 @@ class Walk:
         wishlist = self.uploaded_wishlist()
         rows = {row.get("itemCode"): row for row in wishlist.get("wishlistItems", [])}
         expected = {LISTED_ITEM: int(LISTED_QUANTITY), CUSTOM_CODE: int(CUSTOM_QUANTITY),
-                    CATALOGUE_CODE: int(CATALOGUE_QUANTITY)}
+                    CATALOGUE_CODE: int(CATALOGUE_QUANTITY), FOUND_CODE: int(FOUND_QUANTITY)}
         for code, quantity in expected.items():
             if code not in rows:
                 self.screen.fail(f"the uploaded wishlist has no row {code} (rows: {sorted(rows)})")
@@ -188,7 +191,7 @@ def new_wishlist_gets_a_name(w):
     s.type_into(R.ROLE_TEXT, "Wishlist description", WISHLIST_NAME)
 
 
-def marked_code_takes_a_quantity(w):
+def catalogue_codes_take_quantities(w):
     s = w.screen
     s.press(R.ROLE_PUSH_BUTTON, BRAND_CATEGORY)
     w.on_page("PDF Brand list")
@@ -206,6 +209,19 @@ def marked_code_takes_a_quantity(w):
     w.set_quantity(item_name, CATALOGUE_QUANTITY)
     s.press(R.ROLE_PUSH_BUTTON, "Close")
     s.wait_gone(R.ROLE_TEXT, item_name)
+    # Find in catalogue: Ctrl+F, a code typed, Enter on the first find opens its page's items.
+    s.key("ctrl+f")
+    s.type_into(R.ROLE_TEXT, "Find a code or name in the catalogue", FOUND_CODE)
+    finds = s.wait_for(R.ROLE_LIST, "Codes found in the catalogue")
+    found = s.wait_for(R.ROLE_LIST_ITEM, within=finds, contains=f"{FOUND_CODE}  ")
+    s.audit()
+    # A find reads "code  name" over its page.
+    found_name = found.name.split("  ", 1)[1].split("\n", 1)[0]
+    s.key("Return")
+    s.wait_gone(R.ROLE_LIST, "Codes found in the catalogue")
+    w.set_quantity(found_name, FOUND_QUANTITY)
+    s.press(R.ROLE_PUSH_BUTTON, "Close")
+    s.wait_gone(R.ROLE_TEXT, found_name)
     w.back_to("PDF Brand list")
     w.back_to("Brand")
 
@@ -288,7 +304,7 @@ def offline_start_shows_what_was_stored(w):
     s.wait_for(R.ROLE_PUSH_BUTTON, MEDIA_PDF)
     s.wait_for(R.ROLE_PUSH_BUTTON, MEDIA_VIDEO)
     w.tab("Wishlist")
-    s.wait_for(R.ROLE_LIST_ITEM, contains=f"{WISHLIST_NAME}, Items: 3")
+    s.wait_for(R.ROLE_LIST_ITEM, contains=f"{WISHLIST_NAME}, Items: 4")
 
 
 STEPS = [
@@ -300,7 +316,7 @@ STEPS = [
     media_pdf_opens,
     media_video_plays,
     new_wishlist_gets_a_name,
-    marked_code_takes_a_quantity,
+    catalogue_codes_take_quantities,
     item_found_by_typing_takes_a_quantity,
     custom_item_with_a_photo_from_a_file,
     finalised_wishlist_reaches_the_portal,

@@ -34,6 +34,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 #include <QUuid>
 #include <chrono>
@@ -559,6 +560,15 @@ void WishlistPdfBrandViewerPageTest::findInCatalogueJumpsToThePageAndOpensItsPan
 
     QTest::keyClicks(field, u"hook"_s);
     QCOMPARE(page->findBar()->list()->model()->rowCount(), 1);
+    // The clear button that typing shows carries a name for assistive tools.
+    int shownButtons = 0;
+    for (QToolButton* button : field->findChildren<QToolButton*>()) {
+        if (!button->isVisible())
+            continue;
+        ++shownButtons;
+        QVERIFY(!QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty());
+    }
+    QCOMPARE(shownButtons, 1);
     QTest::keyClick(field, Qt::Key_Return);
 
     QTRY_COMPARE(page->currentPage(), 3);

@@ -3,6 +3,7 @@
 #include "pages/brand/CatalogueFindModel.h"
 #include "ui/shell/Translate.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -49,6 +50,9 @@ void CatalogueFindBar::retranslate()
 {
     m_field->setPlaceholderText(l10n::tr("catalogueFind"));
     m_field->setAccessibleName(l10n::tr("catalogueFind"));
+    // The field's clear button is a button for assistive tools too, named by its action.
+    if (auto* clear = m_field->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setText(l10n::tr("wishlistItemSearchClear"));
     m_list->setAccessibleName(l10n::tr("catalogueFinds"));
 }
 
