@@ -34,8 +34,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <QUuid>
 #include <chrono>
 #include <map>
