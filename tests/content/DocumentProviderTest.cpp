@@ -1,27 +1,22 @@
-// Documents against the reference portal over real HTTPS, with a real store: the store holds one
-// list whatever its kind, offline answers come from it, and no failure (of the download or of the
-// store) loses it.
+// Documents against the reference portal over real HTTPS, with a real store: each kind's download
+// replaces the stored documents of that kind only, offline answers come from them, and no failure
+// (of the download or of the store) loses them.
 
 #include "content/DocumentProvider.h"
 
 #include "FailingAnswers.h"
 #include "RunTask.h"
 #include "SignedInClient.h"
+#include "TestModels.h"
 #include "TestStore.h"
 #include "entity/json/IsoDateTime.h"
 #include "store/StoreError.h"
 
 #include <QTest>
 
-namespace {
+using TestModels::documentNames;
 
-QStringList namesOf(const std::vector<std::shared_ptr<DocumentModel>>& documents)
-{
-    QStringList names;
-    for (const auto& document : documents)
-        names.append(document->documentName);
-    return names;
-}
+namespace {
 
 nlohmann::json validDocument()
 {
@@ -89,14 +84,14 @@ DocumentProvider::DocumentList DocumentProviderTest::getDocuments(const QString&
 
 QStringList DocumentProviderTest::storedNames() const
 {
-    return namesOf(m_client.documentDatabaseRepository.getDocuments());
+    return documentNames(m_client.documentDatabaseRepository.getDocuments());
 }
 
 void DocumentProviderTest::onlineRefreshReplacesTheDocumentsOfItsKind()
 {
     const auto media = getDocuments(QStringLiteral("media"));
     QVERIFY(!media.empty());
-    QCOMPARE(storedNames(), namesOf(media));
+    QCOMPARE(storedNames(), documentNames(media));
 
     const auto brands = getDocuments(QStringLiteral("brand"));
     const auto mediaAgain = getDocuments(QStringLiteral("media"));
@@ -106,8 +101,8 @@ void DocumentProviderTest::onlineRefreshReplacesTheDocumentsOfItsKind()
     QVERIFY(!brands.front()->documentBrandCode.isEmpty());
     QVERIFY(brands.front()->id != 0);
     // Each download replaced its own kind only: once each, whatever the order.
-    QCOMPARE(storedNames(), namesOf(brands) + namesOf(mediaAgain));
-    QCOMPARE(namesOf(mediaAgain), namesOf(media));
+    QCOMPARE(storedNames(), documentNames(brands) + documentNames(mediaAgain));
+    QCOMPARE(documentNames(mediaAgain), documentNames(media));
 }
 
 void DocumentProviderTest::offlineAnswersTheStoredDocumentsOfTheKind()
@@ -119,8 +114,8 @@ void DocumentProviderTest::offlineAnswersTheStoredDocumentsOfTheKind()
     const auto offlineMedia = getDocuments(QStringLiteral("media"));
     const auto offlineBrands = getDocuments(QStringLiteral("brand"));
 
-    QCOMPARE(namesOf(offlineMedia), namesOf(media));
-    QCOMPARE(namesOf(offlineBrands), namesOf(brands));
+    QCOMPARE(documentNames(offlineMedia), documentNames(media));
+    QCOMPARE(documentNames(offlineBrands), documentNames(brands));
     QCOMPARE(offlineBrands.front()->updatedAt, brands.front()->updatedAt);
     QCOMPARE(offlineBrands.front()->documentUrl, brands.front()->documentUrl);
 }
@@ -155,8 +150,8 @@ void DocumentProviderTest::failedDownloadAnswersStoredDocumentsWithTheFailure()
     const auto fetched = fetchDocuments(QStringLiteral("brand"));
 
     FailingAnswers::verifyFailure(error, fetched.failure);
-    QCOMPARE(namesOf(fetched.value), namesOf(brands));
-    QCOMPARE(storedNames(), namesOf(media) + namesOf(brands));
+    QCOMPARE(documentNames(fetched.value), documentNames(brands));
+    QCOMPARE(storedNames(), documentNames(media) + documentNames(brands));
 }
 
 void DocumentProviderTest::failedStoreKeepsStoredDocuments()
@@ -172,7 +167,7 @@ void DocumentProviderTest::failedStoreKeepsStoredDocuments()
 
     QCOMPARE(storedNames(), stored);
     QVERIFY(stored.contains(lastBrand));
-    QVERIFY(stored.contains(namesOf(media).front()));
+    QVERIFY(stored.contains(documentNames(media).front()));
 }
 
 QTEST_GUILESS_MAIN(DocumentProviderTest)

@@ -83,18 +83,6 @@ void DocumentDatabaseRepositoryTest::documentsAreStoredReadAndReplacedAsAList()
     QVERIFY(m_repository.getDocuments().empty());
 }
 
-namespace {
-
-QStringList documentNames(const std::vector<std::shared_ptr<DocumentModel>>& documents)
-{
-    QStringList names;
-    for (const auto& stored : documents)
-        names.append(stored->documentName);
-    return names;
-}
-
-} // namespace
-
 void DocumentDatabaseRepositoryTest::aDownloadReplacesOnlyTheDocumentsOfItsKind_data()
 {
     QTest::addColumn<QString>("kind");

@@ -38,6 +38,17 @@ Schema asOfVersion(Schema schema, int version)
     return schema;
 }
 
+// Makes the store file in `directory` as an earlier client left it: opened with `schema` as of
+// `version`, then `sql` run on it as that client's own writes. Answers the version it was opened at.
+int storeOfEarlierClient(const QString& directory, const Schema& schema, int version, const char* sql)
+{
+    const int opened = ObjectStore::open(directory, asOfVersion(schema, version))->schemaVersion();
+    SQLite::Database earlierClient(
+        (directory + u'/' + ObjectStore::fileName).toStdString(), SQLite::OPEN_READWRITE);
+    earlierClient.exec(sql);
+    return opened;
+}
+
 } // namespace
 
 // The schema definition and the numbered migrations that bring a store file to it.
@@ -94,12 +105,9 @@ void SchemaTest::recordWrittenBeforeAPropertyExistedReadsItsDefault()
     TempAppDir appDir;
     const QString directory = appContext().pathOf(QStringLiteral("store"));
     const Schema later = withWishlistPropertiesAddedLater();
-    QCOMPARE(ObjectStore::open(directory, asOfVersion(later, 1))->schemaVersion(), 1);
-    {
-        SQLite::Database earlierClient(
-            (directory + u'/' + ObjectStore::fileName).toStdString(), SQLite::OPEN_READWRITE);
-        earlierClient.exec("INSERT INTO \"WishlistModel\" (\"uuid\", \"synced\") VALUES ('w-old', 1)");
-    }
+    QCOMPARE(storeOfEarlierClient(directory, later, 1,
+                 "INSERT INTO \"WishlistModel\" (\"uuid\", \"synced\") VALUES ('w-old', 1)"),
+        1);
 
     const auto store = ObjectStore::open(directory, later);
     QCOMPARE(store->schemaVersion(), laterVersion);
@@ -124,14 +132,10 @@ void SchemaTest::wishlistsOfTheVersionBeforeAccountsBelongToTheFirstAccountSigne
 {
     TempAppDir appDir;
     const QString directory = appContext().pathOf(QStringLiteral("store"));
-    QCOMPARE(ObjectStore::open(directory, asOfVersion(veltraSchema(), 1))->schemaVersion(), 1);
-    {
-        SQLite::Database earlierClient(
-            (directory + u'/' + ObjectStore::fileName).toStdString(), SQLite::OPEN_READWRITE);
-        earlierClient.exec(
-            "INSERT INTO \"WishlistModel\" (\"uuid\", \"name\", \"closed\", \"synced\") VALUES "
-            "('w-sent', 'Sent', 1, 1), ('w-pending', 'Pending', 1, 0)");
-    }
+    QCOMPARE(storeOfEarlierClient(directory, veltraSchema(), 1,
+                 "INSERT INTO \"WishlistModel\" (\"uuid\", \"name\", \"closed\", \"synced\") VALUES "
+                 "('w-sent', 'Sent', 1, 1), ('w-pending', 'Pending', 1, 0)"),
+        1);
 
     appContext().store = ObjectStore::open(directory);
     QCOMPARE(appContext().store->schemaVersion(), veltraSchema().version);
@@ -156,13 +160,10 @@ void SchemaTest::documentsOfTheVersionBeforeKindsShowUntilADownloadOfEitherKind(
 {
     TempAppDir appDir;
     const QString directory = appContext().pathOf(QStringLiteral("store"));
-    QCOMPARE(ObjectStore::open(directory, asOfVersion(veltraSchema(), 2))->schemaVersion(), 2);
-    {
-        SQLite::Database earlierClient(
-            (directory + u'/' + ObjectStore::fileName).toStdString(), SQLite::OPEN_READWRITE);
-        earlierClient.exec("INSERT INTO \"DocumentModel\" (\"documentName\", \"documentTitle\") VALUES "
-                           "('guide.pdf', 'Guide')");
-    }
+    QCOMPARE(storeOfEarlierClient(directory, veltraSchema(), 2,
+                 "INSERT INTO \"DocumentModel\" (\"documentName\", \"documentTitle\") VALUES "
+                 "('guide.pdf', 'Guide')"),
+        2);
 
     appContext().store = ObjectStore::open(directory);
     const DocumentDatabaseRepository repository;

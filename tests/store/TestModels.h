@@ -7,7 +7,9 @@
 #include "entity/WishlistModel.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 // Small entity objects for store tests, new (id 0) unless stated.
 namespace TestModels {
@@ -49,6 +51,15 @@ inline std::shared_ptr<NewsItemModel> newsItem(const QString& uuidRow, const QSt
 inline std::shared_ptr<DocumentModel> document(const QString& documentName)
 {
     return std::make_shared<DocumentModel>(DocumentModel { .documentName = documentName });
+}
+
+// The documents' names, in the list's order.
+inline QStringList documentNames(const std::vector<std::shared_ptr<DocumentModel>>& documents)
+{
+    QStringList names;
+    for (const auto& stored : documents)
+        names.append(stored->documentName);
+    return names;
 }
 
 inline std::shared_ptr<PdfBrandModel> pdfBrand(const QString& name, const QString& path = QString())

@@ -160,10 +160,8 @@ int HitAreaAccessible::indexOfChild(const QAccessibleInterface* child) const
 QAccessibleInterface* HitAreaAccessible::childAt(int x, int y) const
 {
     updateButtons();
-    const QPoint local = hover()->mapFromGlobal(QPoint(x, y));
-    for (const CodeButton& button : m_buttons) {
-        if (hover()->viewportRect(button.key).contains(local))
-            return QAccessible::accessibleInterface(button.id);
-    }
-    return nullptr;
+    const std::optional<HitAreaHover::AreaKey> key = hover()->areaAt(hover()->mapFromGlobal(QPointF(x, y)));
+    const auto button = std::find_if(
+        m_buttons.begin(), m_buttons.end(), [&](const CodeButton& b) { return key && b.key == *key; });
+    return button != m_buttons.end() ? QAccessible::accessibleInterface(button->id) : nullptr;
 }

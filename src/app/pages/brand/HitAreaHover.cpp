@@ -27,14 +27,8 @@ HitAreaHover::HitAreaHover(PdfPageView* pages, const PdfItemHitAreas& hitAreas)
     setGeometry(pages->viewport()->rect());
     pages->viewport()->setMouseTracking(true);
     pages->viewport()->installEventFilter(this);
-    connect(pages, &PdfPageView::zoomChanged, this, [this] {
-        clear();
-        reportShownAreasChanged();
-    });
-    connect(pages, &PdfPageView::currentPageChanged, this, [this] {
-        clear();
-        reportShownAreasChanged();
-    });
+    connect(pages, &PdfPageView::zoomChanged, this, &HitAreaHover::shownAreasChanged);
+    connect(pages, &PdfPageView::currentPageChanged, this, &HitAreaHover::shownAreasChanged);
     show();
 }
 
@@ -108,17 +102,11 @@ std::vector<HitAreaHover::AreaKey> HitAreaHover::shownAreas() const
     return shown;
 }
 
-std::optional<QRectF> HitAreaHover::areaAt(const QPointF& viewportPoint) const
+std::optional<HitAreaHover::AreaKey> HitAreaHover::areaAt(const QPointF& viewportPoint) const
 {
-    for (const int pageNumber : pagesNearby()) {
-        const auto page = m_hitAreas.find(pageNumber);
-        if (page == m_hitAreas.end())
-            continue;
-        for (std::size_t index = 0; index < page->second.size(); ++index) {
-            const QRectF shown = viewportRect({ pageNumber, index });
-            if (shown.contains(viewportPoint))
-                return shown;
-        }
+    for (const AreaKey& key : shownAreas()) {
+        if (viewportRect(key).contains(viewportPoint))
+            return key;
     }
     return std::nullopt;
 }
@@ -129,14 +117,9 @@ void HitAreaHover::press(const AreaKey& key)
         Q_EMIT areaPressed(key.pageNumber, hitArea->rect.center());
 }
 
-void HitAreaHover::areasChanged()
+void HitAreaHover::shownAreasChanged()
 {
     clear();
-    reportShownAreasChanged();
-}
-
-void HitAreaHover::reportShownAreasChanged()
-{
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
@@ -145,7 +128,8 @@ void HitAreaHover::reportShownAreasChanged()
 
 void HitAreaHover::track(const QPointF& viewportPoint)
 {
-    const std::optional<QRectF> area = areaAt(viewportPoint);
+    const std::optional<AreaKey> key = areaAt(viewportPoint);
+    const std::optional<QRectF> area = key ? std::optional(viewportRect(*key)) : std::nullopt;
     if (area == m_outlined)
         return;
     m_outlined = area;

@@ -37,14 +37,17 @@ public:
 
     // The areas that show in the viewport, page by page in their indexed order.
     std::vector<AreaKey> shownAreas() const;
+    // The first shown area under a viewport point, if any.
+    std::optional<AreaKey> areaAt(const QPointF& viewportPoint) const;
     // The area `key` names, or null once there is none.
     const PdfItemHitArea* area(const AreaKey& key) const;
     // Where the area shows, in viewport coordinates.
     QRectF viewportRect(const AreaKey& key) const;
     // Acts as a click on the area's centre.
     void press(const AreaKey& key);
-    // To be called once the hit areas were replaced.
-    void areasChanged();
+    // To be called whenever the areas on screen may have changed: the hit areas were replaced, the
+    // page turned or the zoom changed. Forgets the outline and tells assistive tools.
+    void shownAreasChanged();
 
 Q_SIGNALS:
     // A press on a hit area that did not come from the pointer: the page (from 1) and the point on it.
@@ -59,9 +62,6 @@ private:
     void clear();
     // The pages that can show: the current one and its neighbours, which show while scrolling.
     std::vector<int> pagesNearby() const;
-    std::optional<QRectF> areaAt(const QPointF& viewportPoint) const;
-    // Tells assistive tools that the codes on screen changed.
-    void reportShownAreasChanged();
 
     PdfPageView* m_pages;
     const PdfItemHitAreas& m_hitAreas;

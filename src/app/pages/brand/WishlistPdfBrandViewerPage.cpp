@@ -116,7 +116,7 @@ WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(std::shared_ptr<PdfBrandM
         pages->viewport()->installEventFilter(this);
         auto* hover = new HitAreaHover(pages, m_hitAreas);
         connect(hover, &HitAreaHover::areaPressed, this, &WishlistPdfBrandViewerPage::tapped);
-        connect(this, &WishlistPdfBrandViewerPage::hitAreasIndexed, hover, &HitAreaHover::areasChanged);
+        connect(this, &WishlistPdfBrandViewerPage::hitAreasIndexed, hover, &HitAreaHover::shownAreasChanged);
     }
     installKeys();
     rebuild();

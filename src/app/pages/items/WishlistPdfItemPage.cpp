@@ -71,8 +71,9 @@ WishlistPdfItemPage::WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemP
 
 void WishlistPdfItemPage::addBatch()
 {
-    const std::size_t end = std::min(m_rows.size(), m_rowsMade + rowsPerBatch);
-    for (std::size_t index = m_rowsMade; index < end; ++index) {
+    const auto made = std::size_t(m_rowList->rows().size());
+    const std::size_t end = std::min(m_rows.size(), made + rowsPerBatch);
+    for (std::size_t index = made; index < end; ++index) {
         const std::shared_ptr<WishlistItemModel>& row = m_rows[index];
         const WishlistQuantityRow::Options options { .lessCaption = l10n::tr("itemQuantityLess"),
             .moreCaption = l10n::tr("itemQuantityMore"),
@@ -80,8 +81,7 @@ void WishlistPdfItemPage::addBatch()
             .highlighted = m_highlightedCode.has_value() && row->itemCode == m_highlightedCode };
         m_rowList->addRow(new WishlistQuantityRow(row, m_rowActions.forRow(row), options));
     }
-    m_rowsMade = end;
-    if (m_rowsMade < m_rows.size())
+    if (end < m_rows.size())
         m_nextBatch->start();
 }
 

@@ -51,7 +51,6 @@ private:
     std::function<void()> m_close;
     std::optional<QString> m_highlightedCode;
     PdfItemRowList* m_rowList;
-    std::size_t m_rowsMade = 0;
     // A zero timer rather than a queued call: queued calls run in the same pass as the layout and
     // paint events they post, so every batch would follow the last without input or timers between.
     QTimer* m_nextBatch;

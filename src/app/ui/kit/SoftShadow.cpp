@@ -42,7 +42,7 @@ void blurLine(uchar* line, int count, int stride, int radius, std::vector<int>& 
 {
     scratch.resize(std::size_t(count));
     // Through a plain pointer: a shadow's first drawing blurs every line three times each way, and
-    // a checked or out-of-line element access per pixel would double its cost in a debug build.
+    // an out-of-line element access per pixel adds half as much again in a debug build.
     int* const values = scratch.data();
     for (int i = 0; i < count; ++i)
         values[i] = line[i * stride];
@@ -201,8 +201,9 @@ void paintSoftShadow(QPainter& painter, const QRectF& box, qreal radius, const B
             const auto& [fromX, widthX, toX, lengthX] = acrossPieces[column];
             const auto& [fromY, widthY, toY, lengthY] = downPieces[row];
             const QRectF target(origin + QPointF(toX, toY), QSizeF(lengthX, lengthY));
-            // The middle of a stretched shadow lies under the whole box, where the blur leaves the
+            // Stretched both ways, the middle piece lies under the box, where the blur leaves the
             // shadow's own colour: a plain fill draws it several times faster than a scaled picture.
+            // (A span that is not stretched has one piece, so index 1 is always a stretched middle.)
             if (column == 1 && row == 1) {
                 painter.fillRect(target, shadow.color);
                 continue;
