@@ -11,6 +11,7 @@
 
 #include "BenchmarkCatalogue.h"
 #include "StallWatch.h"
+#include "content/WishlistBook.h"
 #include "core/AppContext.h"
 #include "core/ServiceLocator.h"
 #include "pages/brand/CatalogueThumbnails.h"
@@ -126,7 +127,8 @@ double viewerOpenMs(QWidget& window, const std::shared_ptr<PdfBrandModel>& brand
     wishlist->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QElapsedTimer timer;
     timer.start();
-    auto* page = new WishlistPdfBrandViewerPage(brand, wishlist);
+    static WishlistBook book(ServiceLocator::instance().get<Repository>());
+    auto* page = new WishlistPdfBrandViewerPage(book, brand, wishlist);
     window.layout()->addWidget(page);
     bool firstPageSharp = false;
     QObject::connect(page->viewer()->findChild<PdfPageView*>(QStringLiteral("pdfPages")),

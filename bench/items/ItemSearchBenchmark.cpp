@@ -14,6 +14,7 @@
 
 #include "SampleCatalogue.h"
 #include "StallWatch.h"
+#include "content/WishlistBook.h"
 #include "core/AppContext.h"
 #include "core/ServiceLocator.h"
 #include "pages/items/ItemRowListView.h"
@@ -156,7 +157,9 @@ double pageOpen(std::unique_ptr<QWidget>& host, WishlistItemPlainPage*& page)
     host = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(host.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    page = new WishlistItemPlainPage(std::make_shared<WishlistModel>());
+    Repository& repository = ServiceLocator::instance().get<Repository>();
+    static WishlistBook book(repository);
+    page = new WishlistItemPlainPage(repository, book, std::make_shared<WishlistModel>());
     layout->addWidget(page);
     host->resize(1000, 700);
     host->show();

@@ -2,6 +2,7 @@
 // work needs at least, measured in the same run. Prints "name: value unit" lines.
 
 #include "StallWatch.h"
+#include "content/WishlistBook.h"
 #include "core/AppContext.h"
 #include "core/ServiceLocator.h"
 #include "pages/wishlist/WishlistChartPage.h"
@@ -142,12 +143,13 @@ class BenchWindow
 {
 public:
     BenchWindow()
+        : m_book(ServiceLocator::instance().get<Repository>())
     {
         // Only the pages measured: the real start-up pages would sign in and move on by themselves.
         m_router.setPageBuilder(
-            RouteName::WishlistList, [](const AppRoute&) { return new WishlistListPage; });
-        m_router.setPageBuilder(RouteName::WishlistChart, [](const AppRoute& route) {
-            return new WishlistChartPage(route.argsAs<WishlistChartRouteArgs>().wishlistModel);
+            RouteName::WishlistList, [this](const AppRoute&) { return new WishlistListPage(m_book); });
+        m_router.setPageBuilder(RouteName::WishlistChart, [this](const AppRoute& route) {
+            return new WishlistChartPage(m_book, route.argsAs<WishlistChartRouteArgs>().wishlistModel);
         });
         auto* layout = new QVBoxLayout(&m_window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -159,8 +161,10 @@ public:
             throw std::runtime_error("The window was not shown");
     }
     AppRouter& router() { return m_router; }
+    WishlistBook& book() { return m_book; }
 
 private:
+    WishlistBook m_book;
     AppRouter m_router;
     QWidget m_window;
 };
@@ -169,7 +173,7 @@ double listOpen(BenchWindow& window)
 {
     FirstRowsPainted watch;
     qApp->installEventFilter(&watch);
-    appContext().wishlist.clear();
+    window.book().clear();
     QElapsedTimer timer;
     timer.start();
     window.router().replaceStack(AppRoute(RouteName::WishlistList));
@@ -182,7 +186,7 @@ double listOpen(BenchWindow& window)
 
 double longestNoteKeystroke(BenchWindow& window)
 {
-    const std::shared_ptr<WishlistModel> shown = appContext().wishlist.front();
+    const std::shared_ptr<WishlistModel> shown = window.book().wishlists().front();
     window.router().push(AppRoute(WishlistChartRouteArgs { .wishlistModel = shown }));
     AppFormField* note = nullptr;
     if (!QTest::qWaitFor(

@@ -1,10 +1,10 @@
+#include "HostApplication.h"
 #include "HostComponents.h"
 #include "HostDecisions.h"
 #include "HostProject.h"
 #include "HostWindow.h"
 #include "main/ModuleInterface.h"
 
-#include <QApplication>
 #include <QLibrary>
 #include <QSocketNotifier>
 #include <cstdio>
@@ -58,7 +58,7 @@ void closeOnTerminationSignals(QMainWindow& window)
 }
 #endif
 
-int runHost(QApplication& application)
+int runHost(HostApplication& application)
 {
     const HostProject project = HostProject::fromExecutableFolder(QCoreApplication::applicationDirPath());
     const std::vector<std::string> arguments = moduleArguments(commandLine());
@@ -77,6 +77,9 @@ int runHost(QApplication& application)
         printLine(QStringLiteral("Cannot load the application module: %1").arg(module.errorString()));
         return 1;
     }
+    if (const auto tellUser
+        = reinterpret_cast<VeltraModuleFailureNotice>(module.resolve(veltraModuleFailureNoticeSymbol)))
+        application.setFailureHandler(tellUser);
 
     std::vector<const char*> argumentPointers;
     for (const std::string& argument : arguments)
@@ -105,7 +108,7 @@ int main(int argc, char* argv[])
     attachConsole();
     const ComApartment com;
 #endif
-    QApplication application(argc, argv);
+    HostApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Veltra"));
     QCoreApplication::setApplicationName(QStringLiteral("veltra"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELTRA_VERSION));

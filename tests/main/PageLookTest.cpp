@@ -381,7 +381,7 @@ void PageLookTest::pdfItemPageRendersWithHighlight()
     held->itemQuantity = 2;
     wishlist->wishlistItems.add(held);
 
-    window.router().showBottomSheet(new WishlistPdfItemPage(finds, true, wishlist));
+    window.router().showBottomSheet(new WishlistPdfItemPage(client.book(), finds, true, wishlist));
     QTRY_COMPARE(window.topName(), u"sheet"_s);
     QWidget* sheet = window.router().top();
     QTRY_VERIFY(sheet->mapTo(&window.window(), QPoint()).y() <= window.window().height() / 5 + 1);
@@ -465,7 +465,7 @@ void PageLookTest::itemListRendersWithNamedControls()
         row->itemQuantity = quantity;
         wishlist->wishlistItems.add(row);
     }
-    auto* page = new WishlistItemPlainPage(wishlist);
+    auto* page = new WishlistItemPlainPage(client.repository(), client.book(), wishlist);
     window.router().pushPage(page);
     QTRY_VERIFY_WITH_TIMEOUT(!page->isLoading(), 30'000);
     capture(window, language, u"WishlistItemPlainPage"_s);

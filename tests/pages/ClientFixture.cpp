@@ -2,6 +2,7 @@
 
 #include "PortalProcess.h"
 #include "RunTask.h"
+#include "content/WishlistBook.h"
 #include "core/AppContext.h"
 #include "core/ServiceLocator.h"
 #include "platform/SecureStore.h"
@@ -19,6 +20,7 @@ int countRequests(PortalProcess& portal, const QString& endpoint)
 
 ClientFixture::ClientFixture(const PortalProcess& portal)
     : m_repository(std::make_shared<Repository>())
+    , m_book(std::make_shared<WishlistBook>(*m_repository))
     , m_launcher(std::make_shared<RecordingUrlLauncher>())
 {
     AppContext& context = appContext();
@@ -27,28 +29,29 @@ ClientFixture::ClientFixture(const PortalProcess& portal)
         = std::make_shared<SecureStore>(QStringLiteral("veltra-page-test-") + QUuid::createUuid().toString());
     // As start-up fills it; the portal offers this same version unless told otherwise.
     context.packageInfo = { context.settings.version, context.settings.buildNumber };
-    context.wishlist.clear();
     context.documents.clear();
     context.lastItemsDownload.reset();
     context.firstHomeLoad = true;
     // Nobody is signed in until the run loads or makes a session.
     context.account.clear();
     ServiceLocator::instance().registerSingleton<Repository>(m_repository);
+    ServiceLocator::instance().registerSingleton<WishlistBook>(m_book);
     ServiceLocator::instance().registerSingleton<UrlLauncher>(m_launcher);
 }
 
 ClientFixture::~ClientFixture()
 {
     ServiceLocator::instance().unregister<UrlLauncher>();
+    ServiceLocator::instance().unregister<WishlistBook>();
     ServiceLocator::instance().unregister<Repository>();
     // Work a page started without waiting for it (the session removal of a log-out) may still
     // run on the container and the secure store. In the client both live until the process ends;
     // here they do too.
     static std::vector<std::shared_ptr<void>> retired;
+    retired.push_back(std::move(m_book));
     retired.push_back(std::move(m_repository));
     retired.push_back(std::move(appContext().prefs));
     appContext().store.reset();
-    appContext().wishlist.clear();
     appContext().documents.clear();
 }
 

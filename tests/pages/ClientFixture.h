@@ -9,6 +9,7 @@
 
 class PortalProcess;
 class Repository;
+class WishlistBook;
 
 // Records the addresses the pages open instead of starting a browser; the scheme check of the
 // real launcher still runs first. `systemOpens` false plays a system that opens no browser.
@@ -32,9 +33,9 @@ protected:
 int countRequests(PortalProcess& portal, const QString& endpoint);
 
 // A fresh client talking to `portal`: a temporary application directory, the portal's build
-// settings, a secure-store service of its own in the private keyring, a new Repository and a
-// recording URL launcher in the service locator, and the shared lists of a new run. Everything
-// is put back when it goes.
+// settings, a secure-store service of its own in the private keyring, a new Repository, its
+// wishlist book and a recording URL launcher in the service locator, and the shared lists of a new run.
+// Everything is put back when it goes.
 class ClientFixture
 {
 public:
@@ -44,6 +45,8 @@ public:
     ClientFixture& operator=(const ClientFixture&) = delete;
 
     Repository& repository() const { return *m_repository; }
+    // The owner of the signed-in account's wishlists, as the pages of this client get it.
+    WishlistBook& book() const { return *m_book; }
     RecordingUrlLauncher& launcher() const { return *m_launcher; }
 
     // Signs in through the account requests, as a previous run would have: the session is in
@@ -60,5 +63,6 @@ public:
 private:
     TempAppDir m_directory;
     std::shared_ptr<Repository> m_repository;
+    std::shared_ptr<WishlistBook> m_book;
     std::shared_ptr<RecordingUrlLauncher> m_launcher;
 };

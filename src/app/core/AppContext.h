@@ -4,7 +4,6 @@
 #include "entity/DocumentModel.h"
 #include "entity/ItemModel.h"
 #include "entity/ItemProductModel.h"
-#include "entity/WishlistModel.h"
 
 #include <QDateTime>
 #include <QString>
@@ -49,8 +48,6 @@ struct AppContext
     // are shared pointers, so a change through one holder is seen through every other.
     std::vector<std::shared_ptr<ItemModel>> items;
     std::vector<std::shared_ptr<ItemProductModel>> itemsProduct;
-    // Every stored wishlist, as last read by the home page or the wishlist list.
-    std::vector<std::shared_ptr<WishlistModel>> wishlist;
     // The documents of the category "media".
     std::vector<std::shared_ptr<DocumentModel>> documents;
 

@@ -1,14 +1,18 @@
 #include "main/ModuleInterface.h"
 #include "main/Startup.h"
+#include "ui/kit/SnackBar.h"
+#include "ui/shell/Translate.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 namespace {
 
 // Kept for the whole run: the window manager inside it serves every page.
 std::unique_ptr<Startup> startup;
+QPointer<QMainWindow> mainWindow;
 
 QCoro::Task<> startModule()
 {
@@ -30,7 +34,14 @@ extern "C" Q_DECL_EXPORT int veltra_module_main(const VeltraHostContext* context
     auto* window = context ? static_cast<QMainWindow*>(context->mainWindow) : nullptr;
     if (!window)
         return 1;
+    mainWindow = window;
     startup = std::make_unique<Startup>(StartupOptions { .window = window });
     startModule();
     return 0;
+}
+
+extern "C" Q_DECL_EXPORT void veltra_module_failure_notice()
+{
+    if (mainWindow)
+        showSnackBar(mainWindow, l10n::tr("unexpectedFailure"));
 }

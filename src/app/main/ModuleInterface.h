@@ -16,6 +16,11 @@ struct VeltraHostContext
 // Starts the module. Answers 0 when start-up began; the module ends the event loop with
 // exit code 1 itself when start-up fails later on.
 using VeltraModuleEntry = int (*)(const VeltraHostContext* context);
+
+// Tells the user that an action failed in a way nothing else caught; the host calls it after it
+// stopped the failure on its way out of an event handler.
+using VeltraModuleFailureNotice = void (*)();
 }
 
 inline constexpr const char* veltraModuleEntrySymbol = "veltra_module_main";
+inline constexpr const char* veltraModuleFailureNoticeSymbol = "veltra_module_failure_notice";

@@ -1,5 +1,6 @@
 #include "main/PageRegistration.h"
 
+#include "content/WishlistBook.h"
 #include "core/ServiceLocator.h"
 #include "pages/auth/SignInPage.h"
 #include "pages/auth/SignUpPage.h"
@@ -18,6 +19,7 @@
 #include "pages/wishlist/WishlistChartPage.h"
 #include "pages/wishlist/WishlistListPage.h"
 #include "platform/UrlLauncher.h"
+#include "repository/Repository.h"
 #include "ui/shell/AppRouter.h"
 
 #include <memory>
@@ -27,39 +29,42 @@ void registerPages(AppRouter& router)
     ServiceLocator& locator = ServiceLocator::instance();
     if (!locator.isRegistered<UrlLauncher>())
         locator.registerSingleton(std::make_shared<UrlLauncher>());
+    Repository& repository = locator.get<Repository>();
+    WishlistBook& book = locator.get<WishlistBook>();
 
     router.setPageBuilder(RouteName::Splash, [](const AppRoute&) { return new SplashPage; });
     router.setPageBuilder(RouteName::SignIn, [](const AppRoute&) { return new SignInPage; });
     router.setPageBuilder(RouteName::SignUp, [](const AppRoute&) { return new SignUpPage; });
-    router.setPageBuilder(RouteName::Home, [](const AppRoute&) { return new HomePage; });
+    router.setPageBuilder(RouteName::Home, [&book](const AppRoute&) { return new HomePage(book); });
     router.setPageBuilder(RouteName::NewsList, [](const AppRoute&) { return new NewsListPage; });
-    router.setPageBuilder(RouteName::NewsDetail, [](const AppRoute& route) {
-        return new NewsDetailPage(route.argsAs<NewsDetailRouteArgs>().newsModel);
+    router.setPageBuilder(RouteName::NewsDetail, [&book](const AppRoute& route) {
+        return new NewsDetailPage(book, route.argsAs<NewsDetailRouteArgs>().newsModel);
     });
     router.setPageBuilder(RouteName::DocumentList, [](const AppRoute&) { return new DocumentListPage; });
-    router.setPageBuilder(RouteName::WishlistList, [](const AppRoute&) { return new WishlistListPage; });
-    router.setPageBuilder(RouteName::WishlistBrand, [](const AppRoute& route) {
-        return new WishlistBrandPage(route.argsAs<WishlistBrandRouteArgs>().wishlistModel);
+    router.setPageBuilder(
+        RouteName::WishlistList, [&book](const AppRoute&) { return new WishlistListPage(book); });
+    router.setPageBuilder(RouteName::WishlistBrand, [&repository, &book](const AppRoute& route) {
+        return new WishlistBrandPage(repository, book, route.argsAs<WishlistBrandRouteArgs>().wishlistModel);
     });
     router.setPageBuilder(RouteName::WishlistPdfBrand, [](const AppRoute& route) {
         const auto& args = route.argsAs<WishlistPdfBrandRouteArgs>();
         return new WishlistPdfBrandPage(args.documents, args.wishlistModel);
     });
-    router.setPageBuilder(RouteName::WishlistPdfBrandViewer, [](const AppRoute& route) {
+    router.setPageBuilder(RouteName::WishlistPdfBrandViewer, [&book](const AppRoute& route) {
         const auto& args = route.argsAs<WishlistPdfBrandViewerRouteArgs>();
-        return new WishlistPdfBrandViewerPage(args.pdfBrandModel, args.wishlistModel);
+        return new WishlistPdfBrandViewerPage(book, args.pdfBrandModel, args.wishlistModel);
     });
-    router.setPageBuilder(RouteName::WishlistChart, [](const AppRoute& route) {
-        return new WishlistChartPage(route.argsAs<WishlistChartRouteArgs>().wishlistModel);
+    router.setPageBuilder(RouteName::WishlistChart, [&book](const AppRoute& route) {
+        return new WishlistChartPage(book, route.argsAs<WishlistChartRouteArgs>().wishlistModel);
     });
-    router.setPageBuilder(RouteName::WishlistCustomItem, [](const AppRoute& route) {
+    router.setPageBuilder(RouteName::WishlistCustomItem, [&repository, &book](const AppRoute& route) {
         const auto& args = route.argsAs<WishlistCustomItemRouteArgs>();
-        return new WishlistCustomItemPage(args.wishlistModel, args.wishlistItemModel);
+        return new WishlistCustomItemPage(repository, book, args.wishlistModel, args.wishlistItemModel);
     });
     router.setPageBuilder(RouteName::WishlistCustomItemGallery, [](const AppRoute& route) {
         return new WishlistCustomItemGalleryPage(
             route.argsAs<WishlistCustomItemGalleryRouteArgs>().wishlistItemModel);
     });
-    router.setPageBuilder(RouteName::Profile, [](const AppRoute&) { return new ProfilePage; });
+    router.setPageBuilder(RouteName::Profile, [&book](const AppRoute&) { return new ProfilePage(book); });
     router.setPageBuilder(RouteName::ChangePassword, [](const AppRoute&) { return new ChangePasswordPage; });
 }

@@ -1,5 +1,6 @@
 #include "main/Startup.h"
 
+#include "content/WishlistBook.h"
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
@@ -121,7 +122,9 @@ QCoro::Task<> Startup::run()
     m_windowManager->ensureInitialized();
     runDetached(m_windowManager->waitUntilReadyToShow(), "Showing the main window");
     appContext().packageInfo = { appContext().settings.version, appContext().settings.buildNumber };
-    ServiceLocator::instance().registerSingleton(std::make_shared<Repository>());
+    const auto repository = std::make_shared<Repository>();
+    ServiceLocator::instance().registerSingleton(repository);
+    ServiceLocator::instance().registerSingleton(std::make_shared<WishlistBook>(*repository));
     co_await createDirectory(applicationDirectories());
     openStore();
     runRootView();

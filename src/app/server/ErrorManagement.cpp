@@ -1,5 +1,6 @@
 #include "server/ErrorManagement.h"
 
+#include "core/ShownError.h"
 #include "server/transport/HttpRequestError.h"
 
 #include <array>
@@ -53,6 +54,8 @@ QString errorManagement(std::exception_ptr error) noexcept
         std::rethrow_exception(std::move(error));
     } catch (const HttpRequestError& requestError) {
         return textForAnswer(requestError.answer());
+    } catch (const ShownError& refusal) {
+        return QString::fromUtf8(refusal.what());
     } catch (const std::exception& other) {
         return transcodingErrorOstrel(QString::fromUtf8(other.what()));
     } catch (...) {

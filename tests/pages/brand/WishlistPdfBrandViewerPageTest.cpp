@@ -265,7 +265,8 @@ WishlistPdfBrandViewerPage* WishlistPdfBrandViewerPageTest::show(
 {
     if (!window.waitForOnlyPage(RouteName::Home))
         return nullptr;
-    auto* page = new WishlistPdfBrandViewerPage(std::move(brand), m_wishlist, std::move(renderer));
+    auto* page
+        = new WishlistPdfBrandViewerPage(m_client->book(), std::move(brand), m_wishlist, std::move(renderer));
     window.router().pushPage(page);
     if (!QTest::qWaitFor([&] { return window.router().top() == page && page->pageCount() > 0; }, 20'000)
         || !window.waitForTransitions())
@@ -740,7 +741,7 @@ void WishlistPdfBrandViewerPageTest::unreadableCatalogueKeepsTheViewerWithoutAre
     brand->path = m_files.filePath(u"missing_parsed.pdf"_s);
     PageTestWindow window;
     QVERIFY(window.waitForOnlyPage(RouteName::Home));
-    auto* page = new WishlistPdfBrandViewerPage(brand, m_wishlist);
+    auto* page = new WishlistPdfBrandViewerPage(m_client->book(), brand, m_wishlist);
     window.router().pushPage(page);
 
     QTRY_VERIFY_WITH_TIMEOUT(page->hitAreasReady(), 10'000);

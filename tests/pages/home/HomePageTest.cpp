@@ -8,6 +8,7 @@
 #include "PortalProcess.h"
 #include "RunTask.h"
 #include "content/DocumentProvider.h"
+#include "content/WishlistBook.h"
 #include "core/AppContext.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/NavigationDestination.h"
@@ -124,7 +125,7 @@ void HomePageTest::firstVisitLoadsTheSharedListsAndCountsThem()
     QCOMPARE(countRequests(m_portal, u"getDocuments/media"_s), downloadsBefore + 1);
     QVERIFY(!appContext().documents.empty());
     QCOMPARE(counterValue(window, u"documentCounter"_s), QString::number(appContext().documents.size()));
-    QCOMPARE(appContext().wishlist.size(), size_t(3));
+    QCOMPARE(m_client->book().wishlists().size(), size_t(3));
     QCOMPARE(counterValue(window, u"wishlistCounter"_s), u"2"_s);
     QVERIFY(!appContext().firstHomeLoad);
 }
@@ -133,7 +134,10 @@ void HomePageTest::laterVisitShowsTheSharedListsWithoutLoading()
 {
     m_client->storeSession(m_portal.demoEmail(), m_portal.demoPassword());
     appContext().firstHomeLoad = false;
-    appContext().wishlist = { wishlist(true), wishlist(false), wishlist(false), wishlist(false) };
+    // What the first visit of the run filled.
+    m_client->repository().documentDatabaseRepository.putWishlistUpload(
+        { wishlist(true), wishlist(false), wishlist(false), wishlist(false) });
+    m_client->book().fill();
     appContext().documents = { std::make_shared<DocumentModel>(), std::make_shared<DocumentModel>() };
     const int downloadsBefore = countRequests(m_portal, u"getDocuments/media"_s);
 

@@ -8,8 +8,10 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "content/WishlistBook.h"
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
+#include "core/ServiceLocator.h"
 #include "pages/items/ItemChoiceSheet.h"
 #include "pages/items/ItemRowDelegate.h"
 #include "pages/items/ItemRowListView.h"
@@ -81,7 +83,9 @@ QStringList quantitiesOf(const WishlistModel& wishlist)
 // Shows the item list as the brand page does; `left` turns true once it has gone.
 QCoro::Task<> pickItems(AppRouter& router, std::shared_ptr<WishlistModel> wishlist, bool* left)
 {
-    co_await WishlistItemPlainPage::pickItems(router, std::move(wishlist));
+    ServiceLocator& services = ServiceLocator::instance();
+    co_await WishlistItemPlainPage::pickItems(
+        router, services.get<Repository>(), services.get<WishlistBook>(), std::move(wishlist));
     if (left)
         *left = true;
 }

@@ -133,8 +133,8 @@ WishlistPdfItemPage* WishlistPdfItemPageTest::show(PageTestWindow& window, const
 {
     if (!window.waitForOnlyPage(RouteName::Home))
         return nullptr;
-    auto* page
-        = new WishlistPdfItemPage(pageItems(finds), selectedFirst, std::move(wishlist), std::move(close));
+    auto* page = new WishlistPdfItemPage(
+        m_client->book(), pageItems(finds), selectedFirst, std::move(wishlist), std::move(close));
     window.router().pushPage(page);
     if (!QTest::qWaitFor([&] { return window.router().top() == page && page->isVisible(); }, 10'000)
         || !window.waitForTransitions())

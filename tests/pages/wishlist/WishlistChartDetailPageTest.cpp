@@ -9,6 +9,8 @@
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
 #include "WishlistScript.h"
+#include "content/WishlistBook.h"
+#include "core/ServiceLocator.h"
 #include "pages/wishlist/WishlistRowList.h"
 #include "pages/wishlist/WishlistRowTile.h"
 #include "ui/kit/AppIconButton.h"
@@ -24,7 +26,8 @@ namespace {
 
 WishlistChartDetailPage* openSheet(PageTestWindow& window, const std::shared_ptr<WishlistModel>& wishlist)
 {
-    window.router().showBottomSheet(new WishlistChartDetailPage(wishlist));
+    window.router().showBottomSheet(
+        new WishlistChartDetailPage(ServiceLocator::instance().get<WishlistBook>(), wishlist));
     if (!QTest::qWaitFor([&] { return window.topName() == u"sheet"_s; }, 10'000))
         return nullptr;
     return qobject_cast<WishlistChartDetailPage*>(window.router().top());
@@ -196,8 +199,8 @@ void WishlistChartDetailPageTest::removingARowAtOneAsks()
     QTRY_COMPARE(shownQuantities(sheet), shown);
     QCOMPARE(wishlist->wishlistItems.size(), std::size_t(removed ? 1 : 2));
     QCOMPARE(single->itemQuantity, std::optional(qint64(1)));
-    QVERIFY2(storedRow(*single->uuidRow), "the sheet leaves storing the wishlist to its list page");
-    QCOMPARE(storedWishlist(wishlist->uuid)->wishlistItems.size(), std::size_t(2));
+    QVERIFY2(storedRow(*single->uuidRow), "a row taken out of the wishlist stays stored");
+    QCOMPARE(storedWishlist(wishlist->uuid)->wishlistItems.size(), std::size_t(removed ? 1 : 2));
 }
 
 void WishlistChartDetailPageTest::syncedWishlistIsReadOnly()

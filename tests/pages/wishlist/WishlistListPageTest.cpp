@@ -7,6 +7,7 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "content/WishlistBook.h"
 #include "core/AppContext.h"
 #include "pages/wishlist/WishlistBrandPage.h"
 #include "pages/wishlist/WishlistChartDetailPage.h"
@@ -181,7 +182,9 @@ WishlistListPage* WishlistListPageTest::openList(PageTestWindow& window) const
     auto* page = qobject_cast<WishlistListPage*>(window.router().top());
     // Loaded once the progress dialog has gone and the shared list holds what the store holds.
     const bool loaded = QTest::qWaitFor(
-        [&] { return window.router().depth() == 1 && appContext().wishlist.size() == stored().size(); },
+        [&] {
+            return window.router().depth() == 1 && m_client->book().wishlists().size() == stored().size();
+        },
         10'000);
     return loaded ? page : nullptr;
 }
@@ -421,7 +424,7 @@ void WishlistListPageTest::rowsSheetKeepsARemovedRowOut()
     QTest::keyClick(window.router().top(), Qt::Key_Escape);
     QTRY_COMPARE(window.topName(), u"WishlistListRoute"_s);
 
-    // The list stores the wishlist once the sheet has gone.
+    // The removal is stored, and the list shows the row it changed.
     QTRY_COMPARE(stored().front()->wishlistItems.size(), size_t(1));
     const auto wishlists = stored();
     QCOMPARE(wishlists.size(), size_t(1));
@@ -451,9 +454,10 @@ void WishlistListPageTest::homeCounterFollowsAFinalisedWishlist()
 
     // The chart opened over the home page: once sent, the home page counts one open wishlist less
     // without loading anything again.
-    const auto shown = std::find_if(appContext().wishlist.begin(), appContext().wishlist.end(),
-        [&](const auto& wishlist) { return wishlist->uuid == open->uuid; });
-    QVERIFY(shown != appContext().wishlist.end());
+    const auto& held = m_client->book().wishlists();
+    const auto shown = std::find_if(
+        held.begin(), held.end(), [&](const auto& wishlist) { return wishlist->uuid == open->uuid; });
+    QVERIFY(shown != held.end());
     window.router().push(AppRoute(WishlistChartRouteArgs { .wishlistModel = *shown }));
     QTRY_COMPARE(window.topName(), u"WishlistChartRoute"_s);
     window.click(u"doneButton"_s);

@@ -196,6 +196,7 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "catalogueCodes", u"Marked codes of the page"_s },
     { "catalogueFinds", u"Codes found in the catalogue"_s },
     { "cataloguePage", u"Page %1"_s },
+    { "unexpectedFailure", u"Something went wrong and the action was stopped."_s },
 };
 
 QSet<QString> expectedKeys()
@@ -241,7 +242,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 168);
+        QCOMPARE(englishTable.size(), 169);
     }
 
     void englishTableHoldsEveryTextExactly()

@@ -72,10 +72,12 @@ void addShortcut(QWidget* owner, const QKeySequence& keys, std::function<void()>
 
 } // namespace
 
-WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(std::shared_ptr<PdfBrandModel> brand,
-    std::shared_ptr<WishlistModel> wishlist, std::unique_ptr<PdfPageRenderer> renderer, QWidget* parent)
+WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(WishlistBook& book,
+    std::shared_ptr<PdfBrandModel> brand, std::shared_ptr<WishlistModel> wishlist,
+    std::unique_ptr<PdfPageRenderer> renderer, QWidget* parent)
     : Page(parent)
     , m_brand(std::move(brand))
+    , m_book(book)
     , m_wishlist(std::move(wishlist))
     , m_finds(std::make_shared<const std::vector<std::shared_ptr<ItemPdfModel>>>(
           m_brand->items.begin(), m_brand->items.end()))
@@ -311,7 +313,8 @@ void WishlistPdfBrandViewerPage::showPanel(
     }
     m_panelItems = std::move(pageItems);
     m_panelSelectedFirst = selectedFirst;
-    m_panel = new WishlistPdfItemPage(m_panelItems, selectedFirst, m_wishlist, [this] { closeItemsPanel(); });
+    m_panel = new WishlistPdfItemPage(
+        m_book, m_panelItems, selectedFirst, m_wishlist, [this] { closeItemsPanel(); });
     m_panel->setObjectName(QStringLiteral("pdfItemPanel"));
     m_panelHost->layout()->addWidget(m_panel);
     placeSidePanes();

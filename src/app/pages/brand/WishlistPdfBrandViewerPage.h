@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class WishlistBook;
 class AppIconButton;
 class CatalogueFindBar;
 class CatalogueThumbnailModel;
@@ -40,7 +41,8 @@ public:
     static constexpr double maxZoom = 3.0;
 
     // `renderer` makes the thumbnails.
-    WishlistPdfBrandViewerPage(std::shared_ptr<PdfBrandModel> brand, std::shared_ptr<WishlistModel> wishlist,
+    WishlistPdfBrandViewerPage(WishlistBook& book, std::shared_ptr<PdfBrandModel> brand,
+        std::shared_ptr<WishlistModel> wishlist,
         std::unique_ptr<PdfPageRenderer> renderer = std::make_unique<PdfPageRenderer>(),
         QWidget* parent = nullptr);
     ~WishlistPdfBrandViewerPage() override;
@@ -97,6 +99,7 @@ private:
     void roundViewerCorners();
 
     std::shared_ptr<PdfBrandModel> m_brand;
+    WishlistBook& m_book;
     std::shared_ptr<WishlistModel> m_wishlist;
     // The brand's finds, read once from the record.
     CatalogueFinds m_finds;

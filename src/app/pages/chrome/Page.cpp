@@ -1,5 +1,7 @@
 #include "pages/chrome/Page.h"
 
+#include "core/ErrorDescription.h"
+#include "core/LogCategories.h"
 #include "core/ServiceLocator.h"
 #include "pages/chrome/PageLayout.h"
 #include "repository/Repository.h"
@@ -36,6 +38,16 @@ bool Page::runReportingFailure(QWidget* context, const std::function<void()>& ch
         showSnackBar(context, errorManagement(std::current_exception()));
         return false;
     }
+}
+
+std::function<void(std::exception_ptr failure)> Page::failureReport(QWidget* context)
+{
+    return [shownIn = QPointer(context)](std::exception_ptr failure) {
+        if (shownIn)
+            showSnackBar(shownIn, errorManagement(failure));
+        else
+            qCWarning(lcStore) << "A change made on a page that has gone failed:" << describeError(failure);
+    };
 }
 
 namespace {

@@ -29,6 +29,9 @@ public:
     // the snack bar of the window holding `context` instead of reaching the event loop. Answers
     // whether the change went through.
     static bool runReportingFailure(QWidget* context, const std::function<void()>& change);
+    // What shows a failure of a control in the snack bar of the window holding `context`; once
+    // `context` is gone the failure goes to the debug log instead.
+    static std::function<void(std::exception_ptr failure)> failureReport(QWidget* context);
 
     // What a page does with a failed operation once its loading state is off; answers whether the
     // error's text (errorManagement) also shows in the snack bar.

@@ -1,10 +1,10 @@
 #include "pages/home/HomePage.h"
 
 #include "content/DocumentProvider.h"
+#include "content/WishlistBook.h"
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/ServiceLocator.h"
-#include "core/SharedListEvents.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/LoadingView.h"
@@ -28,7 +28,6 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -45,28 +44,25 @@ QMargins cardMargins()
     return { cardInsets, cardInsets, cardInsets, cardInsets };
 }
 
-DocumentProvider documentProvider(const Repository& repository)
+DocumentProvider documentProvider(Repository& repository)
 {
     return { repository.httpClient, repository.documentRepository, repository.documentDatabaseRepository };
 }
 
 } // namespace
 
-HomePage::HomePage(QWidget* parent)
+HomePage::HomePage(WishlistBook& book, QWidget* parent)
     : Page(parent)
+    , m_book(book)
     // A later visit shows the shared lists at once; only the first one waits for its load.
     , m_loading(appContext().firstHomeLoad)
 {
     setObjectName(QStringLiteral("HomeRoute"));
     rebuild();
-    connect(&SharedListEvents::instance(), &SharedListEvents::wishlistChanged, this, &HomePage::showCounters);
-}
-
-int HomePage::openWishlistCount()
-{
-    const auto& wishlists = appContext().wishlist;
-    return static_cast<int>(std::count_if(wishlists.begin(), wishlists.end(),
-        [](const auto& wishlist) { return wishlist && !wishlist->synced; }));
+    connect(&book, &WishlistBook::wasReset, this, &HomePage::showCounters);
+    connect(&book, &WishlistBook::inserted, this, &HomePage::showCounters);
+    connect(&book, &WishlistBook::removed, this, &HomePage::showCounters);
+    connect(&book, &WishlistBook::changed, this, &HomePage::showCounters);
 }
 
 QWidget* HomePage::build()
@@ -159,6 +155,7 @@ QCoro::Task<> HomePage::start()
             co_return;
     } else {
         setLoading(false);
+        runReportingFailure(this, [this] { m_book.ensureFilled(); });
     }
     // Failures of the check (offline, a malformed answer) only reach the debug log.
     co_await checkVersion();
@@ -177,8 +174,7 @@ QCoro::Task<> HomePage::refreshSharedLists()
     const DocumentProvider provider = documentProvider(repository());
     const auto documents = co_await provider.getDocuments(QStringLiteral("media"));
     documents.showIn(appContext().documents);
-    appContext().wishlist = provider.getWishlistUpload();
-    SharedListEvents::instance().announceWishlistChange();
+    m_book.fill();
     // The stored copy is in place; the failure still shows in the snack bar.
     documents.rethrowFailure();
 }
@@ -220,6 +216,6 @@ void HomePage::setLoading(bool loading)
 
 void HomePage::showCounters()
 {
-    m_wishlistCounter->setValue(QString::number(openWishlistCount()));
+    m_wishlistCounter->setValue(QString::number(m_book.unsentCount()));
     m_documentCounter->setValue(QString::number(appContext().documents.size()));
 }

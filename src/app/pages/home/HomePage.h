@@ -7,19 +7,18 @@
 
 class AppKpiCard;
 class LoadingView;
+class WishlistBook;
 
-// The first tab after sign-in. On its first visit in a run it loads the documents and the
-// wishlists into the shared lists; every visit checks for a newer version of the client. It shows
-// two counters leading to the wishlist and document tabs, and the support contact.
+// The first tab after sign-in. On its first visit in a run it loads the documents into the shared
+// list and fills the wishlist book (later visits fill the book only when a sign-out emptied it);
+// every visit checks for a newer version of the client. It shows two counters leading to the
+// wishlist and document tabs, following the book as it changes, and the support contact.
 class HomePage : public Page
 {
     Q_OBJECT
 
 public:
-    explicit HomePage(QWidget* parent = nullptr);
-
-    // Wishlists the server has not confirmed yet.
-    static int openWishlistCount();
+    explicit HomePage(WishlistBook& book, QWidget* parent = nullptr);
 
 protected:
     QWidget* build() override;
@@ -38,6 +37,7 @@ private:
     void setLoading(bool loading) override;
     void showCounters();
 
+    WishlistBook& m_book;
     bool m_loading;
     QPointer<LoadingView> m_body;
     QPointer<AppKpiCard> m_wishlistCounter;

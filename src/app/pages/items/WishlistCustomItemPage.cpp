@@ -1,7 +1,9 @@
 #include "pages/items/WishlistCustomItemPage.h"
 
-#include "content/WishlistQuantityService.h"
+#include "content/WishlistBook.h"
 #include "core/DetachedTask.h"
+#include "core/ErrorDescription.h"
+#include "core/LogCategories.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
@@ -46,11 +48,12 @@ bool isBlank(const std::optional<QString>& text)
 
 } // namespace
 
-WishlistCustomItemPage::WishlistCustomItemPage(
+WishlistCustomItemPage::WishlistCustomItemPage(Repository& repository, WishlistBook& book,
     std::shared_ptr<WishlistModel> wishlist, std::shared_ptr<WishlistItemModel> row, QWidget* parent)
     : Page(parent)
+    , m_book(book)
     , m_wishlist(std::move(wishlist))
-    , m_row(storedCopyOf(row))
+    , m_row(storedCopyOf(repository, row))
 {
     setObjectName(QStringLiteral("WishlistCustomItemRoute"));
     m_texts[Code] = m_row->itemCode.value_or(QString());
@@ -68,11 +71,18 @@ WishlistCustomItemPage::WishlistCustomItemPage(
 }
 
 std::shared_ptr<WishlistItemModel> WishlistCustomItemPage::storedCopyOf(
-    const std::shared_ptr<WishlistItemModel>& row)
+    Repository& repository, const std::shared_ptr<WishlistItemModel>& row)
 {
-    const auto stored = repository().itemDatabaseRepository.getWishlistItems(
-        QueryProperty<WishlistItemModel>("uuidRow").equals(row->uuidRow.value_or(QString())));
-    return stored.empty() ? row : stored.front();
+    try {
+        const auto stored = repository.itemDatabaseRepository.getWishlistItems(
+            QueryProperty<WishlistItemModel>("uuidRow").equals(row->uuidRow.value_or(QString())));
+        return stored.empty() ? row : stored.front();
+    } catch (...) {
+        // The page edits the row it was given; saving it writes it anew.
+        qCWarning(lcStore) << "The stored copy of a custom row could not be read:"
+                           << describeError(std::current_exception());
+        return row;
+    }
 }
 
 std::shared_ptr<WishlistItemModel> WishlistCustomItemPage::newCustomRow()
@@ -182,8 +192,7 @@ QCoro::Task<bool> WishlistCustomItemPage::confirmLeave()
 bool WishlistCustomItemPage::quitWithoutSaving()
 {
     // The photo files taken meanwhile stay: the upload's clean-up or the gallery removes them.
-    m_settled = runReportingFailure(
-        this, [this] { repository().documentDatabaseRepository.removeWishlistItemUpload(*m_row); });
+    m_settled = runReportingFailure(this, [this] { m_book.discardRow(m_wishlist, m_row); });
     return m_settled;
 }
 
@@ -198,18 +207,7 @@ bool WishlistCustomItemPage::save()
         showError(Quantity, QStringLiteral("fieldMandatory"));
         return false;
     }
-    m_settled = runReportingFailure(this, [this] {
-        const DocumentDatabaseRepository& documents = repository().documentDatabaseRepository;
-        documents.putWishlistItemUpload(m_row);
-        m_wishlist->wishlistItems.add(m_row);
-        try {
-            documents.putWishlistUpload({ m_wishlist });
-        } catch (...) {
-            // A later save adds the row again: it is in the wishlist once.
-            m_wishlist->wishlistItems.remove(m_row);
-            throw;
-        }
-    });
+    m_settled = runReportingFailure(this, [this] { m_book.addRow(m_wishlist, m_row); });
     return m_settled;
 }
 
@@ -230,8 +228,7 @@ void WishlistCustomItemPage::showError(Field field, const QString& key)
 
 void WishlistCustomItemPage::openGallery()
 {
-    const bool stored = runReportingFailure(
-        this, [this] { repository().documentDatabaseRepository.putWishlistItemUpload(m_row); });
+    const bool stored = runReportingFailure(this, [this] { m_book.storeRow(m_wishlist, m_row); });
     if (!stored)
         return;
     m_storedRow = true;

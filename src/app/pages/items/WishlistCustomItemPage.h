@@ -9,6 +9,8 @@
 #include <memory>
 
 class AppFormField;
+class Repository;
+class WishlistBook;
 
 // Where the user describes a row of their own: a code and/or a name and a quantity, and photos
 // through the camera action. Every edit goes into the row at once; whether it is kept is decided on
@@ -23,7 +25,8 @@ class WishlistCustomItemPage : public Page, public LeaveGuard
 public:
     enum Field { Code, Name, Quantity, FieldCount };
 
-    WishlistCustomItemPage(std::shared_ptr<WishlistModel> wishlist, std::shared_ptr<WishlistItemModel> row,
+    WishlistCustomItemPage(Repository& repository, WishlistBook& book,
+        std::shared_ptr<WishlistModel> wishlist, std::shared_ptr<WishlistItemModel> row,
         QWidget* parent = nullptr);
 
     // A new custom row, as the pages that add one make it: a fresh uuidRow, empty code and name,
@@ -47,7 +50,9 @@ private:
     // The answers of the leave question, by their value.
     enum LeaveAnswer { QuitWithoutSaving = 0, Remain = 1, Save = 2 };
 
-    static std::shared_ptr<WishlistItemModel> storedCopyOf(const std::shared_ptr<WishlistItemModel>& row);
+    // The stored row with the row's uuidRow, else the row itself.
+    static std::shared_ptr<WishlistItemModel> storedCopyOf(
+        Repository& repository, const std::shared_ptr<WishlistItemModel>& row);
     QWidget* buildForm();
     void edited(Field field, const QString& text);
     void openGallery();
@@ -58,6 +63,7 @@ private:
     bool quitWithoutSaving();
     void showError(Field field, const QString& key);
 
+    WishlistBook& m_book;
     std::shared_ptr<WishlistModel> m_wishlist;
     std::shared_ptr<WishlistItemModel> m_row;
     std::array<QString, FieldCount> m_texts;

@@ -1,7 +1,7 @@
 #include "pages/items/WishlistItemPlainPage.h"
 
 #include "content/ItemProvider.h"
-#include "content/WishlistQuantityService.h"
+#include "content/WishlistBook.h"
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
@@ -70,8 +70,11 @@ std::optional<int> positionOfMode(int value)
 
 } // namespace
 
-WishlistItemPlainPage::WishlistItemPlainPage(std::shared_ptr<WishlistModel> wishlist, QWidget* parent)
+WishlistItemPlainPage::WishlistItemPlainPage(
+    Repository& repository, WishlistBook& book, std::shared_ptr<WishlistModel> wishlist, QWidget* parent)
     : Page(parent)
+    , m_repository(repository)
+    , m_book(book)
     , m_wishlist(std::move(wishlist))
     , m_model(new ItemRowListModel(this))
 {
@@ -85,9 +88,10 @@ WishlistItemPlainPage::WishlistItemPlainPage(std::shared_ptr<WishlistModel> wish
     });
 }
 
-QCoro::Task<> WishlistItemPlainPage::pickItems(AppRouter& router, std::shared_ptr<WishlistModel> wishlist)
+QCoro::Task<> WishlistItemPlainPage::pickItems(
+    AppRouter& router, Repository& repository, WishlistBook& book, std::shared_ptr<WishlistModel> wishlist)
 {
-    const QFuture<void> closed = router.pushPage(new WishlistItemPlainPage(wishlist));
+    const QFuture<void> closed = router.pushPage(new WishlistItemPlainPage(repository, book, wishlist));
     co_await closed;
     removeRowsAtZero(*wishlist);
 }
@@ -251,7 +255,7 @@ QCoro::Task<> WishlistItemPlainPage::open()
 {
     QPointer self(this);
     if (storedCatalogueIsRecent()) {
-        runReportingFailure(this, [this] { itemProvider(repository()).loadStoredItems(); });
+        runReportingFailure(this, [this] { itemProvider(m_repository).loadStoredItems(); });
         co_await showCatalogue();
     } else {
         // A download that fails counts as well: the time is taken before it starts.
@@ -285,7 +289,7 @@ QCoro::Task<> WishlistItemPlainPage::downloadCatalogue()
 
 QCoro::Task<> WishlistItemPlainPage::fetchCatalogue()
 {
-    const FetchOutcome outcome = co_await itemProvider(repository()).getItems(QString());
+    const FetchOutcome outcome = co_await itemProvider(m_repository).getItems(QString());
     outcome.rethrowFailure();
 }
 
@@ -293,7 +297,7 @@ QCoro::Task<> WishlistItemPlainPage::recordDownloadTime()
 {
     const QDateTime moment = appContext().lastItemsDownload.value_or(QDateTime::currentDateTime());
     try {
-        co_await repository().sessionRepository.setLastDownloadItems(
+        co_await m_repository.sessionRepository.setLastDownloadItems(
             std::chrono::system_clock::time_point(std::chrono::milliseconds(moment.toMSecsSinceEpoch())));
     } catch (const std::exception& error) {
         // The time stays in memory for this run; the download goes ahead.
@@ -418,7 +422,7 @@ void WishlistItemPlainPage::changeQuantity(const std::shared_ptr<WishlistItemMod
         return;
     // A merge into the wishlist's own row hands it this row's text state: it must have one.
     WishlistQuantityService::ensureController(*row);
-    runReportingFailure(this, [&] { change(WishlistQuantityService(repository())); });
+    runReportingFailure(this, [&] { m_book.changeRows(m_wishlist, row, change); });
     rowChanged(row);
 }
 

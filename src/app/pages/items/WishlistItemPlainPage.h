@@ -16,6 +16,8 @@ class ItemRowListModel;
 class ItemRowListView;
 class ItemSearchBar;
 class QPushButton;
+class Repository;
+class WishlistBook;
 class WishlistQuantityService;
 
 // The whole item catalogue as rows with a quantity each, for putting items into a wishlist: a text
@@ -28,12 +30,14 @@ class WishlistItemPlainPage : public Page
     Q_OBJECT
 
 public:
-    explicit WishlistItemPlainPage(std::shared_ptr<WishlistModel> wishlist, QWidget* parent = nullptr);
+    WishlistItemPlainPage(Repository& repository, WishlistBook& book, std::shared_ptr<WishlistModel> wishlist,
+        QWidget* parent = nullptr);
 
     // Shows the page above the others and waits until it has gone; then the wishlist's rows left
     // at exactly 0 are taken out of it (in memory: the page that stores the wishlist writes the
     // change).
-    static QCoro::Task<> pickItems(AppRouter& router, std::shared_ptr<WishlistModel> wishlist);
+    static QCoro::Task<> pickItems(AppRouter& router, Repository& repository, WishlistBook& book,
+        std::shared_ptr<WishlistModel> wishlist);
     // Takes the rows whose quantity is exactly 0 out of the wishlist; rows without a quantity stay.
     static void removeRowsAtZero(WishlistModel& wishlist);
 
@@ -92,6 +96,8 @@ private:
     QCoro::Task<> addCustomItem();
     QCoro::Task<> openChart();
 
+    Repository& m_repository;
+    WishlistBook& m_book;
     std::shared_ptr<WishlistModel> m_wishlist;
     ItemFilters m_filters;
     std::optional<ItemRowFilter> m_rows;

@@ -36,13 +36,13 @@ std::optional<QString> selectedCode(
 
 } // namespace
 
-WishlistPdfItemPage::WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemPdfModel>>& pageItems,
-    bool selectedFirst, std::shared_ptr<WishlistModel> wishlist, std::function<void()> closeAction,
-    QWidget* parent)
+WishlistPdfItemPage::WishlistPdfItemPage(WishlistBook& book,
+    const std::vector<std::shared_ptr<ItemPdfModel>>& pageItems, bool selectedFirst,
+    std::shared_ptr<WishlistModel> wishlist, std::function<void()> closeAction, QWidget* parent)
     : QWidget(parent)
     , m_wishlist(std::move(wishlist))
     , m_rows(itemQuantityRows(listedItems(pageItems), *m_wishlist))
-    , m_rowActions(Page::repository(), m_wishlist, PageDialogs::confirmRemoveItem(this))
+    , m_rowActions(book, m_wishlist, PageDialogs::confirmRemoveItem(this), Page::failureReport(this))
     , m_close(std::move(closeAction))
     , m_highlightedCode(selectedCode(pageItems, selectedFirst))
     , m_rowList(new PdfItemRowList)

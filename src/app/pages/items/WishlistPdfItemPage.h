@@ -30,8 +30,8 @@ class WishlistPdfItemPage : public QWidget
 public:
     static constexpr std::size_t rowsPerBatch = 12;
 
-    WishlistPdfItemPage(const std::vector<std::shared_ptr<ItemPdfModel>>& pageItems, bool selectedFirst,
-        std::shared_ptr<WishlistModel> wishlist, std::function<void()> closeAction = {},
+    WishlistPdfItemPage(WishlistBook& book, const std::vector<std::shared_ptr<ItemPdfModel>>& pageItems,
+        bool selectedFirst, std::shared_ptr<WishlistModel> wishlist, std::function<void()> closeAction = {},
         QWidget* parent = nullptr);
 
     const std::vector<std::shared_ptr<WishlistItemModel>>& rows() const { return m_rows; }

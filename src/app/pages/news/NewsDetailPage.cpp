@@ -1,6 +1,6 @@
 #include "pages/news/NewsDetailPage.h"
 
-#include "content/DocumentProvider.h"
+#include "content/WishlistBook.h"
 #include "core/DetachedTask.h"
 #include "core/ServiceLocator.h"
 #include "pages/chrome/AppTopBar.h"
@@ -12,8 +12,6 @@
 #include "pages/news/SocialComponent.h"
 #include "pages/news/SocialLinks.h"
 #include "platform/UrlLauncher.h"
-#include "repository/Repository.h"
-#include "store/QueryProperty.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppButton.h"
 #include "ui/kit/AppFormField.h"
@@ -24,9 +22,7 @@
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/Translate.h"
 
-#include <QDateTime>
 #include <QUrl>
-#include <QUuid>
 #include <stdexcept>
 
 namespace {
@@ -43,29 +39,11 @@ QMargins uniform(int inset)
     return { inset, inset, inset, inset };
 }
 
-// The wishlist a post's items go into: the stored one started from the post, or a new one that
-// stays in memory until the sheet's save button stores it.
-std::shared_ptr<WishlistModel> wishlistOfPost(const NewsModel& post)
-{
-    const Repository& container = Page::repository();
-    const DocumentProvider provider(
-        container.httpClient, container.documentRepository, container.documentDatabaseRepository);
-    const auto stored
-        = provider.getWishlistUpload(QueryProperty<WishlistModel>("newsUuid").equals(post.uuid));
-    if (!stored.empty())
-        return stored.front();
-    auto wishlist = std::make_shared<WishlistModel>();
-    wishlist->createdAt = QDateTime::currentDateTime();
-    wishlist->name = QString();
-    wishlist->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    wishlist->newsUuid = post.uuid;
-    return wishlist;
-}
-
 } // namespace
 
-NewsDetailPage::NewsDetailPage(std::shared_ptr<NewsModel> newsModel, QWidget* parent)
+NewsDetailPage::NewsDetailPage(WishlistBook& book, std::shared_ptr<NewsModel> newsModel, QWidget* parent)
     : Page(parent)
+    , m_book(book)
     , m_news(std::move(newsModel))
 {
     setObjectName(QStringLiteral("NewsDetailRoute"));
@@ -92,8 +70,7 @@ QWidget* NewsDetailPage::buildContent()
     if (!m_news->newsItems.empty()) {
         layout->addSpacing(sectionGap);
         auto* items = new AppButton(
-            l10n::tr("newsItems"), [this] { runDetached(openItems(), "Opening the items of a news post"); },
-            activeTheme().scheme.primary);
+            l10n::tr("newsItems"), [this] { openItems(); }, activeTheme().scheme.primary);
         items->setObjectName(QStringLiteral("newsItemsButton"));
         layout->addWidget(items);
     }
@@ -163,10 +140,11 @@ QCoro::Task<> NewsDetailPage::openAddress(QString address)
     co_return;
 }
 
-QCoro::Task<> NewsDetailPage::openItems()
+void NewsDetailPage::openItems()
 {
-    const std::shared_ptr<WishlistModel> wishlist = wishlistOfPost(*m_news);
+    std::shared_ptr<WishlistModel> wishlist;
+    if (!runReportingFailure(this, [&] { wishlist = m_book.draftForPost(*m_news); }))
+        return;
     std::vector<std::shared_ptr<NewsItemModel>> items(m_news->newsItems.begin(), m_news->newsItems.end());
-    AppRouter::of(this).showBottomSheet(new NewsItemPage(items, wishlist), { .dismissible = false });
-    co_return;
+    AppRouter::of(this).showBottomSheet(new NewsItemPage(items, m_book, wishlist), { .dismissible = false });
 }

@@ -3,7 +3,6 @@
 #include "pages/chrome/Page.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
-#include "repository/Repository.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppModalHeader.h"
 #include "ui/kit/AppSurfaceCard.h"
@@ -22,12 +21,13 @@ constexpr int quantityFieldHeight = 40;
 
 } // namespace
 
-NewsItemPage::NewsItemPage(const std::vector<std::shared_ptr<NewsItemModel>>& newsItems,
+NewsItemPage::NewsItemPage(const std::vector<std::shared_ptr<NewsItemModel>>& newsItems, WishlistBook& book,
     std::shared_ptr<WishlistModel> wishlist, QWidget* parent)
     : QWidget(parent)
+    , m_book(book)
     , m_wishlist(std::move(wishlist))
     , m_rows(itemQuantityRows(listedItems(newsItems), *m_wishlist))
-    , m_rowActions(Page::repository(), m_wishlist, PageDialogs::confirmRemoveItem(this))
+    , m_rowActions(book, m_wishlist, PageDialogs::confirmRemoveItem(this), Page::failureReport(this))
 {
     setObjectName(QStringLiteral("newsItemPage"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -73,8 +73,8 @@ void NewsItemPage::closeSheet()
 
 void NewsItemPage::save()
 {
-    Page::repository().documentDatabaseRepository.putWishlistUpload({ m_wishlist });
-    AppRouter::of(this).pop();
+    if (Page::runReportingFailure(this, [this] { m_book.store(m_wishlist); }))
+        AppRouter::of(this).pop();
 }
 
 void NewsItemPage::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #include "pages/profile/ProfilePage.h"
 
+#include "content/WishlistBook.h"
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "pages/chrome/AppBottomNavigation.h"
@@ -42,8 +43,9 @@ QCoro::Task<bool> confirm(QWidget* page, const char* messageKey)
 
 } // namespace
 
-ProfilePage::ProfilePage(QWidget* parent)
+ProfilePage::ProfilePage(WishlistBook& book, QWidget* parent)
     : Page(parent)
+    , m_book(book)
     , m_recoveryText(new TextEditingController(this))
 {
     setObjectName(QStringLiteral("ProfileRoute"));
@@ -136,7 +138,8 @@ QCoro::Task<> ProfilePage::logOut()
     const bool confirmed = co_await confirm(this, "logoutWarningMessage");
     if (!self || !confirmed)
         co_return;
-    // The store, the files and the shared lists stay; only the session goes.
+    // The store and the files stay; only the session goes, and with it the account's wishlists.
+    m_book.clear();
     runDetached(repository().sessionRepository.logout(), "Removing the session");
     AppRouter::of(this).replaceStack(AppRoute(RouteName::SignIn));
 }
@@ -149,6 +152,7 @@ QCoro::Task<> ProfilePage::eraseAccount()
         co_return;
     if (!co_await runOperation(repository().userRepository.deleteUser()))
         co_return;
+    m_book.clear();
     runDetached(repository().sessionRepository.logout(), "Removing the session");
     AppRouter::of(this).replaceStack(AppRoute(RouteName::SignIn));
 }

@@ -8,6 +8,8 @@
 class LoadingView;
 class TextEditingController;
 
+class WishlistBook;
+
 // The fifth tab: what the running client is (name, version, legal line, company) and the account
 // actions: change password, password recovery, the licences list, log-out and account erasure.
 class ProfilePage : public Page
@@ -15,7 +17,7 @@ class ProfilePage : public Page
     Q_OBJECT
 
 public:
-    explicit ProfilePage(QWidget* parent = nullptr);
+    explicit ProfilePage(WishlistBook& book, QWidget* parent = nullptr);
 
 protected:
     QWidget* build() override;
@@ -27,6 +29,7 @@ private:
     QCoro::Task<> eraseAccount();
     void setLoading(bool loading) override;
 
+    WishlistBook& m_book;
     bool m_loading = false;
     // The address typed in the recovery dialog, kept between its openings.
     TextEditingController* m_recoveryText;

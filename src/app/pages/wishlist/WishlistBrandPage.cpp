@@ -1,7 +1,9 @@
 #include "pages/wishlist/WishlistBrandPage.h"
 
 #include "content/DocumentProvider.h"
+#include "content/WishlistBook.h"
 #include "core/DetachedTask.h"
+#include "core/ErrorDescription.h"
 #include "core/LogCategories.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/CardGridKeyNavigation.h"
@@ -10,6 +12,7 @@
 #include "pages/items/WishlistChartAction.h"
 #include "pages/items/WishlistItemPlainPage.h"
 #include "repository/Repository.h"
+#include "server/ErrorManagement.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppButton.h"
 #include "ui/kit/AppCard.h"
@@ -19,6 +22,7 @@
 #include "ui/kit/AppSectionIntro.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/kit/SnackBar.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/RouteArgs.h"
@@ -56,8 +60,11 @@ QWidget* separator(const QString& text)
 
 } // namespace
 
-WishlistBrandPage::WishlistBrandPage(std::shared_ptr<WishlistModel> wishlist, QWidget* parent)
+WishlistBrandPage::WishlistBrandPage(
+    Repository& repository, WishlistBook& book, std::shared_ptr<WishlistModel> wishlist, QWidget* parent)
     : Page(parent)
+    , m_repository(repository)
+    , m_book(book)
     , m_wishlist(std::move(wishlist))
     , m_name(m_wishlist->name)
 {
@@ -72,15 +79,14 @@ WishlistBrandPage::~WishlistBrandPage()
 {
     // The router deletes a page once it has left the stack, however it left.
     try {
-        storeWishlist();
-    } catch (const std::exception& error) {
-        qCWarning(lcStore) << "The wishlist could not be stored on leaving its page:" << error.what();
+        m_book.store(m_wishlist);
+    } catch (...) {
+        qCWarning(lcStore) << "The wishlist could not be stored on leaving its page:"
+                           << describeError(std::current_exception());
+        // The window the page was shown in tells the user, when the page still sits in it.
+        if (QWidget* shownIn = window(); shownIn != this)
+            showSnackBar(shownIn, errorManagement(std::current_exception()));
     }
-}
-
-void WishlistBrandPage::storeWishlist() const
-{
-    repository().documentDatabaseRepository.putWishlistUpload({ m_wishlist });
 }
 
 QWidget* WishlistBrandPage::build()
@@ -176,7 +182,7 @@ QCoro::Task<> WishlistBrandPage::loadDocuments()
 QCoro::Task<> WishlistBrandPage::fetchDocuments()
 {
     QPointer self(this);
-    const Repository& container = repository();
+    const Repository& container = m_repository;
     const DocumentProvider provider(
         container.httpClient, container.documentRepository, container.documentDatabaseRepository);
     const FetchResult<DocumentProvider::DocumentList> fetched
@@ -199,7 +205,8 @@ void WishlistBrandPage::setLoading(bool loading)
 
 QCoro::Task<> WishlistBrandPage::openCategory(QString category)
 {
-    storeWishlist();
+    if (!runReportingFailure(this, [this] { m_book.store(m_wishlist); }))
+        co_return;
     const auto chosen = documentsOfCategory(m_documents, category);
     const AppRoute route(WishlistPdfBrandRouteArgs {
         .documents = QList(chosen.begin(), chosen.end()), .wishlistModel = m_wishlist });
@@ -209,7 +216,7 @@ QCoro::Task<> WishlistBrandPage::openCategory(QString category)
 QCoro::Task<> WishlistBrandPage::pickItemsFromList()
 {
     QPointer self(this);
-    co_await WishlistItemPlainPage::pickItems(AppRouter::of(this), m_wishlist);
+    co_await WishlistItemPlainPage::pickItems(AppRouter::of(this), m_repository, m_book, m_wishlist);
     // The rows may have changed: the chart action follows.
     if (self)
         rebuild();

@@ -10,7 +10,9 @@
 #include <vector>
 
 class AppFormField;
+class Repository;
 class ResponsiveCardGrid;
+class WishlistBook;
 
 // Where a wishlist is named and filled: its name field, the way to the item list, and one card
 // per category of the brand catalogues, which opens the catalogues of that category. The chart
@@ -22,7 +24,8 @@ class WishlistBrandPage : public Page
     Q_OBJECT
 
 public:
-    explicit WishlistBrandPage(std::shared_ptr<WishlistModel> wishlist, QWidget* parent = nullptr);
+    WishlistBrandPage(Repository& repository, WishlistBook& book, std::shared_ptr<WishlistModel> wishlist,
+        QWidget* parent = nullptr);
     ~WishlistBrandPage() override;
 
     const std::vector<BrandCategory>& categories() const { return m_categories; }
@@ -43,8 +46,9 @@ private:
     QCoro::Task<> openCategory(QString category);
     QCoro::Task<> pickItemsFromList();
     QCoro::Task<> openAbove(QFuture<void> closed);
-    void storeWishlist() const;
 
+    Repository& m_repository;
+    WishlistBook& m_book;
     std::shared_ptr<WishlistModel> m_wishlist;
     QString m_name;
     std::vector<std::shared_ptr<DocumentModel>> m_documents;

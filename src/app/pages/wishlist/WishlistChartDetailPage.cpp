@@ -1,6 +1,6 @@
 #include "pages/wishlist/WishlistChartDetailPage.h"
 
-#include "content/WishlistQuantityService.h"
+#include "content/WishlistBook.h"
 #include "core/DetachedTask.h"
 #include "pages/chrome/Page.h"
 #include "pages/chrome/PageDialogs.h"
@@ -8,7 +8,6 @@
 #include "pages/wishlist/WishlistRowList.h"
 #include "pages/wishlist/WishlistRowPhotos.h"
 #include "pages/wishlist/WishlistRowTile.h"
-#include "repository/Repository.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppModalHeader.h"
@@ -37,15 +36,12 @@ WishlistRowTile* namedTile(WishlistRowTile* tile)
     return tile;
 }
 
-void storeRow(const std::shared_ptr<WishlistItemModel>& row)
-{
-    Page::repository().documentDatabaseRepository.putWishlistItemUpload(row);
-}
-
 } // namespace
 
-WishlistChartDetailPage::WishlistChartDetailPage(std::shared_ptr<WishlistModel> wishlist, QWidget* parent)
+WishlistChartDetailPage::WishlistChartDetailPage(
+    WishlistBook& book, std::shared_ptr<WishlistModel> wishlist, QWidget* parent)
     : QWidget(parent)
+    , m_book(book)
     , m_wishlist(std::move(wishlist))
     , m_synced(m_wishlist->synced)
     , m_scroll(PageLayout::scrolling(new QWidget))
@@ -117,7 +113,8 @@ WishlistRowTile* WishlistChartDetailPage::buildRow(const std::shared_ptr<Wishlis
     controlsLayout->addWidget(quantity);
     controlsLayout->addWidget(addButton);
 
-    AppIconButton* camera = row->isCustom == true ? WishlistRowPhotos::cameraButton(row) : nullptr;
+    AppIconButton* camera
+        = row->isCustom == true ? WishlistRowPhotos::cameraButton(m_book, m_wishlist, row) : nullptr;
     return namedTile(
         new WishlistRowTile(*row, camera, controls, { .less = removeButton, .more = addButton }));
 }
@@ -134,38 +131,44 @@ std::shared_ptr<WishlistItemModel> WishlistChartDetailPage::firstWithCode(const 
 void WishlistChartDetailPage::add(const std::shared_ptr<WishlistItemModel>& row)
 {
     const std::shared_ptr<WishlistItemModel> counted = firstWithCode(*row);
-    if (!counted) {
-        m_wishlist->wishlistItems.add(std::make_shared<WishlistItemModel>(
-            WishlistItemModel { .uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces),
-                .itemCode = row->itemCode,
-                .itemName = row->itemName,
-                .itemQuantity = 1,
-                .isCustom = false }));
-    } else {
-        WishlistQuantityService::setItemQuantity(
-            *counted, WishlistQuantityService::incrementValue(counted->itemQuantity.value_or(0)));
-        Page::runReportingFailure(this, [&] { storeRow(counted); });
-    }
+    Page::runReportingFailure(this, [&] {
+        if (counted) {
+            m_book.changeRows(m_wishlist, counted, [&](const WishlistQuantityService& rules) {
+                rules.incrementWishlistItem(counted, *m_wishlist, { .persistUpload = true });
+            });
+            return;
+        }
+        m_book.addRow(m_wishlist,
+            std::make_shared<WishlistItemModel>(
+                WishlistItemModel { .uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces),
+                    .itemCode = row->itemCode,
+                    .itemName = row->itemName,
+                    .itemQuantity = 1,
+                    .isCustom = false }));
+    });
     showRows();
 }
 
 QCoro::Task<> WishlistChartDetailPage::remove(std::shared_ptr<WishlistItemModel> row)
 {
     const std::shared_ptr<WishlistItemModel> counted = firstWithCode(*row);
-    const qint64 quantity = counted ? counted->itemQuantity.value_or(0) : 0;
-    if (quantity >= 2) {
-        WishlistQuantityService::setItemQuantity(*counted, WishlistQuantityService::decrementValue(quantity));
-        Page::runReportingFailure(this, [&] { storeRow(counted); });
+    if (!counted)
+        co_return;
+    if (counted->itemQuantity.value_or(0) >= 2) {
+        Page::runReportingFailure(this, [&] {
+            m_book.changeRows(m_wishlist, counted, [&](const WishlistQuantityService& rules) {
+                rules.decrementWishlistItem(counted, *m_wishlist, { .persistUpload = true });
+            });
+        });
         showRows();
         co_return;
     }
     QPointer self(this);
-    const std::shared_ptr<WishlistModel> wishlist = m_wishlist;
     auto question = PageDialogs::confirmRemoveItem(this);
-    if (co_await question() && counted)
-        wishlist->wishlistItems.remove(counted);
-    if (self)
-        showRows();
+    if (!co_await question() || !self)
+        co_return;
+    Page::runReportingFailure(this, [&] { m_book.removeRow(m_wishlist, counted); });
+    showRows();
 }
 
 void WishlistChartDetailPage::closeSheet()

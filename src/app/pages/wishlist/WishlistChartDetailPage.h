@@ -7,6 +7,7 @@
 #include <memory>
 
 class QScrollArea;
+class WishlistBook;
 class WishlistRowList;
 class WishlistRowTile;
 
@@ -15,15 +16,16 @@ class WishlistRowTile;
 // code: the quantity shown and the row the buttons change are those of the first row with that
 // code. While the wishlist is not synced, add steps that row up (or appends a new row when there is
 // none) and stores it; remove steps it down and stores it, and at 1 asks, then takes it out of
-// the wishlist's rows in memory only: the list page stores the wishlist when the sheet closes.
-// A synced wishlist is read-only: the quantities only, no buttons, no camera.
+// the wishlist and stores the wishlist. A synced wishlist is read-only: the quantities only, no
+// buttons, no camera. Every change goes through the book.
 class WishlistChartDetailPage : public QWidget
 {
     Q_OBJECT
 
 public:
     // Reads whether the wishlist is synced now, once.
-    explicit WishlistChartDetailPage(std::shared_ptr<WishlistModel> wishlist, QWidget* parent = nullptr);
+    WishlistChartDetailPage(
+        WishlistBook& book, std::shared_ptr<WishlistModel> wishlist, QWidget* parent = nullptr);
 
     const std::shared_ptr<WishlistModel>& wishlist() const { return m_wishlist; }
     bool isReadOnly() const { return m_synced; }
@@ -43,6 +45,7 @@ private:
     QCoro::Task<> remove(std::shared_ptr<WishlistItemModel> row);
     void closeSheet();
 
+    WishlistBook& m_book;
     std::shared_ptr<WishlistModel> m_wishlist;
     bool m_synced;
     QScrollArea* m_scroll;

@@ -1,17 +1,15 @@
 #include "pages/wishlist/WishlistChartPage.h"
 
-#include "content/WishlistQuantityService.h"
+#include "content/WishlistBook.h"
 #include "core/DetachedTask.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/LoadingView.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
-#include "pages/wishlist/WishlistCheckout.h"
 #include "pages/wishlist/WishlistRowList.h"
 #include "pages/wishlist/WishlistRowPhotos.h"
 #include "pages/wishlist/WishlistRowTile.h"
-#include "repository/Repository.h"
 #include "server/ErrorManagement.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/AppIconButton.h"
@@ -48,15 +46,12 @@ QList<DialogButton> checkoutButtons()
         { l10n::tr("alertDialogCancel"), int(cancel) } };
 }
 
-void storeWishlist(const std::shared_ptr<WishlistModel>& wishlist)
-{
-    Page::repository().documentDatabaseRepository.putWishlistUpload({ wishlist });
-}
-
 } // namespace
 
-WishlistChartPage::WishlistChartPage(std::shared_ptr<WishlistModel> wishlistModel, QWidget* parent)
+WishlistChartPage::WishlistChartPage(
+    WishlistBook& book, std::shared_ptr<WishlistModel> wishlistModel, QWidget* parent)
     : Page(parent)
+    , m_book(book)
     , m_wishlist(std::move(wishlistModel))
 {
     setObjectName(QStringLiteral("WishlistChartRoute"));
@@ -115,7 +110,8 @@ WishlistRowTile* WishlistChartPage::buildRow(const std::shared_ptr<WishlistItemM
     stepper->bindTextState(row->quantityController.get());
     m_drawnRows.push_back({ row, stepper, row->quantityController.get() });
 
-    AppIconButton* camera = row->isCustom == true ? WishlistRowPhotos::cameraButton(row) : nullptr;
+    AppIconButton* camera
+        = row->isCustom == true ? WishlistRowPhotos::cameraButton(m_book, m_wishlist, row) : nullptr;
     const WishlistRowTile::Keys keys {
         .entry = stepper->quantityField(), .less = stepper->minusButton(), .more = stepper->plusButton()
     };
@@ -158,29 +154,29 @@ void WishlistChartPage::redrawRows()
     }
 }
 
-void WishlistChartPage::changeRows(const std::function<void()>& change)
+void WishlistChartPage::changeRows(
+    const std::shared_ptr<WishlistItemModel>& row, const WishlistBook::RowsChange& change)
 {
-    runReportingFailure(this, change);
+    runReportingFailure(this, [&] { m_book.changeRows(m_wishlist, row, change); });
     redrawRows();
 }
 
 void WishlistChartPage::increment(const std::shared_ptr<WishlistItemModel>& row)
 {
-    changeRows([&] {
-        WishlistQuantityService(repository())
-            .incrementWishlistItem(row, *m_wishlist, { .persistUpload = true });
+    changeRows(row, [&](const WishlistQuantityService& rules) {
+        rules.incrementWishlistItem(row, *m_wishlist, { .persistUpload = true });
     });
 }
 
 QCoro::Task<> WishlistChartPage::decrement(std::shared_ptr<WishlistItemModel> row)
 {
     QPointer self(this);
+    WishlistBook& book = m_book;
     const std::shared_ptr<WishlistModel> wishlist = m_wishlist;
-    const WishlistQuantityService service(repository());
     auto question = PageDialogs::confirmRemoveItem(this);
     std::exception_ptr failure;
     try {
-        co_await service.decrementOrClearWishlistItem(std::move(question), std::move(row), wishlist);
+        co_await book.decrementOrClear(std::move(question), std::move(row), wishlist);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -193,24 +189,24 @@ QCoro::Task<> WishlistChartPage::decrement(std::shared_ptr<WishlistItemModel> ro
 
 void WishlistChartPage::quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text)
 {
-    changeRows([&] {
-        WishlistQuantityService(repository())
-            .changeWishlistItemQuantity(
-                row, WishlistQuantityService::parse(text), *m_wishlist, { .removeItemCacheOnZero = true });
+    changeRows(row, [&](const WishlistQuantityService& rules) {
+        rules.changeWishlistItemQuantity(
+            row, WishlistQuantityService::parse(text), *m_wishlist, { .removeItemCacheOnZero = true });
     });
 }
 
 void WishlistChartPage::noteChanged(const QString& text)
 {
     m_wishlist->note = text;
-    runReportingFailure(this, [this] { storeWishlist(m_wishlist); });
+    runReportingFailure(this, [this] { m_book.store(m_wishlist); });
 }
 
 QCoro::Task<> WishlistChartPage::checkout()
 {
     QPointer self(this);
+    WishlistBook& book = m_book;
     const std::shared_ptr<WishlistModel> wishlist = m_wishlist;
-    if (!runReportingFailure(this, [&] { storeWishlist(wishlist); }))
+    if (!runReportingFailure(this, [&] { book.store(wishlist); }))
         co_return;
     QList<DialogButton> buttons = checkoutButtons();
     const DialogValue choice = co_await showDialogUtil(this, std::move(buttons),
@@ -218,10 +214,10 @@ QCoro::Task<> WishlistChartPage::checkout()
     if (!self || (choice != DialogValue(int(finalise)) && choice != DialogValue(int(draft))))
         co_return;
     if (choice == DialogValue(int(finalise))) {
-        if (!runReportingFailure(this, [&] { WishlistCheckout::close(wishlist); }))
+        if (!runReportingFailure(this, [&] { book.close(wishlist); }))
             co_return;
         // Busy while it runs; a failure shows in the snack bar. Either way the page goes on.
-        co_await runOperation(WishlistCheckout::send(wishlist));
+        co_await runOperation(book.send(wishlist));
         if (!self)
             co_return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/WishlistBook.h"
 #include "entity/WishlistModel.h"
 #include "pages/chrome/Page.h"
 
@@ -28,7 +29,8 @@ class WishlistChartPage : public Page
     Q_OBJECT
 
 public:
-    explicit WishlistChartPage(std::shared_ptr<WishlistModel> wishlistModel, QWidget* parent = nullptr);
+    WishlistChartPage(
+        WishlistBook& book, std::shared_ptr<WishlistModel> wishlistModel, QWidget* parent = nullptr);
 
     const std::shared_ptr<WishlistModel>& wishlist() const { return m_wishlist; }
     WishlistRowList* rowList() const { return m_rowList; }
@@ -60,11 +62,12 @@ private:
     QCoro::Task<> decrement(std::shared_ptr<WishlistItemModel> row);
     void quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text);
     void noteChanged(const QString& text);
-    // Runs a store change and redraws the rows; a failure shows in the snack bar.
-    void changeRows(const std::function<void()>& change);
+    // Runs a change of the rows through the book and redraws them; a failure shows in the snack bar.
+    void changeRows(const std::shared_ptr<WishlistItemModel>& row, const WishlistBook::RowsChange& change);
 
     QCoro::Task<> checkout();
 
+    WishlistBook& m_book;
     std::shared_ptr<WishlistModel> m_wishlist;
     bool m_busy = false;
     LoadingView* m_body = nullptr;

@@ -1,17 +1,20 @@
 #include "pages/wishlist/WishlistListModel.h"
 
-#include "core/AppContext.h"
-#include "core/SharedListEvents.h"
+#include "content/WishlistBook.h"
 #include "pages/wishlist/WishlistRowTexts.h"
 
-WishlistListModel::WishlistListModel(QObject* parent)
+WishlistListModel::WishlistListModel(const WishlistBook& book, QObject* parent)
     : QAbstractListModel(parent)
+    , m_book(book)
 {
-    // The shared list may have been replaced: start over rather than compare.
-    connect(&SharedListEvents::instance(), &SharedListEvents::wishlistChanged, this, [this] {
-        beginResetModel();
-        endResetModel();
-    });
+    connect(&book, &WishlistBook::aboutToReset, this, [this] { beginResetModel(); });
+    connect(&book, &WishlistBook::wasReset, this, [this] { endResetModel(); });
+    connect(&book, &WishlistBook::aboutToInsert, this, [this](int row) { beginInsertRows({}, row, row); });
+    connect(&book, &WishlistBook::inserted, this, [this] { endInsertRows(); });
+    connect(&book, &WishlistBook::aboutToRemove, this, [this](int row) { beginRemoveRows({}, row, row); });
+    connect(&book, &WishlistBook::removed, this, [this] { endRemoveRows(); });
+    connect(
+        &book, &WishlistBook::changed, this, [this](int row) { Q_EMIT dataChanged(index(row), index(row)); });
 }
 
 WishlistListModel::State WishlistListModel::stateOf(const WishlistModel& wishlist)
@@ -21,21 +24,16 @@ WishlistListModel::State WishlistListModel::stateOf(const WishlistModel& wishlis
     return wishlist.closed ? State::Closed : State::Open;
 }
 
-const std::vector<std::shared_ptr<WishlistModel>>& WishlistListModel::wishlists() const
-{
-    return appContext().wishlist;
-}
-
 std::shared_ptr<WishlistModel> WishlistListModel::wishlistAt(int row) const
 {
     if (row < 0 || row >= rowCount())
         return nullptr;
-    return wishlists()[static_cast<std::size_t>(row)];
+    return m_book.wishlists()[static_cast<std::size_t>(row)];
 }
 
 int WishlistListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(wishlists().size());
+    return parent.isValid() ? 0 : static_cast<int>(m_book.wishlists().size());
 }
 
 QVariant WishlistListModel::data(const QModelIndex& index, int role) const

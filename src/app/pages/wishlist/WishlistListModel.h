@@ -4,11 +4,12 @@
 
 #include <QAbstractListModel>
 #include <memory>
-#include <vector>
 
-// The wishlists of the shared list `wishlist` as rows of the wishlist list, in the list's order.
-// It follows every announced change of the shared list (SharedListEvents). The texts are made when
-// a row is drawn, so a long list opens without reading every wishlist's rows first.
+class WishlistBook;
+
+// The wishlists of the book as rows of the wishlist list, in the book's order. It follows the
+// book's row-level changes, so a change of one wishlist redraws its row only and the selection
+// stays where it was. The texts are made from what the book holds in memory.
 class WishlistListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -25,7 +26,7 @@ public:
         StartedFromNewsRole, // bool: the wishlist was started from a news post
     };
 
-    explicit WishlistListModel(QObject* parent = nullptr);
+    explicit WishlistListModel(const WishlistBook& book, QObject* parent = nullptr);
 
     static State stateOf(const WishlistModel& wishlist);
 
@@ -37,5 +38,5 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    const std::vector<std::shared_ptr<WishlistModel>>& wishlists() const;
+    const WishlistBook& m_book;
 };

@@ -1,9 +1,7 @@
 #include "pages/wishlist/WishlistListPage.h"
 
-#include "content/DocumentProvider.h"
-#include "core/AppContext.h"
+#include "content/WishlistBook.h"
 #include "core/DetachedTask.h"
-#include "core/SharedListEvents.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageLayout.h"
@@ -11,7 +9,6 @@
 #include "pages/wishlist/WishlistChartDetailPage.h"
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
-#include "repository/Repository.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppPageBackground.h"
@@ -24,54 +21,30 @@
 
 #include <QCoroFuture>
 #include <QCoroTimer>
-#include <QUuid>
-#include <algorithm>
 
 namespace {
 
 constexpr qreal cardRadius = 28;
 
-DocumentProvider documentProvider(const Repository& container)
-{
-    return { container.httpClient, container.documentRepository, container.documentDatabaseRepository };
-}
-
-void announceWishlistChange()
-{
-    SharedListEvents::instance().announceWishlistChange();
-}
-
 } // namespace
 
-WishlistListPage::WishlistListPage(QWidget* parent)
+WishlistListPage::WishlistListPage(WishlistBook& book, QWidget* parent)
     : Page(parent)
-    , m_model(new WishlistListModel(this))
+    , m_book(book)
+    , m_model(new WishlistListModel(book, this))
 {
     setObjectName(QStringLiteral("WishlistListRoute"));
     rebuild();
-    connect(&SharedListEvents::instance(), &SharedListEvents::wishlistChanged, this,
-        &WishlistListPage::showWhetherEmpty);
-}
-
-std::shared_ptr<WishlistModel> WishlistListPage::newWishlist()
-{
-    auto wishlist = std::make_shared<WishlistModel>();
-    wishlist->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    wishlist->createdAt = QDateTime::currentDateTime();
-    return wishlist;
-}
-
-void WishlistListPage::sortNewestFirst(std::vector<std::shared_ptr<WishlistModel>>& wishlists)
-{
-    std::stable_sort(wishlists.begin(), wishlists.end(),
-        [](const auto& left, const auto& right) { return left->createdAt > right->createdAt; });
+    connect(m_model, &WishlistListModel::modelReset, this, &WishlistListPage::showWhetherEmpty);
+    connect(m_model, &WishlistListModel::rowsInserted, this, &WishlistListPage::showWhetherEmpty);
+    connect(m_model, &WishlistListModel::rowsRemoved, this, &WishlistListPage::showWhetherEmpty);
 }
 
 QWidget* WishlistListPage::build()
 {
     auto* topBar = new AppTopBar(l10n::tr("wishlistPage"), AppTopBar::Leading::None);
-    AppIconButton* add = topBar->addIconAction(
-        AppIcons::add, l10n::tr("wishlistAdd"), [this] { runDetached(addWishlist(), "Adding a wishlist"); });
+    AppIconButton* add
+        = topBar->addIconAction(AppIcons::add, l10n::tr("wishlistAdd"), [this] { addWishlist(); });
     add->setObjectName(QStringLiteral("addWishlist"));
     auto* background = new AppPageBackground(buildBody(), QMargins(16, 8, 16, 20), false, false);
     return new PageScaffold(topBar, background, new AppBottomNavigation(RouteName::WishlistList));
@@ -126,17 +99,10 @@ QCoro::Task<> WishlistListPage::load()
 QCoro::Task<> WishlistListPage::readWishlists()
 {
     QPointer self(this);
-    appContext().wishlist.clear();
-    announceWishlistChange();
     // One turn of the event loop, so that the progress dialog is drawn before the store is read.
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-    if (!self)
-        co_return;
-    std::vector<std::shared_ptr<WishlistModel>> wishlists
-        = documentProvider(repository()).getWishlistUpload();
-    sortNewestFirst(wishlists);
-    appContext().wishlist = std::move(wishlists);
-    announceWishlistChange();
+    if (self)
+        m_book.fill();
 }
 
 void WishlistListPage::setLoading(bool loading)
@@ -153,33 +119,24 @@ void WishlistListPage::setLoading(bool loading)
     m_progress = nullptr;
 }
 
-QCoro::Task<> WishlistListPage::addWishlist()
+void WishlistListPage::addWishlist()
 {
-    const std::shared_ptr<WishlistModel> wishlist = newWishlist();
+    std::shared_ptr<WishlistModel> wishlist;
     // Stored at once: the wishlist exists from now on, even when the brand page is left at once.
-    repository().documentDatabaseRepository.putWishlistUpload({ wishlist });
-    announceWishlistChange();
-    co_await openWishlist(wishlist, true);
+    if (runReportingFailure(this, [&] { wishlist = m_book.create(); }))
+        runDetached(openWishlist(wishlist, true), "Opening a new wishlist");
 }
 
 QCoro::Task<> WishlistListPage::openWishlist(std::shared_ptr<WishlistModel> wishlist, bool addMode)
 {
-    QPointer self(this);
     const AppRoute route(WishlistBrandRouteArgs { .addMode = addMode, .wishlistModel = wishlist });
     co_await AppRouter::of(this).push(route);
-    if (self)
-        co_await load();
 }
 
 QCoro::Task<> WishlistListPage::showContents(std::shared_ptr<WishlistModel> wishlist)
 {
-    auto* sheet = new WishlistChartDetailPage(wishlist);
-    co_await AppRouter::of(this).showBottomSheet(sheet, { .dismissible = false });
-    // The sheet takes removed rows out of the wishlist in memory only; storing the wishlist now
-    // keeps them out, rather than bringing them back with the next load.
-    if (!wishlist->synced)
-        repository().documentDatabaseRepository.putWishlistUpload({ wishlist });
-    announceWishlistChange();
+    co_await AppRouter::of(this).showBottomSheet(
+        new WishlistChartDetailPage(m_book, wishlist), { .dismissible = false });
 }
 
 QCoro::Task<> WishlistListPage::deleteWishlist(std::shared_ptr<WishlistModel> wishlist)
@@ -195,6 +152,6 @@ QCoro::Task<> WishlistListPage::deleteWishlist(std::shared_ptr<WishlistModel> wi
             m_view->closeSwipe();
         co_return;
     }
-    repository().documentDatabaseRepository.removeWishlistUpload(*wishlist);
-    co_await load();
+    if (!runReportingFailure(this, [&] { m_book.remove(wishlist); }) && m_view)
+        m_view->closeSwipe();
 }

@@ -7,25 +7,21 @@
 #include <memory>
 
 class ProgressDialog;
+class WishlistBook;
 class WishlistListModel;
 class WishlistListView;
 
 // The wishlist tab: every stored wishlist of the signed-in account, newest first, with its state.
 // A row not synced opens the brand page, where it is named and filled; the state button shows its
 // rows in a sheet; the add action creates and stores a new wishlist and opens it; a wishlist not
-// synced can be deleted after a confirmation. The rows are the shared list `wishlist`, which the
-// page empties and refills on every load and announces, so the home page's counters follow.
+// synced can be deleted after a confirmation. The rows are the book's, which the page fills from
+// the store once it is shown and then follows change by change.
 class WishlistListPage : public Page
 {
     Q_OBJECT
 
 public:
-    explicit WishlistListPage(QWidget* parent = nullptr);
-
-    // A new wishlist as the add action makes it: a fresh uuid, created now, unnamed, open.
-    static std::shared_ptr<WishlistModel> newWishlist();
-    // The wishlists newest first; wishlists created at the same moment keep their stored order.
-    static void sortNewestFirst(std::vector<std::shared_ptr<WishlistModel>>& wishlists);
+    explicit WishlistListPage(WishlistBook& book, QWidget* parent = nullptr);
 
     WishlistListView* listView() const { return m_view; }
 
@@ -42,12 +38,13 @@ private:
     QWidget* buildBody();
     QCoro::Task<> load();
     QCoro::Task<> readWishlists();
-    QCoro::Task<> addWishlist();
+    void addWishlist();
     QCoro::Task<> openWishlist(std::shared_ptr<WishlistModel> wishlist, bool addMode);
     QCoro::Task<> showContents(std::shared_ptr<WishlistModel> wishlist);
     QCoro::Task<> deleteWishlist(std::shared_ptr<WishlistModel> wishlist);
     void showWhetherEmpty();
 
+    WishlistBook& m_book;
     WishlistListModel* m_model;
     WishlistListView* m_view = nullptr;
     QPointer<ProgressDialog> m_progress;

@@ -675,5 +675,9 @@
         <source>Page %1</source>
         <translation>Page %1</translation>
     </message>
+    <message id="unexpectedFailure">
+        <source>Something went wrong and the action was stopped.</source>
+        <translation>Something went wrong and the action was stopped.</translation>
+    </message>
 </context>
 </TS>

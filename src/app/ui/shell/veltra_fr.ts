@@ -675,5 +675,9 @@
         <source>Page %1</source>
         <translation>Page %1</translation>
     </message>
+    <message id="unexpectedFailure">
+        <source>Something went wrong and the action was stopped.</source>
+        <translation>Un problème est survenu et l’action a été interrompue.</translation>
+    </message>
 </context>
 </TS>

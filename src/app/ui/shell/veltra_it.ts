@@ -675,5 +675,9 @@
         <source>Page %1</source>
         <translation>Pagina %1</translation>
     </message>
+    <message id="unexpectedFailure">
+        <source>Something went wrong and the action was stopped.</source>
+        <translation>Si è verificato un problema e l&apos;operazione è stata interrotta.</translation>
+    </message>
 </context>
 </TS>

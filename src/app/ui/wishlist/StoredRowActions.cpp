@@ -4,46 +4,65 @@
 
 namespace {
 
-// The service lives in the task's frame for as long as the question is open.
-QCoro::Task<> decrementOrClear(const Repository& repository,
-    WishlistQuantityService::RemovalQuestion confirmRemoval, std::shared_ptr<WishlistItemModel> row,
+QCoro::Task<> decrementOrClear(WishlistBook& book, WishlistQuantityService::RemovalQuestion confirmRemoval,
+    StoredRowActions::FailureReport reportFailure, std::shared_ptr<WishlistItemModel> row,
     std::shared_ptr<WishlistModel> wishlist)
 {
-    const WishlistQuantityService service(repository);
-    co_await service.decrementOrClearWishlistItem(
-        std::move(confirmRemoval), std::move(row), std::move(wishlist));
+    try {
+        co_await book.decrementOrClear(std::move(confirmRemoval), std::move(row), std::move(wishlist));
+    } catch (...) {
+        reportFailure(std::current_exception());
+    }
+}
+
+void changeReporting(
+    const StoredRowActions::FailureReport& reportFailure, const std::function<void()>& change)
+{
+    try {
+        change();
+    } catch (...) {
+        reportFailure(std::current_exception());
+    }
 }
 
 } // namespace
 
-StoredRowActions::StoredRowActions(const Repository& repository, std::shared_ptr<WishlistModel> wishlist,
-    WishlistQuantityService::RemovalQuestion confirmRemoval)
-    : m_repository(repository)
+StoredRowActions::StoredRowActions(WishlistBook& book, std::shared_ptr<WishlistModel> wishlist,
+    WishlistQuantityService::RemovalQuestion confirmRemoval, FailureReport reportFailure)
+    : m_book(book)
     , m_wishlist(std::move(wishlist))
     , m_confirmRemoval(std::move(confirmRemoval))
+    , m_reportFailure(std::move(reportFailure))
 { }
 
 WishlistQuantityStepper::Actions StoredRowActions::forRow(const std::shared_ptr<WishlistItemModel>& row) const
 {
-    const Repository* repository = &m_repository;
+    WishlistBook* book = &m_book;
     const std::shared_ptr<WishlistModel> wishlist = m_wishlist;
     const WishlistQuantityService::RemovalQuestion confirmRemoval = m_confirmRemoval;
+    const FailureReport reportFailure = m_reportFailure;
     return {
         .minus =
-            [repository, confirmRemoval, row, wishlist] {
-                runDetached(decrementOrClear(*repository, confirmRemoval, row, wishlist),
+            [book, confirmRemoval, reportFailure, row, wishlist] {
+                runDetached(decrementOrClear(*book, confirmRemoval, reportFailure, row, wishlist),
                     "Decreasing a listed item's quantity");
             },
         .plus =
-            [repository, row, wishlist] {
-                WishlistQuantityService(*repository)
-                    .incrementWishlistItem(row, *wishlist, { .persistUpload = true });
+            [book, reportFailure, row, wishlist] {
+                changeReporting(reportFailure, [&] {
+                    book->changeRows(wishlist, row, [&](const WishlistQuantityService& rules) {
+                        rules.incrementWishlistItem(row, *wishlist, { .persistUpload = true });
+                    });
+                });
             },
         .quantityTyped =
-            [repository, row, wishlist](const QString& text) {
-                WishlistQuantityService(*repository)
-                    .changeWishlistItemQuantity(row, WishlistQuantityService::parse(text), *wishlist,
-                        { .removeItemCacheOnZero = true });
+            [book, reportFailure, row, wishlist](const QString& text) {
+                changeReporting(reportFailure, [&] {
+                    book->changeRows(wishlist, row, [&](const WishlistQuantityService& rules) {
+                        rules.changeWishlistItemQuantity(row, WishlistQuantityService::parse(text), *wishlist,
+                            { .removeItemCacheOnZero = true });
+                    });
+                });
             },
     };
 }

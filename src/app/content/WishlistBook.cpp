@@ -1,0 +1,319 @@
+#include "content/WishlistBook.h"
+
+#include "content/DocumentProvider.h"
+#include "content/WishlistReadOnlyError.h"
+#include "repository/Repository.h"
+#include "store/QueryProperty.h"
+
+#include <QSet>
+#include <QUuid>
+#include <algorithm>
+
+namespace {
+
+// What a change of rows may touch, to put it back when storing the change fails.
+class RowsSnapshot
+{
+public:
+    RowsSnapshot(const WishlistModel& wishlist, const WishlistBook::Row& changed)
+        : m_rows(wishlist.wishlistItems.begin(), wishlist.wishlistItems.end())
+    {
+        for (const auto& row : m_rows)
+            keep(row);
+        if (changed && std::find(m_rows.begin(), m_rows.end(), changed) == m_rows.end())
+            keep(changed);
+    }
+
+    void restore(WishlistModel& wishlist) const
+    {
+        const std::vector<WishlistBook::Row> now(
+            wishlist.wishlistItems.begin(), wishlist.wishlistItems.end());
+        for (const auto& row : now) {
+            if (std::find(m_rows.begin(), m_rows.end(), row) == m_rows.end())
+                wishlist.wishlistItems.remove(row);
+        }
+        for (const auto& row : m_rows) {
+            if (std::find(now.begin(), now.end(), row) == now.end())
+                wishlist.wishlistItems.add(row);
+        }
+        for (const Quantity& kept : m_quantities) {
+            kept.row->itemQuantity = kept.quantity;
+            kept.row->quantityController = kept.textState;
+            WishlistQuantityService::setControllerText(
+                kept.textState.get(), WishlistQuantityService::quantityFromItem(*kept.row, false));
+        }
+    }
+
+private:
+    struct Quantity
+    {
+        WishlistBook::Row row;
+        std::optional<qint64> quantity;
+        std::shared_ptr<QuantityController> textState;
+    };
+
+    void keep(const WishlistBook::Row& row)
+    {
+        m_quantities.push_back({ row, row->itemQuantity, row->quantityController });
+    }
+
+    std::vector<WishlistBook::Row> m_rows;
+    std::vector<Quantity> m_quantities;
+};
+
+// Reads every row and photo of the wishlist now, so that drawing it later never reads the store.
+void loadRelations(const WishlistModel& wishlist)
+{
+    for (const auto& row : wishlist.wishlistItems)
+        static_cast<void>(row->wishlistImages.size());
+}
+
+void sortNewestFirst(std::vector<WishlistBook::Wishlist>& wishlists)
+{
+    std::stable_sort(wishlists.begin(), wishlists.end(),
+        [](const auto& left, const auto& right) { return left->createdAt > right->createdAt; });
+}
+
+} // namespace
+
+WishlistBook::WishlistBook(const Repository& repository, QObject* parent)
+    : QObject(parent)
+    , m_repository(repository)
+{ }
+
+void WishlistBook::fill()
+{
+    std::vector<Wishlist> stored = m_repository.documentDatabaseRepository.getWishlistUpload();
+    for (Wishlist& wishlist : stored) {
+        const int held = indexOf(*wishlist);
+        if (held >= 0)
+            wishlist = m_wishlists[static_cast<std::size_t>(held)];
+        else
+            loadRelations(*wishlist);
+    }
+    sortNewestFirst(stored);
+    Q_EMIT aboutToReset();
+    m_wishlists = std::move(stored);
+    m_filled = true;
+    Q_EMIT wasReset();
+}
+
+void WishlistBook::ensureFilled()
+{
+    if (!m_filled)
+        fill();
+}
+
+void WishlistBook::clear()
+{
+    Q_EMIT aboutToReset();
+    m_wishlists.clear();
+    m_filled = false;
+    Q_EMIT wasReset();
+}
+
+int WishlistBook::indexOf(const WishlistModel& wishlist) const
+{
+    const auto same = std::find_if(m_wishlists.begin(), m_wishlists.end(),
+        [&wishlist](const Wishlist& held) { return held.get() == &wishlist; });
+    const auto found = same != m_wishlists.end()
+        ? same
+        : std::find_if(m_wishlists.begin(), m_wishlists.end(),
+            [&wishlist](const Wishlist& held) { return held->uuid == wishlist.uuid; });
+    return found == m_wishlists.end() ? -1 : static_cast<int>(found - m_wishlists.begin());
+}
+
+int WishlistBook::unsentCount() const
+{
+    return static_cast<int>(std::count_if(
+        m_wishlists.begin(), m_wishlists.end(), [](const Wishlist& wishlist) { return !wishlist->synced; }));
+}
+
+WishlistBook::Wishlist WishlistBook::newWishlist()
+{
+    auto wishlist = std::make_shared<WishlistModel>();
+    wishlist->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    wishlist->createdAt = QDateTime::currentDateTime();
+    return wishlist;
+}
+
+WishlistBook::Wishlist WishlistBook::create()
+{
+    Wishlist wishlist = newWishlist();
+    store(wishlist);
+    return wishlist;
+}
+
+WishlistBook::Wishlist WishlistBook::draftForPost(const NewsModel& post)
+{
+    ensureFilled();
+    const auto open = std::find_if(m_wishlists.begin(), m_wishlists.end(),
+        [&post](const Wishlist& wishlist) { return wishlist->newsUuid == post.uuid && !wishlist->synced; });
+    if (open != m_wishlists.end())
+        return *open;
+    Wishlist wishlist = newWishlist();
+    wishlist->newsUuid = post.uuid;
+    return wishlist;
+}
+
+void WishlistBook::store(const Wishlist& wishlist)
+{
+    requireEditable(*wishlist);
+    m_repository.documentDatabaseRepository.putWishlistUpload({ wishlist });
+    if (indexOf(*wishlist) < 0)
+        hold(wishlist);
+    else
+        announceChange(*wishlist);
+}
+
+void WishlistBook::storeRow(const Wishlist& wishlist, const Row& row)
+{
+    requireEditable(*wishlist);
+    m_repository.documentDatabaseRepository.putWishlistItemUpload(row);
+    announceChange(*wishlist);
+}
+
+void WishlistBook::addRow(const Wishlist& wishlist, const Row& row)
+{
+    requireEditable(*wishlist);
+    m_repository.documentDatabaseRepository.putWishlistItemUpload(row);
+    wishlist->wishlistItems.add(row);
+    try {
+        store(wishlist);
+    } catch (...) {
+        // A later attempt adds the row again: it is in the wishlist once.
+        wishlist->wishlistItems.remove(row);
+        throw;
+    }
+}
+
+void WishlistBook::removeRow(const Wishlist& wishlist, const Row& row)
+{
+    requireEditable(*wishlist);
+    if (!wishlist->wishlistItems.remove(row))
+        return;
+    try {
+        store(wishlist);
+    } catch (...) {
+        wishlist->wishlistItems.add(row);
+        throw;
+    }
+}
+
+void WishlistBook::discardRow(const Wishlist& wishlist, const Row& row)
+{
+    requireEditable(*wishlist);
+    m_repository.documentDatabaseRepository.removeWishlistItemUpload(*row);
+}
+
+void WishlistBook::changeRows(const Wishlist& wishlist, const Row& row, const RowsChange& change)
+{
+    requireEditable(*wishlist);
+    const RowsSnapshot before(*wishlist, row);
+    try {
+        change(rules());
+    } catch (...) {
+        before.restore(*wishlist);
+        throw;
+    }
+    announceChange(*wishlist);
+}
+
+QCoro::Task<bool> WishlistBook::decrementOrClear(
+    WishlistQuantityService::RemovalQuestion confirmRemoval, Row row, Wishlist wishlist)
+{
+    requireEditable(*wishlist);
+    const RowsSnapshot before(*wishlist, row);
+    const WishlistQuantityService service = rules();
+    bool changed = false;
+    try {
+        changed = co_await service.decrementOrClearWishlistItem(std::move(confirmRemoval), row, wishlist);
+    } catch (...) {
+        before.restore(*wishlist);
+        throw;
+    }
+    if (changed)
+        announceChange(*wishlist);
+    co_return changed;
+}
+
+void WishlistBook::remove(const Wishlist& wishlist)
+{
+    requireEditable(*wishlist);
+    m_repository.documentDatabaseRepository.removeWishlistUpload(*wishlist);
+    const int index = indexOf(*wishlist);
+    if (index < 0)
+        return;
+    Q_EMIT aboutToRemove(index);
+    m_wishlists.erase(m_wishlists.begin() + index);
+    Q_EMIT removed(index);
+}
+
+void WishlistBook::close(const Wishlist& wishlist)
+{
+    requireEditable(*wishlist);
+    wishlist->closed = true;
+    try {
+        store(wishlist);
+    } catch (...) {
+        wishlist->closed = false;
+        throw;
+    }
+}
+
+QCoro::Task<> WishlistBook::send(Wishlist wishlist)
+{
+    const DocumentProvider provider(
+        m_repository.httpClient, m_repository.documentRepository, m_repository.documentDatabaseRepository);
+    if (co_await provider.uploadWishlist()) {
+        QStringList confirmed;
+        for (const Wishlist& sent : m_repository.documentDatabaseRepository.getWishlistUpload(
+                 QueryProperty<WishlistModel>("synced").equals(true)))
+            confirmed.append(sent->uuid);
+        markConfirmed(confirmed);
+        if (confirmed.contains(wishlist->uuid))
+            wishlist->synced = true;
+    }
+    if (co_await provider.zipWishlistImages())
+        co_await provider.uploadWishlistImageZip();
+}
+
+void WishlistBook::requireEditable(const WishlistModel& wishlist) const
+{
+    if (wishlist.synced)
+        throw WishlistReadOnlyError();
+}
+
+WishlistQuantityService WishlistBook::rules() const
+{
+    return WishlistQuantityService(m_repository);
+}
+
+void WishlistBook::hold(const Wishlist& wishlist)
+{
+    // After every wishlist created at the same moment or later, as the stable sort puts it.
+    const auto position = std::find_if(m_wishlists.begin(), m_wishlists.end(),
+        [&wishlist](const Wishlist& held) { return held->createdAt < wishlist->createdAt; });
+    const int index = static_cast<int>(position - m_wishlists.begin());
+    Q_EMIT aboutToInsert(index);
+    m_wishlists.insert(position, wishlist);
+    Q_EMIT inserted(index);
+}
+
+void WishlistBook::announceChange(const WishlistModel& wishlist)
+{
+    if (const int index = indexOf(wishlist); index >= 0)
+        Q_EMIT changed(index);
+}
+
+void WishlistBook::markConfirmed(const QStringList& uuids)
+{
+    const QSet<QString> confirmed(uuids.begin(), uuids.end());
+    for (std::size_t index = 0; index < m_wishlists.size(); ++index) {
+        WishlistModel& wishlist = *m_wishlists[index];
+        if (!wishlist.synced && confirmed.contains(wishlist.uuid)) {
+            wishlist.synced = true;
+            Q_EMIT changed(static_cast<int>(index));
+        }
+    }
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "content/WishlistQuantityService.h"
+#include "entity/NewsModel.h"
+#include "entity/WishlistModel.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Repository;
+
+// The one owner of the signed-in account's wishlists. It reads them from the store with their
+// rows and photos when it is filled, so nothing that shows them reads the store afterwards; it is
+// the only code that stores, closes, sends or removes a wishlist and its rows, and it tells what
+// changed row by row, so a list that follows it keeps its selection and focus.
+//
+// Its rules hold for every caller: quantities change through WishlistQuantityService; a wishlist
+// the portal has confirmed is read-only (every change raises WishlistReadOnlyError); the items of
+// a news post go into the post's wishlist only while that one has not been sent. A change that
+// fails in the store raises its error and leaves the wishlists in memory as the store holds them.
+//
+// The list is kept newest first; wishlists created at the same moment keep their stored order.
+class WishlistBook : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Wishlist = std::shared_ptr<WishlistModel>;
+    using Row = std::shared_ptr<WishlistItemModel>;
+    // A change of rows made through the quantity rules.
+    using RowsChange = std::function<void(const WishlistQuantityService& rules)>;
+
+    explicit WishlistBook(const Repository& repository, QObject* parent = nullptr);
+
+    // Reads the signed-in account's wishlists, their rows and photos. A wishlist already held keeps
+    // its object (pages may hold it), with what the store now holds merged in by being the same.
+    void fill();
+    // Fills the book unless it was filled since the last clear().
+    void ensureFilled();
+    // Forgets every wishlist: the account signed out.
+    void clear();
+
+    const std::vector<Wishlist>& wishlists() const { return m_wishlists; }
+    // The position of the wishlist (the same object, else the same uuid); -1 when not held.
+    int indexOf(const WishlistModel& wishlist) const;
+    // How many wishlists the portal has not confirmed.
+    int unsentCount() const;
+
+    // A new wishlist: a fresh uuid, created now, unnamed, open. Not stored, not held.
+    static Wishlist newWishlist();
+    // A new wishlist, stored at once and held.
+    Wishlist create();
+    // The wishlist the items of `post` go into: the post's wishlist the portal has not confirmed, or
+    // a new one tied to the post that is held and stored only once it is stored through store().
+    Wishlist draftForPost(const NewsModel& post);
+
+    // Stores the wishlist with its rows; holds it from now on when it was not held.
+    void store(const Wishlist& wishlist);
+    // Stores one row with its photos.
+    void storeRow(const Wishlist& wishlist, const Row& row);
+    // Stores a new row and then the wishlist with the row added.
+    void addRow(const Wishlist& wishlist, const Row& row);
+    // Takes the row out of the wishlist and stores the wishlist.
+    void removeRow(const Wishlist& wishlist, const Row& row);
+    // Removes the stored copies of a row that never joined the wishlist (a custom row left unsaved).
+    void discardRow(const Wishlist& wishlist, const Row& row);
+    // Runs `change` on the rows of the wishlist (the row given may be one the page made, not in the
+    // wishlist yet). When it fails, the wishlist's rows, their quantities and the row given are put
+    // back as they were before the failure is raised.
+    void changeRows(const Wishlist& wishlist, const Row& row, const RowsChange& change);
+    // The minus button of rows stored as they change (WishlistQuantityService::
+    // decrementOrClearWishlistItem), with the same putting back on failure. Answers false when the
+    // user kept the row.
+    QCoro::Task<bool> decrementOrClear(
+        WishlistQuantityService::RemovalQuestion confirmRemoval, Row row, Wishlist wishlist);
+    // Removes the stored wishlist and its links; its rows and photos stay.
+    void remove(const Wishlist& wishlist);
+
+    // Marks the wishlist finalised by the user and stores it.
+    void close(const Wishlist& wishlist);
+    // Sends every finalised wishlist the portal has not confirmed, this one among them, and marks
+    // those the portal confirmed as sent; then sends the pending photos of the sent wishlists as one
+    // archive. Offline nothing is sent and every flag stays. Runs to its end also when the page that
+    // started it is gone.
+    QCoro::Task<> send(Wishlist wishlist);
+
+Q_SIGNALS:
+    void aboutToReset();
+    void wasReset();
+    void aboutToInsert(int index);
+    void inserted(int index);
+    void aboutToRemove(int index);
+    void removed(int index);
+    // The wishlist at `index` changed: a field, its rows or a quantity.
+    void changed(int index);
+
+private:
+    void requireEditable(const WishlistModel& wishlist) const;
+    WishlistQuantityService rules() const;
+    void hold(const Wishlist& wishlist);
+    void announceChange(const WishlistModel& wishlist);
+    void markConfirmed(const QStringList& uuids);
+
+    const Repository& m_repository;
+    std::vector<Wishlist> m_wishlists;
+    bool m_filled = false;
+};

@@ -1,7 +1,0 @@
-#include "core/SharedListEvents.h"
-
-SharedListEvents& SharedListEvents::instance()
-{
-    static SharedListEvents events;
-    return events;
-}
