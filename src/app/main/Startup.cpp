@@ -1,5 +1,6 @@
 #include "main/Startup.h"
 
+#include "content/PageServices.h"
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
@@ -165,6 +166,6 @@ void Startup::openStore()
 void Startup::runRootView()
 {
     auto* router = new AppRouter(m_options.window);
-    registerPages(*router);
+    registerPages(*router, PageServices { .repository = ServiceLocator::instance().get<Repository>() });
     m_windowManager->setContent(new App(*router));
 }

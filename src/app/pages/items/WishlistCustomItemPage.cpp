@@ -3,6 +3,7 @@
 #include "content/WishlistQuantityService.h"
 #include "core/DetachedTask.h"
 #include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "repository/Repository.h"
@@ -12,7 +13,6 @@
 #include "ui/kit/AppSectionIntro.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/DialogUtil.h"
-#include "ui/shell/RouteArgs.h"
 #include "ui/shell/Translate.h"
 
 #include <QKeySequence>

@@ -13,6 +13,7 @@
 #include "pages/profile/AboutText.h"
 #include "pages/profile/ActionRow.h"
 #include "pages/profile/LicencesPage.h"
+#include "pages/profile/ProfileRoutes.h"
 #include "repository/Repository.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppPageBackground.h"
@@ -63,7 +64,7 @@ QWidget* ProfilePage::build()
     setLoading(m_loading);
 
     return new PageScaffold(new AppTopBar(l10n::tr("profilePage"), AppTopBar::Leading::None), m_body,
-        new AppBottomNavigation(RouteName::Profile));
+        new AppBottomNavigation(CommonRoutes::profile));
 }
 
 QWidget* ProfilePage::buildAbout()
@@ -118,7 +119,7 @@ QWidget* ProfilePage::buildActions()
         layout->addWidget(row);
     };
     addRow("changePassword", AppIcons::password, l10n::tr("profileChangePassword"), {},
-        [this] { AppRouter::of(this).push(AppRoute(RouteName::ChangePassword)); });
+        [this] { AppRouter::of(this).push(AppRoute(ProfileRoutes::changePassword)); });
     addRow("recoverPassword", AppIcons::lock, l10n::tr("profileRecoveryPassword"), {},
         [this] { runDetached(recoverPassword(this, m_recoveryText), "Password recovery"); });
     addRow("licences", AppIcons::favorite, ToolkitTexts::openSourceLicences.toString(), { .chevron = true },
@@ -138,7 +139,7 @@ QCoro::Task<> ProfilePage::logOut()
         co_return;
     // The store, the files and the shared lists stay; only the session goes.
     runDetached(repository().sessionRepository.logout(), "Removing the session");
-    AppRouter::of(this).replaceStack(AppRoute(RouteName::SignIn));
+    AppRouter::of(this).replaceStack(AppRoute(CommonRoutes::signIn));
 }
 
 QCoro::Task<> ProfilePage::eraseAccount()
@@ -150,7 +151,7 @@ QCoro::Task<> ProfilePage::eraseAccount()
     if (!co_await runOperation(repository().userRepository.deleteUser()))
         co_return;
     runDetached(repository().sessionRepository.logout(), "Removing the session");
-    AppRouter::of(this).replaceStack(AppRoute(RouteName::SignIn));
+    AppRouter::of(this).replaceStack(AppRoute(CommonRoutes::signIn));
 }
 
 void ProfilePage::setLoading(bool loading)

@@ -11,6 +11,7 @@
 #include "pages/wishlist/WishlistChartDetailPage.h"
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
+#include "pages/wishlist/WishlistRoutes.h"
 #include "repository/Repository.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppIconButton.h"
@@ -19,7 +20,6 @@
 #include "ui/kit/ProgressDialog.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/DialogUtil.h"
-#include "ui/shell/RouteArgs.h"
 #include "ui/shell/Translate.h"
 
 #include <QCoroFuture>
@@ -74,7 +74,7 @@ QWidget* WishlistListPage::build()
         AppIcons::add, l10n::tr("wishlistAdd"), [this] { runDetached(addWishlist(), "Adding a wishlist"); });
     add->setObjectName(QStringLiteral("addWishlist"));
     auto* background = new AppPageBackground(buildBody(), QMargins(16, 8, 16, 20), false, false);
-    return new PageScaffold(topBar, background, new AppBottomNavigation(RouteName::WishlistList));
+    return new PageScaffold(topBar, background, new AppBottomNavigation(CommonRoutes::wishlistList));
 }
 
 QWidget* WishlistListPage::buildBody()

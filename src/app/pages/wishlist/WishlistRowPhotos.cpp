@@ -1,6 +1,7 @@
 #include "pages/wishlist/WishlistRowPhotos.h"
 
 #include "core/DetachedTask.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/Page.h"
 #include "repository/Repository.h"
 #include "ui/kit/AppIconButton.h"
