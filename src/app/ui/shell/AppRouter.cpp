@@ -154,14 +154,8 @@ void AppRouter::attach(RouterView* view)
 {
     Q_ASSERT_X(!m_view, "AppRouter::attach", "a router is shown by one view");
     m_view = view;
-    if (!m_stack.empty())
-        return;
-    if (!m_initialRoute) {
-        Q_ASSERT_X(false, "AppRouter::attach", "no initial route was set before the view attached");
-        qCCritical(lcUi) << "The router has no initial route; the view stays empty";
-        return;
-    }
-    push(AppRoute(*m_initialRoute));
+    if (m_stack.empty() && m_initialRoute)
+        push(AppRoute(*m_initialRoute));
 }
 
 void AppRouter::detach(RouterView* view)

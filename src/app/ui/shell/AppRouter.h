@@ -46,9 +46,9 @@ using PageBuilder = std::function<QWidget*(const AppRoute& route)>;
 // builders (registerRoute) and whoever registers the pages names the first one (setInitialRoute).
 //
 // Pages, dialogs and bottom sheets are all entries of the same stack, so pop() always closes
-// whatever is on top, a progress dialog included. The stack never becomes empty: the initial
-// route's page is pushed when the view attaches, a pop never removes the last entry, and a
-// replaceStack() pushes its page before it removes the others.
+// whatever is on top, a progress dialog included. Once it holds a page the stack never becomes
+// empty again: the initial route's page is pushed when the view attaches, a pop never removes the
+// last entry, and a replaceStack() pushes its page before it removes the others.
 //
 // A move that opens an entry answers a QFuture that finishes when the entry leaves the stack
 // (popped, or removed by replaceStack()/popToRoot()); `co_await` it to wait, or drop it.
@@ -78,7 +78,8 @@ public:
     // Whether a page builder is registered for `route`.
     bool buildsPage(const RouteDefinition& route) const;
 
-    // The route whose page the view shows when it attaches to an empty stack.
+    // The route whose page the view shows when it attaches to an empty stack. Without one the
+    // stack stays empty until the first push (benchmarks open only the page they measure).
     void setInitialRoute(const RouteDefinition& route) { m_initialRoute = route; }
     std::optional<RouteDefinition> initialRoute() const { return m_initialRoute; }
 
