@@ -4,6 +4,7 @@
 #include "StallWatch.h"
 #include "core/AppContext.h"
 #include "core/ServiceLocator.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/wishlist/WishlistChartPage.h"
 #include "pages/wishlist/WishlistListPage.h"
 #include "pages/wishlist/WishlistListView.h"
@@ -12,7 +13,6 @@
 #include "ui/kit/AppFormField.h"
 #include "ui/shell/App.h"
 #include "ui/shell/AppRouter.h"
-#include "ui/shell/RouteArgs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -144,9 +144,9 @@ public:
     BenchWindow()
     {
         // Only the pages measured: the real start-up pages would sign in and move on by themselves.
-        m_router.setPageBuilder(
-            RouteName::WishlistList, [](const AppRoute&) { return new WishlistListPage; });
-        m_router.setPageBuilder(RouteName::WishlistChart, [](const AppRoute& route) {
+        m_router.registerRoute(
+            CommonRoutes::wishlistList, [](const AppRoute&) { return new WishlistListPage; });
+        m_router.registerRoute(CommonRoutes::wishlistChart, [](const AppRoute& route) {
             return new WishlistChartPage(route.argsAs<WishlistChartRouteArgs>().wishlistModel);
         });
         auto* layout = new QVBoxLayout(&m_window);
@@ -172,7 +172,7 @@ double listOpen(BenchWindow& window)
     appContext().wishlist.clear();
     QElapsedTimer timer;
     timer.start();
-    window.router().replaceStack(AppRoute(RouteName::WishlistList));
+    window.router().replaceStack(AppRoute(CommonRoutes::wishlistList));
     if (!runEventLoopUntil([&] { return watch.painted(); }))
         throw std::runtime_error("The wishlist list showed no rows");
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;

@@ -9,6 +9,7 @@
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
 #include "WishlistScript.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/wishlist/WishlistRowList.h"
 #include "pages/wishlist/WishlistRowTile.h"
 #include "ui/kit/AppIconButton.h"
@@ -271,7 +272,7 @@ void WishlistChartDetailPageTest::closes()
     else
         QTest::mouseClick(sheet->findChild<AppIconButton*>(u"closeButton"_s), Qt::LeftButton);
 
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 }
 
 QTEST_MAIN(WishlistChartDetailPageTest)

@@ -53,7 +53,8 @@ private Q_SLOTS:
         AppRouter router;
         QCOMPARE(router.registerRoute(ShellTestRoutes::home), true);
         QCOMPARE(router.registerRoute(ShellTestRoutes::splash), true);
-        QCOMPARE(router.registerRoute(ShellTestRoutes::home, [](const AppRoute&) { return new QWidget; }), true);
+        QCOMPARE(
+            router.registerRoute(ShellTestRoutes::home, [](const AppRoute&) { return new QWidget; }), true);
 
         QCOMPARE(router.routes(), (QList { ShellTestRoutes::home, ShellTestRoutes::splash }));
     }
@@ -105,7 +106,8 @@ private Q_SLOTS:
                                       << DetailRouteArgs { .pinned = false, .model = model } << false;
         QTest::newRow("another model with the same content")
             << DetailRouteArgs { .model = model } << DetailRouteArgs { .model = sameContent } << false;
-        QTest::newRow("a model and none") << DetailRouteArgs { .model = model } << DetailRouteArgs {} << false;
+        QTest::newRow("a model and none")
+            << DetailRouteArgs { .model = model } << DetailRouteArgs {} << false;
         QTest::newRow("another key") << DetailRouteArgs { .key = u"a"_s, .model = model }
                                      << DetailRouteArgs { .model = model } << false;
         QTest::newRow("same key") << DetailRouteArgs { .key = u"a"_s } << DetailRouteArgs { .key = u"a"_s }
@@ -135,18 +137,20 @@ private Q_SLOTS:
         const auto first = std::make_shared<SampleModel>();
         const auto second = std::make_shared<SampleModel>();
         const auto route = [](auto args) { return AppRoute(std::move(args)); };
-        QTest::newRow("without arguments") << AppRoute(ShellTestRoutes::home) << AppRoute(ShellTestRoutes::home)
-                                           << true;
+        QTest::newRow("without arguments")
+            << AppRoute(ShellTestRoutes::home) << AppRoute(ShellTestRoutes::home) << true;
         QTest::newRow("other routes without arguments")
             << AppRoute(ShellTestRoutes::home) << AppRoute(ShellTestRoutes::profile) << false;
         QTest::newRow("records of different types")
             << route(DetailRouteArgs {}) << route(ChartRouteArgs {}) << false;
-        QTest::newRow("a record and none") << route(DetailRouteArgs {}) << AppRoute(ShellTestRoutes::detail)
-                                           << false;
-        QTest::newRow("lists in the same order") << route(ChartRouteArgs { .models = { first, second } })
-                                                 << route(ChartRouteArgs { .models = { first, second } }) << true;
-        QTest::newRow("lists in another order") << route(ChartRouteArgs { .models = { first, second } })
-                                                << route(ChartRouteArgs { .models = { second, first } }) << false;
+        QTest::newRow("a record and none")
+            << route(DetailRouteArgs {}) << AppRoute(ShellTestRoutes::detail) << false;
+        QTest::newRow("lists in the same order")
+            << route(ChartRouteArgs { .models = { first, second } })
+            << route(ChartRouteArgs { .models = { first, second } }) << true;
+        QTest::newRow("lists in another order")
+            << route(ChartRouteArgs { .models = { first, second } })
+            << route(ChartRouteArgs { .models = { second, first } }) << false;
         QTest::newRow("a shorter list") << route(ChartRouteArgs { .models = { first, second } })
                                         << route(ChartRouteArgs { .models = { first } }) << false;
     }
@@ -170,14 +174,15 @@ private Q_SLOTS:
         const auto model = std::make_shared<SampleModel>();
         const auto other = std::make_shared<SampleModel>();
         QTest::newRow("without arguments") << AppRoute(ShellTestRoutes::home) << u"HomeRoute(none)"_s;
-        QTest::newRow("empty record") << AppRoute(DetailRouteArgs {})
-                                      << u"DetailRoute(DetailRouteArgs{key: null, pinned: false, model: null})"_s;
+        QTest::newRow("empty record") << AppRoute(
+            DetailRouteArgs {}) << u"DetailRoute(DetailRouteArgs{key: null, pinned: false, model: null})"_s;
         QTest::newRow("key and flag") << AppRoute(DetailRouteArgs { .key = u"k"_s, .pinned = true })
                                       << u"DetailRoute(DetailRouteArgs{key: k, pinned: true, model: null})"_s;
         QTest::newRow("model") << AppRoute(DetailRouteArgs { .model = model })
                                << u"DetailRoute(DetailRouteArgs{key: null, pinned: false, model: %1})"_s.arg(
                                       identity(model));
-        QTest::newRow("empty list") << AppRoute(ChartRouteArgs {}) << u"ChartRoute(ChartRouteArgs{key: null, models: []})"_s;
+        QTest::newRow("empty list") << AppRoute(ChartRouteArgs {})
+                                    << u"ChartRoute(ChartRouteArgs{key: null, models: []})"_s;
         QTest::newRow("list") << AppRoute(ChartRouteArgs { .models = { model, other } })
                               << u"ChartRoute(ChartRouteArgs{key: null, models: [%1, %2]})"_s.arg(
                                      identity(model), identity(other));

@@ -59,5 +59,8 @@ struct ChartRouteArgs
     std::optional<QString> key = std::nullopt;
     QList<std::shared_ptr<SampleModel>> models = {};
 
-    auto fields() const { return std::make_tuple(std::pair { "key", &key }, std::pair { "models", &models }); }
+    auto fields() const
+    {
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "models", &models });
+    }
 };
