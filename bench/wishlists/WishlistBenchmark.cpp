@@ -5,6 +5,7 @@
 #include "content/WishlistBook.h"
 #include "core/AppContext.h"
 #include "core/ServiceLocator.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/wishlist/WishlistChartPage.h"
 #include "pages/wishlist/WishlistListPage.h"
 #include "pages/wishlist/WishlistListView.h"
@@ -13,7 +14,6 @@
 #include "ui/kit/AppFormField.h"
 #include "ui/shell/App.h"
 #include "ui/shell/AppRouter.h"
-#include "ui/shell/RouteArgs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -146,9 +146,9 @@ public:
         : m_book(ServiceLocator::instance().get<Repository>())
     {
         // Only the pages measured: the real start-up pages would sign in and move on by themselves.
-        m_router.setPageBuilder(
-            RouteName::WishlistList, [this](const AppRoute&) { return new WishlistListPage(m_book); });
-        m_router.setPageBuilder(RouteName::WishlistChart, [this](const AppRoute& route) {
+        m_router.registerRoute(
+            CommonRoutes::wishlistList, [this](const AppRoute&) { return new WishlistListPage(m_book); });
+        m_router.registerRoute(CommonRoutes::wishlistChart, [this](const AppRoute& route) {
             return new WishlistChartPage(m_book, route.argsAs<WishlistChartRouteArgs>().wishlistModel);
         });
         auto* layout = new QVBoxLayout(&m_window);
@@ -176,7 +176,7 @@ double listOpen(BenchWindow& window)
     window.book().clear();
     QElapsedTimer timer;
     timer.start();
-    window.router().replaceStack(AppRoute(RouteName::WishlistList));
+    window.router().replaceStack(AppRoute(CommonRoutes::wishlistList));
     if (!runEventLoopUntil([&] { return watch.painted(); }))
         throw std::runtime_error("The wishlist list showed no rows");
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;

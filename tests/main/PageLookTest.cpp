@@ -23,6 +23,7 @@
 #include "pages/brand/WishlistPdfBrandViewerPage.h"
 #include "pages/documents/PdfViewerPage.h"
 #include "pages/items/ItemChoiceSheet.h"
+#include "pages/items/ItemRoutes.h"
 #include "pages/items/PdfItemRowList.h"
 #include "pages/items/WishlistItemPlainPage.h"
 #include "pages/items/WishlistPdfItemPage.h"
@@ -177,12 +178,12 @@ void PageLookTest::everyPageRendersWithNamedControls()
     QCOMPARE(window.topName(), u"SplashRoute"_s);
     capture(window, language, u"SplashRoute"_s);
 
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QTRY_VERIFY_WITH_TIMEOUT(window.find<AppKpiCard>(u"documentCounter"_s)->isVisible(), 30'000);
     capture(window, language, u"HomeRoute"_s);
 
     window.click(u"tabProfile"_s);
-    QVERIFY(window.waitForOnlyPage(RouteName::Profile));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::profile));
     capture(window, language, u"ProfileRoute"_s);
 
     window.click(u"licences"_s);
@@ -198,8 +199,8 @@ void PageLookTest::everyPageRendersWithNamedControls()
     window.click(u"changePasswordSubmit"_s);
     capture(window, language, u"ChangePasswordRoute"_s);
 
-    window.router().replaceStack(AppRoute(RouteName::SignIn));
-    QVERIFY(window.waitForOnlyPage(RouteName::SignIn));
+    window.router().replaceStack(AppRoute(CommonRoutes::signIn));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::signIn));
     capture(window, language, u"SignInRoute"_s);
 
     window.click(u"signUpButton"_s);
@@ -276,7 +277,7 @@ void PageLookTest::wishlistScreensRenderWithNamedControls()
     client.openStore();
     client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
     PageTestWindow window(locale);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 
     // One wishlist in each state; the open one has rows, one of them custom.
     const DocumentDatabaseRepository& store = client.repository().documentDatabaseRepository;
@@ -306,8 +307,8 @@ void PageLookTest::wishlistScreensRenderWithNamedControls()
     store.putWishlistUpload(
         { open, wishlist(u"SECOND PLANT"_s, 3, true, false), wishlist(u"SPRING ORDER"_s, 40, true, true) });
 
-    window.router().replaceStack(AppRoute(RouteName::WishlistList));
-    QVERIFY(window.waitForOnlyPage(RouteName::WishlistList));
+    window.router().replaceStack(AppRoute(CommonRoutes::wishlistList));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::wishlistList));
     QTRY_VERIFY(window.find<WishlistListView>(u"wishlistList"_s)
         && window.find<WishlistListView>(u"wishlistList"_s)->model()->rowCount() == 3);
     capture(window, language, u"WishlistListRoute"_s);
@@ -357,7 +358,7 @@ void PageLookTest::pdfItemPageRendersWithHighlight()
     client.openStore();
     client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
     PageTestWindow window(locale);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 
     // The tapped item first, as the viewer hands it over; the wishlist already holds some of it.
     std::vector<std::shared_ptr<ItemPdfModel>> finds;
@@ -402,10 +403,10 @@ void PageLookTest::documentScreensRenderWithNamedControls()
     client.openStore();
     client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
     PageTestWindow window(locale);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QTRY_VERIFY_WITH_TIMEOUT(appContext().documents.size() == 3, 30'000);
-    window.router().replaceStack(AppRoute(RouteName::DocumentList));
-    QVERIFY(window.waitForOnlyPage(RouteName::DocumentList));
+    window.router().replaceStack(AppRoute(CommonRoutes::documentList));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::documentList));
     auto* grid = window.find<ResponsiveCardGrid>(u"documentGrid"_s);
     for (int index = 0; index < grid->tileCount(); ++index)
         QTRY_VERIFY(
@@ -455,7 +456,7 @@ void PageLookTest::itemListRendersWithNamedControls()
     client.openStore();
     client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
     PageTestWindow window(locale);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 
     auto wishlist = std::make_shared<WishlistModel>();
     for (const auto& [code, quantity] : { std::pair(u"BR-40001"_s, 3), std::pair(u"AL10005"_s, 12) }) {
@@ -505,7 +506,7 @@ void PageLookTest::customItemPageRendersWithErrors()
     client.openStore();
     client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
     PageTestWindow window(locale);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 
     auto wishlist = std::make_shared<WishlistModel>();
     auto row = std::make_shared<WishlistItemModel>();
@@ -546,7 +547,7 @@ void PageLookTest::photoScreensRenderWithNamedControls()
     client.openStore();
     client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
     PageTestWindow window(locale);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 
     auto row = std::make_shared<WishlistItemModel>();
     row->itemName = u"Brass bobbin case"_s;
@@ -601,7 +602,7 @@ void PageLookTest::brandScreensRenderWithNamedControls()
     client.storeSession(m_portal.demoEmail(), m_portal.demoPassword());
     QVERIFY(QDir().mkpath(appContext().pathOf(u"brand"_s)));
     PageTestWindow window(locale);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 
     QList<std::shared_ptr<DocumentModel>> documents;
     for (const auto& document : runTask(client.repository().documentRepository.getDocuments(u"brand"_s))) {
@@ -657,7 +658,7 @@ void PageLookTest::languageChangeRedrawsAndKeepsTypedText()
 {
     ClientFixture client(m_portal);
     PageTestWindow window;
-    QVERIFY(window.waitForOnlyPage(RouteName::SignIn));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::signIn));
     window.type(u"signInUsername"_s, u"ada@example.com"_s);
     window.click(u"signInButton"_s);
     QCOMPARE(window.field(u"signInPassword"_s)->shownErrorText(), u"This field is required."_s);

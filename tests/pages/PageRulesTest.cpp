@@ -6,6 +6,7 @@
 #include "pages/auth/CountryChoices.h"
 #include "pages/auth/StoredDateTime.h"
 #include "pages/chrome/AppBottomNavigation.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/home/UpdateOffer.h"
 #include "pages/profile/AboutText.h"
 
@@ -203,19 +204,19 @@ void PageRulesTest::launcherOpensOnlyWebAddresses()
 
 void PageRulesTest::selectedTabFollowsTheRoute_data()
 {
-    QTest::addColumn<RouteName>("route");
+    QTest::addColumn<RouteDefinition>("route");
     QTest::addColumn<int>("index");
-    QTest::newRow("home") << RouteName::Home << 0;
-    QTest::newRow("news") << RouteName::NewsList << 1;
-    QTest::newRow("documents") << RouteName::DocumentList << 2;
-    QTest::newRow("wishlists") << RouteName::WishlistList << 3;
-    QTest::newRow("profile") << RouteName::Profile << 4;
-    QTest::newRow("not a tab") << RouteName::WishlistChart << 0;
+    QTest::newRow("home") << CommonRoutes::home << 0;
+    QTest::newRow("news") << CommonRoutes::newsList << 1;
+    QTest::newRow("documents") << CommonRoutes::documentList << 2;
+    QTest::newRow("wishlists") << CommonRoutes::wishlistList << 3;
+    QTest::newRow("profile") << CommonRoutes::profile << 4;
+    QTest::newRow("not a tab") << CommonRoutes::wishlistChart << 0;
 }
 
 void PageRulesTest::selectedTabFollowsTheRoute()
 {
-    QFETCH(RouteName, route);
+    QFETCH(RouteDefinition, route);
     QFETCH(int, index);
     QCOMPARE(AppBottomNavigation::selectedIndex(route), index);
 }

@@ -1,6 +1,10 @@
 #include "PageTestWindow.h"
 
+#include "content/PageServices.h"
+#include "content/WishlistBook.h"
+#include "core/ServiceLocator.h"
 #include "main/PageRegistration.h"
+#include "repository/Repository.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/QuestionDialog.h"
 #include "ui/kit/SnackBar.h"
@@ -22,8 +26,11 @@ PageTestWindow::PageTestWindow(const QLocale& locale)
     , m_window(std::make_unique<QWidget>())
     , m_router(std::make_unique<AppRouter>())
 {
-    // The pages are plugged in before the view attaches, so the first page is the real splash.
-    registerPages(*m_router);
+    // The pages are plugged in through the client's one list of families before the view
+    // attaches, so the first page is the real splash.
+    const ServiceLocator& locator = ServiceLocator::instance();
+    registerPages(*m_router,
+        PageServices { .repository = locator.get<Repository>(), .wishlists = locator.get<WishlistBook>() });
     auto* layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
     auto* app = new App(
@@ -63,13 +70,13 @@ QString PageTestWindow::topName() const
     return top.kind == StackEntryKind::Dialog ? QStringLiteral("dialog") : QStringLiteral("sheet");
 }
 
-bool PageTestWindow::waitForOnlyPage(RouteName route)
+bool PageTestWindow::waitForOnlyPage(const RouteDefinition& route)
 {
     return QTest::qWaitFor(
         [&] {
             const QList<AppRouter::EntryInfo> stack = m_router->stack();
-            return stack.size() == 1 && stack.constFirst().route && stack.constFirst().route->name() == route
-                && m_view->runningTransition() == nullptr;
+            return stack.size() == 1 && stack.constFirst().route
+                && stack.constFirst().route->definition() == route && m_view->runningTransition() == nullptr;
         },
         patienceMs);
 }

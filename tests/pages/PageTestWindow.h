@@ -33,7 +33,7 @@ public:
     QString topName() const;
     // Waits (generously) until the stack holds exactly the one page `route` and no transition
     // runs; false otherwise.
-    bool waitForOnlyPage(RouteName route);
+    bool waitForOnlyPage(const RouteDefinition& route);
     // Waits until no page transition runs.
     bool waitForTransitions() const;
     // Waits until the top entry is a question dialog; null when none came.

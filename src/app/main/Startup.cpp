@@ -1,5 +1,6 @@
 #include "main/Startup.h"
 
+#include "content/PageServices.h"
 #include "content/WishlistBook.h"
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
@@ -168,6 +169,8 @@ void Startup::openStore()
 void Startup::runRootView()
 {
     auto* router = new AppRouter(m_options.window);
-    registerPages(*router);
+    const ServiceLocator& locator = ServiceLocator::instance();
+    registerPages(*router,
+        PageServices { .repository = locator.get<Repository>(), .wishlists = locator.get<WishlistBook>() });
     m_windowManager->setContent(new App(*router));
 }

@@ -4,6 +4,7 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "ui/kit/AppButton.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/QuestionDialog.h"
@@ -64,7 +65,7 @@ void SignInPageTest::cleanup()
 void SignInPageTest::openSignIn()
 {
     m_window = std::make_unique<PageTestWindow>();
-    QVERIFY(m_window->waitForOnlyPage(RouteName::SignIn));
+    QVERIFY(m_window->waitForOnlyPage(CommonRoutes::signIn));
 }
 
 void SignInPageTest::signInWithTrimmedTextsReachesHome()
@@ -73,7 +74,7 @@ void SignInPageTest::signInWithTrimmedTextsReachesHome()
     m_window->type(u"signInPassword"_s, u" "_s + m_portal.demoPassword() + u"  "_s);
     m_window->click(u"signInButton"_s);
 
-    QVERIFY(m_window->waitForOnlyPage(RouteName::Home));
+    QVERIFY(m_window->waitForOnlyPage(CommonRoutes::home));
     QCOMPARE(m_client->storedValue(u"EMAIL"_s), std::optional(m_portal.demoEmail()));
     QCOMPARE(m_client->storedValue(u"PASSWORD"_s), std::optional(m_portal.demoPassword()));
     QVERIFY(!m_client->storedValue(u"TOKEN"_s).value_or(QString()).isEmpty());
@@ -85,7 +86,7 @@ void SignInPageTest::enterInThePasswordFieldSignsIn()
     m_window->type(u"signInPassword"_s, m_portal.demoPassword());
     QTest::keyClick(m_window->field(u"signInPassword"_s)->editor(), Qt::Key_Return);
 
-    QVERIFY(m_window->waitForOnlyPage(RouteName::Home));
+    QVERIFY(m_window->waitForOnlyPage(CommonRoutes::home));
 }
 
 void SignInPageTest::refusedSignInShowsReasonAndMarksBothFields()
@@ -149,7 +150,7 @@ void SignInPageTest::loadingDisablesTheButtonsAndHidesRecovery()
     QVERIFY(!signIn->isEnabled());
     QVERIFY(!m_window->find<AppButton>(u"signUpButton"_s)->isEnabled());
     QVERIFY(m_window->find<QPushButton>(u"recoveryButton"_s)->isHidden());
-    QVERIFY(m_window->waitForOnlyPage(RouteName::Home));
+    QVERIFY(m_window->waitForOnlyPage(CommonRoutes::home));
 }
 
 void SignInPageTest::cancelledRecoverySendsNothing()

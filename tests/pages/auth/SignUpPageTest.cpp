@@ -6,6 +6,7 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "ui/kit/AppDropDownSearchSingle.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/ChoiceSearchDialog.h"
@@ -87,7 +88,7 @@ void SignUpPageTest::init()
     m_portal.clearFaults();
     m_client = std::make_unique<ClientFixture>(m_portal);
     m_window = std::make_unique<PageTestWindow>();
-    QVERIFY(m_window->waitForOnlyPage(RouteName::SignIn));
+    QVERIFY(m_window->waitForOnlyPage(CommonRoutes::signIn));
 }
 
 void SignUpPageTest::cleanup()
@@ -235,7 +236,7 @@ void SignUpPageTest::acceptedRequestConfirmsAndReturnsToSignIn()
     QVERIFY(dialog);
     QCOMPARE(dialog->findChild<QLabel*>(u"dialogTitle"_s)->text(), u"Done!"_s);
     QVERIFY(PageTestWindow::pressDialogButton(dialog, u"OK"_s));
-    QVERIFY(m_window->waitForOnlyPage(RouteName::SignIn));
+    QVERIFY(m_window->waitForOnlyPage(CommonRoutes::signIn));
 
     const nlohmann::json accounts = m_portal.adminGet(u"/accounts"_s);
     const auto account = std::find_if(accounts.begin(), accounts.end(),

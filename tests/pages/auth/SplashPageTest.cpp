@@ -7,6 +7,7 @@
 #include "PortalProcess.h"
 #include "RunTask.h"
 #include "core/AppContext.h"
+#include "pages/auth/AuthRoutes.h"
 #include "platform/SecureStore.h"
 
 #include <QSignalSpy>
@@ -68,7 +69,7 @@ void SplashPageTest::withoutSessionGoesToSignIn()
     PageTestWindow window;
     QCOMPARE(window.topName(), u"SplashRoute"_s);
 
-    QVERIFY(window.waitForOnlyPage(RouteName::SignIn));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::signIn));
     QCOMPARE(countRequests(m_portal, u"login"_s), signInsBefore);
 }
 
@@ -80,7 +81,7 @@ void SplashPageTest::storedSessionOnlineSignsInAgainThenGoesHome()
 
     PageTestWindow window;
 
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QCOMPARE(countRequests(m_portal, u"login"_s), signInsBefore + 1);
     const QString renewedToken = m_client->storedValue(u"TOKEN"_s).value_or(QString());
     QVERIFY(!renewedToken.isEmpty());
@@ -96,7 +97,7 @@ void SplashPageTest::storedSessionOfflineGoesHomeWithoutTheServer()
 
     PageTestWindow window;
 
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QCOMPARE(countRequests(m_portal, u"login"_s), requestsBefore);
 }
 
@@ -109,7 +110,7 @@ void SplashPageTest::refusedStoredPasswordGoesToSignInAndKeepsTheSession()
 
     PageTestWindow window;
 
-    QVERIFY(window.waitForOnlyPage(RouteName::SignIn));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::signIn));
     QCOMPARE(countRequests(m_portal, u"login"_s), signInsBefore + 1);
     QVERIFY(window.snackBarText().isEmpty());
     // The next start tries again with what is stored.
@@ -140,7 +141,7 @@ void SplashPageTest::portalThatCannotBeAskedGoesHomeWithTheStoredSession()
 
     PageTestWindow window;
 
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QCOMPARE(m_client->storedValue(u"TOKEN"_s), token);
 }
 
@@ -167,7 +168,7 @@ void SplashPageTest::catalogueTimeComesFromTheSession()
     PageTestWindow window;
 
     // A stored text that is no date-time leaves the time absent and does not stop the start.
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QCOMPARE(appContext().lastItemsDownload.value_or(QDateTime()), expected);
 }
 
@@ -179,7 +180,7 @@ void SplashPageTest::splashGoneBeforeTheDecisionNavigatesNowhere()
     PageTestWindow window;
     QCOMPARE(window.topName(), u"SplashRoute"_s);
 
-    window.router().replaceStack(AppRoute(RouteName::SignUp));
+    window.router().replaceStack(AppRoute(AuthRoutes::signUp));
     QSignalSpy stackChanges(&window.router(), &AppRouter::stackChanged);
     // The automatic sign-in still ends (its last request is the notification token)...
     QTRY_COMPARE_WITH_TIMEOUT(

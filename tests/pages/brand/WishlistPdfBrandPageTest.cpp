@@ -10,6 +10,7 @@
 #include "RunTask.h"
 #include "core/AppContext.h"
 #include "pages/brand/WishlistPdfBrandViewerPage.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "repository/Repository.h"
 #include "ui/kit/AppCard.h"
 #include "ui/kit/AppEmptyState.h"
@@ -87,7 +88,7 @@ void WishlistPdfBrandPageTest::cleanup()
 WishlistPdfBrandPage* WishlistPdfBrandPageTest::show(PageTestWindow& window,
     QList<std::shared_ptr<DocumentModel>> documents, std::shared_ptr<WishlistModel> wishlist)
 {
-    if (!window.waitForOnlyPage(RouteName::Home))
+    if (!window.waitForOnlyPage(CommonRoutes::home))
         return nullptr;
     window.router().push(AppRoute(WishlistPdfBrandRouteArgs {
         .documents = std::move(documents), .wishlistModel = std::move(wishlist) }));

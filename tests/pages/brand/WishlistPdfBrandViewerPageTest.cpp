@@ -16,6 +16,7 @@
 #include "pages/brand/CatalogueFindBar.h"
 #include "pages/brand/CatalogueThumbnailModel.h"
 #include "pages/brand/CatalogueThumbnailPane.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/items/PdfItemRowList.h"
 #include "pages/items/WishlistPdfItemPage.h"
 #include "pages/wishlist/WishlistRowTile.h"
@@ -263,7 +264,7 @@ void WishlistPdfBrandViewerPageTest::cleanup()
 WishlistPdfBrandViewerPage* WishlistPdfBrandViewerPageTest::show(
     PageTestWindow& window, std::shared_ptr<PdfBrandModel> brand, std::unique_ptr<PdfPageRenderer> renderer)
 {
-    if (!window.waitForOnlyPage(RouteName::Home))
+    if (!window.waitForOnlyPage(CommonRoutes::home))
         return nullptr;
     auto* page
         = new WishlistPdfBrandViewerPage(m_client->book(), std::move(brand), m_wishlist, std::move(renderer));
@@ -740,7 +741,7 @@ void WishlistPdfBrandViewerPageTest::unreadableCatalogueKeepsTheViewerWithoutAre
     auto brand = writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842));
     brand->path = m_files.filePath(u"missing_parsed.pdf"_s);
     PageTestWindow window;
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     auto* page = new WishlistPdfBrandViewerPage(m_client->book(), brand, m_wishlist);
     window.router().pushPage(page);
 

@@ -8,6 +8,7 @@
 #include "PortalProcess.h"
 #include "core/AppContext.h"
 #include "entity/DocumentModel.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "ui/kit/AppCard.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/ResponsiveCardGrid.h"
@@ -21,10 +22,10 @@ namespace {
 // Opens the documents tab from the home page, as its tile does.
 bool openDocumentsTab(PageTestWindow& window)
 {
-    if (!window.waitForOnlyPage(RouteName::Home))
+    if (!window.waitForOnlyPage(CommonRoutes::home))
         return false;
-    window.router().replaceStack(AppRoute(RouteName::DocumentList));
-    return window.waitForOnlyPage(RouteName::DocumentList);
+    window.router().replaceStack(AppRoute(CommonRoutes::documentList));
+    return window.waitForOnlyPage(CommonRoutes::documentList);
 }
 
 QStringList cardTitles(PageTestWindow& window)
@@ -78,7 +79,7 @@ void DocumentListPageTest::cleanup()
 void DocumentListPageTest::showsThePortalsMediaDocuments()
 {
     PageTestWindow window;
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QTRY_VERIFY_WITH_TIMEOUT(!appContext().documents.empty(), 30'000);
     QVERIFY(openDocumentsTab(window));
 
@@ -129,7 +130,7 @@ void DocumentListPageTest::extensionChoosesTheViewer()
     QFETCH(QString, file);
     QFETCH(QString, opened);
     PageTestWindow window;
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     // The home page's own load is over before the list is replaced.
     QTRY_VERIFY_WITH_TIMEOUT(!appContext().documents.empty(), 30'000);
     auto document = std::make_shared<DocumentModel>();
@@ -138,8 +139,8 @@ void DocumentListPageTest::extensionChoosesTheViewer()
     document->documentExtension = extension;
     document->documentUrl = m_portal.url(file);
     appContext().documents = { document };
-    window.router().replaceStack(AppRoute(RouteName::DocumentList));
-    QVERIFY(window.waitForOnlyPage(RouteName::DocumentList));
+    window.router().replaceStack(AppRoute(CommonRoutes::documentList));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::documentList));
 
     QTest::mouseClick(window.find<ResponsiveCardGrid>(u"documentGrid"_s)->tileAt(0), Qt::LeftButton);
     QVERIFY(window.waitForTransitions());
@@ -151,7 +152,7 @@ void DocumentListPageTest::extensionChoosesTheViewer()
 void DocumentListPageTest::enterOnACardOpensItsViewer()
 {
     PageTestWindow window;
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QTRY_VERIFY_WITH_TIMEOUT(!appContext().documents.empty(), 30'000);
     QVERIFY(openDocumentsTab(window));
     auto* grid = window.find<ResponsiveCardGrid>(u"documentGrid"_s);

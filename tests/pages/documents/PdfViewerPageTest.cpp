@@ -6,6 +6,7 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/pdfviewer/PdfViewer.h"
@@ -70,7 +71,7 @@ void PdfViewerPageTest::cleanup()
 
 PdfViewerPage* PdfViewerPageTest::openPage(PageTestWindow& window, const QString& file)
 {
-    if (!window.waitForOnlyPage(RouteName::Home))
+    if (!window.waitForOnlyPage(CommonRoutes::home))
         return nullptr;
     auto* page = new PdfViewerPage(m_portal.url(u"/files/"_s + file), u"Maintenance guide"_s);
     window.router().pushPage(page);
@@ -184,7 +185,7 @@ void PdfViewerPageTest::leavingDuringTheFetchLeavesQuietly()
     QVERIFY(window.router().pop());
 
     QTRY_VERIFY(page.isNull());
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QVERIFY(window.snackBarText().isEmpty());
 }
 
@@ -199,7 +200,7 @@ void PdfViewerPageTest::backspaceGoesBack()
 
     QTest::keyClick(pages, Qt::Key_Backspace);
 
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 }
 
 QTEST_MAIN(PdfViewerPageTest)

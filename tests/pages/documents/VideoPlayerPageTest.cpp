@@ -12,6 +12,7 @@
 #include "PortalProcess.h"
 #include "RecordingScreenSaver.h"
 #include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/documents/VideoStage.h"
 
 #include <QLabel>
@@ -73,7 +74,7 @@ void VideoPlayerPageTest::init()
     m_screenSaver = std::make_unique<RecordingScreenSaver>();
     QVERIFY2(m_screenSaver->registerOnBus(), qPrintable(m_screenSaver->errorString()));
     m_window = std::make_unique<PageTestWindow>();
-    QVERIFY(m_window->waitForOnlyPage(RouteName::SignIn));
+    QVERIFY(m_window->waitForOnlyPage(CommonRoutes::signIn));
 }
 
 void VideoPlayerPageTest::cleanup()

@@ -12,6 +12,7 @@
 #include "core/AppContext.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/NavigationDestination.h"
+#include "pages/profile/ProfileRoutes.h"
 #include "repository/Repository.h"
 #include "ui/kit/AppKpiCard.h"
 #include "ui/kit/QuestionDialog.h"
@@ -96,21 +97,21 @@ void HomePageTest::cleanup()
 
 void HomePageTest::signInToHome(PageTestWindow& window)
 {
-    QVERIFY(window.waitForOnlyPage(RouteName::SignIn));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::signIn));
     window.type(u"signInUsername"_s, m_portal.demoEmail());
     window.type(u"signInPassword"_s, m_portal.demoPassword());
     window.click(u"signInButton"_s);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 }
 
 void HomePageTest::openHomeSignedOut(PageTestWindow& window)
 {
     appContext().firstHomeLoad = false;
-    QVERIFY(window.waitForOnlyPage(RouteName::SignIn));
-    window.router().replaceStack(AppRoute(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::signIn));
+    window.router().replaceStack(AppRoute(CommonRoutes::home));
     // Home is the only page; the version check may already show its question above it.
     QTRY_VERIFY(window.router().depth() <= 2 && window.router().stack().constFirst().route
-        && window.router().stack().constFirst().route->name() == RouteName::Home);
+        && window.router().stack().constFirst().route->definition() == CommonRoutes::home);
 }
 
 void HomePageTest::firstVisitLoadsTheSharedListsAndCountsThem()
@@ -142,7 +143,7 @@ void HomePageTest::laterVisitShowsTheSharedListsWithoutLoading()
     const int downloadsBefore = countRequests(m_portal, u"getDocuments/media"_s);
 
     PageTestWindow window;
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 
     QCOMPARE(counterValue(window, u"wishlistCounter"_s), u"3"_s);
     QCOMPARE(counterValue(window, u"documentCounter"_s), u"2"_s);
@@ -161,9 +162,9 @@ void HomePageTest::failedLoadShowsTheReasonAndDoesNotRetry()
 
     // Back on the home tab later: no second load.
     window.click(u"tabProfile"_s);
-    QVERIFY(window.waitForOnlyPage(RouteName::Profile));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::profile));
     window.click(u"tabHome"_s);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QCOMPARE(counterValue(window, u"documentCounter"_s), u"0"_s);
     QCOMPARE(countRequests(m_portal, u"getDocuments/media"_s), downloads);
 }
@@ -187,7 +188,7 @@ void HomePageTest::stoppedPortalShowsTheStoredDocumentsAndTheReason()
     PageTestWindow window;
 
     // The signed-in user reaches home with the stored session and sees the stored documents.
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QTRY_COMPARE_WITH_TIMEOUT(window.snackBarText(), u"Network error"_s, 30'000);
     QTRY_COMPARE(counterValue(window, u"documentCounter"_s), QString::number(stored.value.size()));
     QCOMPARE(appContext().documents.size(), stored.value.size());
@@ -196,18 +197,18 @@ void HomePageTest::stoppedPortalShowsTheStoredDocumentsAndTheReason()
 void HomePageTest::countersLeadToTheirTabs_data()
 {
     QTest::addColumn<QString>("counter");
-    QTest::addColumn<RouteName>("route");
-    QTest::newRow("wishlists") << u"wishlistCounter"_s << RouteName::WishlistList;
-    QTest::newRow("documents") << u"documentCounter"_s << RouteName::DocumentList;
+    QTest::addColumn<RouteDefinition>("route");
+    QTest::newRow("wishlists") << u"wishlistCounter"_s << CommonRoutes::wishlistList;
+    QTest::newRow("documents") << u"documentCounter"_s << CommonRoutes::documentList;
 }
 
 void HomePageTest::countersLeadToTheirTabs()
 {
     QFETCH(QString, counter);
-    QFETCH(RouteName, route);
+    QFETCH(RouteDefinition, route);
     PageTestWindow window;
     openHomeSignedOut(window);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 
     window.click(counter);
 
@@ -217,31 +218,31 @@ void HomePageTest::countersLeadToTheirTabs()
 void HomePageTest::bottomNavigationReplacesTheStack_data()
 {
     QTest::addColumn<QString>("tab");
-    QTest::addColumn<RouteName>("route");
+    QTest::addColumn<RouteDefinition>("route");
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("byAssistiveAction");
-    QTest::newRow("news") << u"tabNews"_s << RouteName::NewsList << 1 << false;
-    QTest::newRow("documents") << u"tabDocuments"_s << RouteName::DocumentList << 2 << false;
-    QTest::newRow("wishlists") << u"tabWishlists"_s << RouteName::WishlistList << 3 << false;
-    QTest::newRow("profile") << u"tabProfile"_s << RouteName::Profile << 4 << false;
-    QTest::newRow("news, screen reader") << u"tabNews"_s << RouteName::NewsList << 1 << true;
-    QTest::newRow("profile, screen reader") << u"tabProfile"_s << RouteName::Profile << 4 << true;
+    QTest::newRow("news") << u"tabNews"_s << CommonRoutes::newsList << 1 << false;
+    QTest::newRow("documents") << u"tabDocuments"_s << CommonRoutes::documentList << 2 << false;
+    QTest::newRow("wishlists") << u"tabWishlists"_s << CommonRoutes::wishlistList << 3 << false;
+    QTest::newRow("profile") << u"tabProfile"_s << CommonRoutes::profile << 4 << false;
+    QTest::newRow("news, screen reader") << u"tabNews"_s << CommonRoutes::newsList << 1 << true;
+    QTest::newRow("profile, screen reader") << u"tabProfile"_s << CommonRoutes::profile << 4 << true;
 }
 
 void HomePageTest::bottomNavigationReplacesTheStack()
 {
     QFETCH(QString, tab);
-    QFETCH(RouteName, route);
+    QFETCH(RouteDefinition, route);
     QFETCH(int, index);
     QFETCH(bool, byAssistiveAction);
     PageTestWindow window;
     openHomeSignedOut(window);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     auto* homeBar = window.find<AppBottomNavigation>(u"bottomNavigation"_s);
     QVERIFY(homeBar);
     QVERIFY(homeBar->destinationButtons().at(0)->isSelected());
     // A page pushed above home goes too.
-    window.router().push(AppRoute(RouteName::ChangePassword));
+    window.router().push(AppRoute(ProfileRoutes::changePassword));
     window.router().pop();
 
     if (byAssistiveAction) {
@@ -279,7 +280,7 @@ void HomePageTest::contactTilesShowTheNumber()
     QFETCH(QString, title);
     PageTestWindow window;
     openHomeSignedOut(window);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 
     window.click(tile);
 

@@ -8,6 +8,7 @@
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
 #include "core/WishlistPhotoFiles.h"
+#include "pages/items/ItemRoutes.h"
 #include "repository/Repository.h"
 #include "store/QueryProperty.h"
 #include "ui/kit/AppFormField.h"
@@ -110,7 +111,7 @@ void WishlistCustomItemPageTest::cleanup()
 WishlistCustomItemPage* WishlistCustomItemPageTest::openPage(PageTestWindow& window,
     const std::shared_ptr<WishlistModel>& wishlist, const std::shared_ptr<WishlistItemModel>& row)
 {
-    if (!window.waitForOnlyPage(RouteName::Home))
+    if (!window.waitForOnlyPage(CommonRoutes::home))
         return nullptr;
     window.router().push(
         AppRoute(WishlistCustomItemRouteArgs { .wishlistModel = wishlist, .wishlistItemModel = row }));

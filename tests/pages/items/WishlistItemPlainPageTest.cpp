@@ -12,6 +12,7 @@
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/ServiceLocator.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/items/ItemChoiceSheet.h"
 #include "pages/items/ItemRowDelegate.h"
 #include "pages/items/ItemRowListView.h"
@@ -176,7 +177,7 @@ bool WishlistItemPlainPageTest::waitUntilLoaded(WishlistItemPlainPage* page)
 WishlistItemPlainPage* WishlistItemPlainPageTest::openPage(
     PageTestWindow& window, const std::shared_ptr<WishlistModel>& wishlist, bool* left)
 {
-    if (!window.waitForOnlyPage(RouteName::Home))
+    if (!window.waitForOnlyPage(CommonRoutes::home))
         return nullptr;
     runDetached(pickItems(window.router(), wishlist, left), "Picking items in a test");
     auto* page = qobject_cast<WishlistItemPlainPage*>(window.router().top());

@@ -8,6 +8,7 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/items/PdfItemRowList.h"
 #include "repository/Repository.h"
 #include "store/QueryProperty.h"
@@ -131,7 +132,7 @@ void WishlistPdfItemPageTest::cleanup()
 WishlistPdfItemPage* WishlistPdfItemPageTest::show(PageTestWindow& window, const QStringList& finds,
     bool selectedFirst, std::shared_ptr<WishlistModel> wishlist, std::function<void()> close)
 {
-    if (!window.waitForOnlyPage(RouteName::Home))
+    if (!window.waitForOnlyPage(CommonRoutes::home))
         return nullptr;
     auto* page = new WishlistPdfItemPage(
         m_client->book(), pageItems(finds), selectedFirst, std::move(wishlist), std::move(close));

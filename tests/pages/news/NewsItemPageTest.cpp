@@ -8,6 +8,7 @@
 #include "NewsScript.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
 #include "repository/Repository.h"
@@ -174,8 +175,8 @@ void NewsItemPageTest::savedWishlistShowsInTheWishlistTab()
     window.click(u"saveButton"_s);
     QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
 
-    window.router().replaceStack(AppRoute(RouteName::WishlistList));
-    QVERIFY(window.waitForOnlyPage(RouteName::WishlistList));
+    window.router().replaceStack(AppRoute(CommonRoutes::wishlistList));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::wishlistList));
     QTRY_VERIFY(window.find<WishlistListView>(u"wishlistList"_s));
     const QModelIndex row = window.find<WishlistListView>(u"wishlistList"_s)->model()->index(0, 0);
     QVERIFY(row.data(WishlistListModel::StartedFromNewsRole).toBool());

@@ -7,6 +7,7 @@
 #include "NewsScript.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "pages/news/NewsRoutes.h"
 #include "ui/kit/AppCard.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/ResponsiveCardGrid.h"
@@ -115,7 +116,7 @@ void NewsListPageTest::clickOpensThePost()
     QTest::mouseClick(grid->tileAt(1), Qt::LeftButton);
 
     QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
-    const auto args = std::get<NewsDetailRouteArgs>(window.router().stack().constLast().route->args());
+    const auto args = window.router().stack().constLast().route->argsAs<NewsDetailRouteArgs>();
     QCOMPARE(args.newsModel->uuid, u"post-2"_s);
 }
 
@@ -138,7 +139,7 @@ void NewsListPageTest::arrowKeysMoveAndEnterOpens()
     QTest::keyClick(grid->tileAt(1), Qt::Key_Return);
 
     QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
-    const auto args = std::get<NewsDetailRouteArgs>(window.router().stack().constLast().route->args());
+    const auto args = window.router().stack().constLast().route->argsAs<NewsDetailRouteArgs>();
     QCOMPARE(args.newsModel->title, u"Second of March"_s);
 }
 

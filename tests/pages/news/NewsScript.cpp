@@ -2,6 +2,7 @@
 
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "pages/chrome/CommonRoutes.h"
 
 #include <QTest>
 
@@ -33,10 +34,10 @@ QString picture(const PortalProcess& portal)
 
 bool openNewsTab(PageTestWindow& window)
 {
-    if (!window.waitForOnlyPage(RouteName::Home))
+    if (!window.waitForOnlyPage(CommonRoutes::home))
         return false;
-    window.router().replaceStack(AppRoute(RouteName::NewsList));
-    if (!window.waitForOnlyPage(RouteName::NewsList))
+    window.router().replaceStack(AppRoute(CommonRoutes::newsList));
+    if (!window.waitForOnlyPage(CommonRoutes::newsList))
         return false;
     return QTest::qWaitFor(
         [&] {

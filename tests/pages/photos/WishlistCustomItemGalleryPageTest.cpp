@@ -16,6 +16,7 @@
 #include "core/WishlistPhotoFiles.h"
 #include "entity/WishlistItemModel.h"
 #include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/photos/GalleryPhotoViewWrapper.h"
 #include "pages/photos/PhotoPager.h"
 #include "pages/photos/PhotoSourceSheet.h"
@@ -164,9 +165,9 @@ QStringList WishlistCustomItemGalleryPageTest::makePhotos(int count) const
 WishlistCustomItemGalleryPage* WishlistCustomItemGalleryPageTest::openGallery(
     PageTestWindow& window, const std::shared_ptr<WishlistItemModel>& row)
 {
-    if (!window.waitForOnlyPage(RouteName::Home))
+    if (!window.waitForOnlyPage(CommonRoutes::home))
         return nullptr;
-    window.router().setPageBuilder(RouteName::WishlistCustomItemGallery, [](const AppRoute& route) {
+    window.router().registerRoute(CommonRoutes::wishlistCustomItemGallery, [](const AppRoute& route) {
         return new WishlistCustomItemGalleryPage(
             route.argsAs<WishlistCustomItemGalleryRouteArgs>().wishlistItemModel);
     });

@@ -8,6 +8,7 @@
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
 #include "RunTask.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "repository/Repository.h"
 #include "server/transport/HttpRequestError.h"
 #include "ui/kit/AppButton.h"
@@ -66,9 +67,9 @@ void ChangePasswordPageTest::init()
     m_client = std::make_unique<ClientFixture>(m_portal);
     m_email = m_client->signInNewAccount(oldPassword);
     m_window = std::make_unique<PageTestWindow>();
-    QVERIFY(m_window->waitForOnlyPage(RouteName::Home));
+    QVERIFY(m_window->waitForOnlyPage(CommonRoutes::home));
     m_window->click(u"tabProfile"_s);
-    QVERIFY(m_window->waitForOnlyPage(RouteName::Profile));
+    QVERIFY(m_window->waitForOnlyPage(CommonRoutes::profile));
     m_window->click(u"changePassword"_s);
     QTRY_COMPARE(m_window->topName(), u"ChangePasswordRoute"_s);
 }

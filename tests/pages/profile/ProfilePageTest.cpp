@@ -5,6 +5,7 @@
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
 #include "core/AppContext.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/profile/LicencesPage.h"
 #include "pages/profile/ShippedComponents.h"
 #include "repository/Repository.h"
@@ -70,9 +71,9 @@ void ProfilePageTest::openProfile()
 {
     m_email = m_client->signInNewAccount(u"first-password"_s);
     m_window = std::make_unique<PageTestWindow>();
-    QVERIFY(m_window->waitForOnlyPage(RouteName::Home));
+    QVERIFY(m_window->waitForOnlyPage(CommonRoutes::home));
     m_window->click(u"tabProfile"_s);
-    QVERIFY(m_window->waitForOnlyPage(RouteName::Profile));
+    QVERIFY(m_window->waitForOnlyPage(CommonRoutes::profile));
 }
 
 QuestionDialog* ProfilePageTest::clickAndWaitForQuestion(const QString& row)
@@ -127,7 +128,7 @@ void ProfilePageTest::logOutRemovesOnlyTheSession()
     QVERIFY(question);
     QVERIFY(PageTestWindow::pressDialogButton(question, u"OK"_s));
 
-    QVERIFY(m_window->waitForOnlyPage(RouteName::SignIn));
+    QVERIFY(m_window->waitForOnlyPage(CommonRoutes::signIn));
     QTRY_COMPARE_WITH_TIMEOUT(m_client->storedValue(u"PASSWORD"_s), std::nullopt, 30'000);
     for (const QString& key : { u"TOKEN"_s, u"ROLE"_s, u"USER_NAME"_s, u"USER_LASTNAME"_s, u"EMAIL"_s })
         QCOMPARE(m_client->storedValue(key), std::nullopt);
@@ -144,7 +145,7 @@ void ProfilePageTest::erasureDeletesTheAccountAndSignsOut()
     QVERIFY(question->findChild<QLabel*>(u"dialogMessage"_s)->text().startsWith(u"By continuing"_s));
     QVERIFY(PageTestWindow::pressDialogButton(question, u"OK"_s));
 
-    QVERIFY(m_window->waitForOnlyPage(RouteName::SignIn));
+    QVERIFY(m_window->waitForOnlyPage(CommonRoutes::signIn));
     const nlohmann::json accounts = m_portal.adminGet(u"/accounts"_s);
     const bool stillThere = std::any_of(accounts.begin(), accounts.end(),
         [this](const nlohmann::json& account) { return account.at("email") == m_email.toStdString(); });

@@ -8,12 +8,12 @@
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
 #include "pages/wishlist/BrandCategories.h"
+#include "pages/wishlist/WishlistRoutes.h"
 #include "repository/Repository.h"
 #include "store/QueryProperty.h"
 #include "ui/kit/AppCard.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/ResponsiveCardGrid.h"
-#include "ui/shell/RouteArgs.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,7 +109,7 @@ std::shared_ptr<WishlistModel> WishlistBrandPageTest::newWishlist()
 WishlistBrandPage* WishlistBrandPageTest::openBrandPage(
     PageTestWindow& window, const std::shared_ptr<WishlistModel>& wishlist)
 {
-    if (!window.waitForOnlyPage(RouteName::Home))
+    if (!window.waitForOnlyPage(CommonRoutes::home))
         return nullptr;
     window.router().push(AppRoute(WishlistBrandRouteArgs { .addMode = false, .wishlistModel = wishlist }));
     auto* page = qobject_cast<WishlistBrandPage*>(window.router().top());
@@ -208,7 +208,7 @@ void WishlistBrandPageTest::nameTypedThenCategoryTappedIsStoredBeforeTheCatalogu
     // What the store holds at the moment the catalogue page is made.
     std::optional<QString> storedWhenOpened;
     QList<QString> documentsOpened;
-    window.router().setPageBuilder(RouteName::WishlistPdfBrand, [&](const AppRoute& route) {
+    window.router().registerRoute(CommonRoutes::wishlistPdfBrand, [&](const AppRoute& route) {
         const auto stored = storedWishlist(wishlist->uuid);
         storedWhenOpened = stored ? std::optional(stored->name) : std::nullopt;
         for (const auto& opened : route.argsAs<WishlistPdfBrandRouteArgs>().documents)

@@ -11,6 +11,7 @@
 #include "WishlistScript.h"
 #include "content/WishlistBook.h"
 #include "core/ServiceLocator.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/wishlist/WishlistRowList.h"
 #include "pages/wishlist/WishlistRowTile.h"
 #include "ui/kit/AppIconButton.h"
@@ -274,7 +275,7 @@ void WishlistChartDetailPageTest::closes()
     else
         QTest::mouseClick(sheet->findChild<AppIconButton*>(u"closeButton"_s), Qt::LeftButton);
 
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 }
 
 QTEST_MAIN(WishlistChartDetailPageTest)

@@ -11,6 +11,7 @@
 #include "StoredWishlists.h"
 #include "WishlistScript.h"
 #include "core/AppContext.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/wishlist/WishlistRowList.h"
 #include "pages/wishlist/WishlistRowTile.h"
 #include "ui/kit/AppFormField.h"
@@ -209,7 +210,7 @@ void WishlistChartPageTest::cancelAndDraftLeaveTheFlags()
     if (staysOnChart)
         QTRY_COMPARE(window.topName(), u"WishlistChartRoute"_s);
     else
-        QVERIFY2(window.waitForOnlyPage(RouteName::Home), "a draft goes back to the root page");
+        QVERIFY2(window.waitForOnlyPage(CommonRoutes::home), "a draft goes back to the root page");
     const auto stored = storedWishlist(wishlist->uuid);
     QVERIFY2(stored, "the checkout stores the wishlist before it asks");
     QCOMPARE(stored->closed, closed);
@@ -229,7 +230,7 @@ void WishlistChartPageTest::finaliseSendsTheWishlistAndItsPhotos()
 
     QVERIFY(checkout(window, finaliseCaption));
 
-    QVERIFY2(window.waitForOnlyPage(RouteName::Home), "a finalised wishlist goes back to the root page");
+    QVERIFY2(window.waitForOnlyPage(CommonRoutes::home), "a finalised wishlist goes back to the root page");
     const auto stored = storedWishlist(wishlist->uuid);
     QVERIFY(stored->closed);
     QVERIFY(stored->synced);
@@ -301,7 +302,7 @@ void WishlistChartPageTest::finaliseWithoutThePortalKeepsItForTheNextOne()
 
     QVERIFY(checkout(window, finaliseCaption));
 
-    QVERIFY2(window.waitForOnlyPage(RouteName::Home), "a failed upload still goes back to the root page");
+    QVERIFY2(window.waitForOnlyPage(CommonRoutes::home), "a failed upload still goes back to the root page");
     QCOMPARE(window.snackBarText(), shownError);
     QVERIFY(storedWishlist(first->uuid)->closed);
     QVERIFY(!storedWishlist(first->uuid)->synced);
@@ -311,7 +312,7 @@ void WishlistChartPageTest::finaliseWithoutThePortalKeepsItForTheNextOne()
     QVERIFY(openChart(window, second));
     QVERIFY(checkout(window, finaliseCaption));
 
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QStringList both { first->uuid, second->uuid };
     both.sort();
     QCOMPARE(uploadedUuids(m_portal), both);
@@ -345,7 +346,7 @@ void WishlistChartPageTest::refusedUploadShowsWhyAndKeepsItUnsynced()
     QVERIFY(checkout(window, finaliseCaption));
 
     QTRY_COMPARE(window.snackBarText(), shownError);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QVERIFY(storedWishlist(wishlist->uuid)->closed);
     QVERIFY(!storedWishlist(wishlist->uuid)->synced);
     QCOMPARE(m_portal.uploadedArchives().size(), std::size_t(0));
@@ -365,7 +366,7 @@ void WishlistChartPageTest::noteIsStoredOnEveryKeystroke()
         QCOMPARE(storedWishlist(wishlist->uuid)->note, std::optional(note.left(length)));
     }
     window.click(u"backButton"_s);
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
 
     QVERIFY(openChart(window, storedWishlist(wishlist->uuid)));
     QCOMPARE(window.field(u"wishlistNote"_s)->text(), note);
@@ -459,7 +460,7 @@ void WishlistChartPageTest::typedQuantityIsStoredWithTheWishlist()
     QVERIFY2(
         storedQuantity(*typedInto) != std::optional(qint64(7)), "a typed quantity waits for the wishlist");
     QVERIFY(checkout(window, draftCaption));
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QCOMPARE(storedQuantity(*typedInto), std::optional(qint64(7)));
 }
 

@@ -13,13 +13,13 @@
 #include "pages/wishlist/WishlistChartDetailPage.h"
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
+#include "pages/wishlist/WishlistRoutes.h"
 #include "pages/wishlist/WishlistRowDelegate.h"
 #include "repository/Repository.h"
 #include "store/QueryProperty.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppKpiCard.h"
 #include "ui/kit/QuestionDialog.h"
-#include "ui/shell/RouteArgs.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -174,10 +174,10 @@ std::vector<std::shared_ptr<WishlistModel>> WishlistListPageTest::stored() const
 
 WishlistListPage* WishlistListPageTest::openList(PageTestWindow& window) const
 {
-    if (!window.waitForOnlyPage(RouteName::Home))
+    if (!window.waitForOnlyPage(CommonRoutes::home))
         return nullptr;
-    window.router().replaceStack(AppRoute(RouteName::WishlistList));
-    if (!window.waitForOnlyPage(RouteName::WishlistList))
+    window.router().replaceStack(AppRoute(CommonRoutes::wishlistList));
+    if (!window.waitForOnlyPage(CommonRoutes::wishlistList))
         return nullptr;
     auto* page = qobject_cast<WishlistListPage*>(window.router().top());
     // Loaded once the progress dialog has gone and the shared list holds what the store holds.
@@ -448,7 +448,7 @@ void WishlistListPageTest::homeCounterFollowsAFinalisedWishlist()
     const auto open = store({ u"TO SEND"_s, QDateTime::currentDateTime(), false, false, { 2 } });
     store({ u"DRAFT"_s, QDateTime::currentDateTime().addDays(-1) });
     PageTestWindow window;
-    QVERIFY(window.waitForOnlyPage(RouteName::Home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     auto* counter = window.find<AppKpiCard>(u"wishlistCounter"_s);
     QTRY_COMPARE(counter->value(), u"2"_s);
 

@@ -1,6 +1,7 @@
 #include "WishlistScript.h"
 
 #include "PageTestWindow.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "store/DocumentDatabaseRepository.h"
 #include "store/ItemDatabaseRepository.h"
 #include "store/QueryProperty.h"
@@ -29,7 +30,7 @@ namespace WishlistScript {
 
 bool reachHome(PageTestWindow& window)
 {
-    return window.waitForOnlyPage(RouteName::Home);
+    return window.waitForOnlyPage(CommonRoutes::home);
 }
 
 std::shared_ptr<WishlistModel> newWishlist(const QString& name)

@@ -9,6 +9,7 @@
 #include "WishlistScript.h"
 #include "content/WishlistBook.h"
 #include "core/AppContext.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/items/WishlistPdfItemPage.h"
 #include "pages/news/NewsDetailPage.h"
 #include "pages/wishlist/WishlistListPage.h"
@@ -212,7 +213,7 @@ QWidget* WishlistStoreFailureTest::openPage(PageTestWindow& window, Action actio
         break;
     case Action::ListAdd:
     case Action::ListDelete:
-        router.replaceStack(AppRoute(RouteName::WishlistList));
+        router.replaceStack(AppRoute(CommonRoutes::wishlistList));
         if (!QTest::qWaitFor(
                 [&] { return window.topName() == u"WishlistListRoute"_s && router.depth() == 1; }, 10'000))
             return nullptr;

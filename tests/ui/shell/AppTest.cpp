@@ -1,5 +1,6 @@
 #include "ui/shell/App.h"
 
+#include "ShellTestRoutes.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/MissingPage.h"
@@ -32,6 +33,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QMainWindow window;
         AppRouter router(&window);
+        router.setInitialRoute(ShellTestRoutes::splash);
         auto* app = new App(router, [deviceLocale] { return QLocale(deviceLocale); });
         window.setCentralWidget(app);
         window.resize(1000, 700);
@@ -61,11 +63,12 @@ private Q_SLOTS:
     {
         QMainWindow window;
         AppRouter router(&window);
+        router.setInitialRoute(ShellTestRoutes::splash);
         auto* app = new App(router, [] { return QLocale(u"en_US"_s); });
         window.setCentralWidget(app);
         window.show();
-        router.replaceStack(AppRoute(RouteName::Home));
-        router.push(AppRoute(RouteName::Profile));
+        router.replaceStack(AppRoute(ShellTestRoutes::home));
+        router.push(AppRoute(ShellTestRoutes::profile));
 
         // The system's light/dark setting changed: the frame is drawn again, the pages stay.
         QEvent themeChange(QEvent::ThemeChange);
@@ -74,7 +77,7 @@ private Q_SLOTS:
         QTest::qWait(0);
 
         QCOMPARE(router.depth(), 2);
-        QCOMPARE(router.stack().constLast().route->name(), RouteName::Profile);
+        QCOMPARE(router.stack().constLast().route->definition(), ShellTestRoutes::profile);
         QCOMPARE(app->routerView()->router().top(), router.top());
     }
 };

@@ -1,6 +1,5 @@
+#include "ShellTestRoutes.h"
 #include "ShellTestWindow.h"
-#include "entity/NewsModel.h"
-#include "entity/WishlistModel.h"
 #include "ui/kit/ProgressDialog.h"
 #include "ui/shell/DialogUtil.h"
 #include "ui/shell/MissingPage.h"
@@ -34,9 +33,9 @@ QStringList names(std::initializer_list<const char*> texts)
     return list;
 }
 
-std::shared_ptr<WishlistModel> aWishlist()
+std::shared_ptr<SampleModel> aModel()
 {
-    return std::make_shared<WishlistModel>();
+    return std::make_shared<SampleModel>();
 }
 
 QCoro::Task<> awaitAndCount(QFuture<void> future, int& completions)
@@ -75,7 +74,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         ShellTestWindow shell;
-        shell.router().push(AppRoute(RouteName::Profile));
+        shell.router().push(AppRoute(ShellTestRoutes::profile));
         QWidget* standIn = shell.router().top();
         QVERIFY(qobject_cast<MissingPage*>(standIn));
         QTRY_VERIFY(standIn->hasFocus());
@@ -89,22 +88,101 @@ private Q_SLOTS:
     void builtPagesReceiveTheirRecord()
     {
         ShellTestWindow shell;
-        shell.router().setPageBuilder(
-            RouteName::NewsDetail, [](const AppRoute& route) { return new RecordingPage(route); });
-        const auto post = std::make_shared<NewsModel>();
-        shell.router().push(AppRoute(NewsDetailRouteArgs { .newsModel = post }));
+        shell.router().registerRoute(
+            ShellTestRoutes::detail, [](const AppRoute& route) { return new RecordingPage(route); });
+        const auto post = aModel();
+        shell.router().push(AppRoute(DetailRouteArgs { .model = post }));
 
         auto* page = dynamic_cast<RecordingPage*>(shell.router().top());
         QVERIFY(page);
-        QCOMPARE(page->route.argsAs<NewsDetailRouteArgs>().newsModel, post);
-        QCOMPARE(page->objectName(), QStringLiteral("NewsDetailRoute"));
+        QCOMPARE(page->route.argsAs<DetailRouteArgs>().model, post);
+        QCOMPARE(page->objectName(), QStringLiteral("DetailRoute"));
+    }
+
+    void aRegisteredRouteBuildsItsPage_data()
+    {
+        QTest::addColumn<AppRoute>("route");
+        QTest::newRow("without arguments") << AppRoute(ShellTestRoutes::settings);
+        QTest::newRow("with a record") << AppRoute(DetailRouteArgs { .pinned = true, .model = aModel() });
+    }
+
+    void aRegisteredRouteBuildsItsPage()
+    {
+        QFETCH(AppRoute, route);
+        ShellTestWindow shell;
+        shell.router().registerRoute(
+            route.definition(), [](const AppRoute& shown) { return new RecordingPage(shown); });
+
+        shell.router().push(route);
+
+        auto* page = dynamic_cast<RecordingPage*>(shell.router().top());
+        QVERIFY(page);
+        QCOMPARE(page->route, route);
+        QCOMPARE(page->text(), route.toString());
+        QVERIFY(page->isVisible());
+    }
+
+    void aRouteRegisteredAgainBuildsWithTheNewBuilder()
+    {
+        ShellTestWindow shell;
+        shell.router().registerRoute(
+            ShellTestRoutes::settings, [](const AppRoute&) { return new QLabel(QStringLiteral("first")); });
+        shell.router().registerRoute(
+            ShellTestRoutes::settings, [](const AppRoute&) { return new QLabel(QStringLiteral("second")); });
+
+        shell.router().push(AppRoute(ShellTestRoutes::settings));
+
+        auto* page = qobject_cast<QLabel*>(shell.router().top());
+        QVERIFY(page);
+        QCOMPARE(page->text(), QStringLiteral("second"));
+        QCOMPARE(shell.router().routes(), QList { ShellTestRoutes::settings });
+    }
+
+    void routesWithoutABuilderShowTheStandIn_data()
+    {
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("never registered") << false;
+        QTest::newRow("registered without a builder") << true;
+    }
+
+    void routesWithoutABuilderShowTheStandIn()
+    {
+        QFETCH(bool, registered);
+        ShellTestWindow shell;
+        if (registered)
+            shell.router().registerRoute(ShellTestRoutes::detail);
+
+        shell.router().push(AppRoute(DetailRouteArgs {}));
+
+        auto* standIn = qobject_cast<MissingPage*>(shell.router().top());
+        QVERIFY(standIn);
+        QCOMPARE(standIn->objectName(), QStringLiteral("DetailRoute"));
+        QCOMPARE(shell.stackNames(), names({ "SplashRoute", "DetailRoute" }));
+    }
+
+    void withoutAnInitialRouteTheStackWaitsForTheFirstPage()
+    {
+        AppRouter router;
+        QWidget window; // goes first, with the view on the router
+        auto* view = new RouterView(router, &window);
+        window.resize(400, 300);
+        window.show();
+        QCOMPARE(router.depth(), 0);
+        QCOMPARE(router.top(), nullptr);
+        QCOMPARE(router.pop(), false);
+
+        router.replaceStack(AppRoute(ShellTestRoutes::home));
+
+        QCOMPARE(router.depth(), 1);
+        QCOMPARE(router.stack().constFirst().route->definition(), ShellTestRoutes::home);
+        QCOMPARE(&view->router(), &router);
     }
 
     void pushShowsTheNewPageAndPopShowsTheOneBelow()
     {
         ShellTestWindow shell;
         QWidget* splash = shell.router().top();
-        shell.router().push(AppRoute(RouteName::SignIn));
+        shell.router().push(AppRoute(ShellTestRoutes::signIn));
         QWidget* signIn = shell.router().top();
         QCOMPARE(shell.stackNames(), names({ "SplashRoute", "SignInRoute" }));
         QVERIFY(signIn->isVisible());
@@ -121,8 +199,8 @@ private Q_SLOTS:
     {
         ShellTestWindow shell;
         int completions = 0;
-        auto waiting = awaitAndCount(shell.router().push(AppRoute(RouteName::SignUp)), completions);
-        shell.router().push(AppRoute(RouteName::ChangePassword));
+        auto waiting = awaitAndCount(shell.router().push(AppRoute(ShellTestRoutes::signUp)), completions);
+        shell.router().push(AppRoute(ShellTestRoutes::settings));
         shell.router().pop();
         QTest::qWait(0);
         QCOMPARE(completions, 0); // the page above it closed, not the pushed one
@@ -143,10 +221,10 @@ private Q_SLOTS:
     void replaceStackLeavesOnlyTheNewPage()
     {
         ShellTestWindow shell;
-        shell.router().push(AppRoute(RouteName::SignUp));
-        const QFuture<void> signUp = shell.router().push(AppRoute(RouteName::SignIn));
+        shell.router().push(AppRoute(ShellTestRoutes::signUp));
+        const QFuture<void> signUp = shell.router().push(AppRoute(ShellTestRoutes::signIn));
 
-        const QFuture<void> home = shell.router().replaceStack(AppRoute(RouteName::Home));
+        const QFuture<void> home = shell.router().replaceStack(AppRoute(ShellTestRoutes::home));
 
         QCOMPARE(shell.stackNames(), names({ "HomeRoute" }));
         QVERIFY(signUp.isFinished());
@@ -154,21 +232,21 @@ private Q_SLOTS:
         QVERIFY(shell.router().top()->isVisible());
     }
 
-    // From a page three levels deep under the wishlist tab, the news tab leaves exactly the news
-    // list on the stack.
+    // From a page three levels deep under the profile tab, the news tab leaves exactly the news
+    // page on the stack.
     void choosingATabFromDeepInsideAnotherLeavesOnePage()
     {
         ShellTestWindow shell;
-        const auto wishlist = aWishlist();
-        shell.router().replaceStack(AppRoute(RouteName::WishlistList));
-        shell.router().push(AppRoute(WishlistBrandRouteArgs { .addMode = true, .wishlistModel = wishlist }));
-        shell.router().push(AppRoute(WishlistChartRouteArgs { .wishlistModel = wishlist }));
+        const auto wishlist = aModel();
+        shell.router().replaceStack(AppRoute(ShellTestRoutes::profile));
+        shell.router().push(AppRoute(DetailRouteArgs { .pinned = true, .model = wishlist }));
+        shell.router().push(AppRoute(ChartRouteArgs { .models = { wishlist } }));
         shell.router().showBottomSheet(new QLabel(QStringLiteral("rows")));
         QCOMPARE(shell.router().depth(), 4);
 
-        shell.router().replaceStack(AppRoute(RouteName::NewsList));
+        shell.router().replaceStack(AppRoute(ShellTestRoutes::news));
 
-        QCOMPARE(shell.stackNames(), names({ "NewsListRoute" }));
+        QCOMPARE(shell.stackNames(), names({ "NewsRoute" }));
         QVERIFY(shell.router().top()->isVisible());
     }
 
@@ -179,7 +257,7 @@ private Q_SLOTS:
         QObject recording; // goes first, so the shell's teardown records nothing
         connect(&shell.router(), &AppRouter::stackChanged, &recording,
             [&] { depths.append(shell.router().depth()); });
-        shell.router().replaceStack(AppRoute(RouteName::Profile));
+        shell.router().replaceStack(AppRoute(ShellTestRoutes::profile));
         QVERIFY(!depths.contains(0));
         QCOMPARE(depths.constLast(), 1);
     }
@@ -187,7 +265,7 @@ private Q_SLOTS:
     void popToRootRemovesPagesDialogsAndSheets()
     {
         ShellTestWindow shell;
-        shell.router().push(AppRoute(RouteName::SignIn));
+        shell.router().push(AppRoute(ShellTestRoutes::signIn));
         shell.router().showBottomSheet(new QLabel(QStringLiteral("sheet")));
         shell.router().pushPage(new QLabel(QStringLiteral("plain")));
         circularProgressLoading(shell.router().top(), QStringLiteral("Working"));
@@ -221,7 +299,7 @@ private Q_SLOTS:
         auto* rows = new QLabel(QStringLiteral("rows"));
         shell.router().showBottomSheet(rows, { .dismissible = false });
         QVERIFY(rows->isVisible());
-        shell.router().push(AppRoute(WishlistCustomItemGalleryRouteArgs {}));
+        shell.router().push(AppRoute(ChartRouteArgs {}));
         QVERIFY(!rows->isVisible());
 
         shell.router().pop();
@@ -310,11 +388,11 @@ private Q_SLOTS:
     void tabRoutesFadeAndPlainRoutesUseTheStandardTransition()
     {
         ShellTestWindow shell;
-        shell.router().replaceStack(AppRoute(RouteName::Home));
+        shell.router().replaceStack(AppRoute(ShellTestRoutes::home));
         QVERIFY(shell.view().runningTransition());
         QCOMPARE(shell.view().runningTransition()->style(), PageTransition::Style::Fade);
 
-        shell.router().push(AppRoute(RouteName::ChangePassword));
+        shell.router().push(AppRoute(ShellTestRoutes::settings));
         QVERIFY(shell.view().runningTransition());
         QCOMPARE(shell.view().runningTransition()->style(), PageTransition::Style::Standard);
         QVERIFY(shell.waitForTransitions());
@@ -324,7 +402,7 @@ private Q_SLOTS:
     void aDialogOpenedDuringAPageChangeShowsAtOnce()
     {
         ShellTestWindow shell;
-        shell.router().push(AppRoute(RouteName::SignIn));
+        shell.router().push(AppRoute(ShellTestRoutes::signIn));
         QVERIFY(shell.view().runningTransition());
         circularProgressLoading(shell.router().top(), QStringLiteral("Downloading items..."));
         QCOMPARE(shell.view().runningTransition(), nullptr);

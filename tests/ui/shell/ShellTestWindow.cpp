@@ -1,5 +1,7 @@
 #include "ShellTestWindow.h"
 
+#include "ShellTestRoutes.h"
+
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -7,6 +9,7 @@ ShellTestWindow::ShellTestWindow()
     : m_window(std::make_unique<QWidget>())
     , m_router(std::make_unique<AppRouter>())
 {
+    m_router->setInitialRoute(ShellTestRoutes::splash);
     auto* layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new RouterView(*m_router, m_window.get());

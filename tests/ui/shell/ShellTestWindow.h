@@ -7,7 +7,8 @@
 #include <memory>
 
 // A shown, active window of the client's working size holding a router and its view, for tests
-// that drive navigation the way a user sees it.
+// that drive navigation the way a user sees it. It starts on ShellTestRoutes::splash, which has
+// no page builder, so its stand-in page shows.
 class ShellTestWindow
 {
 public:

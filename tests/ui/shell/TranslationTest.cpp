@@ -1,3 +1,4 @@
+#include "ShellTestRoutes.h"
 #include "ShellTestWindow.h"
 #include "ui/shell/AppLocalization.h"
 #include "ui/shell/MissingPage.h"
@@ -355,7 +356,7 @@ private Q_SLOTS:
         SystemLocaleFollower follower([&systemLocale] { return systemLocale; });
         ShellTestWindow shell;
         auto* splash = qobject_cast<MissingPage*>(shell.router().top());
-        shell.router().push(AppRoute(RouteName::SignIn));
+        shell.router().push(AppRoute(ShellTestRoutes::signIn));
         auto* signIn = qobject_cast<MissingPage*>(shell.router().top());
         QVERIFY(splash && signIn);
         QCOMPARE(signIn->message(), u"Nothing to show."_s);

@@ -2,6 +2,7 @@
 
 #include "core/DetachedTask.h"
 #include "core/ValidationBlock.h"
+#include "pages/auth/AuthRoutes.h"
 #include "pages/chrome/LogoBadge.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PasswordRecovery.h"
@@ -81,7 +82,7 @@ QWidget* SignInPage::build()
     layout->addSpacing(16);
 
     m_signUpButton = new AppButton(
-        l10n::tr("signInToSignUp"), [this] { AppRouter::of(this).push(AppRoute(RouteName::SignUp)); },
+        l10n::tr("signInToSignUp"), [this] { AppRouter::of(this).push(AppRoute(AuthRoutes::signUp)); },
         Qt::transparent);
     m_signUpButton->setObjectName(QStringLiteral("signUpButton"));
     layout->addWidget(m_signUpButton);
@@ -153,7 +154,7 @@ QCoro::Task<> SignInPage::signIn(QString email, QString password)
         return true;
     };
     if (co_await runOperation(repository().userRepository.login(email, password), markCredentials))
-        AppRouter::of(this).replaceStack(AppRoute(RouteName::Home));
+        AppRouter::of(this).replaceStack(AppRoute(CommonRoutes::home));
 }
 
 void SignInPage::startRecovery()

@@ -4,6 +4,7 @@
 #include "core/ValidationBlock.h"
 #include "pages/auth/CountryChoices.h"
 #include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/LoadingView.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
@@ -307,7 +308,7 @@ QCoro::Task<> SignUpPage::signUp(SignUpPayload payload)
     co_await showDialogUtil(
         this, std::move(notice), l10n::tr("signUpDoneMessage"), l10n::tr("signUpDoneTitle"));
     if (self)
-        AppRouter::of(this).replaceStack(AppRoute(RouteName::SignIn));
+        AppRouter::of(this).replaceStack(AppRoute(CommonRoutes::signIn));
 }
 
 void SignUpPage::setLoading(bool loading)

@@ -6,6 +6,7 @@
 #include "core/LogCategories.h"
 #include "pages/auth/SplashBusyBar.h"
 #include "pages/auth/StoredDateTime.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/LogoBadge.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
@@ -87,14 +88,14 @@ QCoro::Task<> SplashPage::decide()
     QPointer self(this);
     if (!co_await showStartupNotices())
         co_return;
-    RouteName next = RouteName::SignIn;
+    RouteDefinition next = CommonRoutes::signIn;
     try {
         Repository& repo = repository();
         co_await repo.sessionRepository.init();
         if (const auto stored = parseStoredDateTime(repo.sessionRepository.lastDownloadItem()))
             appContext().lastItemsDownload = stored;
         if (repo.sessionRepository.isUserLogged()) {
-            next = RouteName::Home;
+            next = CommonRoutes::home;
             if (co_await repo.httpClient.checkInternetConnection())
                 co_await repo.userRepository.login(QString(), QString(), true);
         }
@@ -105,9 +106,9 @@ QCoro::Task<> SplashPage::decide()
         // stored session, as offline.
         const std::exception_ptr error = std::current_exception();
         if (isServerRefusal(error))
-            next = RouteName::SignIn;
+            next = CommonRoutes::signIn;
         qCInfo(lcUi).noquote() << "Automatic sign-in failed:" << describeError(error)
-                               << (next == RouteName::Home ? "(going on with the stored session)" : "");
+                               << (next == CommonRoutes::home ? "(going on with the stored session)" : "");
     }
     if (self)
         AppRouter::of(self).replaceStack(AppRoute(next));

@@ -3,6 +3,7 @@
 #include "content/PdfBrandPreparation.h"
 #include "core/DetachedTask.h"
 #include "pages/brand/BrandPreparationDialogs.h"
+#include "pages/brand/BrandRoutes.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/CardGridKeyNavigation.h"
 #include "pages/chrome/PageLayout.h"
@@ -13,7 +14,6 @@
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/ResponsiveCardGrid.h"
 #include "ui/shell/AppRouter.h"
-#include "ui/shell/RouteArgs.h"
 #include "ui/shell/Translate.h"
 
 #include <QCoroFuture>

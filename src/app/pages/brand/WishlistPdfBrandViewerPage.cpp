@@ -11,6 +11,7 @@
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/documents/PdfViewerPage.h"
+#include "pages/items/ItemRoutes.h"
 #include "pages/items/WishlistChartAction.h"
 #include "pages/items/WishlistCustomItemPage.h"
 #include "pages/items/WishlistPdfItemPage.h"
@@ -24,7 +25,6 @@
 #include "ui/pdfviewer/PdfPageView.h"
 #include "ui/pdfviewer/PdfViewer.h"
 #include "ui/shell/AppRouter.h"
-#include "ui/shell/RouteArgs.h"
 #include "ui/shell/Translate.h"
 
 #include <QCoroFuture>

@@ -1,5 +1,6 @@
 #include "pages/chrome/AppBottomNavigation.h"
 
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/NavigationDestination.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/ColorMath.h"
@@ -15,23 +16,23 @@ constexpr int barHeight = 78;
 
 struct Destination
 {
-    RouteName route;
+    RouteDefinition route;
     const char* labelKey;
     AppIcon icon;
     const char* objectName;
 };
 
 const std::array<Destination, 5> table { {
-    { RouteName::Home, "homePage", AppIcons::home, "tabHome" },
-    { RouteName::NewsList, "newsPage", AppIcons::newspaper, "tabNews" },
-    { RouteName::DocumentList, "documentPage", AppIcons::description, "tabDocuments" },
-    { RouteName::WishlistList, "wishlistPage", AppIcons::listAlt, "tabWishlists" },
-    { RouteName::Profile, "profilePage", AppIcons::badge, "tabProfile" },
+    { CommonRoutes::home, "homePage", AppIcons::home, "tabHome" },
+    { CommonRoutes::newsList, "newsPage", AppIcons::newspaper, "tabNews" },
+    { CommonRoutes::documentList, "documentPage", AppIcons::description, "tabDocuments" },
+    { CommonRoutes::wishlistList, "wishlistPage", AppIcons::listAlt, "tabWishlists" },
+    { CommonRoutes::profile, "profilePage", AppIcons::badge, "tabProfile" },
 } };
 
 } // namespace
 
-AppBottomNavigation::AppBottomNavigation(RouteName currentRoute, QWidget* parent)
+AppBottomNavigation::AppBottomNavigation(const RouteDefinition& currentRoute, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("bottomNavigation"));
@@ -51,10 +52,10 @@ AppBottomNavigation::AppBottomNavigation(RouteName currentRoute, QWidget* parent
     }
 }
 
-const QList<RouteName>& AppBottomNavigation::destinations()
+const QList<RouteDefinition>& AppBottomNavigation::destinations()
 {
-    static const QList<RouteName> routes = [] {
-        QList<RouteName> names;
+    static const QList<RouteDefinition> routes = [] {
+        QList<RouteDefinition> names;
         for (const Destination& destination : table)
             names.append(destination.route);
         return names;
@@ -62,7 +63,7 @@ const QList<RouteName>& AppBottomNavigation::destinations()
     return routes;
 }
 
-int AppBottomNavigation::selectedIndex(RouteName route)
+int AppBottomNavigation::selectedIndex(const RouteDefinition& route)
 {
     return std::max(0, static_cast<int>(destinations().indexOf(route)));
 }

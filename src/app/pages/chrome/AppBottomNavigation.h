@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/RouteName.h"
+#include "ui/shell/RouteDefinition.h"
 
 #include <QList>
 #include <QWidget>
@@ -8,19 +8,19 @@
 class NavigationDestination;
 
 // The bar of the five tabs at the bottom of every tab page: home, news, documents, wishlists and
-// profile. The destination of the page showing it is selected (home for a route that is not a
-// tab); choosing a destination replaces the whole stack with its route.
+// profile (the tab routes of CommonRoutes). The destination of the page showing it is selected (home for a
+// route that is not a tab); choosing a destination replaces the whole stack with its route.
 class AppBottomNavigation : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit AppBottomNavigation(RouteName currentRoute, QWidget* parent = nullptr);
+    explicit AppBottomNavigation(const RouteDefinition& currentRoute, QWidget* parent = nullptr);
 
     // The tab routes in the bar's order.
-    static const QList<RouteName>& destinations();
+    static const QList<RouteDefinition>& destinations();
     // The position of `route` among the destinations, 0 for any other route.
-    static int selectedIndex(RouteName route);
+    static int selectedIndex(const RouteDefinition& route);
 
     QList<NavigationDestination*> destinationButtons() const { return m_buttons; }
 

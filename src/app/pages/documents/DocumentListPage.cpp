@@ -5,6 +5,7 @@
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/CardGridKeyNavigation.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/documents/PdfViewerPage.h"
@@ -50,7 +51,7 @@ QWidget* DocumentListPage::build()
 {
     auto* background = new AppPageBackground(buildBody(), QMargins(16, 8, 16, 20), false, false);
     return new PageScaffold(new AppTopBar(l10n::tr("documentPage"), AppTopBar::Leading::None), background,
-        new AppBottomNavigation(RouteName::DocumentList));
+        new AppBottomNavigation(CommonRoutes::documentList));
 }
 
 QWidget* DocumentListPage::buildBody()

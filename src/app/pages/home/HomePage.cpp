@@ -7,6 +7,7 @@
 #include "core/ServiceLocator.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/LoadingView.h"
 #include "pages/chrome/LogoBadge.h"
 #include "pages/chrome/PageDialogs.h"
@@ -72,7 +73,7 @@ QWidget* HomePage::build()
 
     auto* background = new AppPageBackground(m_body, QMargins(16, 8, 16, 20), false, true);
     return new PageScaffold(new AppTopBar(l10n::tr("homePage"), AppTopBar::Leading::None), background,
-        new AppBottomNavigation(RouteName::Home));
+        new AppBottomNavigation(CommonRoutes::home));
 }
 
 QWidget* HomePage::buildContent()
@@ -100,12 +101,12 @@ QWidget* HomePage::buildContent()
     counters->setSpacing(pairGap);
     m_wishlistCounter = new AppKpiCard(
         l10n::tr("homePageWishlistOpened"), QString(), AppIcons::shoppingBag,
-        [this] { AppRouter::of(this).replaceStack(AppRoute(RouteName::WishlistList)); },
+        [this] { AppRouter::of(this).replaceStack(AppRoute(CommonRoutes::wishlistList)); },
         colors.brandTerracotta);
     m_wishlistCounter->setObjectName(QStringLiteral("wishlistCounter"));
     m_documentCounter = new AppKpiCard(
         l10n::tr("homePageDocumentNew"), QString(), AppIcons::libraryBooks,
-        [this] { AppRouter::of(this).replaceStack(AppRoute(RouteName::DocumentList)); }, documentColor);
+        [this] { AppRouter::of(this).replaceStack(AppRoute(CommonRoutes::documentList)); }, documentColor);
     m_documentCounter->setObjectName(QStringLiteral("documentCounter"));
     counters->addWidget(m_wishlistCounter, 1);
     counters->addWidget(m_documentCounter, 1);

@@ -5,6 +5,7 @@
 #include "core/ErrorDescription.h"
 #include "core/LogCategories.h"
 #include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "repository/Repository.h"
@@ -14,7 +15,6 @@
 #include "ui/kit/AppSectionIntro.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/DialogUtil.h"
-#include "ui/shell/RouteArgs.h"
 #include "ui/shell/Translate.h"
 
 #include <QKeySequence>

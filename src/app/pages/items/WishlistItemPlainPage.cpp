@@ -11,6 +11,7 @@
 #include "pages/chrome/PageScaffold.h"
 #include "pages/items/CatalogueRows.h"
 #include "pages/items/ItemChoiceSheet.h"
+#include "pages/items/ItemRoutes.h"
 #include "pages/items/ItemRowDelegate.h"
 #include "pages/items/ItemRowListModel.h"
 #include "pages/items/ItemRowListView.h"
@@ -24,7 +25,6 @@
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/SnackBar.h"
 #include "ui/shell/AppRouter.h"
-#include "ui/shell/RouteArgs.h"
 #include "ui/shell/Translate.h"
 
 #include <QCoroFuture>

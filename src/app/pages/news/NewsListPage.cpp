@@ -7,13 +7,13 @@
 #include "pages/chrome/CardGridKeyNavigation.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
+#include "pages/news/NewsRoutes.h"
 #include "repository/Repository.h"
 #include "ui/kit/AppCard.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/ResponsiveCardGrid.h"
 #include "ui/shell/AppRouter.h"
-#include "ui/shell/RouteArgs.h"
 #include "ui/shell/Translate.h"
 
 #include <QPointer>
@@ -43,7 +43,7 @@ QWidget* NewsListPage::build()
 {
     auto* background = new AppPageBackground(buildBody(), QMargins(16, 8, 16, 20), false, false);
     return new PageScaffold(new AppTopBar(l10n::tr("newsPage"), AppTopBar::Leading::None), background,
-        new AppBottomNavigation(RouteName::NewsList));
+        new AppBottomNavigation(CommonRoutes::newsList));
 }
 
 QWidget* NewsListPage::buildBody()

@@ -14,6 +14,7 @@
 #include "pages/profile/AboutText.h"
 #include "pages/profile/ActionRow.h"
 #include "pages/profile/LicencesPage.h"
+#include "pages/profile/ProfileRoutes.h"
 #include "repository/Repository.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppPageBackground.h"
@@ -65,7 +66,7 @@ QWidget* ProfilePage::build()
     setLoading(m_loading);
 
     return new PageScaffold(new AppTopBar(l10n::tr("profilePage"), AppTopBar::Leading::None), m_body,
-        new AppBottomNavigation(RouteName::Profile));
+        new AppBottomNavigation(CommonRoutes::profile));
 }
 
 QWidget* ProfilePage::buildAbout()
@@ -120,7 +121,7 @@ QWidget* ProfilePage::buildActions()
         layout->addWidget(row);
     };
     addRow("changePassword", AppIcons::password, l10n::tr("profileChangePassword"), {},
-        [this] { AppRouter::of(this).push(AppRoute(RouteName::ChangePassword)); });
+        [this] { AppRouter::of(this).push(AppRoute(ProfileRoutes::changePassword)); });
     addRow("recoverPassword", AppIcons::lock, l10n::tr("profileRecoveryPassword"), {},
         [this] { runDetached(recoverPassword(this, m_recoveryText), "Password recovery"); });
     addRow("licences", AppIcons::favorite, ToolkitTexts::openSourceLicences.toString(), { .chevron = true },
@@ -141,7 +142,7 @@ QCoro::Task<> ProfilePage::logOut()
     // The store and the files stay; only the session goes, and with it the account's wishlists.
     m_book.clear();
     runDetached(repository().sessionRepository.logout(), "Removing the session");
-    AppRouter::of(this).replaceStack(AppRoute(RouteName::SignIn));
+    AppRouter::of(this).replaceStack(AppRoute(CommonRoutes::signIn));
 }
 
 QCoro::Task<> ProfilePage::eraseAccount()
@@ -154,7 +155,7 @@ QCoro::Task<> ProfilePage::eraseAccount()
         co_return;
     m_book.clear();
     runDetached(repository().sessionRepository.logout(), "Removing the session");
-    AppRouter::of(this).replaceStack(AppRoute(RouteName::SignIn));
+    AppRouter::of(this).replaceStack(AppRoute(CommonRoutes::signIn));
 }
 
 void ProfilePage::setLoading(bool loading)

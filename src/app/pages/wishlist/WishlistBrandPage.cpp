@@ -7,6 +7,7 @@
 #include "core/LogCategories.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/CardGridKeyNavigation.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/items/WishlistChartAction.h"
@@ -25,7 +26,6 @@
 #include "ui/kit/SnackBar.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/shell/AppRouter.h"
-#include "ui/shell/RouteArgs.h"
 #include "ui/shell/Translate.h"
 
 #include <QCoroFuture>

@@ -9,6 +9,7 @@
 #include "pages/wishlist/WishlistChartDetailPage.h"
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
+#include "pages/wishlist/WishlistRoutes.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppPageBackground.h"
@@ -16,7 +17,6 @@
 #include "ui/kit/ProgressDialog.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/DialogUtil.h"
-#include "ui/shell/RouteArgs.h"
 #include "ui/shell/Translate.h"
 
 #include <QCoroFuture>
@@ -47,7 +47,7 @@ QWidget* WishlistListPage::build()
         = topBar->addIconAction(AppIcons::add, l10n::tr("wishlistAdd"), [this] { addWishlist(); });
     add->setObjectName(QStringLiteral("addWishlist"));
     auto* background = new AppPageBackground(buildBody(), QMargins(16, 8, 16, 20), false, false);
-    return new PageScaffold(topBar, background, new AppBottomNavigation(RouteName::WishlistList));
+    return new PageScaffold(topBar, background, new AppBottomNavigation(CommonRoutes::wishlistList));
 }
 
 QWidget* WishlistListPage::buildBody()

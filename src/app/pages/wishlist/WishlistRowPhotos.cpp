@@ -4,6 +4,7 @@
 #include "core/DetachedTask.h"
 #include "core/ErrorDescription.h"
 #include "core/LogCategories.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/Page.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/shell/AppRouter.h"

@@ -8,8 +8,8 @@ class AppRouter;
 class RouterView;
 class WindowCloseGuard;
 
-// The root view: binds the theme, the translations and the route table's navigation, and shows
-// the route table's pages, starting with its initial page. It holds nothing of its own besides
+// The root view: binds the theme, the translations and the router's navigation, and shows the
+// registered pages, starting with the router's initial route. It holds nothing of its own besides
 // the router's view, so the navigation stack lives as long as the router does. The window it is
 // placed in closes only once a page with unsaved edits agrees.
 //

@@ -1,52 +1,55 @@
 #pragma once
 
 #include "ui/shell/RouteArgs.h"
-#include "ui/shell/RouteTable.h"
+#include "ui/shell/RouteDefinition.h"
 
+#include <QtGlobal>
 #include <utility>
 
 // One named page to open: its route and argument record. Routes with arguments are made from
-// their record, the others from their name:
+// their record, the others from their definition:
 //
 //     router.push(AppRoute(NewsDetailRouteArgs { .newsModel = post }));
-//     router.replaceStack(AppRoute(RouteName::Home));
+//     router.replaceStack(AppRoute(CommonRoutes::home));
 class AppRoute
 {
 public:
-    // A route without arguments. Naming a route that needs a record is a programming error.
-    explicit AppRoute(RouteName name);
+    // A route without arguments.
+    explicit AppRoute(const RouteDefinition& route)
+        : m_route(route)
+    { }
 
     template <RouteArgsRecord Args>
     explicit AppRoute(Args args)
-        : m_name(Args::route)
+        : m_route(Args::route)
         , m_args(std::move(args))
     { }
 
-    RouteName name() const { return m_name; }
+    const RouteDefinition& definition() const { return m_route; }
     // "NewsDetailRoute", ...
-    QString text() const { return RouteTable::text(m_name); }
-    RouteKind kind() const { return RouteTable::definition(m_name).kind; }
+    QString text() const { return m_route.name(); }
+    RouteKind kind() const { return m_route.kind; }
 
     const RouteArgs& args() const { return m_args; }
 
-    // The record of a route made from one; asking for another record type is a programming error.
+    // The record of a route made from one. Asking for another record type is a programming error;
+    // outside debug builds it answers an empty record, so a page opens empty rather than not at all.
     template <RouteArgsRecord Args> const Args& argsAs() const
     {
-        Q_ASSERT_X(
-            std::holds_alternative<Args>(m_args), "AppRoute::argsAs", "the route carries another record");
-        return std::get<Args>(m_args);
+        if (const Args* record = m_args.as<Args>())
+            return *record;
+        Q_ASSERT_X(false, "AppRoute::argsAs", "the route carries another record");
+        static const Args none {};
+        return none;
     }
 
     bool operator==(const AppRoute&) const = default;
 
     // "NewsDetailRoute(NewsDetailRouteArgs{...})", "HomeRoute(none)"
-    QString toString() const;
-
-    // Whether the route of `name` is opened with an argument record.
-    static bool takesArguments(RouteName name);
+    QString toString() const { return text() + u'(' + m_args.toString() + u')'; }
 
 private:
-    RouteName m_name;
+    RouteDefinition m_route;
     RouteArgs m_args;
 };
 

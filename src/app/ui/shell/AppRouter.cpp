@@ -43,11 +43,6 @@ AppRouter::AppRouter(QObject* parent)
 // Entries still on the stack finish their futures as their promises go.
 AppRouter::~AppRouter() = default;
 
-std::span<const RouteDefinition> AppRouter::routes()
-{
-    return RouteTable::routes();
-}
-
 AppRouter& AppRouter::of(const QWidget* widget)
 {
     for (const QWidget* ancestor = widget; ancestor; ancestor = ancestor->parentWidget()) {
@@ -57,18 +52,42 @@ AppRouter& AppRouter::of(const QWidget* widget)
     qFatal("AppRouter::of: the widget is not shown by a router view");
 }
 
-void AppRouter::setPageBuilder(RouteName name, PageBuilder builder)
+bool AppRouter::registerRoute(const RouteDefinition& route, PageBuilder builder)
 {
-    Q_ASSERT_X(RouteTable::definition(name).kind != RouteKind::NeverOpened, "AppRouter::setPageBuilder",
+    const std::optional<RouteDefinition> known = findRoute(route.name());
+    if (known && *known != route) {
+        qCCritical(lcUi) << "Two routes are named" << route.name() << "; the second was not registered";
+        return false;
+    }
+    Q_ASSERT_X(!builder || route.kind != RouteKind::NeverOpened, "AppRouter::registerRoute",
         "this route is never opened and builds no page");
-    m_builders.insert(name, std::move(builder));
+    if (!known)
+        m_routes.append(route);
+    m_builders.insert(
+        route.name(), route.kind == RouteKind::NeverOpened ? PageBuilder() : std::move(builder));
+    return true;
+}
+
+std::optional<RouteDefinition> AppRouter::findRoute(QStringView text) const
+{
+    for (const RouteDefinition& route : m_routes) {
+        if (text == route.name())
+            return route;
+    }
+    return std::nullopt;
+}
+
+bool AppRouter::buildsPage(const RouteDefinition& route) const
+{
+    const auto builder = m_builders.constFind(route.name());
+    return builder != m_builders.cend() && *builder && findRoute(route.name()) == route;
 }
 
 QFuture<void> AppRouter::push(const AppRoute& route)
 {
     if (route.kind() == RouteKind::NeverOpened) {
-        Q_ASSERT_X(false, "AppRouter::push",
-            "this route is never opened; its page is shown without the route table");
+        Q_ASSERT_X(
+            false, "AppRouter::push", "this route is never opened; its page is shown without the router");
         qCCritical(lcUi) << "Navigation to a route that is never opened was ignored:" << route.text();
         return finishedFuture();
     }
@@ -135,8 +154,8 @@ void AppRouter::attach(RouterView* view)
 {
     Q_ASSERT_X(!m_view, "AppRouter::attach", "a router is shown by one view");
     m_view = view;
-    if (m_stack.empty())
-        push(AppRoute(RouteTable::initialRoute));
+    if (m_stack.empty() && m_initialRoute)
+        push(AppRoute(*m_initialRoute));
 }
 
 void AppRouter::detach(RouterView* view)
@@ -153,10 +172,9 @@ void AppRouter::dismiss(QWidget* frame)
 
 QWidget* AppRouter::buildPage(const AppRoute& route) const
 {
-    const auto builder = m_builders.constFind(route.name());
-    if (builder == m_builders.cend())
+    if (!buildsPage(route.definition()))
         return new MissingPage(route);
-    QWidget* page = (*builder)(route);
+    QWidget* page = m_builders.value(route.text())(route);
     if (page->objectName().isEmpty())
         page->setObjectName(route.text());
     return page;

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 class RouterView;
@@ -17,7 +16,7 @@ class QWidget;
 
 // What one entry of the navigation stack is.
 enum class StackEntryKind {
-    Page, // a page of the route table or a plain page, filling the view
+    Page, // a route's page or a plain page, filling the view
     Dialog, // a modal dialog over the entries below it
     Sheet, // a modal bottom sheet over the entries below it
 };
@@ -41,12 +40,15 @@ struct ModalFrameOptions
 // Builds the page of a route from the route's argument record. The router owns the page.
 using PageBuilder = std::function<QWidget*(const AppRoute& route)>;
 
-// The route table and the one navigation stack of the client.
+// The registered routes and the one navigation stack of the client.
+//
+// The router knows no page of its own: each page family registers its routes with their page
+// builders (registerRoute) and whoever registers the pages names the first one (setInitialRoute).
 //
 // Pages, dialogs and bottom sheets are all entries of the same stack, so pop() always closes
-// whatever is on top, a progress dialog included. The stack never becomes empty: the route table's
-// initial page is pushed when the view attaches, a pop never removes the last entry, and a
-// replaceStack() pushes its page before it removes the others.
+// whatever is on top, a progress dialog included. Once it holds a page the stack never becomes
+// empty again: the initial route's page is pushed when the view attaches, a pop never removes the
+// last entry, and a replaceStack() pushes its page before it removes the others.
 //
 // A move that opens an entry answers a QFuture that finishes when the entry leaves the stack
 // (popped, or removed by replaceStack()/popToRoot()); `co_await` it to wait, or drop it.
@@ -59,16 +61,27 @@ public:
     explicit AppRouter(QObject* parent = nullptr);
     ~AppRouter() override;
 
-    // The route table, in its fixed order.
-    static std::span<const RouteDefinition> routes();
-
     // The router whose view shows `widget` (a page, or anything inside one). Asking for a widget
     // outside every router view is a programming error.
     static AppRouter& of(const QWidget* widget);
 
-    // Makes `builder` build the page of `name`. A route without a builder shows a stand-in page
-    // that says there is nothing to show yet. Routes that are never opened take no builder.
-    void setPageBuilder(RouteName name, PageBuilder builder);
+    // Makes the router know `route` and `builder` build its page. A route without a builder, and
+    // a route never registered, shows a stand-in page that says there is nothing to show yet.
+    // Routes that are never opened register without a builder. Registering a route again replaces
+    // its builder (tests put their own in place of a family's). A definition whose text already
+    // names a route of another kind is a programming error: it is logged and refused (false).
+    bool registerRoute(const RouteDefinition& route, PageBuilder builder = {});
+    // The registered routes, in the order they were first registered.
+    QList<RouteDefinition> routes() const { return m_routes; }
+    // The registered route whose text is `text`, or none.
+    std::optional<RouteDefinition> findRoute(QStringView text) const;
+    // Whether a page builder is registered for `route`.
+    bool buildsPage(const RouteDefinition& route) const;
+
+    // The route whose page the view shows when it attaches to an empty stack. Without one the
+    // stack stays empty until the first push (benchmarks open only the page they measure).
+    void setInitialRoute(const RouteDefinition& route) { m_initialRoute = route; }
+    std::optional<RouteDefinition> initialRoute() const { return m_initialRoute; }
 
     // Puts the route's page on top.
     QFuture<void> push(const AppRoute& route);
@@ -78,7 +91,7 @@ public:
     bool pop();
     // Removes every entry above the first one.
     void popToRoot();
-    // Puts a page that is not in the route table on top, with the standard page transition.
+    // Puts a page that has no route on top, with the standard page transition.
     QFuture<void> pushPage(QWidget* page);
     // Shows `content` in a modal sheet over the current entries, 80 % of the view's height.
     QFuture<void> showBottomSheet(QWidget* content, BottomSheetOptions options = {});
@@ -122,6 +135,8 @@ private:
     QList<QWidget*> frames() const;
 
     QPointer<RouterView> m_view;
-    QHash<RouteName, PageBuilder> m_builders;
+    QList<RouteDefinition> m_routes;
+    QHash<QString, PageBuilder> m_builders; // by route text; empty for routes without a page
+    std::optional<RouteDefinition> m_initialRoute;
     std::vector<std::unique_ptr<Entry>> m_stack;
 };

@@ -2,38 +2,9 @@
 
 namespace RouteArgsFields {
 
-namespace {
-
-QString identityText(QLatin1StringView type, const void* model)
+QString identityText(QLatin1StringView typeName, const void* model)
 {
-    return QStringLiteral("%1@0x%2").arg(type).arg(reinterpret_cast<quintptr>(model), 0, 16);
-}
-
-} // namespace
-
-QString describe(const DocumentModel* model)
-{
-    return identityText(QLatin1StringView("DocumentModel"), model);
-}
-
-QString describe(const NewsModel* model)
-{
-    return identityText(QLatin1StringView("NewsModel"), model);
-}
-
-QString describe(const PdfBrandModel* model)
-{
-    return identityText(QLatin1StringView("PdfBrandModel"), model);
-}
-
-QString describe(const WishlistItemModel* model)
-{
-    return identityText(QLatin1StringView("WishlistItemModel"), model);
-}
-
-QString describe(const WishlistModel* model)
-{
-    return identityText(QLatin1StringView("WishlistModel"), model);
+    return QStringLiteral("%1@0x%2").arg(typeName).arg(reinterpret_cast<quintptr>(model), 0, 16);
 }
 
 QString text(const std::optional<QString>& key)
@@ -47,3 +18,20 @@ QString text(bool flag)
 }
 
 } // namespace RouteArgsFields
+
+QString RouteArgs::toString() const
+{
+    return m_record ? m_record->text() : QStringLiteral("none");
+}
+
+bool operator==(const RouteArgs& left, const RouteArgs& right)
+{
+    if (!left.m_record || !right.m_record)
+        return !left.m_record && !right.m_record;
+    return left.m_record->type() == right.m_record->type() && left.m_record->equals(*right.m_record);
+}
+
+size_t qHash(const RouteArgs& args, size_t seed) noexcept
+{
+    return args.m_record ? args.m_record->hash(seed) : seed;
+}

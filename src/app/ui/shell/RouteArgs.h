@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/RouteName.h"
+#include "ui/shell/RouteDefinition.h"
 
 #include <QHashFunctions>
 #include <QList>
@@ -10,40 +10,47 @@
 #include <memory>
 #include <optional>
 #include <tuple>
-#include <variant>
+#include <typeinfo>
+#include <utility>
 
-struct DocumentModel;
-struct NewsModel;
-struct PdfBrandModel;
-struct WishlistItemModel;
-struct WishlistModel;
-
-// A record type names the route it belongs to.
+// The argument record of a route: a plain aggregate that names the route it opens and lists its
+// fields once, as (name, pointer) pairs:
+//
+//     struct NewsDetailRouteArgs
+//     {
+//         static constexpr RouteDefinition route = NewsRoutes::detail;
+//         std::optional<QString> key = std::nullopt;
+//         std::shared_ptr<NewsModel> newsModel = nullptr;
+//         auto fields() const { return std::make_tuple(std::pair { "key", &key }, ...); }
+//     };
+//
+// Equality, qHash and the text form of every record come from fields() (the templates below), so
+// a record holds nothing else. They are free templates rather than a base class: designated
+// initializers of an aggregate with a base make GCC warn at every call site.
 template <typename Args>
 concept RouteArgsRecord = requires(const Args& args)
 {
     {
         Args::route
-        } -> std::convertible_to<RouteName>;
+        } -> std::convertible_to<RouteDefinition>;
     args.fields();
 };
 
 // Text form and hash of the fields of the records. Model objects count by identity: the text
 // names the object's type and address ("NewsModel@0x5617..."), the hash is the address's hash.
+// The type's name comes from an overload `QLatin1StringView routeArgsModelName(const Model*)`
+// that whoever declares a record over `Model` provides beside it.
 namespace RouteArgsFields {
 
-QString describe(const DocumentModel* model);
-QString describe(const NewsModel* model);
-QString describe(const PdfBrandModel* model);
-QString describe(const WishlistItemModel* model);
-QString describe(const WishlistModel* model);
+QString identityText(QLatin1StringView typeName, const void* model);
 
 QString text(const std::optional<QString>& key);
 QString text(bool flag);
 
 template <typename Model> QString text(const std::shared_ptr<Model>& model)
 {
-    return model ? describe(model.get()) : QStringLiteral("null");
+    return model ? identityText(routeArgsModelName(static_cast<const Model*>(nullptr)), model.get())
+                 : QStringLiteral("null");
 }
 
 template <typename Model> QString text(const QList<std::shared_ptr<Model>>& models)
@@ -78,9 +85,23 @@ template <typename Model> size_t hash(const QList<std::shared_ptr<Model>>& model
     return combined;
 }
 
+// The record's fields as a tuple of references, for comparing them in order.
+template <RouteArgsRecord Args> auto values(const Args& args)
+{
+    return std::apply([](const auto&... field) { return std::tie(*field.second...); }, args.fields());
+}
+
 } // namespace RouteArgsFields
 
-// "WishlistBrandRouteArgs{key: k, addMode: true, wishlistModel: null}"
+// Two records are equal when all fields are: flags and keys by value, model objects by identity,
+// lists element by element.
+template <RouteArgsRecord Args> bool operator==(const Args& left, const Args& right)
+{
+    return RouteArgsFields::values(left) == RouteArgsFields::values(right);
+}
+
+// "WishlistBrandRouteArgs{key: k, addMode: true, wishlistModel: null}": a record is named after
+// its route.
 template <RouteArgsRecord Args> QString routeArgsRecordText(const Args& args)
 {
     QStringList texts;
@@ -91,216 +112,73 @@ template <RouteArgsRecord Args> QString routeArgsRecordText(const Args& args)
                 ...);
         },
         args.fields());
-    return QLatin1StringView(Args::typeName) + u'{' + texts.join(QStringLiteral(", ")) + u'}';
+    const RouteDefinition route = Args::route;
+    return route.name() + QStringLiteral("Args{") + texts.join(QStringLiteral(", ")) + u'}';
 }
 
-// The fields' hashes combined by exclusive or.
-template <RouteArgsRecord Args> size_t routeArgsRecordHash(const Args& args, size_t seed) noexcept
+// The fields' hashes combined by exclusive or. The seed has no default: with one, Qt's own
+// qHash(const T&, size_t) would match a record as well.
+template <RouteArgsRecord Args> size_t qHash(const Args& args, size_t seed) noexcept
 {
     return std::apply(
         [seed](const auto&... field) { return (RouteArgsFields::hash(*field.second, seed) ^ ...); },
         args.fields());
 }
 
-// The argument records of the routes. Each is a plain aggregate: two records are equal when all
-// fields are, flags by value and model objects by identity (the `documents` list element by
-// element). Every record also holds the page's view key `key`, which no page uses. fields() names
-// the fields once; routeArgsRecordText and routeArgsRecordHash make the text form and hash of them.
-
-struct NewsDetailRouteArgs
+// The argument record of a route, of whatever type the route's family declared, or none for a
+// route without arguments. Copies share the record, which never changes. Records of different
+// types are never equal.
+class RouteArgs
 {
-    static constexpr RouteName route = RouteName::NewsDetail;
-    static constexpr const char* typeName = "NewsDetailRouteArgs";
+public:
+    RouteArgs() = default;
+    template <RouteArgsRecord Args>
+    explicit RouteArgs(Args args)
+        : m_record(std::make_shared<const Held<Args>>(std::move(args)))
+    { }
 
-    std::optional<QString> key = std::nullopt;
-    // The post the page shows.
-    std::shared_ptr<NewsModel> newsModel = nullptr;
+    bool isEmpty() const { return !m_record; }
+    // The record when it is an `Args`, else null.
+    template <RouteArgsRecord Args> const Args* as() const
+    {
+        const auto* held = dynamic_cast<const Held<Args>*>(m_record.get());
+        return held ? &held->record : nullptr;
+    }
 
-    bool operator==(const NewsDetailRouteArgs&) const = default;
-    auto fields() const
+    // "none" for a route without arguments, else the record's text form.
+    QString toString() const;
+
+    friend bool operator==(const RouteArgs& left, const RouteArgs& right);
+    friend size_t qHash(const RouteArgs& args, size_t seed) noexcept;
+
+private:
+    struct Record
     {
-        return std::make_tuple(std::pair { "key", &key }, std::pair { "newsModel", &newsModel });
-    }
-    QString toString() const { return routeArgsRecordText(*this); }
-    friend size_t qHash(const NewsDetailRouteArgs& args, size_t seed = 0) noexcept
+        virtual ~Record() = default;
+        virtual const std::type_info& type() const = 0;
+        virtual bool equals(const Record& other) const = 0;
+        virtual QString text() const = 0;
+        virtual size_t hash(size_t seed) const = 0;
+    };
+
+    template <RouteArgsRecord Args> struct Held final : Record
     {
-        return routeArgsRecordHash(args, seed);
-    }
+        explicit Held(Args args)
+            : record(std::move(args))
+        { }
+        const std::type_info& type() const override { return typeid(Args); }
+        bool equals(const Record& other) const override
+        {
+            // Called only once the types are known to match.
+            return record == static_cast<const Held&>(other).record;
+        }
+        QString text() const override { return routeArgsRecordText(record); }
+        size_t hash(size_t seed) const override { return qHash(record, seed); }
+
+        Args record;
+    };
+
+    std::shared_ptr<const Record> m_record;
 };
 
-struct NewsItemRouteArgs
-{
-    static constexpr RouteName route = RouteName::NewsItem;
-    static constexpr const char* typeName = "NewsItemRouteArgs";
-
-    std::optional<QString> key = std::nullopt;
-
-    bool operator==(const NewsItemRouteArgs&) const = default;
-    auto fields() const { return std::make_tuple(std::pair { "key", &key }); }
-    QString toString() const { return routeArgsRecordText(*this); }
-    friend size_t qHash(const NewsItemRouteArgs& args, size_t seed = 0) noexcept
-    {
-        return routeArgsRecordHash(args, seed);
-    }
-};
-
-struct WishlistBrandRouteArgs
-{
-    static constexpr RouteName route = RouteName::WishlistBrand;
-    static constexpr const char* typeName = "WishlistBrandRouteArgs";
-
-    std::optional<QString> key = std::nullopt;
-    // True from the wishlist list's add action, false from a row; the page itself does not read it.
-    bool addMode = false;
-    // The wishlist the page names and fills.
-    std::shared_ptr<WishlistModel> wishlistModel = nullptr;
-
-    bool operator==(const WishlistBrandRouteArgs&) const = default;
-    auto fields() const
-    {
-        return std::make_tuple(std::pair { "key", &key }, std::pair { "addMode", &addMode },
-            std::pair { "wishlistModel", &wishlistModel });
-    }
-    QString toString() const { return routeArgsRecordText(*this); }
-    friend size_t qHash(const WishlistBrandRouteArgs& args, size_t seed = 0) noexcept
-    {
-        return routeArgsRecordHash(args, seed);
-    }
-};
-
-struct WishlistChartRouteArgs
-{
-    static constexpr RouteName route = RouteName::WishlistChart;
-    static constexpr const char* typeName = "WishlistChartRouteArgs";
-
-    std::optional<QString> key = std::nullopt;
-    std::shared_ptr<WishlistModel> wishlistModel = nullptr;
-
-    bool operator==(const WishlistChartRouteArgs&) const = default;
-    auto fields() const
-    {
-        return std::make_tuple(std::pair { "key", &key }, std::pair { "wishlistModel", &wishlistModel });
-    }
-    QString toString() const { return routeArgsRecordText(*this); }
-    friend size_t qHash(const WishlistChartRouteArgs& args, size_t seed = 0) noexcept
-    {
-        return routeArgsRecordHash(args, seed);
-    }
-};
-
-struct WishlistCustomItemGalleryRouteArgs
-{
-    static constexpr RouteName route = RouteName::WishlistCustomItemGallery;
-    static constexpr const char* typeName = "WishlistCustomItemGalleryRouteArgs";
-
-    std::optional<QString> key = std::nullopt;
-    // The row whose photos the page shows.
-    std::shared_ptr<WishlistItemModel> wishlistItemModel = nullptr;
-
-    bool operator==(const WishlistCustomItemGalleryRouteArgs&) const = default;
-    auto fields() const
-    {
-        return std::make_tuple(
-            std::pair { "key", &key }, std::pair { "wishlistItemModel", &wishlistItemModel });
-    }
-    QString toString() const { return routeArgsRecordText(*this); }
-    friend size_t qHash(const WishlistCustomItemGalleryRouteArgs& args, size_t seed = 0) noexcept
-    {
-        return routeArgsRecordHash(args, seed);
-    }
-};
-
-struct WishlistCustomItemRouteArgs
-{
-    static constexpr RouteName route = RouteName::WishlistCustomItem;
-    static constexpr const char* typeName = "WishlistCustomItemRouteArgs";
-
-    std::optional<QString> key = std::nullopt;
-    std::shared_ptr<WishlistModel> wishlistModel = nullptr;
-    // The (fresh) custom row the page edits.
-    std::shared_ptr<WishlistItemModel> wishlistItemModel = nullptr;
-
-    bool operator==(const WishlistCustomItemRouteArgs&) const = default;
-    auto fields() const
-    {
-        return std::make_tuple(std::pair { "key", &key }, std::pair { "wishlistModel", &wishlistModel },
-            std::pair { "wishlistItemModel", &wishlistItemModel });
-    }
-    QString toString() const { return routeArgsRecordText(*this); }
-    friend size_t qHash(const WishlistCustomItemRouteArgs& args, size_t seed = 0) noexcept
-    {
-        return routeArgsRecordHash(args, seed);
-    }
-};
-
-struct WishlistPdfBrandRouteArgs
-{
-    static constexpr RouteName route = RouteName::WishlistPdfBrand;
-    static constexpr const char* typeName = "WishlistPdfBrandRouteArgs";
-
-    std::optional<QString> key = std::nullopt;
-    // The brand catalogues the page offers.
-    QList<std::shared_ptr<DocumentModel>> documents = {};
-    std::shared_ptr<WishlistModel> wishlistModel = nullptr;
-
-    bool operator==(const WishlistPdfBrandRouteArgs&) const = default;
-    auto fields() const
-    {
-        return std::make_tuple(std::pair { "key", &key }, std::pair { "documents", &documents },
-            std::pair { "wishlistModel", &wishlistModel });
-    }
-    QString toString() const { return routeArgsRecordText(*this); }
-    friend size_t qHash(const WishlistPdfBrandRouteArgs& args, size_t seed = 0) noexcept
-    {
-        return routeArgsRecordHash(args, seed);
-    }
-};
-
-struct WishlistPdfBrandViewerRouteArgs
-{
-    static constexpr RouteName route = RouteName::WishlistPdfBrandViewer;
-    static constexpr const char* typeName = "WishlistPdfBrandViewerRouteArgs";
-
-    std::optional<QString> key = std::nullopt;
-    // The prepared brand catalogue the page shows.
-    std::shared_ptr<PdfBrandModel> pdfBrandModel = nullptr;
-    std::shared_ptr<WishlistModel> wishlistModel = nullptr;
-
-    bool operator==(const WishlistPdfBrandViewerRouteArgs&) const = default;
-    auto fields() const
-    {
-        return std::make_tuple(std::pair { "key", &key }, std::pair { "pdfBrandModel", &pdfBrandModel },
-            std::pair { "wishlistModel", &wishlistModel });
-    }
-    QString toString() const { return routeArgsRecordText(*this); }
-    friend size_t qHash(const WishlistPdfBrandViewerRouteArgs& args, size_t seed = 0) noexcept
-    {
-        return routeArgsRecordHash(args, seed);
-    }
-};
-
-struct WishlistPdfItemRouteArgs
-{
-    static constexpr RouteName route = RouteName::WishlistPdfItem;
-    static constexpr const char* typeName = "WishlistPdfItemRouteArgs";
-
-    std::optional<QString> key = std::nullopt;
-
-    bool operator==(const WishlistPdfItemRouteArgs&) const = default;
-    auto fields() const { return std::make_tuple(std::pair { "key", &key }); }
-    QString toString() const { return routeArgsRecordText(*this); }
-    friend size_t qHash(const WishlistPdfItemRouteArgs& args, size_t seed = 0) noexcept
-    {
-        return routeArgsRecordHash(args, seed);
-    }
-};
-
-// The argument record of a route, or none (std::monostate) for a route without arguments.
-// Records of different types are never equal.
-using RouteArgs = std::variant<std::monostate, NewsDetailRouteArgs, NewsItemRouteArgs, WishlistBrandRouteArgs,
-    WishlistChartRouteArgs, WishlistCustomItemGalleryRouteArgs, WishlistCustomItemRouteArgs,
-    WishlistPdfBrandRouteArgs, WishlistPdfBrandViewerRouteArgs, WishlistPdfItemRouteArgs>;
-
-// "none" for a route without arguments, else the record's text form.
-QString routeArgsText(const RouteArgs& args);
 size_t qHash(const RouteArgs& args, size_t seed = 0) noexcept;

@@ -1,0 +1,12 @@
+#include "pages/home/HomeRoutes.h"
+
+#include "content/PageServices.h"
+#include "pages/chrome/CommonRoutes.h"
+#include "pages/home/HomePage.h"
+#include "ui/shell/AppRouter.h"
+
+void registerHomeRoutes(AppRouter& router, const PageServices& services)
+{
+    router.registerRoute(
+        CommonRoutes::home, [&book = services.wishlists](const AppRoute&) { return new HomePage(book); });
+}

@@ -1,0 +1,15 @@
+#include "pages/news/NewsRoutes.h"
+
+#include "content/PageServices.h"
+#include "pages/news/NewsDetailPage.h"
+#include "pages/news/NewsListPage.h"
+#include "ui/shell/AppRouter.h"
+
+void registerNewsRoutes(AppRouter& router, const PageServices& services)
+{
+    router.registerRoute(CommonRoutes::newsList, [](const AppRoute&) { return new NewsListPage; });
+    router.registerRoute(NewsRoutes::detail, [&book = services.wishlists](const AppRoute& route) {
+        return new NewsDetailPage(book, route.argsAs<NewsDetailRouteArgs>().newsModel);
+    });
+    router.registerRoute(NewsRoutes::item);
+}
