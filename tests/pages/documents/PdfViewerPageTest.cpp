@@ -7,6 +7,7 @@
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
 #include "pages/chrome/CommonRoutes.h"
+#include "repository/Repository.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/pdfviewer/PdfViewer.h"
@@ -73,7 +74,8 @@ PdfViewerPage* PdfViewerPageTest::openPage(PageTestWindow& window, const QString
 {
     if (!window.waitForOnlyPage(CommonRoutes::home))
         return nullptr;
-    auto* page = new PdfViewerPage(m_portal.url(u"/files/"_s + file), u"Maintenance guide"_s);
+    auto* page = new PdfViewerPage(
+        m_client->repository().httpClient, m_portal.url(u"/files/"_s + file), u"Maintenance guide"_s);
     window.router().pushPage(page);
     return window.waitForTransitions() ? page : nullptr;
 }

@@ -33,8 +33,9 @@ constexpr int orSpace = 12;
 
 } // namespace
 
-SignInPage::SignInPage(QWidget* parent)
+SignInPage::SignInPage(Repository& repository, QWidget* parent)
     : Page(parent)
+    , m_repository(repository)
     , m_recoveryText(new TextEditingController(this))
 {
     setObjectName(QStringLiteral("SignInRoute"));
@@ -153,13 +154,16 @@ QCoro::Task<> SignInPage::signIn(QString email, QString password)
         setErrors(QStringLiteral("invalidCredential"), QStringLiteral("invalidCredential"));
         return true;
     };
-    if (co_await runOperation(repository().userRepository.login(email, password), markCredentials))
+    if (co_await runOperation(m_repository.userRepository.login(email, password), markCredentials))
         AppRouter::of(this).replaceStack(AppRoute(CommonRoutes::home));
 }
 
 void SignInPage::startRecovery()
 {
-    runDetached(recoverPassword(this, m_recoveryText), "Password recovery");
+    runDetached(recoverPassword(this, m_recoveryText,
+                    [&users = m_repository.userRepository](
+                        QString email) { return users.recoveryPassword(std::move(email)); }),
+        "Password recovery");
 }
 
 void SignInPage::setLoading(bool loading)

@@ -10,6 +10,8 @@ class AppFormField;
 class QPushButton;
 class TextEditingController;
 
+class Repository;
+
 // Sign-in with e-mail and password, password recovery by e-mail, and the way to sign-up. A
 // successful sign-in replaces the stack with the home page; a refused one shows the server's
 // reason in the snack bar and marks both fields, keeping what was typed.
@@ -18,13 +20,14 @@ class SignInPage : public Page
     Q_OBJECT
 
 public:
-    explicit SignInPage(QWidget* parent = nullptr);
+    explicit SignInPage(Repository& repository, QWidget* parent = nullptr);
 
 protected:
     QWidget* build() override;
     void keepState() override;
 
 private:
+    Repository& m_repository;
     QWidget* buildForm();
     void submit();
     QCoro::Task<> signIn(QString email, QString password);

@@ -82,8 +82,9 @@ ThemedLabel* sectionLabel(const char* key)
 
 } // namespace
 
-SignUpPage::SignUpPage(QWidget* parent)
+SignUpPage::SignUpPage(Repository& repository, QWidget* parent)
     : Page(parent)
+    , m_repository(repository)
 {
     setObjectName(QStringLiteral("SignUpRoute"));
     rebuild();
@@ -227,7 +228,7 @@ void SignUpPage::afterFirstFrame()
 QCoro::Task<> SignUpPage::loadCountries()
 {
     std::optional<QList<CountryModel>> countries
-        = co_await runOperation(repository().userRepository.getCountries());
+        = co_await runOperation(m_repository.userRepository.getCountries());
     if (!countries)
         co_return;
     m_state.countries = CountryChoices::sortedByName(std::move(*countries));
@@ -301,7 +302,7 @@ QCoro::Task<> SignUpPage::signUp(SignUpPayload payload)
             return false;
         }
     };
-    if (!co_await runOperation(repository().userRepository.signUp(std::move(payload)), showRefusal))
+    if (!co_await runOperation(m_repository.userRepository.signUp(std::move(payload)), showRefusal))
         co_return;
     QPointer self(this);
     QList<DialogButton> notice = PageDialogs::noticeButtons(true);

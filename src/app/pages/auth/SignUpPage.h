@@ -14,6 +14,8 @@ class AppFormField;
 class LoadingView;
 class SignUpPayload;
 
+class Repository;
+
 // The request for a new business account: the country list from the server, twelve text fields
 // and a country in four cards, all checked at once; the request is sent only when every check
 // passes. On success the user is told and sent back to sign-in.
@@ -39,7 +41,7 @@ public:
         FieldCount
     };
 
-    explicit SignUpPage(QWidget* parent = nullptr);
+    explicit SignUpPage(Repository& repository, QWidget* parent = nullptr);
 
     // The field's object name, by which tests and assistive tools find it.
     static QString fieldName(Field field);
@@ -50,6 +52,7 @@ protected:
     void afterFirstFrame() override;
 
 private:
+    Repository& m_repository;
     QWidget* buildForm();
     QWidget* buildCard(int firstField, int lastField, bool withCountry);
     AppFormField* buildField(Field field);

@@ -34,8 +34,9 @@ constexpr int sectionGap = 22;
 
 } // namespace
 
-SplashPage::SplashPage(QWidget* parent)
+SplashPage::SplashPage(Repository& repository, QWidget* parent)
     : Page(parent)
+    , m_repository(repository)
 {
     setObjectName(QStringLiteral("SplashRoute"));
     rebuild();
@@ -90,7 +91,7 @@ QCoro::Task<> SplashPage::decide()
         co_return;
     RouteDefinition next = CommonRoutes::signIn;
     try {
-        Repository& repo = repository();
+        Repository& repo = m_repository;
         co_await repo.sessionRepository.init();
         if (const auto stored = parseStoredDateTime(repo.sessionRepository.lastDownloadItem()))
             appContext().lastItemsDownload = stored;

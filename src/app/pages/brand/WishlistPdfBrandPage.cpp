@@ -25,9 +25,10 @@ constexpr qreal maxTileWidth = 240;
 
 } // namespace
 
-WishlistPdfBrandPage::WishlistPdfBrandPage(
+WishlistPdfBrandPage::WishlistPdfBrandPage(Repository& repository,
     QList<std::shared_ptr<DocumentModel>> documents, std::shared_ptr<WishlistModel> wishlist, QWidget* parent)
     : Page(parent)
+    , m_repository(repository)
     , m_documents(std::move(documents))
     , m_wishlist(std::move(wishlist))
 {
@@ -72,7 +73,7 @@ QCoro::Task<> WishlistPdfBrandPage::openCatalogue(DocumentModel document)
     QPointer self(this);
     // Both live in this frame: the preparation may outlast the page and still asks the dialogs.
     BrandPreparationDialogs dialogs(this);
-    PdfBrandPreparation preparation(repository(), dialogs);
+    PdfBrandPreparation preparation(m_repository, dialogs);
     const std::shared_ptr<PdfBrandModel> brand = co_await preparation.prepare(std::move(document));
     if (!self || !brand)
         co_return;

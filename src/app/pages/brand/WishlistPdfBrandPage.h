@@ -8,6 +8,7 @@
 #include <QList>
 #include <memory>
 
+class Repository;
 class ResponsiveCardGrid;
 
 // The catalogues of one brand as picture cards, in the order given. A card (clicked, or Enter on
@@ -19,7 +20,7 @@ class WishlistPdfBrandPage : public Page
     Q_OBJECT
 
 public:
-    WishlistPdfBrandPage(QList<std::shared_ptr<DocumentModel>> documents,
+    WishlistPdfBrandPage(Repository& repository, QList<std::shared_ptr<DocumentModel>> documents,
         std::shared_ptr<WishlistModel> wishlist, QWidget* parent = nullptr);
 
     ResponsiveCardGrid* grid() const { return m_grid; }
@@ -34,6 +35,7 @@ private:
     // follows.
     QCoro::Task<> openAbove(QFuture<void> closed);
 
+    Repository& m_repository;
     const QList<std::shared_ptr<DocumentModel>> m_documents;
     std::shared_ptr<WishlistModel> m_wishlist;
     ResponsiveCardGrid* m_grid = nullptr;

@@ -2,9 +2,7 @@
 
 #include "core/ErrorDescription.h"
 #include "core/LogCategories.h"
-#include "core/ServiceLocator.h"
 #include "pages/chrome/PageLayout.h"
-#include "repository/Repository.h"
 #include "server/ErrorManagement.h"
 #include "ui/kit/SnackBar.h"
 #include "ui/shell/Translate.h"
@@ -18,11 +16,6 @@ Page::Page(QWidget* parent)
     : QWidget(parent)
     , m_layout(PageLayout::tightColumn(this))
 { }
-
-Repository& Page::repository()
-{
-    return ServiceLocator::instance().get<Repository>();
-}
 
 QString Page::errorText(const QString& key)
 {

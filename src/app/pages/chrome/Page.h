@@ -8,7 +8,6 @@
 #include <optional>
 
 class QVBoxLayout;
-class Repository;
 
 // A page of the route table. Its look is built from its state by build(), once when the page
 // is made and again whenever the language changes, so every text follows the current locale;
@@ -21,8 +20,6 @@ class Page : public QWidget
 public:
     explicit Page(QWidget* parent = nullptr);
 
-    // The one service container of the client.
-    static Repository& repository();
     // The text of an error held as a translation key; empty for no error.
     static QString errorText(const QString& key);
     // Runs a store change that a control started; a failure shows its text (errorManagement) in

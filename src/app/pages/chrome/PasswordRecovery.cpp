@@ -2,14 +2,13 @@
 
 #include "pages/chrome/Page.h"
 #include "pages/chrome/PageDialogs.h"
-#include "repository/Repository.h"
 #include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
 
 #include <QPointer>
 #include <QWidget>
 
-QCoro::Task<> recoverPassword(Page* page, TextEditingController* recoveryText)
+QCoro::Task<> recoverPassword(Page* page, TextEditingController* recoveryText, RecoveryRequest request)
 {
     QPointer<Page> self(page);
     QPointer<TextEditingController> text(recoveryText);
@@ -22,7 +21,7 @@ QCoro::Task<> recoverPassword(Page* page, TextEditingController* recoveryText)
         co_return;
 
     // The address goes as typed; the request itself drops its spaces.
-    if (!co_await page->runOperation(Page::repository().userRepository.recoveryPassword(text->text())))
+    if (!co_await page->runOperation(request(text->text())))
         co_return;
     QList<DialogButton> notice = PageDialogs::noticeButtons(true);
     co_await showDialogUtil(self, std::move(notice), l10n::tr("signInRecoveryPasswordReturnMessage"),

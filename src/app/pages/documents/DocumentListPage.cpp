@@ -28,8 +28,9 @@ constexpr std::array videoExtensions { "mp4", "webm", "mkv", "avi", "mov", "flv"
 
 } // namespace
 
-DocumentListPage::DocumentListPage(QWidget* parent)
+DocumentListPage::DocumentListPage(const HttpClient& httpClient, QWidget* parent)
     : Page(parent)
+    , m_httpClient(httpClient)
 {
     setObjectName(QStringLiteral("DocumentListRoute"));
     rebuild();
@@ -79,7 +80,8 @@ void DocumentListPage::open(const DocumentModel& document)
 {
     switch (viewerFor(document.documentExtension)) {
     case Viewer::Pdf:
-        AppRouter::of(this).pushPage(new PdfViewerPage(document.documentUrl, document.documentName));
+        AppRouter::of(this).pushPage(
+            new PdfViewerPage(m_httpClient, document.documentUrl, document.documentName));
         break;
     case Viewer::Video:
         AppRouter::of(this).pushPage(new VideoPlayerPage(document.documentUrl, document.documentName));

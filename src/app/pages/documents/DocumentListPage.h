@@ -3,6 +3,7 @@
 #include "pages/chrome/Page.h"
 
 struct DocumentModel;
+class HttpClient;
 class ResponsiveCardGrid;
 
 // The documents tab: the shared list of "media" documents, which the home page fills, as picture
@@ -15,7 +16,7 @@ class DocumentListPage : public Page
 public:
     enum class Viewer { Pdf, Video, None };
 
-    explicit DocumentListPage(QWidget* parent = nullptr);
+    explicit DocumentListPage(const HttpClient& httpClient, QWidget* parent = nullptr);
 
     // The viewer of a document's extension: "pdf" exactly (letter case included) is a PDF, the
     // video formats in any letter case are videos, anything else opens nothing.
@@ -27,6 +28,7 @@ protected:
     QWidget* build() override;
 
 private:
+    const HttpClient& m_httpClient;
     QWidget* buildBody();
     void open(const DocumentModel& document);
 

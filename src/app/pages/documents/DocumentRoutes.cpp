@@ -1,10 +1,15 @@
 #include "pages/documents/DocumentRoutes.h"
 
+#include "content/PageServices.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/documents/DocumentListPage.h"
+#include "repository/Repository.h"
 #include "ui/shell/AppRouter.h"
 
-void registerDocumentRoutes(AppRouter& router, const PageServices&)
+void registerDocumentRoutes(AppRouter& router, const PageServices& services)
 {
-    router.registerRoute(CommonRoutes::documentList, [](const AppRoute&) { return new DocumentListPage; });
+    router.registerRoute(
+        CommonRoutes::documentList, [&httpClient = services.repository.httpClient](const AppRoute&) {
+            return new DocumentListPage(httpClient);
+        });
 }

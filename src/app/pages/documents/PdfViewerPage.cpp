@@ -28,8 +28,9 @@ constexpr int stateGap = 16;
 
 } // namespace
 
-PdfViewerPage::PdfViewerPage(QString address, QString name, QWidget* parent)
+PdfViewerPage::PdfViewerPage(const HttpClient& httpClient, QString address, QString name, QWidget* parent)
     : Page(parent)
+    , m_httpClient(httpClient)
     , m_address(std::move(address))
     , m_name(std::move(name))
     , m_viewer(new PdfViewer(PdfViewerSettings(), viewerTexts(), this))
@@ -136,7 +137,7 @@ QCoro::Task<> PdfViewerPage::fetchDocument()
     };
     std::optional<QByteArray> bytes;
     try {
-        bytes = co_await repository().httpClient.fetch(m_address, &m_transfer, onProgress);
+        bytes = co_await m_httpClient.fetch(m_address, &m_transfer, onProgress);
     } catch (const std::exception& error) {
         qCWarning(lcPdf).noquote() << "PDF document could not be fetched:" << error.what();
     }

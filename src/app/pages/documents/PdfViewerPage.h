@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 
+class HttpClient;
 class PdfViewer;
 class QProgressBar;
 class QStackedWidget;
@@ -22,7 +23,7 @@ public:
     enum class State { Fetching, FetchFailed, Shown };
     Q_ENUM(State)
 
-    PdfViewerPage(QString address, QString name, QWidget* parent = nullptr);
+    PdfViewerPage(const HttpClient& httpClient, QString address, QString name, QWidget* parent = nullptr);
     ~PdfViewerPage() override;
 
     // The viewer's texts in the current language, for every page that shows a PDF document.
@@ -53,6 +54,7 @@ private:
     void setState(State state);
     void closeOutline();
 
+    const HttpClient& m_httpClient;
     QString m_address;
     QString m_name;
     State m_state = State::Fetching;

@@ -52,8 +52,9 @@ DocumentProvider documentProvider(Repository& repository)
 
 } // namespace
 
-HomePage::HomePage(WishlistBook& book, QWidget* parent)
+HomePage::HomePage(Repository& repository, WishlistBook& book, QWidget* parent)
     : Page(parent)
+    , m_repository(repository)
     , m_book(book)
     // A later visit shows the shared lists at once; only the first one waits for its load.
     , m_loading(appContext().firstHomeLoad)
@@ -172,7 +173,7 @@ QCoro::Task<> HomePage::loadData()
 
 QCoro::Task<> HomePage::refreshSharedLists()
 {
-    const DocumentProvider provider = documentProvider(repository());
+    const DocumentProvider provider = documentProvider(m_repository);
     const auto documents = co_await provider.getDocuments(QStringLiteral("media"));
     documents.showIn(appContext().documents);
     m_book.fill();
@@ -183,7 +184,7 @@ QCoro::Task<> HomePage::refreshSharedLists()
 QCoro::Task<> HomePage::checkVersion()
 {
     QPointer self(this);
-    const nlohmann::ordered_json version = co_await repository().userRepository.getVersion();
+    const nlohmann::ordered_json version = co_await m_repository.userRepository.getVersion();
     if (!self)
         co_return;
     const std::optional<UpdateOffer> offer = offeredUpdate(appContext().packageInfo.version, version);

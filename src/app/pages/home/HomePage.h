@@ -7,6 +7,7 @@
 
 class AppKpiCard;
 class LoadingView;
+class Repository;
 class WishlistBook;
 
 // The first tab after sign-in. On its first visit in a run it loads the documents into the shared
@@ -18,7 +19,7 @@ class HomePage : public Page
     Q_OBJECT
 
 public:
-    explicit HomePage(WishlistBook& book, QWidget* parent = nullptr);
+    HomePage(Repository& repository, WishlistBook& book, QWidget* parent = nullptr);
 
 protected:
     QWidget* build() override;
@@ -37,6 +38,7 @@ private:
     void setLoading(bool loading) override;
     void showCounters();
 
+    Repository& m_repository;
     WishlistBook& m_book;
     bool m_loading;
     QPointer<LoadingView> m_body;

@@ -3,10 +3,13 @@
 #include "content/PageServices.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/home/HomePage.h"
+#include "repository/Repository.h"
 #include "ui/shell/AppRouter.h"
 
 void registerHomeRoutes(AppRouter& router, const PageServices& services)
 {
     router.registerRoute(
-        CommonRoutes::home, [&book = services.wishlists](const AppRoute&) { return new HomePage(book); });
+        CommonRoutes::home, [&repository = services.repository, &book = services.wishlists](const AppRoute&) {
+            return new HomePage(repository, book);
+        });
 }

@@ -26,8 +26,9 @@ constexpr qreal tileAspectRatio = 1.0;
 
 } // namespace
 
-NewsListPage::NewsListPage(QWidget* parent)
+NewsListPage::NewsListPage(Repository& repository, QWidget* parent)
     : Page(parent)
+    , m_repository(repository)
 {
     setObjectName(QStringLiteral("NewsListRoute"));
     rebuild();
@@ -88,7 +89,7 @@ QCoro::Task<> NewsListPage::loadNews()
 QCoro::Task<> NewsListPage::refreshNews()
 {
     QPointer self(this);
-    const Repository& container = repository();
+    const Repository& container = m_repository;
     const NewsProvider provider(
         container.httpClient, container.newsRepository, container.newsDatabaseRepository);
     FetchResult<Posts> fetched = co_await provider.getNews();

@@ -9,6 +9,8 @@
 
 class ResponsiveCardGrid;
 
+class Repository;
+
 // The news tab: every post as a picture card, newest first. The posts load once per opening,
 // after the first frame; when the portal cannot be asked, the page shows the stored copy and the
 // failure's reason in the snack bar, and a failure never empties what the page showed. A card
@@ -20,7 +22,7 @@ class NewsListPage : public Page
 public:
     using Posts = std::vector<std::shared_ptr<NewsModel>>;
 
-    explicit NewsListPage(QWidget* parent = nullptr);
+    explicit NewsListPage(Repository& repository, QWidget* parent = nullptr);
 
     // Orders the posts by publication date, newest first; equal dates keep their order.
     static void sortNewestFirst(Posts& posts);
@@ -33,6 +35,7 @@ protected:
     void setLoading(bool loading) override;
 
 private:
+    Repository& m_repository;
     QWidget* buildBody();
     QWidget* buildGrid();
     QCoro::Task<> loadNews();

@@ -40,8 +40,9 @@ const std::array<FieldLook, ChangePasswordPage::FieldCount> fieldLooks { {
 
 } // namespace
 
-ChangePasswordPage::ChangePasswordPage(QWidget* parent)
+ChangePasswordPage::ChangePasswordPage(Repository& repository, QWidget* parent)
     : Page(parent)
+    , m_repository(repository)
 {
     setObjectName(QStringLiteral("ChangePasswordRoute"));
     rebuild();
@@ -103,7 +104,7 @@ void ChangePasswordPage::submit()
     const bool valid = validationBlock([&](Validation& check) {
         check.when(
             oldPassword.isEmpty(), [&] { setFieldError(OldPassword, QStringLiteral("fieldMandatory")); });
-        check.when(oldPassword != repository().sessionRepository.password(),
+        check.when(oldPassword != m_repository.sessionRepository.password(),
             [&] { setFieldError(OldPassword, QStringLiteral("changePasswordErrorOldPassword")); });
         check.when(
             newPassword.isEmpty(), [&] { setFieldError(NewPassword, QStringLiteral("fieldMandatory")); });
@@ -124,7 +125,7 @@ QCoro::Task<> ChangePasswordPage::changePassword(QString newPassword)
     QPointer self(this);
     setLoading(true);
     try {
-        co_await repository().userRepository.changePassword(newPassword);
+        co_await m_repository.userRepository.changePassword(newPassword);
     } catch (...) {
         qCWarning(lcUi).noquote() << "Error" << describeError(std::current_exception());
         if (self) {
@@ -149,7 +150,7 @@ QCoro::Task<> ChangePasswordPage::rememberNewPassword(QString newPassword)
 {
     // The session keeps the password of the sign-in for the automatic sign-in at the next start
     // and for this page's old-password check; left as it was, both would use the replaced one.
-    const SessionRepository& session = repository().sessionRepository;
+    const SessionRepository& session = m_repository.sessionRepository;
     nlohmann::ordered_json fields {
         { "token", session.token().toStdString() },
         { "role", session.role().toStdString() },
@@ -159,7 +160,7 @@ QCoro::Task<> ChangePasswordPage::rememberNewPassword(QString newPassword)
         { "password", newPassword.toStdString() },
     };
     try {
-        co_await repository().sessionRepository.setFields(std::move(fields));
+        co_await m_repository.sessionRepository.setFields(std::move(fields));
     } catch (...) {
         // The server has the new password already; the next sign-in stores it again.
         qCWarning(lcSession).noquote()

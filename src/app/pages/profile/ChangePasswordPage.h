@@ -9,6 +9,8 @@
 class AppButton;
 class AppFormField;
 
+class Repository;
+
 // Changes the account's password on the server after six local checks: the old password must be
 // the one of the session, the new one must differ from it and be confirmed. On success the user
 // is told and taken back to the profile.
@@ -19,7 +21,7 @@ class ChangePasswordPage : public Page
 public:
     enum Field { OldPassword, NewPassword, Confirmation, FieldCount };
 
-    explicit ChangePasswordPage(QWidget* parent = nullptr);
+    explicit ChangePasswordPage(Repository& repository, QWidget* parent = nullptr);
 
     // The field's object name, by which tests and assistive tools find it.
     static QString fieldName(Field field);
@@ -29,6 +31,7 @@ protected:
     void keepState() override;
 
 private:
+    Repository& m_repository;
     void submit();
     QCoro::Task<> changePassword(QString newPassword);
     QCoro::Task<> rememberNewPassword(QString newPassword);

@@ -44,8 +44,9 @@ QCoro::Task<bool> confirm(QWidget* page, const char* messageKey)
 
 } // namespace
 
-ProfilePage::ProfilePage(WishlistBook& book, QWidget* parent)
+ProfilePage::ProfilePage(Repository& repository, WishlistBook& book, QWidget* parent)
     : Page(parent)
+    , m_repository(repository)
     , m_book(book)
     , m_recoveryText(new TextEditingController(this))
 {
@@ -122,8 +123,12 @@ QWidget* ProfilePage::buildActions()
     };
     addRow("changePassword", AppIcons::password, l10n::tr("profileChangePassword"), {},
         [this] { AppRouter::of(this).push(AppRoute(ProfileRoutes::changePassword)); });
-    addRow("recoverPassword", AppIcons::lock, l10n::tr("profileRecoveryPassword"), {},
-        [this] { runDetached(recoverPassword(this, m_recoveryText), "Password recovery"); });
+    addRow("recoverPassword", AppIcons::lock, l10n::tr("profileRecoveryPassword"), {}, [this] {
+        runDetached(recoverPassword(this, m_recoveryText,
+                        [&users = m_repository.userRepository](
+                            QString email) { return users.recoveryPassword(std::move(email)); }),
+            "Password recovery");
+    });
     addRow("licences", AppIcons::favorite, ToolkitTexts::openSourceLicences.toString(), { .chevron = true },
         [this] { AppRouter::of(this).pushPage(new LicencesPage); });
     addRow("logout", AppIcons::logout, l10n::tr("logout"), {}, [this] { runDetached(logOut(), "Log-out"); });
@@ -141,7 +146,7 @@ QCoro::Task<> ProfilePage::logOut()
         co_return;
     // The store and the files stay; only the session goes, and with it the account's wishlists.
     m_book.clear();
-    runDetached(repository().sessionRepository.logout(), "Removing the session");
+    runDetached(m_repository.sessionRepository.logout(), "Removing the session");
     AppRouter::of(this).replaceStack(AppRoute(CommonRoutes::signIn));
 }
 
@@ -151,10 +156,10 @@ QCoro::Task<> ProfilePage::eraseAccount()
     const bool confirmed = co_await confirm(this, "eraseAccountRequestMessage");
     if (!self || !confirmed)
         co_return;
-    if (!co_await runOperation(repository().userRepository.deleteUser()))
+    if (!co_await runOperation(m_repository.userRepository.deleteUser()))
         co_return;
     m_book.clear();
-    runDetached(repository().sessionRepository.logout(), "Removing the session");
+    runDetached(m_repository.sessionRepository.logout(), "Removing the session");
     AppRouter::of(this).replaceStack(AppRoute(CommonRoutes::signIn));
 }
 

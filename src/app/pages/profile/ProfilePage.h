@@ -8,6 +8,7 @@
 class LoadingView;
 class TextEditingController;
 
+class Repository;
 class WishlistBook;
 
 // The fifth tab: what the running client is (name, version, legal line, company) and the account
@@ -17,7 +18,7 @@ class ProfilePage : public Page
     Q_OBJECT
 
 public:
-    explicit ProfilePage(WishlistBook& book, QWidget* parent = nullptr);
+    ProfilePage(Repository& repository, WishlistBook& book, QWidget* parent = nullptr);
 
 protected:
     QWidget* build() override;
@@ -29,6 +30,7 @@ private:
     QCoro::Task<> eraseAccount();
     void setLoading(bool loading) override;
 
+    Repository& m_repository;
     WishlistBook& m_book;
     bool m_loading = false;
     // The address typed in the recovery dialog, kept between its openings.
