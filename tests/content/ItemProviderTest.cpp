@@ -11,6 +11,7 @@
 #include "TestStore.h"
 #include "core/AppContext.h"
 #include "store/Box.h"
+#include "store/StoreError.h"
 
 #include <QSet>
 #include <QTest>
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void fullDownloadFillsListsAndStore();
+    void catalogueAnswerCarriesGroupsAndStoresNothing();
+    void catalogueTheStoreRefusesKeepsTheStoredOne();
     void brandDownloadMergesIntoStoredCatalogue();
     void offlineAnswersWholeStoreAndLastGroups();
     void offlineWithEmptyStoreAnswersNothing();
@@ -261,6 +264,35 @@ void ItemProviderTest::failedDownloadAnswersStoredCatalogueWithTheFailure()
     QCOMPARE(groupNames(m_groups), groupNames(groupsBefore));
     QCOMPARE(groupNames(storedGroups()), storedGroupsBefore);
     QCOMPARE(int(m_client.itemDatabaseRepository.getItems().size()), catalogueSize);
+}
+
+void ItemProviderTest::catalogueAnswerCarriesGroupsAndStoresNothing()
+{
+    const ItemCatalogue catalogue = runTask(m_client.itemRepository.getItems(QString()));
+
+    QVERIFY(!catalogue.items.empty());
+    QVERIFY(!catalogue.groups.empty());
+    QSet<QString> codes;
+    for (const auto& item : catalogue.items)
+        codes.insert(item->productGroupCode);
+    QCOMPARE(qsizetype(catalogue.groups.size()), codes.size());
+    QCOMPARE(m_store->rowCount("ItemModel"), 0);
+    QCOMPARE(m_store->rowCount("ItemProductModel"), 0);
+}
+
+void ItemProviderTest::catalogueTheStoreRefusesKeepsTheStoredOne()
+{
+    getItems(QString());
+    const qint64 storedGroups = m_store->rowCount("ItemProductModel");
+    QVERIFY(storedGroups > 0);
+    const qint64 storedItems = m_store->rowCount("ItemModel");
+    answerItems({ item("NEW-1", "GNEW", "New group"), item("NEW-2", "GNEW", "New group") });
+    m_store->refuseInserts("ItemModel", "itemCode", "NEW-2");
+
+    QVERIFY_THROWS_EXCEPTION(StoreError, getItems(QString()));
+
+    QCOMPARE(m_store->rowCount("ItemProductModel"), storedGroups);
+    QCOMPARE(m_store->rowCount("ItemModel"), storedItems);
 }
 
 QTEST_GUILESS_MAIN(ItemProviderTest)

@@ -9,6 +9,7 @@
 #include "TestStore.h"
 #include "content/DocumentProvider.h"
 #include "entity/json/WishlistModelJson.h"
+#include "store/StoreError.h"
 
 #include <QTest>
 
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void confirmationsMatchingNothingChangeNothing();
     void failedUploadMarksNothing_data();
     void failedUploadMarksNothing();
+    void uploadAnswersTheConfirmedUuidsAndStoresNothing();
+    void confirmationTheStoreRefusesMarksNone();
 
 private:
     bool uploadWishlist();
@@ -177,6 +180,31 @@ void WishlistUploadTest::failedUploadMarksNothing()
     FailingAnswers::verifyRaises(error, [&] { uploadWishlist(); });
 
     QVERIFY(!StoredWishlists::isSynced(m_client.storeScope, *wishlist));
+}
+
+void WishlistUploadTest::uploadAnswersTheConfirmedUuidsAndStoresNothing()
+{
+    const auto first = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("First"), true);
+    const auto second = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Second"), true);
+
+    const QStringList confirmed = runTask(m_client.documentRepository().uploadWishlist({ first, second }));
+
+    QCOMPARE(confirmed, QStringList({ first->uuid, second->uuid }));
+    // Marking them is content's part.
+    QCOMPARE(StoredWishlists::isSynced(m_client.storeScope, *first), false);
+    QCOMPARE(StoredWishlists::isSynced(m_client.storeScope, *second), false);
+}
+
+void WishlistUploadTest::confirmationTheStoreRefusesMarksNone()
+{
+    const auto first = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("First"), true);
+    const auto second = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Second"), true);
+    m_store->refuseUpdates("WishlistModel", "uuid", second->uuid.toStdString());
+
+    QVERIFY_THROWS_EXCEPTION(StoreError, uploadWishlist());
+
+    QCOMPARE(StoredWishlists::isSynced(m_client.storeScope, *first), false);
+    QCOMPARE(StoredWishlists::isSynced(m_client.storeScope, *second), false);
 }
 
 QTEST_GUILESS_MAIN(WishlistUploadTest)

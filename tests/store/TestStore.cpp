@@ -51,6 +51,13 @@ void TestStore::refuseInserts(
         + "\" = '" + value + "' BEGIN SELECT RAISE(ABORT, 'write refused by the test'); END");
 }
 
+void TestStore::refuseUpdates(
+    const std::string& table, const std::string& column, const std::string& value) const
+{
+    runSql("CREATE TRIGGER \"refuse_update_" + table + "\" BEFORE UPDATE ON \"" + table + "\" WHEN NEW.\""
+        + column + "\" = '" + value + "' BEGIN SELECT RAISE(ABORT, 'write refused by the test'); END");
+}
+
 qint64 TestStore::rowCount(const std::string& table) const
 {
     SQLite::Database database(filePath().toStdString(), SQLite::OPEN_READONLY, 5000);

@@ -40,6 +40,8 @@ public:
     // Makes every insert into table whose column holds value fail, as a full disk or a damaged
     // page would make a write fail.
     void refuseInserts(const std::string& table, const std::string& column, const std::string& value) const;
+    // Makes every update of table whose column holds value fail, as refuseInserts does for inserts.
+    void refuseUpdates(const std::string& table, const std::string& column, const std::string& value) const;
     // The number of rows of a table, read on a connection of its own.
     qint64 rowCount(const std::string& table) const;
 
