@@ -7,6 +7,9 @@ it reaches through "may use" (the link dependencies are public, so use is transi
 that includes a header of any other library is reported, and so is a table whose libraries use
 each other in a circle or name a library that does not exist.
 
+The application context is start-up's and the pages' only: a file outside core/AppContext.*,
+main/ and pages/ that calls appContext() is reported with its line.
+
 Usage: check-dependencies.py [--table docs/architecture.md] [--sources src/app]
 Exit code 0 when every include keeps to the table, 1 otherwise.
 """
@@ -18,6 +21,8 @@ import sys
 
 TABLE_HEADING = "## Libraries"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+CONTEXT_CALL = re.compile(r"\bappContext\s*\(\s*\)")
+CONTEXT_OWNERS = ("main/", "pages/")
 
 
 class TableError(Exception):
@@ -88,6 +93,26 @@ def owner(relative_path, folders):
     return folders.get(parent)
 
 
+def may_call_context(relative):
+    """Start-up and the pages hold the application context; the context's own files define it."""
+    path = relative.as_posix()
+    return path.startswith(CONTEXT_OWNERS) or relative.parent.as_posix() == "core" and relative.stem == "AppContext"
+
+
+def context_calls(relative, text):
+    """One problem per line outside the context's holders that calls appContext()."""
+    if may_call_context(relative):
+        return []
+    problems = []
+    for number, line in enumerate(text.splitlines(), start=1):
+        code = line.split("//", 1)[0]
+        if CONTEXT_CALL.search(code):
+            problems.append(
+                f"{relative}:{number} calls appContext(): below the pages a class receives what it uses "
+                "through its constructor")
+    return problems
+
+
 def check(table, sources):
     closure = reachable(table)
     folders = {folder: library for library, (folder, _) in table.items()}
@@ -100,7 +125,9 @@ def check(table, sources):
         if library is None:
             problems.append(f"{relative}: its folder belongs to no library of the table")
             continue
-        for included in INCLUDE.findall(path.read_text(encoding="utf-8")):
+        text = path.read_text(encoding="utf-8")
+        problems.extend(context_calls(relative, text))
+        for included in INCLUDE.findall(text):
             target = pathlib.PurePosixPath(included)
             if not (sources / target).is_file():
                 continue  # generated or local to the folder
@@ -125,7 +152,8 @@ def main():
     for problem in problems:
         print(problem, file=sys.stderr)
     if problems:
-        print(f"{len(problems)} include(s) break the library table in {arguments.table}", file=sys.stderr)
+        print(f"{len(problems)} include(s) or context call(s) break the rules of {arguments.table}",
+            file=sys.stderr)
         return 1
     print("Every include keeps to the library table.")
     return 0

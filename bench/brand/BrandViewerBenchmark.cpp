@@ -180,7 +180,8 @@ int main(int argc, char** argv)
     QTemporaryDir root;
     appContext().directoryPath = root.filePath(QStringLiteral("app"));
     QDir().mkpath(appContext().pathOf(QStringLiteral("brand")));
-    ServiceLocator::instance().registerSingleton(std::make_shared<Repository>());
+    ServiceLocator::instance().registerSingleton(
+        std::make_shared<Repository>(appContext().settings, appContext().prefs, appContext().directoryPath));
 
     try {
         const std::shared_ptr<PdfBrandModel> brand = prepareCatalogue();

@@ -16,6 +16,7 @@
 #include "server/transport/HttpClient.h"
 #include "store/ItemDatabaseRepository.h"
 #include "store/ObjectStore.h"
+#include "store/StoreScope.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,6 +34,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
+
+// The store the measured repositories work in.
+static StoreScope benchScope;
 
 namespace {
 
@@ -145,11 +149,11 @@ int main(int argc, char** argv)
         appContext().settings = portal.clientSettings();
         appContext().prefs
             = std::make_shared<SecureStore>(QStringLiteral("veltra-bench-") + QUuid::createUuid().toString());
-        const HttpClient httpClient;
-        SessionRepository session;
+        const HttpClient httpClient { appContext().settings };
+        SessionRepository session(appContext().prefs);
         runTask(UserRepository(httpClient, session).login(portal.demoEmail(), portal.demoPassword()));
         const ItemRepository itemRepository(httpClient, session);
-        const ItemDatabaseRepository itemDatabaseRepository;
+        const ItemDatabaseRepository itemDatabaseRepository(benchScope);
         const Floor floor(portal, session.token().toStdString());
         QTemporaryDir root;
 
@@ -160,7 +164,7 @@ int main(int argc, char** argv)
         double peakMegabytes = 0;
         for (int run = 0; run < runs; ++run) {
             // Ours first, so that the first run's peak is not hidden by memory the floor freed.
-            appContext().store = ObjectStore::open(root.filePath(QStringLiteral("ours-%1").arg(run)));
+            benchScope.store = ObjectStore::open(root.filePath(QStringLiteral("ours-%1").arg(run)));
             const qint64 baseline = resetPeakKilobytes();
             ours.push_back(milliseconds([&] {
                 runTask(ItemProvider(httpClient, itemRepository, itemDatabaseRepository).getItems(QString()));
@@ -171,7 +175,7 @@ int main(int argc, char** argv)
                 throw std::runtime_error("the catalogue did not arrive whole");
             appContext().items.clear();
             appContext().itemsProduct.clear();
-            appContext().store.reset();
+            benchScope.store.reset();
 
             std::string body;
             transfers.push_back(milliseconds([&] { body = floor.transfer(); }));

@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
         server.serveFile(QStringLiteral("/files/catalogue.bin"), served);
         appContext().settings = server.clientSettings();
         const QString url = server.url(QStringLiteral("/files/catalogue.bin"));
-        const HttpClient client;
+        const HttpClient client { appContext().settings };
 
         double bestCurl = std::numeric_limits<double>::max();
         double bestOurs = std::numeric_limits<double>::max();

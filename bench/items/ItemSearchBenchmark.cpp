@@ -273,8 +273,9 @@ int main(int argc, char* argv[])
         QTemporaryDir folder;
         AppContext& context = appContext();
         context.directoryPath = folder.path();
-        context.store = ObjectStore::open(context.pathOf(QStringLiteral("store")));
-        auto repository = std::make_shared<Repository>();
+        auto repository
+            = std::make_shared<Repository>(context.settings, context.prefs, context.directoryPath);
+        repository->storeScope.store = ObjectStore::open(context.pathOf(QStringLiteral("store")));
         ServiceLocator::instance().registerSingleton<Repository>(repository);
         const std::vector<std::shared_ptr<ItemModel>> items = catalogue();
         repository->itemDatabaseRepository.putItems(items);

@@ -6,6 +6,7 @@
 #include "store/DocumentDatabaseRepository.h"
 #include "store/ItemDatabaseRepository.h"
 #include "store/ObjectStore.h"
+#include "store/StoreScope.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,6 +24,9 @@
 #include <ctime>
 #include <functional>
 #include <vector>
+
+// The store the measured repositories work in.
+static StoreScope benchScope;
 
 namespace {
 
@@ -145,10 +149,10 @@ struct Duration
 // Stores the wishlist and reads it back with every row and photo loaded.
 Duration wishlistRoundTrip(const QString& directory)
 {
-    appContext().store = ObjectStore::open(directory);
+    benchScope.store = ObjectStore::open(directory);
     const auto wishlist = wishlistWithPhotos();
     std::size_t photos = 0;
-    const DocumentDatabaseRepository repository;
+    const DocumentDatabaseRepository repository(benchScope);
     const double processorBefore = processorMilliseconds();
     const double elapsed = milliseconds([&] {
         repository.putWishlistUpload({ wishlist });
@@ -158,7 +162,7 @@ Duration wishlistRoundTrip(const QString& directory)
         }
     });
     const double processor = processorMilliseconds() - processorBefore;
-    appContext().store.reset();
+    benchScope.store.reset();
     if (photos != 2 * wishlistRows)
         throw std::runtime_error("the wishlist did not read back whole");
     return { elapsed, processor };
@@ -180,14 +184,14 @@ qint64 statusKilobytes(const QByteArray& field)
 int measureReadPeak(const QString& directory)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("veltra.*.debug=false"));
-    appContext().store = ObjectStore::open(directory);
+    benchScope.store = ObjectStore::open(directory);
     // Writing 5 resets the peak resident size (VmHWM) to the current one.
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
         return 1;
     clearRefs.close();
     const qint64 baseline = statusKilobytes("VmRSS");
-    const auto items = ItemDatabaseRepository().getItems();
+    const auto items = ItemDatabaseRepository(benchScope).getItems();
     const qint64 peak = statusKilobytes("VmHWM");
     std::printf("%.1f %zu\n", double(peak - baseline) / 1024.0, items.size());
     return 0;
@@ -203,16 +207,16 @@ int main(int argc, char** argv)
     QLoggingCategory::setFilterRules(QStringLiteral("veltra.*.debug=false"));
     QTemporaryDir root;
     const auto items = catalogue();
-    const ItemDatabaseRepository repository;
+    const ItemDatabaseRepository repository(benchScope);
 
     std::vector<double> ours;
     std::vector<double> floor;
     QString filledDirectory;
     for (int run = 0; run < runs; ++run) {
         const QString ourDirectory = root.filePath(QStringLiteral("ours-%1").arg(run));
-        appContext().store = ObjectStore::open(ourDirectory);
+        benchScope.store = ObjectStore::open(ourDirectory);
         ours.push_back(milliseconds([&] { repository.putItems(items); }));
-        appContext().store.reset();
+        benchScope.store.reset();
         filledDirectory = ourDirectory;
 
         // The same schema and file settings, written by a bare statement.
@@ -224,7 +228,7 @@ int main(int argc, char** argv)
         median(floor), median(ours) / median(floor));
 
     const QString filledFile = filledDirectory + u'/' + ObjectStore::fileName;
-    appContext().store = ObjectStore::open(filledDirectory);
+    benchScope.store = ObjectStore::open(filledDirectory);
     ours.clear();
     floor.clear();
     for (int run = 0; run < runs; ++run) {
@@ -234,7 +238,7 @@ int main(int argc, char** argv)
         if (read != 2 * std::size_t(itemCount))
             throw std::runtime_error("the items did not read back whole");
     }
-    appContext().store.reset();
+    benchScope.store.reset();
     std::printf("getItems ms: %.1f ms\ngetItems floor ms: %.1f ms\ngetItems ratio: %.2f\n", median(ours),
         median(floor), median(ours) / median(floor));
 

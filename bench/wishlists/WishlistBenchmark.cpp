@@ -230,8 +230,9 @@ int main(int argc, char* argv[])
         AppContext& context = appContext();
         context.directoryPath = folder.path();
         const QString storeFile = context.pathOf(QStringLiteral("store"));
-        context.store = ObjectStore::open(storeFile);
-        auto repository = std::make_shared<Repository>();
+        auto repository
+            = std::make_shared<Repository>(context.settings, context.prefs, context.directoryPath);
+        repository->storeScope.store = ObjectStore::open(storeFile);
         ServiceLocator::instance().registerSingleton<Repository>(repository);
         repository->documentDatabaseRepository.useAccount(account);
         fillStore();
@@ -241,7 +242,7 @@ int main(int argc, char* argv[])
         std::vector<double> ours;
         std::vector<double> bare;
         for (int round = 0; round < rounds; ++round) {
-            bare.push_back(bareRead(context.store->filePath()));
+            bare.push_back(bareRead(repository->storeScope.store->filePath()));
             ours.push_back(listOpen(window));
         }
         const double bestOurs = *std::min_element(ours.begin(), ours.end());

@@ -61,7 +61,7 @@ void DocumentProviderTest::initTestCase()
 
 void DocumentProviderTest::init()
 {
-    m_store = std::make_unique<TestStore>();
+    m_store = std::make_unique<TestStore>(m_client.storeScope);
     m_client.prepareTest();
 }
 
@@ -73,7 +73,7 @@ void DocumentProviderTest::cleanup()
 FetchResult<DocumentProvider::DocumentList> DocumentProviderTest::fetchDocuments(const QString& kind)
 {
     return runTask(DocumentProvider(
-        m_client.httpClient, m_client.documentRepository, m_client.documentDatabaseRepository)
+        m_client.httpClient, m_client.documentRepository(), m_client.documentDatabaseRepository)
                        .getDocuments(kind));
 }
 

@@ -11,6 +11,7 @@
 #include "TestStore.h"
 #include "core/AppContext.h"
 #include "store/Box.h"
+#include "store/StoreError.h"
 
 #include <QSet>
 #include <QTest>
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void fullDownloadFillsListsAndStore();
+    void catalogueAnswerCarriesGroupsAndStoresNothing();
+    void catalogueTheStoreRefusesKeepsTheStoredOne();
     void brandDownloadMergesIntoStoredCatalogue();
     void offlineAnswersWholeStoreAndLastGroups();
     void offlineWithEmptyStoreAnswersNothing();
@@ -70,6 +73,7 @@ private Q_SLOTS:
     void failedDownloadAnswersStoredCatalogueWithTheFailure();
 
 private:
+    // Shows the answer in m_items and m_groups as the item list page shows it.
     FetchOutcome getItems(const QString& brandCode);
     void answerItems(const nlohmann::json& items);
     QString brandCode();
@@ -77,6 +81,8 @@ private:
 
     SignedInClient m_client;
     std::unique_ptr<TestStore> m_store;
+    std::vector<std::shared_ptr<ItemModel>> m_items;
+    std::vector<std::shared_ptr<ItemProductModel>> m_groups;
 };
 
 void ItemProviderTest::initTestCase()
@@ -86,10 +92,10 @@ void ItemProviderTest::initTestCase()
 
 void ItemProviderTest::init()
 {
-    m_store = std::make_unique<TestStore>();
+    m_store = std::make_unique<TestStore>(m_client.storeScope);
     m_client.prepareTest();
-    appContext().items.clear();
-    appContext().itemsProduct.clear();
+    m_items.clear();
+    m_groups.clear();
 }
 
 void ItemProviderTest::cleanup()
@@ -99,8 +105,11 @@ void ItemProviderTest::cleanup()
 
 FetchOutcome ItemProviderTest::getItems(const QString& brandCode)
 {
-    return runTask(ItemProvider(m_client.httpClient, m_client.itemRepository, m_client.itemDatabaseRepository)
-                       .getItems(brandCode));
+    const FetchResult<ItemCatalogue> answer
+        = runTask(ItemProvider(m_client.httpClient, m_client.itemRepository, m_client.itemDatabaseRepository)
+                      .getItems(brandCode));
+    showRefreshedCatalogue(answer, m_items, m_groups);
+    return answer;
 }
 
 void ItemProviderTest::answerItems(const nlohmann::json& items)
@@ -110,21 +119,21 @@ void ItemProviderTest::answerItems(const nlohmann::json& items)
 
 QString ItemProviderTest::brandCode()
 {
-    return runTask(m_client.documentRepository.getDocuments(QStringLiteral("brand")))
+    return runTask(m_client.documentRepository().getDocuments(QStringLiteral("brand")))
         .front()
         ->documentBrandCode;
 }
 
 std::vector<std::shared_ptr<ItemProductModel>> ItemProviderTest::storedGroups() const
 {
-    return appContext().store->box<ItemProductModel>().getAll();
+    return m_client.itemDatabaseRepository.getItemGroups();
 }
 
 void ItemProviderTest::fullDownloadFillsListsAndStore()
 {
     getItems(QString());
 
-    const auto& items = appContext().items;
+    const auto& items = m_items;
     QCOMPARE(int(items.size()), catalogueSize);
     for (int index = 0; index < catalogueSize; ++index)
         QCOMPARE(items[std::size_t(index)]->id, index + 1);
@@ -133,18 +142,18 @@ void ItemProviderTest::fullDownloadFillsListsAndStore()
     QCOMPARE(texts(storedGroups(), &ItemProductModel::code), groupCodesOf(items));
     QStringList sortedNames = groupNames(storedGroups());
     std::sort(sortedNames.begin(), sortedNames.end());
-    QCOMPARE(groupNames(appContext().itemsProduct), sortedNames);
+    QCOMPARE(groupNames(m_groups), sortedNames);
 }
 
 void ItemProviderTest::brandDownloadMergesIntoStoredCatalogue()
 {
     getItems(QString());
-    const QStringList fullCodes = texts(appContext().items, &ItemModel::itemCode);
+    const QStringList fullCodes = texts(m_items, &ItemModel::itemCode);
     const QString brand = brandCode();
 
     getItems(brand);
 
-    const auto brandItems = appContext().items;
+    const auto brandItems = m_items;
     QVERIFY(!brandItems.empty());
     QVERIFY(int(brandItems.size()) < catalogueSize);
     for (const auto& brandItem : brandItems)
@@ -152,7 +161,7 @@ void ItemProviderTest::brandDownloadMergesIntoStoredCatalogue()
     const auto stored = m_client.itemDatabaseRepository.getItems();
     QCOMPARE(int(stored.size()), catalogueSize);
     QCOMPARE(texts(storedGroups(), &ItemProductModel::code), groupCodesOf(brandItems));
-    QCOMPARE(appContext().itemsProduct.size(), storedGroups().size());
+    QCOMPARE(m_groups.size(), storedGroups().size());
     // A brand item changed in the store since the full download reads as the server sends it again.
     auto changedLocally = std::make_shared<ItemModel>(*brandItems.front());
     changedLocally->itemName = QStringLiteral("Changed on this device");
@@ -171,25 +180,24 @@ void ItemProviderTest::offlineAnswersWholeStoreAndLastGroups()
 {
     getItems(QString());
     getItems(brandCode());
-    const QStringList brandGroups = groupNames(appContext().itemsProduct);
+    const QStringList brandGroups = groupNames(m_groups);
     m_client.goOffline();
 
     getItems(QString());
 
-    QCOMPARE(int(appContext().items.size()), catalogueSize);
-    QCOMPARE(groupNames(appContext().itemsProduct), brandGroups);
+    QCOMPARE(int(m_items.size()), catalogueSize);
+    QCOMPARE(groupNames(m_groups), brandGroups);
 }
 
 void ItemProviderTest::offlineWithEmptyStoreAnswersNothing()
 {
-    appContext().itemsProduct
-        = { std::make_shared<ItemProductModel>(ItemProductModel { .code = QStringLiteral("old") }) };
+    m_groups = { std::make_shared<ItemProductModel>(ItemProductModel { .code = QStringLiteral("old") }) };
     m_client.goOffline();
 
     getItems(QString());
 
-    QVERIFY(appContext().items.empty());
-    QVERIFY(appContext().itemsProduct.empty());
+    QVERIFY(m_items.empty());
+    QVERIFY(m_groups.empty());
 }
 
 void ItemProviderTest::groupsTakeTheirFirstNameAndSortByCharacterCodes()
@@ -201,15 +209,15 @@ void ItemProviderTest::groupsTakeTheirFirstNameAndSortByCharacterCodes()
 
     QCOMPARE(texts(storedGroups(), &ItemProductModel::code), QStringList({ "G2", "G1", "G3" }));
     QCOMPARE(groupNames(storedGroups()), QStringList({ "beta", "alpha", "Alpha" }));
-    QCOMPARE(groupNames(appContext().itemsProduct), QStringList({ "Alpha", "alpha", "beta" }));
-    QCOMPARE(texts(appContext().items, &ItemModel::productGroupName),
+    QCOMPARE(groupNames(m_groups), QStringList({ "Alpha", "alpha", "beta" }));
+    QCOMPARE(texts(m_items, &ItemModel::productGroupName),
         QStringList({ "beta", "alpha", "beta renamed", "Alpha" }));
 }
 
 void ItemProviderTest::itemWithoutIdIsInsertedOrReplacesSameCode()
 {
     getItems(QString());
-    const auto first = appContext().items.front();
+    const auto first = m_items.front();
     nlohmann::json renamed = item("", "G1", "Group");
     renamed["itemCode"] = first->itemCode.toStdString();
     renamed["itemName"] = "Renamed";
@@ -245,17 +253,46 @@ void ItemProviderTest::failedDownloadAnswersStoredCatalogueWithTheFailure()
     QFETCH(nlohmann::json, fault);
     QFETCH(FailingAnswers::Error, error);
     getItems(QString());
-    const auto groupsBefore = appContext().itemsProduct;
+    const auto groupsBefore = m_groups;
     const QStringList storedGroupsBefore = groupNames(storedGroups());
     m_client.portal().injectFault(fault);
 
     const FetchOutcome outcome = getItems(QString());
 
     FailingAnswers::verifyFailure(error, outcome.failure);
-    QCOMPARE(int(appContext().items.size()), catalogueSize);
-    QCOMPARE(groupNames(appContext().itemsProduct), groupNames(groupsBefore));
+    QCOMPARE(int(m_items.size()), catalogueSize);
+    QCOMPARE(groupNames(m_groups), groupNames(groupsBefore));
     QCOMPARE(groupNames(storedGroups()), storedGroupsBefore);
     QCOMPARE(int(m_client.itemDatabaseRepository.getItems().size()), catalogueSize);
+}
+
+void ItemProviderTest::catalogueAnswerCarriesGroupsAndStoresNothing()
+{
+    const ItemCatalogue catalogue = runTask(m_client.itemRepository.getItems(QString()));
+
+    QVERIFY(!catalogue.items.empty());
+    QVERIFY(!catalogue.groups.empty());
+    QSet<QString> codes;
+    for (const auto& item : catalogue.items)
+        codes.insert(item->productGroupCode);
+    QCOMPARE(qsizetype(catalogue.groups.size()), codes.size());
+    QCOMPARE(m_store->rowCount("ItemModel"), 0);
+    QCOMPARE(m_store->rowCount("ItemProductModel"), 0);
+}
+
+void ItemProviderTest::catalogueTheStoreRefusesKeepsTheStoredOne()
+{
+    getItems(QString());
+    const qint64 storedGroups = m_store->rowCount("ItemProductModel");
+    QVERIFY(storedGroups > 0);
+    const qint64 storedItems = m_store->rowCount("ItemModel");
+    answerItems({ item("NEW-1", "GNEW", "New group"), item("NEW-2", "GNEW", "New group") });
+    m_store->refuseInserts("ItemModel", "itemCode", "NEW-2");
+
+    QVERIFY_THROWS_EXCEPTION(StoreError, getItems(QString()));
+
+    QCOMPARE(m_store->rowCount("ItemProductModel"), storedGroups);
+    QCOMPARE(m_store->rowCount("ItemModel"), storedItems);
 }
 
 QTEST_GUILESS_MAIN(ItemProviderTest)

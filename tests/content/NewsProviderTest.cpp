@@ -78,7 +78,7 @@ void NewsProviderTest::initTestCase()
 
 void NewsProviderTest::init()
 {
-    m_store = std::make_unique<TestStore>();
+    m_store = std::make_unique<TestStore>(m_client.storeScope);
     m_client.prepareTest();
 }
 

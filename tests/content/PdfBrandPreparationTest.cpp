@@ -59,15 +59,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_portal.start(), qPrintable(m_portal.errorString()));
-        appContext().settings = m_portal.clientSettings();
-        appContext().prefs
-            = std::make_shared<SecureStore>(QStringLiteral("veltra-test-") + QUuid::createUuid().toString());
+        m_settings = m_portal.clientSettings();
         runTask(m_repository.userRepository.login(m_portal.demoEmail(), m_portal.demoPassword()));
     }
 
     void init()
     {
-        m_store = std::make_unique<TestStore>();
+        m_store = std::make_unique<TestStore>(m_repository.storeScope);
         QVERIFY(QDir().mkpath(appContext().pathOf(QStringLiteral("brand"))));
         m_portal.clearFaults();
     }
@@ -82,7 +80,7 @@ private Q_SLOTS:
     {
         const DocumentModel document = brandDocument();
         RecordingView view;
-        const auto brand = runTask(PdfBrandPreparation(m_repository, view).prepare(document));
+        const auto brand = runTask(PdfBrandPreparation(m_repository, brandFolder(), view).prepare(document));
 
         QCOMPARE(view.events, firstOpening);
         QVERIFY(brand);
@@ -107,9 +105,9 @@ private Q_SLOTS:
     {
         const DocumentModel document = brandDocument();
         RecordingView first;
-        QVERIFY(runTask(PdfBrandPreparation(m_repository, first).prepare(document)));
+        QVERIFY(runTask(PdfBrandPreparation(m_repository, brandFolder(), first).prepare(document)));
         RecordingView second;
-        QVERIFY(runTask(PdfBrandPreparation(m_repository, second).prepare(document)));
+        QVERIFY(runTask(PdfBrandPreparation(m_repository, brandFolder(), second).prepare(document)));
 
         QCOMPARE(second.events, openingWithoutDownload);
         QCOMPARE(stored<DownloadedFileModel>().size(), size_t(1));
@@ -129,7 +127,7 @@ private Q_SLOTS:
         QFETCH(QString, change);
         DocumentModel document = brandDocument();
         RecordingView first;
-        QVERIFY(runTask(PdfBrandPreparation(m_repository, first).prepare(document)));
+        QVERIFY(runTask(PdfBrandPreparation(m_repository, brandFolder(), first).prepare(document)));
 
         if (change.isEmpty()) {
             m_portal.touchDocument(document.documentName);
@@ -138,7 +136,7 @@ private Q_SLOTS:
             QVERIFY(QFile::remove(brandFile(generateMd5(document.documentTitle) + change)));
         }
         RecordingView second;
-        QVERIFY(runTask(PdfBrandPreparation(m_repository, second).prepare(document)));
+        QVERIFY(runTask(PdfBrandPreparation(m_repository, brandFolder(), second).prepare(document)));
 
         QCOMPARE(second.events, firstOpening);
         QCOMPARE(stored<DownloadedFileModel>().size(), size_t(1));
@@ -150,7 +148,7 @@ private Q_SLOTS:
         m_portal.injectFault({ { "endpoint", "getItems/" + document.documentBrandCode.toStdString() },
             { "status", 404 }, { "body", { { "error", "error.token_not_found" } } } });
         RecordingView view;
-        QVERIFY(!runTask(PdfBrandPreparation(m_repository, view).prepare(document)));
+        QVERIFY(!runTask(PdfBrandPreparation(m_repository, brandFolder(), view).prepare(document)));
 
         QCOMPARE(view.events, QStringList({ "show loadingDownloadItem", "error Token not found", "close" }));
         QVERIFY(QDir(appContext().pathOf(QStringLiteral("brand"))).isEmpty());
@@ -162,7 +160,7 @@ private Q_SLOTS:
         DocumentModel document = brandDocument();
         document.documentUrl += QStringLiteral(".missing");
         RecordingView view;
-        QVERIFY(!runTask(PdfBrandPreparation(m_repository, view).prepare(document)));
+        QVERIFY(!runTask(PdfBrandPreparation(m_repository, brandFolder(), view).prepare(document)));
 
         QCOMPARE(view.events,
             QStringList({ "show loadingDownloadItem", "close", "show loadingDownloadPdf",
@@ -186,7 +184,7 @@ private Q_SLOTS:
         DocumentModel document = brandDocument();
         document.documentExtension = extension;
         RecordingView view;
-        QVERIFY(!runTask(PdfBrandPreparation(m_repository, view).prepare(document)));
+        QVERIFY(!runTask(PdfBrandPreparation(m_repository, brandFolder(), view).prepare(document)));
 
         QCOMPARE(view.events, QStringList({ "show loadingDownloadItem", "close", "error Network error" }));
         QCOMPARE(QDir(appContext().directoryPath).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
@@ -214,7 +212,7 @@ private Q_SLOTS:
         QFETCH(QStringList, events);
         RecordingView view;
         view.closePageOn = closedDuring;
-        QVERIFY(!runTask(PdfBrandPreparation(m_repository, view).prepare(brandDocument())));
+        QVERIFY(!runTask(PdfBrandPreparation(m_repository, brandFolder(), view).prepare(brandDocument())));
 
         QCOMPARE(view.events, events);
         QVERIFY(stored<PdfBrandModel>().empty());
@@ -242,8 +240,13 @@ private:
         return appContext().pathOf(QStringLiteral("brand")) + QLatin1Char('/') + fileName;
     }
 
+    static QString brandFolder() { return appContext().pathOf(QStringLiteral("brand")); }
+
     PortalProcess m_portal;
-    Repository m_repository;
+    BuildSettings m_settings;
+    Repository m_repository { m_settings,
+        std::make_shared<SecureStore>(QStringLiteral("veltra-test-") + QUuid::createUuid().toString()),
+        QString() };
     std::unique_ptr<TestStore> m_store;
 };
 

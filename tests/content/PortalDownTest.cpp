@@ -43,7 +43,7 @@ private:
 void PortalDownTest::initTestCase()
 {
     QVERIFY2(m_client.start(), qPrintable(m_client.errorString()));
-    m_store = std::make_unique<TestStore>();
+    m_store = std::make_unique<TestStore>(m_client.storeScope);
     m_client.prepareTest();
 }
 
@@ -56,14 +56,15 @@ void PortalDownTest::everyProviderAnswersTheStoredCopyWithTheFailure()
 {
     const NewsProvider news(m_client.httpClient, m_client.newsRepository, m_client.newsDatabaseRepository);
     const DocumentProvider documents(
-        m_client.httpClient, m_client.documentRepository, m_client.documentDatabaseRepository);
+        m_client.httpClient, m_client.documentRepository(), m_client.documentDatabaseRepository);
     const ItemProvider items(m_client.httpClient, m_client.itemRepository, m_client.itemDatabaseRepository);
     const QStringList posts = textsOf(runTask(news.getNews()).value, &NewsModel::title);
     const QStringList brands = textsOf(
         runTask(documents.getDocuments(QStringLiteral("brand"))).value, &DocumentModel::documentName);
-    QVERIFY(!runTask(items.getItems(QString())).failed());
-    const QStringList catalogue = textsOf(appContext().items, &ItemModel::itemCode);
-    const QStringList groups = textsOf(appContext().itemsProduct, &ItemProductModel::name);
+    const auto downloaded = runTask(items.getItems(QString()));
+    QVERIFY(!downloaded.failed());
+    const QStringList catalogue = textsOf(downloaded.value.items, &ItemModel::itemCode);
+    const QStringList groups = textsOf(downloaded.value.groups, &ItemProductModel::name);
     QVERIFY(!posts.isEmpty() && !brands.isEmpty() && !catalogue.isEmpty() && !groups.isEmpty());
 
     QCOMPARE(m_client.portal().stop(), 0);
@@ -78,10 +79,10 @@ void PortalDownTest::everyProviderAnswersTheStoredCopyWithTheFailure()
         FailingAnswers::verifyFailure(FailingAnswers::Error::Transport, storedDocuments.failure);
         QCOMPARE(textsOf(storedDocuments.value, &DocumentModel::documentName), brands);
 
-        FailingAnswers::verifyFailure(
-            FailingAnswers::Error::Transport, runTask(items.getItems(QString())).failure);
-        QCOMPARE(textsOf(appContext().items, &ItemModel::itemCode), catalogue);
-        QCOMPARE(textsOf(appContext().itemsProduct, &ItemProductModel::name), groups);
+        const auto storedItems = runTask(items.getItems(QString()));
+        FailingAnswers::verifyFailure(FailingAnswers::Error::Transport, storedItems.failure);
+        QCOMPARE(textsOf(storedItems.value.items, &ItemModel::itemCode), catalogue);
+        QCOMPARE(textsOf(storedItems.value.groups, &ItemProductModel::name), groups);
     }
 }
 

@@ -9,8 +9,19 @@
 #include <QUuid>
 
 SignedInClient::SignedInClient(int items)
-    : m_portal(items)
+    : secureStore(
+        std::make_shared<SecureStore>(QStringLiteral("veltra-test-") + QUuid::createUuid().toString()))
+    , m_portal(items)
 { }
+
+const DocumentRepository& SignedInClient::documentRepository()
+{
+    if (!m_documentRepository || m_photoFolder != appContext().directoryPath) {
+        m_photoFolder = appContext().directoryPath;
+        m_documentRepository.emplace(httpClient, sessionRepository, WishlistPhotoFiles(m_photoFolder));
+    }
+    return *m_documentRepository;
+}
 
 bool SignedInClient::start()
 {
@@ -18,9 +29,7 @@ bool SignedInClient::start()
         m_error = m_portal.errorString();
         return false;
     }
-    appContext().settings = m_portal.clientSettings();
-    appContext().prefs
-        = std::make_shared<SecureStore>(QStringLiteral("veltra-test-") + QUuid::createUuid().toString());
+    settings = m_portal.clientSettings();
     try {
         signIn(m_portal.demoEmail(), m_portal.demoPassword());
     } catch (const std::exception& error) {
@@ -37,14 +46,14 @@ void SignedInClient::prepareTest()
     m_portal.clearUploads();
 }
 
-void SignedInClient::goOffline() const
+void SignedInClient::goOffline()
 {
-    appContext().settings.reachabilityHost.clear();
+    settings.reachabilityHost.clear();
 }
 
-void SignedInClient::goOnline() const
+void SignedInClient::goOnline()
 {
-    appContext().settings.reachabilityHost = m_portal.clientSettings().reachabilityHost;
+    settings.reachabilityHost = m_portal.clientSettings().reachabilityHost;
 }
 
 void SignedInClient::signIn(const QString& email, const QString& password)

@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "store/Box.h"
 #include "store/DocumentDatabaseRepository.h"
+#include "store/ObjectStore.h"
 #include "store/QueryProperty.h"
 
 #include <QColor>
@@ -33,7 +34,8 @@ void StoredWishlists::createFolders()
         QDir().mkpath(appContext().pathOf(QString::fromLatin1(folder)));
 }
 
-std::shared_ptr<WishlistModel> StoredWishlists::wishlist(const QString& name, bool closed, bool synced)
+std::shared_ptr<WishlistModel> StoredWishlists::wishlist(
+    StoreScope& scope, const QString& name, bool closed, bool synced)
 {
     auto wishlist = std::make_shared<WishlistModel>(WishlistModel { .uuid = uuid(),
         .name = name,
@@ -46,12 +48,12 @@ std::shared_ptr<WishlistModel> StoredWishlists::wishlist(const QString& name, bo
         .productGroupCode = QStringLiteral("G01"),
         .productGroupName = QStringLiteral("Needle plates"),
         .itemQuantity = 2 }));
-    DocumentDatabaseRepository().putWishlistUpload({ wishlist });
+    DocumentDatabaseRepository(scope).putWishlistUpload({ wishlist });
     return wishlist;
 }
 
 QStringList StoredWishlists::addCustomRow(
-    const std::shared_ptr<WishlistModel>& wishlist, const QList<bool>& photos)
+    StoreScope& scope, const std::shared_ptr<WishlistModel>& wishlist, const QList<bool>& photos)
 {
     auto row = std::make_shared<WishlistItemModel>(WishlistItemModel { .uuidRow = uuid(),
         .itemCode = QStringLiteral("CUSTOM"),
@@ -68,7 +70,7 @@ QStringList StoredWishlists::addCustomRow(
         names.append(name);
     }
     wishlist->wishlistItems.add(row);
-    DocumentDatabaseRepository().putWishlistUpload({ wishlist });
+    DocumentDatabaseRepository(scope).putWishlistUpload({ wishlist });
     return names;
 }
 
@@ -82,16 +84,16 @@ QString StoredWishlists::thumbnailPath(const QString& photoName)
     return appContext().pathOf(QStringLiteral("thumbs/") + photoName + QStringLiteral(".jpg"));
 }
 
-bool StoredWishlists::isPhotoSynced(const QString& photoName)
+bool StoredWishlists::isPhotoSynced(const StoreScope& scope, const QString& photoName)
 {
-    const auto image = appContext().store->box<WishlistImageModel>().findFirst(
+    const auto image = scope.store->box<WishlistImageModel>().findFirst(
         QueryProperty<WishlistImageModel>("photoName").equals(photoName));
     return image && image->photoSynced == true;
 }
 
-bool StoredWishlists::isSynced(const WishlistModel& wishlist)
+bool StoredWishlists::isSynced(const StoreScope& scope, const WishlistModel& wishlist)
 {
-    const auto stored = appContext().store->box<WishlistModel>().findFirst(
+    const auto stored = scope.store->box<WishlistModel>().findFirst(
         QueryProperty<WishlistModel>("uuid").equals(wishlist.uuid));
     return stored && stored->synced;
 }

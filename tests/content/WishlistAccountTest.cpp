@@ -35,7 +35,7 @@ private Q_SLOTS:
     void eachAccountSendsOnlyItsOwnWishlistsAndPhotos();
 
 private:
-    DocumentProvider provider() const;
+    DocumentProvider provider();
     std::optional<QString> storedAccountOf(const WishlistModel& wishlist) const;
 
     SignedInClient m_client;
@@ -49,7 +49,7 @@ void WishlistAccountTest::initTestCase()
 
 void WishlistAccountTest::init()
 {
-    m_store = std::make_unique<TestStore>();
+    m_store = std::make_unique<TestStore>(m_client.storeScope);
     m_client.prepareTest();
     StoredWishlists::createFolders();
 }
@@ -59,9 +59,9 @@ void WishlistAccountTest::cleanup()
     m_store.reset();
 }
 
-DocumentProvider WishlistAccountTest::provider() const
+DocumentProvider WishlistAccountTest::provider()
 {
-    return { m_client.httpClient, m_client.documentRepository, m_client.documentDatabaseRepository };
+    return { m_client.httpClient, m_client.documentRepository(), m_client.documentDatabaseRepository };
 }
 
 std::optional<QString> WishlistAccountTest::storedAccountOf(const WishlistModel& wishlist) const
@@ -76,9 +76,11 @@ void WishlistAccountTest::eachAccountSendsOnlyItsOwnWishlistsAndPhotos()
     const QString demo = m_client.portal().demoEmail();
     // The demo account finalises a wishlist offline; an earlier checkout left a photo unsent.
     m_client.goOffline();
-    const auto offline = StoredWishlists::wishlist(QStringLiteral("Finalised offline"), true);
-    const auto sentBefore = StoredWishlists::wishlist(QStringLiteral("Sent before"), true, true);
-    const QStringList photos = StoredWishlists::addCustomRow(sentBefore, { false });
+    const auto offline
+        = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Finalised offline"), true);
+    const auto sentBefore
+        = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Sent before"), true, true);
+    const QStringList photos = StoredWishlists::addCustomRow(m_client.storeScope, sentBefore, { false });
     QCOMPARE(runTask(provider().uploadWishlist()), false);
     m_client.logOut();
 
@@ -87,7 +89,7 @@ void WishlistAccountTest::eachAccountSendsOnlyItsOwnWishlistsAndPhotos()
     const QString password = QStringLiteral("second-account-password");
     const QString other = m_client.signUpAccount(password);
     m_client.signIn(other, password);
-    const auto own = StoredWishlists::wishlist(QStringLiteral("Second account's"), true);
+    const auto own = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Second account's"), true);
     QCOMPARE(provider().getWishlistUpload().size(), std::size_t(1));
 
     QCOMPARE(runTask(provider().uploadWishlist()), true);
@@ -96,8 +98,8 @@ void WishlistAccountTest::eachAccountSendsOnlyItsOwnWishlistsAndPhotos()
     const nlohmann::json received = m_client.portal().uploadedWishlists();
     QCOMPARE(uuidsOf(received), QStringList({ own->uuid }));
     QCOMPARE(QString::fromStdString(received[0]["account"].get<std::string>()), other);
-    QVERIFY(StoredWishlists::isSynced(*own));
-    QVERIFY(!StoredWishlists::isSynced(*offline));
+    QVERIFY(StoredWishlists::isSynced(m_client.storeScope, *own));
+    QVERIFY(!StoredWishlists::isSynced(m_client.storeScope, *offline));
     QCOMPARE(storedAccountOf(*offline), std::optional<QString>(demo));
     QVERIFY(QFile::exists(StoredWishlists::photoPath(photos[0])));
 
@@ -115,8 +117,8 @@ void WishlistAccountTest::eachAccountSendsOnlyItsOwnWishlistsAndPhotos()
     const nlohmann::json archives = m_client.portal().uploadedArchives();
     QCOMPARE(archives.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(archives[0]["account"].get<std::string>()), demo);
-    QVERIFY(StoredWishlists::isPhotoSynced(photos[0]));
-    QVERIFY(StoredWishlists::isSynced(*offline));
+    QVERIFY(StoredWishlists::isPhotoSynced(m_client.storeScope, photos[0]));
+    QVERIFY(StoredWishlists::isSynced(m_client.storeScope, *offline));
     QCOMPARE(storedAccountOf(*own), std::optional<QString>(other));
 }
 

@@ -104,7 +104,7 @@ private Q_SLOTS:
     void failedDeletionRaisesAfterEarlierConfirmations();
 
 private:
-    DocumentProvider provider() const;
+    DocumentProvider provider();
     bool zipWishlistImages();
     void uploadWishlistImageZip();
     void answerUpload(const nlohmann::json& body);
@@ -123,17 +123,17 @@ void WishlistPhotoUploadTest::initTestCase()
 
 void WishlistPhotoUploadTest::init()
 {
-    m_store = std::make_unique<TestStore>();
+    m_store = std::make_unique<TestStore>(m_client.storeScope);
     m_client.prepareTest();
     // Photos, thumbnails and the archive live under a folder named with accented letters, as a
     // user's own folder may be: libzip must be handed every path in UTF-8.
     appContext().directoryPath += QStringLiteral("/Documenti di Érica");
     StoredWishlists::createFolders();
-    const auto synced = StoredWishlists::wishlist(QStringLiteral("Synced"), true, true);
-    m_photos = StoredWishlists::addCustomRow(synced, { false, true });
-    m_photos += StoredWishlists::addCustomRow(synced, { false });
-    const auto unsynced = StoredWishlists::wishlist(QStringLiteral("Not synced"), true);
-    m_photos += StoredWishlists::addCustomRow(unsynced, { false });
+    const auto synced = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Synced"), true, true);
+    m_photos = StoredWishlists::addCustomRow(m_client.storeScope, synced, { false, true });
+    m_photos += StoredWishlists::addCustomRow(m_client.storeScope, synced, { false });
+    const auto unsynced = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Not synced"), true);
+    m_photos += StoredWishlists::addCustomRow(m_client.storeScope, unsynced, { false });
 }
 
 void WishlistPhotoUploadTest::cleanup()
@@ -141,9 +141,9 @@ void WishlistPhotoUploadTest::cleanup()
     m_store.reset();
 }
 
-DocumentProvider WishlistPhotoUploadTest::provider() const
+DocumentProvider WishlistPhotoUploadTest::provider()
 {
-    return { m_client.httpClient, m_client.documentRepository, m_client.documentDatabaseRepository };
+    return { m_client.httpClient, m_client.documentRepository(), m_client.documentDatabaseRepository };
 }
 
 bool WishlistPhotoUploadTest::zipWishlistImages()
@@ -165,12 +165,13 @@ void WishlistPhotoUploadTest::pendingPhotosOfSyncedWishlistsAreListed()
 {
     const auto all = m_client.documentDatabaseRepository.getWishlistUpload();
 
-    const QStringList files = DocumentProvider::wishlistImagesList(all);
+    const QStringList files
+        = DocumentProvider::wishlistImagesList(all, m_client.documentRepository().photoFiles());
 
     QCOMPARE(files,
         QStringList({ StoredWishlists::photoPath(m_photos[0]), StoredWishlists::photoPath(m_photos[2]),
             StoredWishlists::photoPath(m_photos[3]) }));
-    QVERIFY(DocumentProvider::wishlistImagesList({}).isEmpty());
+    QVERIFY(DocumentProvider::wishlistImagesList({}, m_client.documentRepository().photoFiles()).isEmpty());
 }
 
 void WishlistPhotoUploadTest::archiveHoldsPendingPhotosAtItsRoot()
@@ -204,10 +205,10 @@ void WishlistPhotoUploadTest::confirmedPhotosAreMarkedAndDeleted()
     QVERIFY(QUuid::fromString(QString::fromStdString(archives[0]["fileName"].get<std::string>())).version()
         == QUuid::Random);
     for (const QString& confirmed : { m_photos[0], m_photos[2] }) {
-        QVERIFY(StoredWishlists::isPhotoSynced(confirmed));
+        QVERIFY(StoredWishlists::isPhotoSynced(m_client.storeScope, confirmed));
         QVERIFY(photoFilesGone(confirmed));
     }
-    QVERIFY(!StoredWishlists::isPhotoSynced(m_photos[3]));
+    QVERIFY(!StoredWishlists::isPhotoSynced(m_client.storeScope, m_photos[3]));
     QVERIFY(photoFilesExist(m_photos[3]));
     QVERIFY(!QFile::exists(archivePath()));
     // Nothing is left to send.
@@ -221,9 +222,9 @@ void WishlistPhotoUploadTest::onlyConfirmedPhotosAreDeleted()
 
     uploadWishlistImageZip();
 
-    QVERIFY(StoredWishlists::isPhotoSynced(m_photos[0]));
+    QVERIFY(StoredWishlists::isPhotoSynced(m_client.storeScope, m_photos[0]));
     QVERIFY(photoFilesGone(m_photos[0]));
-    QVERIFY(!StoredWishlists::isPhotoSynced(m_photos[2]));
+    QVERIFY(!StoredWishlists::isPhotoSynced(m_client.storeScope, m_photos[2]));
     QVERIFY(photoFilesExist(m_photos[2]));
     QVERIFY(!QFile::exists(archivePath()));
 
@@ -238,12 +239,12 @@ void WishlistPhotoUploadTest::nothingPendingWritesNoArchive()
 {
     // A store of its own, without the pending photos of init().
     m_store.reset();
-    m_store = std::make_unique<TestStore>();
+    m_store = std::make_unique<TestStore>(m_client.storeScope);
     StoredWishlists::createFolders();
-    const auto unsynced = StoredWishlists::wishlist(QStringLiteral("Not synced"), true);
-    StoredWishlists::addCustomRow(unsynced, { false });
-    const auto synced = StoredWishlists::wishlist(QStringLiteral("Synced"), true, true);
-    StoredWishlists::addCustomRow(synced, { true });
+    const auto unsynced = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Not synced"), true);
+    StoredWishlists::addCustomRow(m_client.storeScope, unsynced, { false });
+    const auto synced = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Synced"), true, true);
+    StoredWishlists::addCustomRow(m_client.storeScope, synced, { true });
 
     QCOMPARE(zipWishlistImages(), false);
 
@@ -262,7 +263,7 @@ void WishlistPhotoUploadTest::everyPhotoMissingGivesEmptyArchive()
     const nlohmann::json archives = m_client.portal().uploadedArchives();
     QCOMPARE(archives.size(), std::size_t(1));
     QVERIFY(archives[0]["accepted"].empty());
-    QVERIFY(!StoredWishlists::isPhotoSynced(m_photos[0]));
+    QVERIFY(!StoredWishlists::isPhotoSynced(m_client.storeScope, m_photos[0]));
     QVERIFY(QFile::exists(StoredWishlists::thumbnailPath(m_photos[0])));
 }
 
@@ -293,7 +294,7 @@ void WishlistPhotoUploadTest::refusedArchiveKeepsEverything()
     FailingAnswers::verifyRaises(error, [&] { uploadWishlistImageZip(); });
 
     for (const QString& photo : { m_photos[0], m_photos[2] }) {
-        QVERIFY(!StoredWishlists::isPhotoSynced(photo));
+        QVERIFY(!StoredWishlists::isPhotoSynced(m_client.storeScope, photo));
         QVERIFY(photoFilesExist(photo));
     }
     QVERIFY(QFile::exists(archivePath()));
@@ -340,7 +341,7 @@ void WishlistPhotoUploadTest::unsafeConfirmedNamesDeleteNothing()
     for (const QString& path : bystanders)
         QVERIFY2(QFile::exists(path), qPrintable(path));
     for (const QString& photo : { m_photos[0], m_photos[2] }) {
-        QVERIFY(!StoredWishlists::isPhotoSynced(photo));
+        QVERIFY(!StoredWishlists::isPhotoSynced(m_client.storeScope, photo));
         QVERIFY(photoFilesExist(photo));
     }
 }
@@ -355,10 +356,10 @@ void WishlistPhotoUploadTest::confirmedNamesOutsideTheArchiveDeleteNothing()
 
     uploadWishlistImageZip();
 
-    QVERIFY(!StoredWishlists::isPhotoSynced(m_photos[3]));
+    QVERIFY(!StoredWishlists::isPhotoSynced(m_client.storeScope, m_photos[3]));
     QVERIFY(photoFilesExist(m_photos[3]));
     for (const QString& photo : { m_photos[0], m_photos[2] }) {
-        QVERIFY(!StoredWishlists::isPhotoSynced(photo));
+        QVERIFY(!StoredWishlists::isPhotoSynced(m_client.storeScope, photo));
         QVERIFY(photoFilesExist(photo));
     }
 }
@@ -373,7 +374,7 @@ void WishlistPhotoUploadTest::failedDeletionRaisesAfterEarlierConfirmations()
 
     QVERIFY_THROWS_EXCEPTION(LocalFileError, uploadWishlistImageZip());
 
-    QVERIFY(StoredWishlists::isPhotoSynced(m_photos[0]));
+    QVERIFY(StoredWishlists::isPhotoSynced(m_client.storeScope, m_photos[0]));
     QVERIFY(photoFilesGone(m_photos[0]));
     QVERIFY(QFile::exists(archivePath()));
 }

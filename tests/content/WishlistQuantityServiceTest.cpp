@@ -70,15 +70,16 @@ private:
     std::shared_ptr<WishlistItemModel> stored(const QString& uuidRow) const;
 
     std::unique_ptr<TestStore> m_store;
-    ItemDatabaseRepository m_items;
-    DocumentDatabaseRepository m_documents;
+    StoreScope m_scope;
+    ItemDatabaseRepository m_items { m_scope };
+    DocumentDatabaseRepository m_documents { m_scope };
     std::shared_ptr<WishlistModel> m_wishlist;
     std::shared_ptr<WishlistItemModel> m_row;
 };
 
 void WishlistQuantityServiceTest::init()
 {
-    m_store = std::make_unique<TestStore>();
+    m_store = std::make_unique<TestStore>(m_scope);
     // A stored wishlist with one stored row at 1, which the page holds in memory.
     m_wishlist = std::make_shared<WishlistModel>(WishlistModel {
         .uuid = QStringLiteral("4d0e9a5c-1f1b-4c8e-9a3e-6b7c8d9e0f10"), .name = QStringLiteral("Spring") });

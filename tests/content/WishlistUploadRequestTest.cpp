@@ -67,10 +67,15 @@ private:
     QList<RecordedRequest> requestsTo(const QString& target) const;
 
     std::unique_ptr<HttpsTestServer> m_server;
-    HttpClient m_httpClient;
-    SessionRepository m_session;
-    DocumentRepository m_documents { m_httpClient, m_session };
-    DocumentDatabaseRepository m_documentDatabase;
+    BuildSettings m_settings;
+    StoreScope m_scope;
+    HttpClient m_httpClient { m_settings };
+    DocumentDatabaseRepository m_documentDatabase { m_scope };
+    SessionRepository m_session { std::make_shared<SecureStore>(
+                                      QStringLiteral("veltra-test-") + QUuid::createUuid().toString()),
+        [this](const QString& email) { m_documentDatabase.useAccount(email); } };
+    // Made for each test function, with the photo files of its application-support directory.
+    std::optional<DocumentRepository> m_documents;
     std::unique_ptr<TestStore> m_store;
     qsizetype m_requestsBefore = 0;
 };
@@ -78,9 +83,7 @@ private:
 void WishlistUploadRequestTest::initTestCase()
 {
     m_server = std::make_unique<HttpsTestServer>();
-    appContext().settings = m_server->clientSettings();
-    appContext().prefs
-        = std::make_shared<SecureStore>(QStringLiteral("veltra-test-") + QUuid::createUuid().toString());
+    m_settings = m_server->clientSettings();
     runTask(m_session.setFields({ { "token", "tok-1 &2" }, { "email", "buyer@veltra.example" } }));
     m_server->script(kUpload, ScriptedAnswer::json(200, R"({"data":{"accepted":0},"uuids":[]})"));
     m_server->script(kPhotos, ScriptedAnswer::json(200, R"({"data":{"accepted":0},"files_name":[]})"));
@@ -88,7 +91,8 @@ void WishlistUploadRequestTest::initTestCase()
 
 void WishlistUploadRequestTest::init()
 {
-    m_store = std::make_unique<TestStore>();
+    m_store = std::make_unique<TestStore>(m_scope);
+    m_documents.emplace(m_httpClient, m_session, WishlistPhotoFiles(appContext().directoryPath));
     m_requestsBefore = m_server->requests().size();
 }
 
@@ -99,7 +103,7 @@ void WishlistUploadRequestTest::cleanup()
 
 DocumentProvider WishlistUploadRequestTest::provider() const
 {
-    return { m_httpClient, m_documents, m_documentDatabase };
+    return { m_httpClient, *m_documents, m_documentDatabase };
 }
 
 QList<RecordedRequest> WishlistUploadRequestTest::requestsTo(const QString& target) const
@@ -150,7 +154,7 @@ void WishlistUploadRequestTest::uploadSendsTokenThenPendingWishlistsAsCompactJso
 
 void WishlistUploadRequestTest::emptyUploadIsStillSent()
 {
-    runTask(m_documents.uploadWishlist({}));
+    runTask(m_documents->uploadWishlist({}));
 
     const QList<RecordedRequest> uploads = requestsTo(kUpload);
     QCOMPARE(uploads.size(), 1);
@@ -167,10 +171,10 @@ void WishlistUploadRequestTest::photoUploadSendsTokenAndFreshFileName()
         file.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
     };
     writeArchive();
-    runTask(m_documents.uploadWishlistImageZip());
+    runTask(provider().uploadWishlistImageZip());
     QVERIFY(!QFile::exists(archive));
     writeArchive();
-    runTask(m_documents.uploadWishlistImageZip());
+    runTask(provider().uploadWishlistImageZip());
 
     const QList<RecordedRequest> uploads = requestsTo(kPhotos);
     QCOMPARE(uploads.size(), 2);

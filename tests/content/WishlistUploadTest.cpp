@@ -9,6 +9,7 @@
 #include "TestStore.h"
 #include "content/DocumentProvider.h"
 #include "entity/json/WishlistModelJson.h"
+#include "store/StoreError.h"
 
 #include <QTest>
 
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void confirmationsMatchingNothingChangeNothing();
     void failedUploadMarksNothing_data();
     void failedUploadMarksNothing();
+    void uploadAnswersTheConfirmedUuidsAndStoresNothing();
+    void confirmationTheStoreRefusesMarksNone();
 
 private:
     bool uploadWishlist();
@@ -43,7 +46,7 @@ void WishlistUploadTest::initTestCase()
 
 void WishlistUploadTest::init()
 {
-    m_store = std::make_unique<TestStore>();
+    m_store = std::make_unique<TestStore>(m_client.storeScope);
     m_client.prepareTest();
 }
 
@@ -55,7 +58,7 @@ void WishlistUploadTest::cleanup()
 bool WishlistUploadTest::uploadWishlist()
 {
     return runTask(DocumentProvider(
-        m_client.httpClient, m_client.documentRepository, m_client.documentDatabaseRepository)
+        m_client.httpClient, m_client.documentRepository(), m_client.documentDatabaseRepository)
                        .uploadWishlist());
 }
 
@@ -76,23 +79,24 @@ void WishlistUploadTest::answerUpload(const nlohmann::json& body)
 
 void WishlistUploadTest::offlineCheckoutSendsNothing()
 {
-    const auto wishlist = StoredWishlists::wishlist(QStringLiteral("Offline"), true);
+    const auto wishlist = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Offline"), true);
     m_client.goOffline();
 
     QCOMPARE(uploadWishlist(), false);
 
     QVERIFY(uploadedUuids().isEmpty());
     QVERIFY(!m_client.portal().requestLog().contains("upload/wishlist"));
-    QVERIFY(!StoredWishlists::isSynced(*wishlist));
+    QVERIFY(!StoredWishlists::isSynced(m_client.storeScope, *wishlist));
 }
 
 void WishlistUploadTest::confirmationMarksOnlyAcceptedWishlists()
 {
-    const auto first = StoredWishlists::wishlist(QStringLiteral("First"), true);
-    const auto open = StoredWishlists::wishlist(QStringLiteral("Still open"), false);
-    const auto second = StoredWishlists::wishlist(QStringLiteral("Second"), true);
-    const auto done = StoredWishlists::wishlist(QStringLiteral("Sent before"), true, true);
-    const auto third = StoredWishlists::wishlist(QStringLiteral("Third"), true);
+    const auto first = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("First"), true);
+    const auto open = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Still open"), false);
+    const auto second = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Second"), true);
+    const auto done
+        = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Sent before"), true, true);
+    const auto third = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Third"), true);
     m_client.portal().injectFault({ { "endpoint", "upload/wishlist" }, { "acceptLimit", 2 } });
 
     QCOMPARE(uploadWishlist(), true);
@@ -100,27 +104,27 @@ void WishlistUploadTest::confirmationMarksOnlyAcceptedWishlists()
     QStringList accepted { first->uuid, second->uuid };
     accepted.sort();
     QCOMPARE(uploadedUuids(), accepted);
-    QVERIFY(StoredWishlists::isSynced(*first));
-    QVERIFY(StoredWishlists::isSynced(*second));
-    QVERIFY(!StoredWishlists::isSynced(*third));
-    QVERIFY(!StoredWishlists::isSynced(*open));
+    QVERIFY(StoredWishlists::isSynced(m_client.storeScope, *first));
+    QVERIFY(StoredWishlists::isSynced(m_client.storeScope, *second));
+    QVERIFY(!StoredWishlists::isSynced(m_client.storeScope, *third));
+    QVERIFY(!StoredWishlists::isSynced(m_client.storeScope, *open));
 
     // The next checkout sends what was not accepted.
     m_client.portal().clearFaults();
     m_client.portal().clearUploads();
     QCOMPARE(uploadWishlist(), true);
     QCOMPARE(uploadedUuids(), QStringList({ third->uuid }));
-    QVERIFY(StoredWishlists::isSynced(*third));
-    QVERIFY(!StoredWishlists::isSynced(*open));
+    QVERIFY(StoredWishlists::isSynced(m_client.storeScope, *third));
+    QVERIFY(!StoredWishlists::isSynced(m_client.storeScope, *open));
 }
 
 void WishlistUploadTest::portalReceivesTheUploadForm()
 {
-    const auto wishlist = StoredWishlists::wishlist(QStringLiteral("With photos"), true);
+    const auto wishlist = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("With photos"), true);
     wishlist->note = QStringLiteral("Deliver before Friday");
     wishlist->newsUuid = QStringLiteral("0b5c2d7e-1f3a-4e5b-8c9d-0a1b2c3d4e5f");
     StoredWishlists::createFolders();
-    StoredWishlists::addCustomRow(wishlist, { false, true });
+    StoredWishlists::addCustomRow(m_client.storeScope, wishlist, { false, true });
     const auto stored = m_client.documentDatabaseRepository.getWishlistUpload().front();
 
     uploadWishlist();
@@ -133,15 +137,15 @@ void WishlistUploadTest::portalReceivesTheUploadForm()
 
 void WishlistUploadTest::confirmationsMatchingNothingChangeNothing()
 {
-    const auto first = StoredWishlists::wishlist(QStringLiteral("First"), true);
-    const auto second = StoredWishlists::wishlist(QStringLiteral("Second"), true);
+    const auto first = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("First"), true);
+    const auto second = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Second"), true);
     answerUpload({ { "data", { { "accepted", 2 } } },
         { "uuids", { "6a1d4a3e-0000-4000-8000-000000000000", second->uuid.toStdString() } } });
 
     QCOMPARE(uploadWishlist(), true);
 
-    QVERIFY(!StoredWishlists::isSynced(*first));
-    QVERIFY(StoredWishlists::isSynced(*second));
+    QVERIFY(!StoredWishlists::isSynced(m_client.storeScope, *first));
+    QVERIFY(StoredWishlists::isSynced(m_client.storeScope, *second));
     QCOMPARE(m_client.documentDatabaseRepository.getWishlistUpload().size(), std::size_t(2));
 }
 
@@ -170,12 +174,37 @@ void WishlistUploadTest::failedUploadMarksNothing()
 {
     QFETCH(nlohmann::json, fault);
     QFETCH(FailingAnswers::Error, error);
-    const auto wishlist = StoredWishlists::wishlist(QStringLiteral("Refused"), true);
+    const auto wishlist = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Refused"), true);
     m_client.portal().injectFault(fault);
 
     FailingAnswers::verifyRaises(error, [&] { uploadWishlist(); });
 
-    QVERIFY(!StoredWishlists::isSynced(*wishlist));
+    QVERIFY(!StoredWishlists::isSynced(m_client.storeScope, *wishlist));
+}
+
+void WishlistUploadTest::uploadAnswersTheConfirmedUuidsAndStoresNothing()
+{
+    const auto first = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("First"), true);
+    const auto second = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Second"), true);
+
+    const QStringList confirmed = runTask(m_client.documentRepository().uploadWishlist({ first, second }));
+
+    QCOMPARE(confirmed, QStringList({ first->uuid, second->uuid }));
+    // Marking them is content's part.
+    QCOMPARE(StoredWishlists::isSynced(m_client.storeScope, *first), false);
+    QCOMPARE(StoredWishlists::isSynced(m_client.storeScope, *second), false);
+}
+
+void WishlistUploadTest::confirmationTheStoreRefusesMarksNone()
+{
+    const auto first = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("First"), true);
+    const auto second = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Second"), true);
+    m_store->refuseUpdates("WishlistModel", "uuid", second->uuid.toStdString());
+
+    QVERIFY_THROWS_EXCEPTION(StoreError, uploadWishlist());
+
+    QCOMPARE(StoredWishlists::isSynced(m_client.storeScope, *first), false);
+    QCOMPARE(StoredWishlists::isSynced(m_client.storeScope, *second), false);
 }
 
 QTEST_GUILESS_MAIN(WishlistUploadTest)

@@ -555,8 +555,8 @@ void PageLookTest::photoScreensRenderWithNamedControls()
     const QSize sizes[] = { { 1600, 1200 }, { 1200, 1600 }, { 1000, 1000 }, { 1600, 900 }, { 900, 1600 } };
     for (const QSize& size : sizes) {
         const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        const QFileInfo photo(WishlistPhotoFiles::photoPath(name));
-        const QFileInfo thumbnail(WishlistPhotoFiles::thumbnailPath(name));
+        const QFileInfo photo(WishlistPhotoFiles(appContext().directoryPath).photoPath(name));
+        const QFileInfo thumbnail(WishlistPhotoFiles(appContext().directoryPath).thumbnailPath(name));
         QVERIFY(QDir().mkpath(photo.path()) && QDir().mkpath(thumbnail.path()));
         TestPictures::writeJpeg(photo.path(), photo.fileName(), size);
         TestPictures::writePng(

@@ -1,5 +1,6 @@
 #include "content/PageServices.h"
 #include "content/WishlistBook.h"
+#include "core/AppContext.h"
 #include "entity/DocumentModel.h"
 #include "entity/NewsModel.h"
 #include "entity/WishlistModel.h"
@@ -28,7 +29,7 @@ class PageRoutesTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_repository = std::make_unique<Repository>();
+        m_repository = std::make_unique<Repository>(appContext().settings, appContext().prefs, QString());
         m_book = std::make_unique<WishlistBook>(*m_repository);
         m_router = std::make_unique<AppRouter>();
         registerPages(*m_router, PageServices { .repository = *m_repository, .wishlists = *m_book });

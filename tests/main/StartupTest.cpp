@@ -38,6 +38,19 @@ QString describeMode(const QString& path)
     return QStringLiteral("%1 has mode %2").arg(path).arg(modeOf(path), 0, 8);
 }
 
+// The store of the run's container; none when start-up could not open it.
+std::shared_ptr<ObjectStore> runStore()
+{
+    return ServiceLocator::instance().get<Repository>().storeScope.store;
+}
+
+// Closes the store of the last run, as the end of its process would.
+void releaseStore()
+{
+    if (ServiceLocator::instance().isRegistered<Repository>())
+        ServiceLocator::instance().get<Repository>().storeScope.store.reset();
+}
+
 } // namespace
 
 class StartupTest : public QObject
@@ -48,7 +61,7 @@ private Q_SLOTS:
     void init() { m_appDir = std::make_unique<TempAppDir>(); }
     void cleanup()
     {
-        appContext().store.reset();
+        releaseStore();
         appContext().startupNotices.clear();
         m_appDir.reset();
     }
@@ -106,9 +119,9 @@ private Q_SLOTS:
             QVERIFY2(QFileInfo(appContext().pathOf(QString::fromLatin1(entry))).isDir(), entry);
         QVERIFY(appContext().prefs);
         QVERIFY(ServiceLocator::instance().isRegistered<Repository>());
-        QVERIFY(appContext().store);
-        QCOMPARE(QFileInfo(appContext().store->filePath()).dir().path(),
-            appContext().pathOf(QStringLiteral("store")));
+        QVERIFY(runStore());
+        QCOMPARE(
+            QFileInfo(runStore()->filePath()).dir().path(), appContext().pathOf(QStringLiteral("store")));
         QVERIFY(qobject_cast<App*>(window.centralWidget()));
         QTRY_VERIFY(window.isVisible());
     }
@@ -125,13 +138,13 @@ private Q_SLOTS:
         Startup startup({ .window = &window, .components = {}, .printLine = [](const QString&) {} });
         runTask(startup.run());
 
-        QVERIFY(appContext().store);
+        QVERIFY(runStore());
         QStringList folders { appContext().directoryPath, appContext().pathOf(QStringLiteral("store")) };
         for (const char* entry : { "media", "brand", "photos", "thumbs", "zip" })
             folders << appContext().pathOf(QString::fromLatin1(entry));
         for (const QString& folder : folders)
             QVERIFY2(modeOf(folder) == 0700, qPrintable(describeMode(folder)));
-        const QString storeFile = appContext().store->filePath();
+        const QString storeFile = runStore()->filePath();
         for (const QString& file : { storeFile, storeFile + "-wal", storeFile + "-shm" })
             QVERIFY2(modeOf(file) == 0600, qPrintable(describeMode(file)));
 
@@ -165,7 +178,7 @@ private Q_SLOTS:
                          } });
         runTask(startup.run());
 
-        QVERIFY(!appContext().store);
+        QVERIFY(!runStore());
         QCOMPARE(console.size(), 1);
         QVERIFY2(console.first().contains(storeDirectory), qPrintable(console.first()));
         QVERIFY(qobject_cast<App*>(window.centralWidget()));
@@ -182,7 +195,7 @@ private Q_SLOTS:
 
         runTask(startup.run());
 
-        QVERIFY(!appContext().store);
+        QVERIFY(!runStore());
         QuestionDialog* notice = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(
             (notice = window.findChild<QuestionDialog*>(QStringLiteral("questionDialog")))
@@ -237,7 +250,7 @@ private Q_SLOTS:
             QVERIFY(window.close());
         }
         QVERIFY(QFileInfo::exists(appContext().pathOf(QStringLiteral("window.ini"))));
-        appContext().store.reset();
+        releaseStore();
 
         QMainWindow window;
         Startup startup({ .window = &window, .components = {}, .printLine = [](const QString&) {} });
@@ -257,7 +270,7 @@ private Q_SLOTS:
             window.setGeometry(QRect(QPoint(5000, 4000), QSize(900, 650)));
             QVERIFY(window.close());
         }
-        appContext().store.reset();
+        releaseStore();
 
         QMainWindow window;
         Startup startup({ .window = &window, .components = {}, .printLine = [](const QString&) {} });

@@ -9,6 +9,7 @@
 #include "repository/Repository.h"
 #include "server/api/SignUpPayload.h"
 #include "store/ObjectStore.h"
+#include "ui/images/NetworkImageCache.h"
 
 #include <QUuid>
 
@@ -19,21 +20,21 @@ int countRequests(PortalProcess& portal, const QString& endpoint)
 }
 
 ClientFixture::ClientFixture(const PortalProcess& portal)
-    : m_repository(std::make_shared<Repository>())
-    , m_book(std::make_shared<WishlistBook>(*m_repository))
-    , m_launcher(std::make_shared<RecordingUrlLauncher>())
+    : m_launcher(std::make_shared<RecordingUrlLauncher>())
 {
     AppContext& context = appContext();
     context.settings = portal.clientSettings();
     context.prefs
         = std::make_shared<SecureStore>(QStringLiteral("veltra-page-test-") + QUuid::createUuid().toString());
+    // As start-up makes them: the container over the context's settings, secure store and folder.
+    NetworkImageCache::install(context.settings);
+    m_repository = std::make_shared<Repository>(context.settings, context.prefs, context.directoryPath);
+    m_book = std::make_shared<WishlistBook>(*m_repository);
     // As start-up fills it; the portal offers this same version unless told otherwise.
     context.packageInfo = { context.settings.version, context.settings.buildNumber };
     context.documents.clear();
     context.lastItemsDownload.reset();
     context.firstHomeLoad = true;
-    // Nobody is signed in until the run loads or makes a session.
-    context.account.clear();
     ServiceLocator::instance().registerSingleton<Repository>(m_repository);
     ServiceLocator::instance().registerSingleton<WishlistBook>(m_book);
     ServiceLocator::instance().registerSingleton<UrlLauncher>(m_launcher);
@@ -51,7 +52,6 @@ ClientFixture::~ClientFixture()
     retired.push_back(std::move(m_book));
     retired.push_back(std::move(m_repository));
     retired.push_back(std::move(appContext().prefs));
-    appContext().store.reset();
     appContext().documents.clear();
 }
 
@@ -83,7 +83,7 @@ QString ClientFixture::signInNewAccount(const QString& password) const
 
 void ClientFixture::openStore() const
 {
-    appContext().store = ObjectStore::open(appContext().pathOf(QStringLiteral("store")));
+    m_repository->storeScope.store = ObjectStore::open(appContext().pathOf(QStringLiteral("store")));
 }
 
 std::optional<QString> ClientFixture::storedValue(const QString& key) const

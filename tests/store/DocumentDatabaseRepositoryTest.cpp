@@ -54,7 +54,9 @@ private Q_SLOTS:
     void wishlistsWithoutAnAccountAreAdoptedByTheNextOne();
 
 private:
-    DocumentDatabaseRepository m_repository;
+    // The scope each test function's store is put in.
+    StoreScope m_scope;
+    DocumentDatabaseRepository m_repository { m_scope };
 };
 
 void DocumentDatabaseRepositoryTest::init()
@@ -69,7 +71,7 @@ void DocumentDatabaseRepositoryTest::cleanup()
 
 void DocumentDatabaseRepositoryTest::documentsAreStoredReadAndReplacedAsAList()
 {
-    TestStore store;
+    TestStore store(m_scope);
     m_repository.putDocuments({ document(QStringLiteral("a.pdf")), document(QStringLiteral("b.mp4")) });
     QCOMPARE(m_repository.getDocuments().size(), std::size_t(2));
 
@@ -101,7 +103,7 @@ void DocumentDatabaseRepositoryTest::aDownloadReplacesOnlyTheDocumentsOfItsKind(
     QFETCH(QString, kind);
     QFETCH(QStringList, ofThatKind);
     QFETCH(QStringList, ofTheOther);
-    TestStore store;
+    TestStore store(m_scope);
     m_repository.replaceDocuments(u"media"_s, { document(u"guide.pdf"_s) });
     m_repository.replaceDocuments(u"brand"_s, { document(u"brand.pdf"_s) });
 
@@ -114,7 +116,7 @@ void DocumentDatabaseRepositoryTest::aDownloadReplacesOnlyTheDocumentsOfItsKind(
 
 void DocumentDatabaseRepositoryTest::failingReplaceKeepsTheOldDocuments()
 {
-    TestStore store;
+    TestStore store(m_scope);
     m_repository.putDocuments({ document(QStringLiteral("a.pdf")) });
     store.refuseInserts("DocumentModel", "documentName", "refused");
 
@@ -128,7 +130,7 @@ void DocumentDatabaseRepositoryTest::failingReplaceKeepsTheOldDocuments()
 
 void DocumentDatabaseRepositoryTest::putWishlistUploadKeepsTheServersConfirmation()
 {
-    TestStore store;
+    TestStore store(m_scope);
     const auto uploaded = wishlist(QStringLiteral("w-1"));
     uploaded->closed = true;
     uploaded->synced = true;
@@ -147,7 +149,7 @@ void DocumentDatabaseRepositoryTest::putWishlistUploadKeepsTheServersConfirmatio
 
 void DocumentDatabaseRepositoryTest::newWishlistWithAStoredUuidReplacesIt()
 {
-    TestStore store;
+    TestStore store(m_scope);
     const auto original = wishlist(QStringLiteral("w-1"));
     original->wishlistItems.add(row(QStringLiteral("A"), QStringLiteral("r-a")));
     m_repository.putWishlistUpload({ original });
@@ -166,7 +168,7 @@ void DocumentDatabaseRepositoryTest::newWishlistWithAStoredUuidReplacesIt()
 
 void DocumentDatabaseRepositoryTest::putWishlistUploadWritesRowsChangedInMemory()
 {
-    TestStore store;
+    TestStore store(m_scope);
     const auto list = wishlist(QStringLiteral("w-1"));
     list->wishlistItems.add(row(QStringLiteral("A"), QStringLiteral("r-a")));
     list->wishlistItems.add(row(QStringLiteral("B"), QStringLiteral("r-b")));
@@ -176,7 +178,7 @@ void DocumentDatabaseRepositoryTest::putWishlistUploadWritesRowsChangedInMemory(
     const auto shown = m_repository.getWishlistUpload().front();
     shown->wishlistItems[0]->itemQuantity = 5;
     shown->wishlistItems[1]->itemQuantity = 0;
-    ItemDatabaseRepository().removeWishlistItems(*shown->wishlistItems[1]);
+    ItemDatabaseRepository(m_scope).removeWishlistItems(*shown->wishlistItems[1]);
     m_repository.putWishlistUpload({ shown });
 
     const auto stored = m_repository.getWishlistUpload().front();
@@ -202,7 +204,7 @@ void DocumentDatabaseRepositoryTest::putWishlistUploadWritesRowsChangedInMemory(
 
 void DocumentDatabaseRepositoryTest::wishlistsAreReadWithOrWithoutCondition()
 {
-    TestStore store;
+    TestStore store(m_scope);
     const auto fromNews = wishlist(QStringLiteral("w-2"));
     fromNews->newsUuid = QStringLiteral("news-1");
     m_repository.putWishlistUpload({ wishlist(QStringLiteral("w-1")), fromNews });
@@ -216,7 +218,7 @@ void DocumentDatabaseRepositoryTest::wishlistsAreReadWithOrWithoutCondition()
 
 void DocumentDatabaseRepositoryTest::removeWishlistUploadKeepsRowsAndPhotos()
 {
-    TestStore store;
+    TestStore store(m_scope);
     const auto list = wishlist(QStringLiteral("w-1"));
     const auto custom = row(QStringLiteral("A"), QStringLiteral("r-a"));
     custom->wishlistImages.add(photo(QStringLiteral("p-1")));
@@ -232,7 +234,7 @@ void DocumentDatabaseRepositoryTest::removeWishlistUploadKeepsRowsAndPhotos()
 
 void DocumentDatabaseRepositoryTest::putWishlistItemUploadStoresTheRowWithItsPhotos()
 {
-    TestStore store;
+    TestStore store(m_scope);
     const auto custom = row(QStringLiteral("A"), QStringLiteral("r-a"));
     custom->wishlistImages.add(photo(QStringLiteral("p-1")));
     m_repository.putWishlistItemUpload(custom);
@@ -252,7 +254,7 @@ void DocumentDatabaseRepositoryTest::putWishlistItemUploadStoresTheRowWithItsPho
 
 void DocumentDatabaseRepositoryTest::removeWishlistItemUploadWithoutUuidRowRemovesEmptyOnes()
 {
-    TestStore store;
+    TestStore store(m_scope);
     store->box<WishlistItemModel>().putMany({ row(QStringLiteral("empty"), QString("")),
         row(QStringLiteral("lacking")), row(QStringLiteral("other"), QStringLiteral("r-1")) });
 
@@ -268,7 +270,7 @@ void DocumentDatabaseRepositoryTest::removeWishlistItemUploadWithoutUuidRowRemov
 
 void DocumentDatabaseRepositoryTest::putPdfBrandLeavesOneBrandPerName()
 {
-    TestStore store;
+    TestStore store(m_scope);
     m_repository.putPdfBrand(pdfBrand(QStringLiteral("md5-a"), QStringLiteral("/first")));
     const auto second = pdfBrand(QStringLiteral("md5-a"), QStringLiteral("/second"));
     m_repository.putPdfBrand(second);
@@ -282,7 +284,7 @@ void DocumentDatabaseRepositoryTest::putPdfBrandLeavesOneBrandPerName()
 
 void DocumentDatabaseRepositoryTest::storingTheSameBrandAgainKeepsItsItems()
 {
-    TestStore store;
+    TestStore store(m_scope);
     const auto brand = pdfBrand(QStringLiteral("md5-a"));
     brand->items.add(codeOnPage(QStringLiteral("A-1"), 0));
     brand->items.add(codeOnPage(QStringLiteral("A-2"), 3));
@@ -298,7 +300,7 @@ void DocumentDatabaseRepositoryTest::storingTheSameBrandAgainKeepsItsItems()
 
 void DocumentDatabaseRepositoryTest::putDownloadedFileLeavesTheNewestRecordPerName()
 {
-    TestStore store;
+    TestStore store(m_scope);
     m_repository.putDownloadedFile({ downloadRecord(QStringLiteral("a.pdf"), QStringLiteral("/old")),
         downloadRecord(QStringLiteral("b.pdf"), QStringLiteral("/b")) });
     m_repository.putDownloadedFile({ downloadRecord(QStringLiteral("a.pdf"), QStringLiteral("/new")) });
@@ -312,7 +314,7 @@ void DocumentDatabaseRepositoryTest::putDownloadedFileLeavesTheNewestRecordPerNa
 
 void DocumentDatabaseRepositoryTest::eachAccountSeesOnlyItsOwnWishlists()
 {
-    TestStore store;
+    TestStore store(m_scope);
     const auto first = wishlist(QStringLiteral("w-first"));
     first->closed = true;
     m_repository.putWishlistUpload({ first });
@@ -337,7 +339,7 @@ void DocumentDatabaseRepositoryTest::eachAccountSeesOnlyItsOwnWishlists()
 
 void DocumentDatabaseRepositoryTest::wishlistsWithoutAnAccountAreAdoptedByTheNextOne()
 {
-    TestStore store;
+    TestStore store(m_scope);
     m_repository.useAccount(QString());
     // Stored while nobody was signed in, as wishlists of a store from before accounts owned them.
     m_repository.putWishlistUpload({ wishlist(QStringLiteral("w-old")) });

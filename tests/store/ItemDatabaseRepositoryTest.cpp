@@ -32,12 +32,14 @@ private Q_SLOTS:
     void removeWishlistItemsRemovesByIdentityOnly();
 
 private:
-    ItemDatabaseRepository m_repository;
+    // The scope each test function's store is put in.
+    StoreScope m_scope;
+    ItemDatabaseRepository m_repository { m_scope };
 };
 
 void ItemDatabaseRepositoryTest::putItemsMergesByItemCode()
 {
-    TestStore store;
+    TestStore store(m_scope);
     m_repository.putItems(
         { item(QStringLiteral("A"), QStringLiteral("a1")), item(QStringLiteral("B"), QStringLiteral("b1")) });
     m_repository.putItems(
@@ -48,7 +50,7 @@ void ItemDatabaseRepositoryTest::putItemsMergesByItemCode()
 
 void ItemDatabaseRepositoryTest::getWishlistItemsAnswersRowsMeetingTheCondition()
 {
-    TestStore store;
+    TestStore store(m_scope);
     store->box<WishlistItemModel>().putMany(
         { row(QStringLiteral("A"), QStringLiteral("r-1")), row(QStringLiteral("B"), QStringLiteral("r-2")) });
 
@@ -62,7 +64,7 @@ void ItemDatabaseRepositoryTest::getWishlistItemsAnswersRowsMeetingTheCondition(
 
 void ItemDatabaseRepositoryTest::removeWishlistItemsRemovesByIdentityOnly()
 {
-    TestStore store;
+    TestStore store(m_scope);
     const auto stored = row(QStringLiteral("A"), QStringLiteral("r-1"));
     const auto other = row(QStringLiteral("B"), QStringLiteral("r-2"));
     store->box<WishlistItemModel>().putMany({ stored, other });

@@ -35,12 +35,14 @@ private Q_SLOTS:
     void replaceNewsSwapsTheStoredPosts();
 
 private:
-    NewsDatabaseRepository m_repository;
+    // The scope each test function's store is put in.
+    StoreScope m_scope;
+    NewsDatabaseRepository m_repository { m_scope };
 };
 
 void NewsDatabaseRepositoryTest::putNewsInsertsAndLinksNewItems()
 {
-    TestStore store;
+    TestStore store(m_scope);
     const auto post = postWithItems(QStringLiteral("n-1"), { "a", "b", "c" });
     m_repository.putNews({ post });
 
@@ -53,7 +55,7 @@ void NewsDatabaseRepositoryTest::putNewsInsertsAndLinksNewItems()
 
 void NewsDatabaseRepositoryTest::storedNewsReadBackInIdentityOrderWithLazyItems()
 {
-    TestStore store;
+    TestStore store(m_scope);
     m_repository.putNews({ postWithItems(QStringLiteral("n-1"), { "a" }),
         postWithItems(QStringLiteral("n-2"), { "b", "c" }), postWithItems(QStringLiteral("n-3"), {}) });
     store.reopen();
@@ -70,7 +72,7 @@ void NewsDatabaseRepositoryTest::storedNewsReadBackInIdentityOrderWithLazyItems(
 
 void NewsDatabaseRepositoryTest::removeNewsKeepsTheItemsAndARefreshReplacesThem()
 {
-    TestStore store;
+    TestStore store(m_scope);
     const auto first = postWithItems(QStringLiteral("n-1"), { "a", "b", "c" });
     m_repository.putNews({ first });
     m_repository.removeNews();
@@ -92,7 +94,7 @@ void NewsDatabaseRepositoryTest::removeNewsKeepsTheItemsAndARefreshReplacesThem(
 
 void NewsDatabaseRepositoryTest::failingPutStoresNoneOfTheList()
 {
-    TestStore store;
+    TestStore store(m_scope);
     store.refuseInserts("NewsItemModel", "uuidRow", "refused");
     const auto accepted = postWithItems(QStringLiteral("n-1"), { "a" });
     const auto refused = postWithItems(QStringLiteral("n-2"), { "refused" });
@@ -108,7 +110,7 @@ void NewsDatabaseRepositoryTest::failingPutStoresNoneOfTheList()
 
 void NewsDatabaseRepositoryTest::failingReplaceKeepsTheOldPosts()
 {
-    TestStore store;
+    TestStore store(m_scope);
     m_repository.putNews({ postWithItems(QStringLiteral("old"), { "a" }) });
     store.refuseInserts("NewsItemModel", "uuidRow", "refused");
 
@@ -122,7 +124,7 @@ void NewsDatabaseRepositoryTest::failingReplaceKeepsTheOldPosts()
 
 void NewsDatabaseRepositoryTest::replaceNewsSwapsTheStoredPosts()
 {
-    TestStore store;
+    TestStore store(m_scope);
     m_repository.putNews({ postWithItems(QStringLiteral("old"), { "a" }) });
     m_repository.replaceNews(
         { postWithItems(QStringLiteral("new-1"), { "b" }), postWithItems(QStringLiteral("new-2"), {}) });

@@ -30,9 +30,11 @@ private Q_SLOTS:
     void changingOperationsDoNothing();
 
 private:
-    NewsDatabaseRepository m_news;
-    DocumentDatabaseRepository m_documents;
-    ItemDatabaseRepository m_items;
+    // A scope without a store, as start-up leaves it when the store cannot be opened.
+    StoreScope m_scope;
+    NewsDatabaseRepository m_news { m_scope };
+    DocumentDatabaseRepository m_documents { m_scope };
+    ItemDatabaseRepository m_items { m_scope };
     // Objects handed to the changing operations: they must come back as new as they went in.
     std::shared_ptr<WishlistModel> m_wishlist = wishlist(QStringLiteral("w-1"));
     std::shared_ptr<NewsModel> m_post = news(QStringLiteral("n-1"));
@@ -40,7 +42,7 @@ private:
 
 void NoStoreTest::initTestCase()
 {
-    QVERIFY(!appContext().store);
+    QVERIFY(!m_scope.store);
     m_wishlist->wishlistItems.add(row(QStringLiteral("A")));
 }
 

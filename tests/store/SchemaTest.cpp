@@ -137,16 +137,16 @@ void SchemaTest::wishlistsOfTheVersionBeforeAccountsBelongToTheFirstAccountSigne
                  "('w-sent', 'Sent', 1, 1), ('w-pending', 'Pending', 1, 0)"),
         1);
 
-    appContext().store = ObjectStore::open(directory);
-    QCOMPARE(appContext().store->schemaVersion(), veltraSchema().version);
-    const DocumentDatabaseRepository repository;
+    StoreScope scope { ObjectStore::open(directory), QString() };
+    QCOMPARE(scope.store->schemaVersion(), veltraSchema().version);
+    const DocumentDatabaseRepository repository(scope);
     // The stored session's account signs in first after the upgrade and adopts them.
     repository.useAccount(QStringLiteral("Demo@Veltra.Example"));
     const auto owned = repository.getWishlistUpload();
     repository.useAccount(QStringLiteral("someone.else@veltra.example"));
     const auto ofAnother = repository.getWishlistUpload();
     repository.useAccount(QString());
-    appContext().store.reset();
+    scope.store.reset();
 
     QCOMPARE(owned.size(), std::size_t(2));
     for (const auto& wishlist : owned)
@@ -165,15 +165,15 @@ void SchemaTest::documentsOfTheVersionBeforeKindsShowUntilADownloadOfEitherKind(
                  "('guide.pdf', 'Guide')"),
         2);
 
-    appContext().store = ObjectStore::open(directory);
-    const DocumentDatabaseRepository repository;
+    StoreScope scope { ObjectStore::open(directory), QString() };
+    const DocumentDatabaseRepository repository(scope);
     // Its kind was not kept: offline it shows as either, as it did before the upgrade.
     const auto asMedia = repository.getDocuments(QStringLiteral("media"));
     const auto asBrand = repository.getDocuments(QStringLiteral("brand"));
     auto catalogue = std::make_shared<DocumentModel>(DocumentModel { .documentName = "catalogue.pdf" });
     repository.replaceDocuments(QStringLiteral("brand"), { catalogue });
     const auto mediaAfterBrandDownload = repository.getDocuments(QStringLiteral("media"));
-    appContext().store.reset();
+    scope.store.reset();
 
     QCOMPARE(asMedia.size(), std::size_t(1));
     QCOMPARE(asMedia.front()->documentName, QStringLiteral("guide.pdf"));

@@ -1,24 +1,28 @@
 #include "TestStore.h"
 
-#include "core/AppContext.h"
 #include "store/ObjectStore.h"
 
 #include <SQLiteCpp/Database.h>
 
 TestStore::TestStore()
+    : TestStore(m_ownScope)
+{ }
+
+TestStore::TestStore(StoreScope& scope)
     : m_store(ObjectStore::open(directory()))
+    , m_scope(&scope)
 {
-    appContext().store = m_store;
+    m_scope->store = m_store;
 }
 
 TestStore::~TestStore()
 {
-    appContext().store.reset();
+    m_scope->store.reset();
 }
 
 QString TestStore::directory() const
 {
-    return appContext().pathOf(QStringLiteral("store"));
+    return m_appDir.appDataPath() + QStringLiteral("/store");
 }
 
 QString TestStore::filePath() const
@@ -28,10 +32,10 @@ QString TestStore::filePath() const
 
 void TestStore::reopen()
 {
-    appContext().store.reset();
+    m_scope->store.reset();
     m_store.reset();
     m_store = ObjectStore::open(directory());
-    appContext().store = m_store;
+    m_scope->store = m_store;
 }
 
 void TestStore::runSql(const std::string& sql) const
@@ -45,6 +49,13 @@ void TestStore::refuseInserts(
 {
     runSql("CREATE TRIGGER \"refuse_" + table + "\" BEFORE INSERT ON \"" + table + "\" WHEN NEW.\"" + column
         + "\" = '" + value + "' BEGIN SELECT RAISE(ABORT, 'write refused by the test'); END");
+}
+
+void TestStore::refuseUpdates(
+    const std::string& table, const std::string& column, const std::string& value) const
+{
+    runSql("CREATE TRIGGER \"refuse_update_" + table + "\" BEFORE UPDATE ON \"" + table + "\" WHEN NEW.\""
+        + column + "\" = '" + value + "' BEGIN SELECT RAISE(ABORT, 'write refused by the test'); END");
 }
 
 qint64 TestStore::rowCount(const std::string& table) const

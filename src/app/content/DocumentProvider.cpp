@@ -1,6 +1,7 @@
 #include "content/DocumentProvider.h"
 
 #include "content/WishlistArchiveWriter.h"
+#include "core/LocalFileError.h"
 #include "core/LogCategories.h"
 #include "core/WishlistPhotoFiles.h"
 #include "core/async/WorkerTask.h"
@@ -8,6 +9,19 @@
 #include "server/transport/HttpClient.h"
 #include "store/DocumentDatabaseRepository.h"
 #include "store/QueryProperty.h"
+
+#include <QFile>
+
+namespace {
+
+void removeIfPresent(const QString& path)
+{
+    QFile file(path);
+    if (file.exists() && !file.remove())
+        throw LocalFileError("Cannot delete " + path.toStdString() + ": " + file.errorString().toStdString());
+}
+
+} // namespace
 
 DocumentProvider::DocumentProvider(const HttpClient& httpClient, const DocumentRepository& documentRepository,
     const DocumentDatabaseRepository& documentDatabaseRepository)
@@ -48,18 +62,20 @@ QCoro::Task<bool> DocumentProvider::uploadWishlist() const
     const QueryProperty<WishlistModel> synced("synced");
     auto pending = m_documentDatabaseRepository.getWishlistUpload(
         QueryProperty<WishlistModel>("closed").equals(true) && (synced.equals(false) || synced.isAbsent()));
-    co_await m_documentRepository.uploadWishlist(std::move(pending));
+    const QStringList confirmed = co_await m_documentRepository.uploadWishlist(std::move(pending));
+    m_documentDatabaseRepository.markWishlistsSynced(confirmed);
     co_return true;
 }
 
-QStringList DocumentProvider::wishlistImagesList(const std::vector<std::shared_ptr<WishlistModel>>& wishlists)
+QStringList DocumentProvider::wishlistImagesList(
+    const std::vector<std::shared_ptr<WishlistModel>>& wishlists, const WishlistPhotoFiles& photoFiles)
 {
     QStringList files;
     for (const auto& wishlist : wishlists) {
         for (const auto& row : wishlist->wishlistItems) {
             for (const auto& image : row->wishlistImages) {
                 if (image->photoSynced != true)
-                    files.append(WishlistPhotoFiles::photoPath(image->photoName.value_or(QString())));
+                    files.append(photoFiles.photoPath(image->photoName.value_or(QString())));
             }
         }
     }
@@ -68,11 +84,13 @@ QStringList DocumentProvider::wishlistImagesList(const std::vector<std::shared_p
 
 QCoro::Task<bool> DocumentProvider::zipWishlistImages() const
 {
+    const WishlistPhotoFiles& photoFiles = m_documentRepository.photoFiles();
     const QStringList files = wishlistImagesList(
-        m_documentDatabaseRepository.getWishlistUpload(QueryProperty<WishlistModel>("synced").equals(true)));
+        m_documentDatabaseRepository.getWishlistUpload(QueryProperty<WishlistModel>("synced").equals(true)),
+        photoFiles);
     if (files.isEmpty())
         co_return false;
-    auto writeArchive = [files, archivePath = WishlistPhotoFiles::archivePath()] {
+    auto writeArchive = [files, archivePath = photoFiles.archivePath()] {
         WishlistArchiveWriter::write(files, archivePath);
         return true;
     };
@@ -86,5 +104,15 @@ QCoro::Task<bool> DocumentProvider::zipWishlistImages() const
 
 QCoro::Task<> DocumentProvider::uploadWishlistImageZip() const
 {
-    co_await m_documentRepository.uploadWishlistImageZip();
+    const QStringList confirmed = co_await m_documentRepository.uploadWishlistImageZip();
+    const WishlistPhotoFiles& photoFiles = m_documentRepository.photoFiles();
+    // Marked before any file goes: a photo whose mark failed keeps its files and is sent again,
+    // and without a store, where nothing records the confirmation, no photo is deleted.
+    if (m_documentDatabaseRepository.markPhotosSynced(confirmed)) {
+        for (const QString& photoName : confirmed) {
+            removeIfPresent(photoFiles.photoPath(photoName));
+            removeIfPresent(photoFiles.thumbnailPath(photoName));
+        }
+    }
+    removeIfPresent(photoFiles.archivePath());
 }

@@ -15,6 +15,7 @@
 class DocumentDatabaseRepository;
 class DocumentRepository;
 class HttpClient;
+class WishlistPhotoFiles;
 
 // Where documents come from (the server when it can be reached, the local store otherwise), and
 // the upload of finalised wishlists with the photos of their custom rows. Made per call from the
@@ -44,21 +45,26 @@ public:
         const std::optional<Condition<WishlistModel>>& condition = std::nullopt) const;
 
     // Offline: false, and nothing is sent. Online: sends every closed wishlist the server has not
-    // confirmed yet (DocumentRepository::uploadWishlist) and answers true; its errors reach the
-    // caller.
+    // confirmed yet (DocumentRepository::uploadWishlist), marks those of the signed-in account the
+    // answer confirmed synced in one transaction (a failing store marks none) and answers true;
+    // its errors and the store's reach the caller.
     QCoro::Task<bool> uploadWishlist() const;
 
     // The photo files of the rows of `wishlists` not yet confirmed by the server, in wishlist, row
     // and photo order, whether or not they exist. Reads the rows and photos from the store when
     // they are not loaded yet.
-    static QStringList wishlistImagesList(const std::vector<std::shared_ptr<WishlistModel>>& wishlists);
+    static QStringList wishlistImagesList(
+        const std::vector<std::shared_ptr<WishlistModel>>& wishlists, const WishlistPhotoFiles& photoFiles);
 
     // Packs the pending photos of the synced wishlists into the upload archive on a worker thread.
     // False when there is nothing to pack (no file is written) or when writing failed (the error
     // goes to the log); true once the archive is complete, also when every listed file was gone.
     QCoro::Task<bool> zipWishlistImages() const;
 
-    // Sends the archive (DocumentRepository::uploadWishlistImageZip); errors reach the caller.
+    // Sends the archive (DocumentRepository::uploadWishlistImageZip), marks the photos it
+    // confirmed photoSynced in one transaction (a failing store marks none and deletes nothing),
+    // then deletes their photo and thumbnail files and the archive. A file that cannot be deleted
+    // raises LocalFileError; the photos stay marked. Errors reach the caller.
     QCoro::Task<> uploadWishlistImageZip() const;
 
 private:

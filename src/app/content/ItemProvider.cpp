@@ -1,9 +1,7 @@
 #include "content/ItemProvider.h"
 
-#include "core/AppContext.h"
 #include "server/api/ItemRepository.h"
 #include "server/transport/HttpClient.h"
-#include "store/Box.h"
 #include "store/ItemDatabaseRepository.h"
 
 #include <algorithm>
@@ -11,12 +9,9 @@
 
 namespace {
 
-// The stored groups by name, comparing UTF-16 code units: "Alpha" < "alpha" < "beta".
-std::vector<std::shared_ptr<ItemProductModel>> storedGroupsByName()
+// By name, comparing UTF-16 code units: "Alpha" < "alpha" < "beta".
+std::vector<std::shared_ptr<ItemProductModel>> byName(std::vector<std::shared_ptr<ItemProductModel>> groups)
 {
-    const auto store = appContext().store;
-    auto groups
-        = store ? store->box<ItemProductModel>().getAll() : std::vector<std::shared_ptr<ItemProductModel>>();
     std::stable_sort(groups.begin(), groups.end(),
         [](const auto& left, const auto& right) { return left->name < right->name; });
     return groups;
@@ -31,24 +26,27 @@ ItemProvider::ItemProvider(const HttpClient& httpClient, const ItemRepository& i
     , m_itemDatabaseRepository(itemDatabaseRepository)
 { }
 
-QCoro::Task<FetchOutcome> ItemProvider::getItems(QString brandCode) const
+QCoro::Task<FetchResult<ItemCatalogue>> ItemProvider::getItems(QString brandCode) const
 {
-    FetchResult<std::optional<std::vector<std::shared_ptr<ItemModel>>>> downloaded;
+    FetchResult<std::optional<ItemCatalogue>> downloaded;
     if (co_await m_httpClient.checkInternetConnection())
         downloaded = co_await keepFailure(m_itemRepository.getItems(std::move(brandCode)));
-    const std::exception_ptr& failure = downloaded.failure;
-    if (downloaded.value) {
-        appContext().items = std::move(*downloaded.value);
-        m_itemDatabaseRepository.putItems(appContext().items);
-    } else {
-        showRefreshed(appContext().items, m_itemDatabaseRepository.getItems(), failure);
-    }
-    showRefreshed(appContext().itemsProduct, storedGroupsByName(), failure);
-    co_return FetchOutcome { failure };
+    if (!downloaded.value)
+        co_return FetchResult<ItemCatalogue> { { downloaded.failure }, loadStoredItems() };
+    ItemCatalogue& catalogue = *downloaded.value;
+    m_itemDatabaseRepository.putCatalogue(catalogue.items, catalogue.groups);
+    catalogue.groups = byName(std::move(catalogue.groups));
+    co_return FetchResult<ItemCatalogue> { {}, std::move(catalogue) };
 }
 
-void ItemProvider::loadStoredItems() const
+ItemCatalogue ItemProvider::loadStoredItems() const
 {
-    appContext().items = m_itemDatabaseRepository.getItems();
-    appContext().itemsProduct = storedGroupsByName();
+    return { m_itemDatabaseRepository.getItems(), byName(m_itemDatabaseRepository.getItemGroups()) };
+}
+
+void showRefreshedCatalogue(const FetchResult<ItemCatalogue>& answer,
+    std::vector<std::shared_ptr<ItemModel>>& items, std::vector<std::shared_ptr<ItemProductModel>>& groups)
+{
+    showRefreshed(items, answer.value.items, answer.failure);
+    showRefreshed(groups, answer.value.groups, answer.failure);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/FetchResult.h"
+#include "server/api/ItemCatalogue.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -9,29 +10,34 @@ class HttpClient;
 class ItemDatabaseRepository;
 class ItemRepository;
 
-// Fills the shared lists `items` and `itemsProduct` of the application context: from the server
-// when it can be reached, from the local store otherwise. Made per call from the members of the
-// service container; await its task before it goes.
+// The item catalogue and its product groups: from the server when it can be reached, from the
+// local store otherwise. Answers them; the caller decides which lists show them. Made per call
+// from the members of the service container; await its task before it goes.
 class ItemProvider
 {
 public:
     ItemProvider(const HttpClient& httpClient, const ItemRepository& itemRepository,
         const ItemDatabaseRepository& itemDatabaseRepository);
 
-    // Online: `items` becomes the download (the whole catalogue for "", else the brand's items),
-    // merged into the stored catalogue by item code, and `itemsProduct` the groups of that
-    // download. Offline: every stored item and the stored groups. The groups are sorted by name,
-    // comparing character codes (upper case first). When the portal cannot be reached or its
-    // answer read, the lists become the stored copy as offline (showRefreshed: a list the store
-    // has nothing for keeps what it held) and the failure is answered. Store errors reach the
+    // Online: the download (the whole catalogue for "", else the brand's items) with the groups of
+    // that download; both are stored in one transaction (items merged into the stored catalogue
+    // by item code, the groups in place of the stored ones), so a failing store keeps what it
+    // held and raises. Offline: every stored item and the stored groups. The groups are sorted by
+    // name, comparing character codes (upper case first). When the portal cannot be reached or
+    // its answer read: the stored copy as offline, with that failure. Store errors reach the
     // caller.
-    QCoro::Task<FetchOutcome> getItems(QString brandCode) const;
-    // Without the server: `items` becomes every stored item and `itemsProduct` every stored group,
-    // sorted as above (both empty without a store). Store errors reach the caller.
-    void loadStoredItems() const;
+    QCoro::Task<FetchResult<ItemCatalogue>> getItems(QString brandCode) const;
+    // Without the server: every stored item and every stored group, sorted as above (both empty
+    // without a store). Store errors reach the caller.
+    ItemCatalogue loadStoredItems() const;
 
 private:
     const HttpClient& m_httpClient;
     const ItemRepository& m_itemRepository;
     const ItemDatabaseRepository& m_itemDatabaseRepository;
 };
+
+// showRefreshed for both lists of a catalogue answer: after a failure, a list the store had
+// nothing for keeps what it held.
+void showRefreshedCatalogue(const FetchResult<ItemCatalogue>& answer,
+    std::vector<std::shared_ptr<ItemModel>>& items, std::vector<std::shared_ptr<ItemProductModel>>& groups);

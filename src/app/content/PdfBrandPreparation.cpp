@@ -5,7 +5,6 @@
 #include "content/DocumentProvider.h"
 #include "content/ItemProvider.h"
 #include "content/PdfBrandPreparationView.h"
-#include "core/AppContext.h"
 #include "core/ErrorDescription.h"
 #include "core/LogCategories.h"
 #include "repository/Repository.h"
@@ -14,8 +13,10 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-PdfBrandPreparation::PdfBrandPreparation(Repository& repository, PdfBrandPreparationView& view)
+PdfBrandPreparation::PdfBrandPreparation(
+    Repository& repository, QString brandFolder, PdfBrandPreparationView& view)
     : m_repository(repository)
+    , m_brandFolder(std::move(brandFolder))
     , m_view(view)
 { }
 
@@ -27,8 +28,7 @@ QCoro::Task<std::shared_ptr<PdfBrandModel>> PdfBrandPreparation::prepare(Documen
         if (m_view.isClosed())
             co_return std::shared_ptr<PdfBrandModel>();
 
-        const BrandCatalogueFiles files
-            = BrandCatalogueFiles::of(document, appContext().pathOf(QStringLiteral("brand")));
+        const BrandCatalogueFiles files = BrandCatalogueFiles::of(document, m_brandFolder);
         if (downloadNeeded(document, files.downloadPath, files.parsedCopyCheckPath)) {
             co_await downloadCatalogue(document, files.downloadPath);
             if (m_view.isClosed())
@@ -55,12 +55,13 @@ QCoro::Task<std::shared_ptr<PdfBrandModel>> PdfBrandPreparation::prepare(Documen
 QCoro::Task<> PdfBrandPreparation::loadBrandItems(const DocumentModel& document)
 {
     openProgress(QStringLiteral("loadingDownloadItem"));
-    const FetchOutcome items = co_await ItemProvider(
+    FetchResult<ItemCatalogue> items = co_await ItemProvider(
         m_repository.httpClient, m_repository.itemRepository, m_repository.itemDatabaseRepository)
-                                   .getItems(document.documentBrandCode);
+                                           .getItems(document.documentBrandCode);
     // A catalogue is prepared with the portal's current items of its brand: when they cannot be
     // had, the preparation ends and shows why.
     items.rethrowFailure();
+    m_brandItems = std::move(items.value);
     if (!m_view.isClosed())
         closeProgress();
 }
@@ -99,8 +100,12 @@ QCoro::Task<std::shared_ptr<PdfBrandModel>> PdfBrandPreparation::parseCatalogue(
         if (!view.isClosed())
             view.reportProgress(pagesDone, pagesTotal);
     };
+    // Named first: GCC 12 destroys a conditional's temporary twice inside a co_await.
+    std::vector<std::shared_ptr<ItemModel>> items;
+    if (m_brandItems)
+        items = m_brandItems->items;
     auto brand = co_await m_repository.documentRepository.extractText(
-        document.documentBrandPrefix, name, reportProgress);
+        std::move(items), m_brandFolder, document.documentBrandPrefix, name, reportProgress);
     if (!m_view.isClosed())
         closeProgress();
     co_return brand;

@@ -2,9 +2,12 @@
 
 #include "entity/DocumentModel.h"
 #include "entity/PdfBrandModel.h"
+#include "server/api/ItemCatalogue.h"
 
 #include <QCoroTask>
+#include <QString>
 #include <memory>
+#include <optional>
 
 class PdfBrandPreparationView;
 class Repository;
@@ -17,10 +20,15 @@ class Repository;
 class PdfBrandPreparation
 {
 public:
-    PdfBrandPreparation(Repository& repository, PdfBrandPreparationView& view);
+    // `brandFolder` holds the brand catalogues and their parsed copies.
+    PdfBrandPreparation(Repository& repository, QString brandFolder, PdfBrandPreparationView& view);
 
     // The stored catalogue to open in the viewer; none after a failure or when the view was closed.
     QCoro::Task<std::shared_ptr<PdfBrandModel>> prepare(DocumentModel document);
+
+    // The brand's items and groups as the last preparation loaded them from the portal; none
+    // before, or when they could not be had.
+    const std::optional<ItemCatalogue>& brandItems() const { return m_brandItems; }
 
 private:
     QCoro::Task<> loadBrandItems(const DocumentModel& document);
@@ -34,6 +42,8 @@ private:
     void closeProgress();
 
     Repository& m_repository;
+    QString m_brandFolder;
     PdfBrandPreparationView& m_view;
+    std::optional<ItemCatalogue> m_brandItems;
     bool m_progressOpen = false;
 };

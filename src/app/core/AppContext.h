@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-class ObjectStore;
 class SecureStore;
 
 // Version and build number of the running client.
@@ -32,9 +31,10 @@ struct StartupNotice
     QString reason;
 };
 
-// The state every part of the client shares for the whole run. It is filled once by start-up,
-// in the order of its steps; the lists are empty until a page fills them. Only the UI thread
-// touches it, so nothing is locked.
+// The state of the whole run that start-up and the pages share. It is filled once by start-up,
+// in the order of its steps; the lists are empty until a page fills them. Nothing below the pages
+// reads it: start-up hands the settings, the secure store and the folder to the service container,
+// which passes them on through constructors. Only the UI thread touches it, so nothing is locked.
 struct AppContext
 {
     BuildSettings settings = BuildSettings::fromBuild();
@@ -51,11 +51,6 @@ struct AppContext
     // The documents of the category "media".
     std::vector<std::shared_ptr<DocumentModel>> documents;
 
-    // The signed-in account (an e-mail address, trimmed and lower-cased): the wishlist operations
-    // of the store see only its wishlists and stamp it on new ones. Empty while nobody is signed
-    // in. Set through DocumentDatabaseRepository::useAccount.
-    QString account;
-
     // Problems of this start-up not shown yet; the splash page shows and empties the list.
     std::vector<StartupNotice> startupNotices;
 
@@ -63,9 +58,6 @@ struct AppContext
     std::optional<QDateTime> lastItemsDownload;
     // Set until the home page has loaded its data in this run.
     bool firstHomeLoad = true;
-    // The local store; absent when it could not be opened, and then every store operation
-    // answers empty lists and changes nothing.
-    std::shared_ptr<ObjectStore> store;
 
     // directoryPath + "/" + entry, with "/" on every platform.
     QString pathOf(const QString& entry) const { return directoryPath + u'/' + entry; }

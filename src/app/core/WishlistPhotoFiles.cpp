@@ -1,6 +1,6 @@
 #include "core/WishlistPhotoFiles.h"
 
-#include "core/AppContext.h"
+#include <utility>
 
 namespace {
 
@@ -19,6 +19,10 @@ bool isHexDigit(QChar character)
 
 } // namespace
 
+WishlistPhotoFiles::WishlistPhotoFiles(QString applicationFolder)
+    : m_applicationFolder(std::move(applicationFolder))
+{ }
+
 bool WishlistPhotoFiles::isPhotoName(QStringView name)
 {
     if (name.size() != uuidLength)
@@ -31,17 +35,22 @@ bool WishlistPhotoFiles::isPhotoName(QStringView name)
     return true;
 }
 
-QString WishlistPhotoFiles::photoPath(const QString& photoName)
+QString WishlistPhotoFiles::photoPath(const QString& photoName) const
 {
-    return appContext().pathOf(QStringLiteral("photos/") + photoName + QStringLiteral(".jpg"));
+    return pathOf(QStringLiteral("photos/") + photoName + QStringLiteral(".jpg"));
 }
 
-QString WishlistPhotoFiles::thumbnailPath(const QString& photoName)
+QString WishlistPhotoFiles::thumbnailPath(const QString& photoName) const
 {
-    return appContext().pathOf(QStringLiteral("thumbs/") + photoName + QStringLiteral(".jpg"));
+    return pathOf(QStringLiteral("thumbs/") + photoName + QStringLiteral(".jpg"));
 }
 
-QString WishlistPhotoFiles::archivePath()
+QString WishlistPhotoFiles::archivePath() const
 {
-    return appContext().pathOf(QStringLiteral("zip/wishlistImages.zip"));
+    return pathOf(QStringLiteral("zip/wishlistImages.zip"));
+}
+
+QString WishlistPhotoFiles::pathOf(const QString& entry) const
+{
+    return m_applicationFolder + u'/' + entry;
 }

@@ -11,6 +11,7 @@
 #include "platform/SecureStore.h"
 #include "repository/Repository.h"
 #include "store/ObjectStore.h"
+#include "ui/images/NetworkImageCache.h"
 #include "ui/shell/App.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/WindowManager.h"
@@ -120,12 +121,15 @@ QCoro::Task<> Startup::run()
     OwnerOnlyFiles::restrictNewFilesToOwner();
     setDirectoryPath();
     appContext().prefs = std::make_shared<SecureStore>();
+    m_windowManager->setPlacementFile(appContext().pathOf(QStringLiteral("window.ini")));
     m_windowManager->ensureInitialized();
     runDetached(m_windowManager->waitUntilReadyToShow(), "Showing the main window");
     appContext().packageInfo = { appContext().settings.version, appContext().settings.buildNumber };
-    const auto repository = std::make_shared<Repository>();
-    ServiceLocator::instance().registerSingleton(repository);
-    ServiceLocator::instance().registerSingleton(std::make_shared<WishlistBook>(*repository));
+    NetworkImageCache::install(appContext().settings);
+    m_repository
+        = std::make_shared<Repository>(appContext().settings, appContext().prefs, appContext().directoryPath);
+    ServiceLocator::instance().registerSingleton(m_repository);
+    ServiceLocator::instance().registerSingleton(std::make_shared<WishlistBook>(*m_repository));
     co_await createDirectory(applicationDirectories());
     openStore();
     runRootView();
@@ -154,7 +158,7 @@ void Startup::openStore()
 {
     const QString directory = appContext().pathOf(QStringLiteral("store"));
     try {
-        appContext().store = ObjectStore::open(directory);
+        m_repository->storeScope.store = ObjectStore::open(directory);
     } catch (const std::exception& error) {
         // The run goes on without a store handle: lists read empty and nothing is kept, which the
         // user is told before the first page leads on, so no edit is lost unawares.

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QMainWindow;
+class Repository;
 class WindowManager;
 
 // An error that ends start-up: the root view is never shown and the process exits with 1.
@@ -58,4 +59,5 @@ private:
 
     StartupOptions m_options;
     std::unique_ptr<WindowManager> m_windowManager;
+    std::shared_ptr<Repository> m_repository;
 };

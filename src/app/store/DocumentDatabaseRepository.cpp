@@ -1,14 +1,14 @@
 #include "store/DocumentDatabaseRepository.h"
 
-#include "core/AppContext.h"
+#include "entity/WishlistImageModel.h"
 #include "store/Box.h"
 #include "store/QueryProperty.h"
 
 namespace {
 
-Condition<WishlistModel> ofSignedInAccount()
+Condition<WishlistModel> ofAccount(const QString& account)
 {
-    return QueryProperty<WishlistModel>("account").equals(appContext().account);
+    return QueryProperty<WishlistModel>("account").equals(account);
 }
 
 Condition<DocumentModel> ofKindOrUnknown(const QString& kind)
@@ -45,16 +45,20 @@ std::vector<std::shared_ptr<WishlistItemModel>> rowsToRewrite(
 
 } // namespace
 
+DocumentDatabaseRepository::DocumentDatabaseRepository(StoreScope& scope)
+    : m_scope(scope)
+{ }
+
 std::vector<std::shared_ptr<DocumentModel>> DocumentDatabaseRepository::getDocuments() const
 {
-    const auto store = appContext().store;
+    const auto store = m_scope.store;
     return store ? store->box<DocumentModel>().getAll() : std::vector<std::shared_ptr<DocumentModel>>();
 }
 
 std::vector<std::shared_ptr<DocumentModel>> DocumentDatabaseRepository::getDocuments(
     const QString& kind) const
 {
-    const auto store = appContext().store;
+    const auto store = m_scope.store;
     return store ? store->box<DocumentModel>().find(ofKindOrUnknown(kind))
                  : std::vector<std::shared_ptr<DocumentModel>>();
 }
@@ -62,20 +66,20 @@ std::vector<std::shared_ptr<DocumentModel>> DocumentDatabaseRepository::getDocum
 void DocumentDatabaseRepository::putDocuments(
     const std::vector<std::shared_ptr<DocumentModel>>& documents) const
 {
-    if (const auto store = appContext().store)
+    if (const auto store = m_scope.store)
         store->box<DocumentModel>().putMany(documents);
 }
 
 void DocumentDatabaseRepository::removeDocuments() const
 {
-    if (const auto store = appContext().store)
+    if (const auto store = m_scope.store)
         store->box<DocumentModel>().removeAll();
 }
 
 void DocumentDatabaseRepository::replaceDocuments(
     const QString& kind, const std::vector<std::shared_ptr<DocumentModel>>& documents) const
 {
-    const auto store = appContext().store;
+    const auto store = m_scope.store;
     if (!store)
         return;
     for (const auto& document : documents)
@@ -93,33 +97,33 @@ QString DocumentDatabaseRepository::accountOf(const QString& email)
 
 void DocumentDatabaseRepository::useAccount(const QString& email) const
 {
-    appContext().account = accountOf(email);
-    const auto store = appContext().store;
-    if (!store || appContext().account.isEmpty())
+    m_scope.account = accountOf(email);
+    const auto store = m_scope.store;
+    if (!store || m_scope.account.isEmpty())
         return;
     const auto box = store->box<WishlistModel>();
     auto unowned = box.find(QueryProperty<WishlistModel>("account").isAbsent());
     if (unowned.empty())
         return;
     for (const auto& wishlist : unowned)
-        wishlist->account = appContext().account;
+        wishlist->account = m_scope.account;
     box.putMany(unowned);
 }
 
 std::vector<std::shared_ptr<WishlistModel>> DocumentDatabaseRepository::getWishlistUpload(
     const std::optional<Condition<WishlistModel>>& condition) const
 {
-    const auto store = appContext().store;
+    const auto store = m_scope.store;
     if (!store)
         return {};
     return store->box<WishlistModel>().find(
-        condition ? *condition && ofSignedInAccount() : ofSignedInAccount());
+        condition ? *condition && ofAccount(m_scope.account) : ofAccount(m_scope.account));
 }
 
 void DocumentDatabaseRepository::putWishlistUpload(
     const std::vector<std::shared_ptr<WishlistModel>>& wishlists) const
 {
-    const auto store = appContext().store;
+    const auto store = m_scope.store;
     if (!store)
         return;
     const auto box = store->box<WishlistModel>();
@@ -129,8 +133,8 @@ void DocumentDatabaseRepository::putWishlistUpload(
             const auto stored = box.findFirst(QueryProperty<WishlistModel>("uuid").equals(wishlist->uuid));
             if (stored && stored->synced)
                 wishlist->synced = true;
-            if (!wishlist->account && !appContext().account.isEmpty())
-                wishlist->account = appContext().account;
+            if (!wishlist->account && !m_scope.account.isEmpty())
+                wishlist->account = m_scope.account;
         }
         const auto rewritten = rowsToRewrite(*store, wishlists);
         box.putMany(wishlists);
@@ -138,30 +142,65 @@ void DocumentDatabaseRepository::putWishlistUpload(
     });
 }
 
+void DocumentDatabaseRepository::markWishlistsSynced(const QStringList& uuids) const
+{
+    const auto store = m_scope.store;
+    if (!store || uuids.isEmpty())
+        return;
+    const auto box = store->box<WishlistModel>();
+    store->runInWriteTransaction([&] {
+        for (const QString& uuid : uuids) {
+            for (const auto& wishlist :
+                box.find(QueryProperty<WishlistModel>("uuid").equals(uuid) && ofAccount(m_scope.account))) {
+                wishlist->synced = true;
+                box.put(wishlist);
+            }
+        }
+    });
+}
+
 void DocumentDatabaseRepository::removeWishlistUpload(const WishlistModel& wishlist) const
 {
-    if (const auto store = appContext().store)
+    if (const auto store = m_scope.store)
         store->box<WishlistModel>().remove(
-            QueryProperty<WishlistModel>("uuid").equals(wishlist.uuid) && ofSignedInAccount());
+            QueryProperty<WishlistModel>("uuid").equals(wishlist.uuid) && ofAccount(m_scope.account));
 }
 
 void DocumentDatabaseRepository::putWishlistItemUpload(const std::shared_ptr<WishlistItemModel>& row) const
 {
-    if (const auto store = appContext().store)
+    if (const auto store = m_scope.store)
         store->box<WishlistItemModel>().put(row);
 }
 
 void DocumentDatabaseRepository::removeWishlistItemUpload(const WishlistItemModel& row) const
 {
-    if (const auto store = appContext().store) {
+    if (const auto store = m_scope.store) {
         store->box<WishlistItemModel>().remove(
             QueryProperty<WishlistItemModel>("uuidRow").equals(row.uuidRow.value_or(QString(""))));
     }
 }
 
+bool DocumentDatabaseRepository::markPhotosSynced(const QStringList& photoNames) const
+{
+    const auto store = m_scope.store;
+    if (!store)
+        return false;
+    const auto images = store->box<WishlistImageModel>();
+    store->runInWriteTransaction([&] {
+        for (const QString& photoName : photoNames) {
+            if (const auto image
+                = images.findFirst(QueryProperty<WishlistImageModel>("photoName").equals(photoName))) {
+                image->photoSynced = true;
+                images.put(image);
+            }
+        }
+    });
+    return true;
+}
+
 void DocumentDatabaseRepository::putPdfBrand(const std::shared_ptr<PdfBrandModel>& brand) const
 {
-    const auto store = appContext().store;
+    const auto store = m_scope.store;
     if (!store)
         return;
     const auto box = store->box<PdfBrandModel>();
@@ -179,7 +218,7 @@ void DocumentDatabaseRepository::putPdfBrand(const std::shared_ptr<PdfBrandModel
 std::vector<std::shared_ptr<PdfBrandModel>> DocumentDatabaseRepository::getPdfBrand(
     const Condition<PdfBrandModel>& condition) const
 {
-    const auto store = appContext().store;
+    const auto store = m_scope.store;
     return store ? store->box<PdfBrandModel>().find(condition)
                  : std::vector<std::shared_ptr<PdfBrandModel>>();
 }
@@ -187,7 +226,7 @@ std::vector<std::shared_ptr<PdfBrandModel>> DocumentDatabaseRepository::getPdfBr
 void DocumentDatabaseRepository::putDownloadedFile(
     const std::vector<std::shared_ptr<DownloadedFileModel>>& files) const
 {
-    const auto store = appContext().store;
+    const auto store = m_scope.store;
     if (!store)
         return;
     const auto box = store->box<DownloadedFileModel>();
@@ -201,7 +240,7 @@ void DocumentDatabaseRepository::putDownloadedFile(
 std::vector<std::shared_ptr<DownloadedFileModel>> DocumentDatabaseRepository::getDownloadedFile(
     const Condition<DownloadedFileModel>& condition) const
 {
-    const auto store = appContext().store;
+    const auto store = m_scope.store;
     return store ? store->box<DownloadedFileModel>().find(condition)
                  : std::vector<std::shared_ptr<DownloadedFileModel>>();
 }

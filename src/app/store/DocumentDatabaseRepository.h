@@ -6,23 +6,28 @@
 #include "entity/WishlistItemModel.h"
 #include "entity/WishlistModel.h"
 #include "store/Condition.h"
+#include "store/StoreScope.h"
 
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
 
 // Store operations on documents, wishlists and their rows, prepared brand catalogues and
-// download records. Holds nothing: each operation uses the store handle of the application
-// context at the moment it runs; without one, lists are empty and changes do nothing. Store
-// failures throw StoreError; an operation that fails leaves the store as it was.
+// download records. Each operation uses the store handle of its scope at the moment it runs;
+// without one, lists are empty and changes do nothing. Store failures throw StoreError; an
+// operation that fails leaves the store as it was.
 //
 // Wishlists belong to the account signed in when they were made (WishlistModel::account). The
-// wishlist operations see only the wishlists of the signed-in account (AppContext::account), so
+// wishlist operations see only the wishlists of the scope's account, so
 // on a shared computer one account never lists, counts or sends another's; the others stay stored
 // untouched until their account signs in again.
 class DocumentDatabaseRepository
 {
 public:
+    // The scope outlives the repository; useAccount changes its account.
+    explicit DocumentDatabaseRepository(StoreScope& scope);
+
     // Every stored document, in ascending identity order.
     std::vector<std::shared_ptr<DocumentModel>> getDocuments() const;
     // The stored documents downloaded as `kind`, and those stored before kinds were kept, whose
@@ -54,6 +59,10 @@ public:
     // and the current fields of the stored rows it holds in memory (a quantity changed on a page);
     // a wishlist without an account gets the signed-in one.
     void putWishlistUpload(const std::vector<std::shared_ptr<WishlistModel>>& wishlists) const;
+    // Marks the signed-in account's stored wishlists with these uuids synced, as one transaction:
+    // when storing fails, none is marked. Another account's wishlist is never marked, so an
+    // answer naming it cannot keep it from being sent when its own account signs in.
+    void markWishlistsSynced(const QStringList& uuids) const;
     // Removes the signed-in account's stored wishlists with the wishlist's uuid and their links;
     // rows and photos stay.
     void removeWishlistUpload(const WishlistModel& wishlist) const;
@@ -63,6 +72,10 @@ public:
     // Removes the stored rows with the row's uuidRow, or with "" when the row has none.
     void removeWishlistItemUpload(const WishlistItemModel& row) const;
 
+    // Marks the stored photos with these names photoSynced, as one transaction: when storing
+    // fails, none is marked. False when there is no store to mark them in.
+    bool markPhotosSynced(const QStringList& photoNames) const;
+
     // Replaces any other stored brand of the same name, then stores the brand with its items.
     void putPdfBrand(const std::shared_ptr<PdfBrandModel>& brand) const;
     std::vector<std::shared_ptr<PdfBrandModel>> getPdfBrand(const Condition<PdfBrandModel>& condition) const;
@@ -71,4 +84,7 @@ public:
     void putDownloadedFile(const std::vector<std::shared_ptr<DownloadedFileModel>>& files) const;
     std::vector<std::shared_ptr<DownloadedFileModel>> getDownloadedFile(
         const Condition<DownloadedFileModel>& condition) const;
+
+private:
+    StoreScope& m_scope;
 };

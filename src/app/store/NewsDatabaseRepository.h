@@ -1,16 +1,19 @@
 #pragma once
 
 #include "entity/NewsModel.h"
+#include "store/StoreScope.h"
 
 #include <memory>
 #include <vector>
 
-// Store operations on news posts. Holds nothing: each operation uses the store handle of the
-// application context at the moment it runs; without one, lists are empty and changes do
-// nothing. Store failures throw StoreError.
+// Store operations on news posts. Each operation uses the store handle of its scope at the moment
+// it runs; without one, lists are empty and changes do nothing. Store failures throw StoreError.
 class NewsDatabaseRepository
 {
 public:
+    // The scope outlives the repository.
+    explicit NewsDatabaseRepository(const StoreScope& scope);
+
     // Every stored post, in ascending identity order; their newsItems load on first access.
     std::vector<std::shared_ptr<NewsModel>> getNews() const;
     // Stores the posts in one write transaction, with the recorded changes of their newsItems.
@@ -19,4 +22,10 @@ public:
     void removeNews() const;
     // removeNews followed by putNews as one transaction: when storing fails, the old posts stay.
     void replaceNews(const std::vector<std::shared_ptr<NewsModel>>& news) const;
+    // A download in place of the stored posts, as one transaction: first the posts' items (whose
+    // ids are the server's), then replaceNews. When storing fails, the old posts stay.
+    void replaceDownloadedNews(const std::vector<std::shared_ptr<NewsModel>>& news) const;
+
+private:
+    const StoreScope& m_scope;
 };

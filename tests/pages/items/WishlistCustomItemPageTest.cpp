@@ -7,6 +7,7 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "core/AppContext.h"
 #include "core/WishlistPhotoFiles.h"
 #include "pages/items/ItemRoutes.h"
 #include "repository/Repository.h"
@@ -294,8 +295,8 @@ void WishlistCustomItemPageTest::quitAfterTheCameraDropsTheRowAndKeepsThePhotos(
 
     // A photo taken in the gallery.
     const QString photoName = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QVERIFY(writeFile(WishlistPhotoFiles::photoPath(photoName)));
-    QVERIFY(writeFile(WishlistPhotoFiles::thumbnailPath(photoName)));
+    QVERIFY(writeFile(WishlistPhotoFiles(appContext().directoryPath).photoPath(photoName)));
+    QVERIFY(writeFile(WishlistPhotoFiles(appContext().directoryPath).thumbnailPath(photoName)));
     QVERIFY(window.router().pop());
     QVERIFY(window.waitForTransitions());
     QCOMPARE(window.router().top(), page.data());
@@ -304,8 +305,8 @@ void WishlistCustomItemPageTest::quitAfterTheCameraDropsTheRowAndKeepsThePhotos(
     QTRY_VERIFY(!page);
     QVERIFY(storedRows(*row).empty());
     QVERIFY(wishlist->wishlistItems.empty());
-    QVERIFY(QFile::exists(WishlistPhotoFiles::photoPath(photoName)));
-    QVERIFY(QFile::exists(WishlistPhotoFiles::thumbnailPath(photoName)));
+    QVERIFY(QFile::exists(WishlistPhotoFiles(appContext().directoryPath).photoPath(photoName)));
+    QVERIFY(QFile::exists(WishlistPhotoFiles(appContext().directoryPath).thumbnailPath(photoName)));
 }
 
 void WishlistCustomItemPageTest::opensTheStoredCopyOfTheRow()

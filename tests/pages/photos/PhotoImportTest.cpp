@@ -100,9 +100,9 @@ void PhotoImportTest::thumbnailIsUprightPngAtTheGalleryWidth()
     QCOMPARE(outcome.added.size(), 1);
     const PhotoEntry& entry = outcome.added.constFirst();
     QVERIFY2(WishlistPhotoFiles::isPhotoName(entry.name), qPrintable(entry.name));
-    QCOMPARE(entry.thumbnailPath, WishlistPhotoFiles::thumbnailPath(entry.name));
+    QCOMPARE(entry.thumbnailPath, WishlistPhotoFiles(appContext().directoryPath).thumbnailPath(entry.name));
 
-    QFile photo(WishlistPhotoFiles::photoPath(entry.name));
+    QFile photo(WishlistPhotoFiles(appContext().directoryPath).photoPath(entry.name));
     QFile picked(source);
     QVERIFY(photo.open(QIODevice::ReadOnly) && picked.open(QIODevice::ReadOnly));
     QVERIFY2(photo.readAll() == picked.readAll(), "the photo is not a copy of the picked file");
@@ -174,8 +174,9 @@ void PhotoImportTest::pastedPictureBecomesJpegPhoto()
     QCOMPARE(outcome.failures, QStringList());
     QCOMPARE(outcome.added.size(), 1);
     const QString name = outcome.added.constFirst().name;
-    QCOMPARE(QImageReader(WishlistPhotoFiles::photoPath(name)).format(), QByteArray("jpeg"));
-    QImageReader thumbnail(WishlistPhotoFiles::thumbnailPath(name));
+    QCOMPARE(QImageReader(WishlistPhotoFiles(appContext().directoryPath).photoPath(name)).format(),
+        QByteArray("jpeg"));
+    QImageReader thumbnail(WishlistPhotoFiles(appContext().directoryPath).thumbnailPath(name));
     QCOMPARE(thumbnail.format(), QByteArray("png"));
     QCOMPARE(thumbnail.size(), QSize(80, 40));
 }

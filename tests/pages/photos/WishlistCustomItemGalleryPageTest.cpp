@@ -153,9 +153,9 @@ QStringList WishlistCustomItemGalleryPageTest::makePhotos(int count) const
     QStringList names;
     for (int index = 0; index < count; ++index) {
         const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        const QString photo = WishlistPhotoFiles::photoPath(name);
+        const QString photo = WishlistPhotoFiles(appContext().directoryPath).photoPath(name);
         TestPictures::writeJpeg(QFileInfo(photo).path(), QFileInfo(photo).fileName(), QSize(640, 480));
-        const QString thumbnail = WishlistPhotoFiles::thumbnailPath(name);
+        const QString thumbnail = WishlistPhotoFiles(appContext().directoryPath).thumbnailPath(name);
         TestPictures::writePng(QFileInfo(thumbnail).path(), QFileInfo(thumbnail).fileName(), QSize(80, 60));
         names.append(name);
     }
@@ -206,7 +206,7 @@ void WishlistCustomItemGalleryPageTest::opensWithOneTilePerPhotoRecordInOrder()
 {
     const QStringList names = makePhotos(3);
     // The second photo's thumbnail is gone: its tile shows as broken, in its place.
-    QVERIFY(QFile::remove(WishlistPhotoFiles::thumbnailPath(names.at(1))));
+    QVERIFY(QFile::remove(WishlistPhotoFiles(appContext().directoryPath).thumbnailPath(names.at(1))));
     PageTestWindow window;
     WishlistCustomItemGalleryPage* page = openGallery(window, customRow(names));
     QVERIFY(page);
@@ -214,7 +214,8 @@ void WishlistCustomItemGalleryPageTest::opensWithOneTilePerPhotoRecordInOrder()
     QCOMPARE(entryNames(*page), names);
     QCOMPARE(page->grid()->tileCount(), 3);
     for (int index = 0; index < 3; ++index)
-        QCOMPARE(page->tileAt(index)->thumbnailPath(), WishlistPhotoFiles::thumbnailPath(names.at(index)));
+        QCOMPARE(page->tileAt(index)->thumbnailPath(),
+            WishlistPhotoFiles(appContext().directoryPath).thumbnailPath(names.at(index)));
     QCOMPARE(page->tileAt(0)->isBroken(), false);
     QCOMPARE(page->tileAt(1)->isBroken(), true);
     const QRect tile = page->tileAt(0)->geometry();
@@ -290,12 +291,14 @@ void WishlistCustomItemGalleryPageTest::deletingSelectedPhotosRemovesTheirFilesA
     QCOMPARE(page->grid()->tileCount(), 2);
     QCOMPARE(page->selection(), QStringList());
     for (const int gone : { 1, 3 }) {
-        QVERIFY2(!QFile::exists(WishlistPhotoFiles::photoPath(names.at(gone))), "a deleted photo stayed");
-        QVERIFY2(
-            !QFile::exists(WishlistPhotoFiles::thumbnailPath(names.at(gone))), "a deleted thumbnail stayed");
+        QVERIFY2(!QFile::exists(WishlistPhotoFiles(appContext().directoryPath).photoPath(names.at(gone))),
+            "a deleted photo stayed");
+        QVERIFY2(!QFile::exists(WishlistPhotoFiles(appContext().directoryPath).thumbnailPath(names.at(gone))),
+            "a deleted thumbnail stayed");
     }
     for (const int kept : { 0, 2 })
-        QVERIFY2(QFile::exists(WishlistPhotoFiles::photoPath(names.at(kept))), "a kept photo went");
+        QVERIFY2(QFile::exists(WishlistPhotoFiles(appContext().directoryPath).photoPath(names.at(kept))),
+            "a kept photo went");
 
     // The page stores nothing itself; the records are rewritten once it has gone.
     QCOMPARE(photoNamesOf(*row), names);
@@ -330,7 +333,7 @@ void WishlistCustomItemGalleryPageTest::cancellingTheQuestionKeepsEverything()
 
     QCOMPARE(entryNames(*page), names);
     QCOMPARE(selectedNames(*page), QStringList { names.at(0) });
-    QVERIFY(QFile::exists(WishlistPhotoFiles::photoPath(names.at(0))));
+    QVERIFY(QFile::exists(WishlistPhotoFiles(appContext().directoryPath).photoPath(names.at(0))));
 }
 
 void WishlistCustomItemGalleryPageTest::droppedFilesAreAddedAndUnreadableOnesNamed()
@@ -379,8 +382,10 @@ void WishlistCustomItemGalleryPageTest::pastedPictureBecomesAPhoto()
     QVERIFY(added.wait(patienceMs));
     QCOMPARE(page->entries().size(), 1);
     const QString name = page->entries().constFirst().name;
-    QCOMPARE(QImageReader(WishlistPhotoFiles::photoPath(name)).format(), QByteArray("jpeg"));
-    QCOMPARE(QImage(WishlistPhotoFiles::thumbnailPath(name)).size(), QSize(80, 40));
+    QCOMPARE(QImageReader(WishlistPhotoFiles(appContext().directoryPath).photoPath(name)).format(),
+        QByteArray("jpeg"));
+    QCOMPARE(
+        QImage(WishlistPhotoFiles(appContext().directoryPath).thumbnailPath(name)).size(), QSize(80, 40));
 }
 
 void WishlistCustomItemGalleryPageTest::sourceSheetDisablesTheCameraWithoutOne()

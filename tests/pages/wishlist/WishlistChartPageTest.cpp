@@ -14,6 +14,7 @@
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/wishlist/WishlistRowList.h"
 #include "pages/wishlist/WishlistRowTile.h"
+#include "repository/Repository.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/QuestionDialog.h"
@@ -222,8 +223,10 @@ void WishlistChartPageTest::finaliseSendsTheWishlistAndItsPhotos()
 {
     PageTestWindow window;
     QVERIFY(reachHome(window));
-    const auto wishlist = StoredWishlists::wishlist(u"Spring order"_s, false);
-    const QString photo = StoredWishlists::addCustomRow(wishlist, { false }).constFirst();
+    const auto wishlist
+        = StoredWishlists::wishlist(m_client->repository().storeScope, u"Spring order"_s, false);
+    const QString photo
+        = StoredWishlists::addCustomRow(m_client->repository().storeScope, wishlist, { false }).constFirst();
     const QByteArray photoBytes = contentOf(StoredWishlists::photoPath(photo));
     QVERIFY(openChart(window, wishlist));
     window.type(u"wishlistNote"_s, u"Urgent"_s);
@@ -270,7 +273,7 @@ void WishlistChartPageTest::finaliseSendsTheWishlistAndItsPhotos()
     const nlohmann::json accepted
         = { { { "name", text(photo + u".jpg"_s) }, { "size", photoBytes.size() } } };
     QCOMPARE(QString::fromStdString(archives[0]["accepted"].dump()), QString::fromStdString(accepted.dump()));
-    QVERIFY(StoredWishlists::isPhotoSynced(photo));
+    QVERIFY(StoredWishlists::isPhotoSynced(m_client->repository().storeScope, photo));
     QVERIFY2(!QFileInfo::exists(StoredWishlists::photoPath(photo)), "a confirmed photo's file goes");
 }
 
@@ -338,8 +341,9 @@ void WishlistChartPageTest::refusedUploadShowsWhyAndKeepsItUnsynced()
     QFETCH(QString, shownError);
     PageTestWindow window;
     QVERIFY(reachHome(window));
-    const auto wishlist = StoredWishlists::wishlist(u"Spring order"_s, false);
-    StoredWishlists::addCustomRow(wishlist, { false });
+    const auto wishlist
+        = StoredWishlists::wishlist(m_client->repository().storeScope, u"Spring order"_s, false);
+    StoredWishlists::addCustomRow(m_client->repository().storeScope, wishlist, { false });
     m_portal.injectFault({ { "endpoint", "upload/wishlist" }, { "status", status }, { "body", body } });
     QVERIFY(openChart(window, wishlist));
 

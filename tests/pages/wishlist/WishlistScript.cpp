@@ -1,7 +1,9 @@
 #include "WishlistScript.h"
 
 #include "PageTestWindow.h"
+#include "core/ServiceLocator.h"
 #include "pages/chrome/CommonRoutes.h"
+#include "repository/Repository.h"
 #include "store/DocumentDatabaseRepository.h"
 #include "store/ItemDatabaseRepository.h"
 #include "store/QueryProperty.h"
@@ -39,6 +41,12 @@ std::shared_ptr<WishlistModel> newWishlist(const QString& name)
         WishlistModel { .uuid = uuid(), .name = name, .createdAt = QDateTime::currentDateTime() });
 }
 
+// The container of the fixture in the service locator, whose store the pages use.
+const Repository& client()
+{
+    return ServiceLocator::instance().get<Repository>();
+}
+
 std::shared_ptr<WishlistItemModel> catalogueRow(const QString& code, const QString& name, qint64 quantity)
 {
     return row(code, name, quantity, false);
@@ -51,19 +59,19 @@ std::shared_ptr<WishlistItemModel> customRow(const QString& code, const QString&
 
 void store(const std::shared_ptr<WishlistModel>& wishlist)
 {
-    DocumentDatabaseRepository().putWishlistUpload({ wishlist });
+    client().documentDatabaseRepository.putWishlistUpload({ wishlist });
 }
 
 std::shared_ptr<WishlistModel> storedWishlist(const QString& uuid)
 {
-    const auto found
-        = DocumentDatabaseRepository().getWishlistUpload(QueryProperty<WishlistModel>("uuid").equals(uuid));
+    const auto found = client().documentDatabaseRepository.getWishlistUpload(
+        QueryProperty<WishlistModel>("uuid").equals(uuid));
     return found.empty() ? nullptr : found.front();
 }
 
 std::shared_ptr<WishlistItemModel> storedRow(const QString& uuidRow)
 {
-    const auto found = ItemDatabaseRepository().getWishlistItems(
+    const auto found = client().itemDatabaseRepository.getWishlistItems(
         QueryProperty<WishlistItemModel>("uuidRow").equals(uuidRow));
     return found.empty() ? nullptr : found.front();
 }

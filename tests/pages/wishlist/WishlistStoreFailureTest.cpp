@@ -8,7 +8,6 @@
 #include "PortalProcess.h"
 #include "WishlistScript.h"
 #include "content/WishlistBook.h"
-#include "core/AppContext.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/items/WishlistPdfItemPage.h"
 #include "pages/news/NewsDetailPage.h"
@@ -39,14 +38,9 @@ enum class Action {
     ListDelete,
 };
 
-ObjectStore& clientStore()
+void breakStore(ObjectStore& store, Failure failure)
 {
-    return *appContext().store;
-}
-
-void breakStore(Failure failure)
-{
-    SQLite::Database& database = clientStore().database();
+    SQLite::Database& database = store.database();
     if (failure == Failure::ReadOnly) {
         database.exec("PRAGMA query_only = ON");
         return;
@@ -163,13 +157,14 @@ void WishlistStoreFailureTest::failedChangeIsShownAndLeavesWhatTheStoreHolds()
     QVERIFY2(page, "the page opened");
     const QStringList storedBefore = storedWishlists(m_client->repository());
 
-    breakStore(failure);
+    ObjectStore& store = *m_client->repository().storeScope.store;
+    breakStore(store, failure);
     press(window, action, page);
 
     QTRY_VERIFY2(!window.snackBarText().isEmpty(), "the failure shows in the snack bar");
     expectUnchanged(window, action, page);
     if (failure == Failure::ReadOnly) {
-        clientStore().database().exec("PRAGMA query_only = OFF");
+        store.database().exec("PRAGMA query_only = OFF");
         QCOMPARE(storedWishlists(m_client->repository()), storedBefore);
     }
 }

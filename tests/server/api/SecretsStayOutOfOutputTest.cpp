@@ -69,14 +69,15 @@ void SecretsStayOutOfOutputTest::noOutputHoldsPasswordOrToken()
     const QTemporaryDir folder;
     const MessageCapture capture;
 
-    const HttpClient httpClient;
-    const HttpClient impatientClient({ .formPost = 200ms, .transferInactivity = 200ms });
-    SessionRepository session;
+    const HttpClient httpClient { appContext().settings };
+    const HttpClient impatientClient(
+        appContext().settings, { .formPost = 200ms, .transferInactivity = 200ms });
+    SessionRepository session(appContext().prefs);
     UserRepository users(httpClient, session);
     UserRepository impatientUsers(impatientClient, session);
     run(session.init());
     run([&]() -> QCoro::Task<> { co_await users.login(QStringLiteral("ada@example.com"), kPassword); }());
-    SessionRepository nextStart;
+    SessionRepository nextStart(appContext().prefs);
     UserRepository usersAtNextStart(httpClient, nextStart);
     run(nextStart.init());
     run([&]() -> QCoro::Task<> { co_await usersAtNextStart.login({}, {}, true); }());

@@ -72,7 +72,7 @@ void SessionRepositoryTest::init()
 
 void SessionRepositoryTest::initOnEmptyStoreGivesSignedOutSession()
 {
-    SessionRepository session;
+    SessionRepository session(appContext().prefs);
 
     runTask(session.init());
 
@@ -87,7 +87,7 @@ void SessionRepositoryTest::initReadsEveryKeyInOrder()
 {
     for (const QString& key : kAllKeys)
         runTask(appContext().prefs->write(key, key.toLower()));
-    SessionRepository session;
+    SessionRepository session(appContext().prefs);
     const MessageCapture capture;
 
     runTask(session.init());
@@ -109,7 +109,7 @@ void SessionRepositoryTest::setFieldsWritesInOrderAndLeavesOtherKeys()
     runTask(appContext().prefs->write(QStringLiteral("NOTIFICATION_TOKEN"), QStringLiteral("push-1")));
     runTask(appContext().prefs->write(
         QStringLiteral("LAST_DOWNLOAD_ITEM"), QStringLiteral("2024-01-02 03:04:05.006")));
-    SessionRepository session;
+    SessionRepository session(appContext().prefs);
     const MessageCapture capture;
 
     runTask(session.setFields(nlohmann::ordered_json::parse(R"({"password":"pw","email":"ada@example.com",
@@ -118,7 +118,7 @@ void SessionRepositoryTest::setFieldsWritesInOrderAndLeavesOtherKeys()
     QCOMPARE(keysOf(capture, QStringLiteral("write")),
         QStringList({ QStringLiteral("TOKEN"), QStringLiteral("ROLE"), QStringLiteral("USER_NAME"),
             QStringLiteral("USER_LASTNAME"), QStringLiteral("EMAIL"), QStringLiteral("PASSWORD") }));
-    SessionRepository reloaded;
+    SessionRepository reloaded(appContext().prefs);
     runTask(reloaded.init());
     QCOMPARE(reloaded.token(), QStringLiteral("tok-1"));
     QCOMPARE(reloaded.role(), QStringLiteral("agent"));
@@ -146,7 +146,7 @@ void SessionRepositoryTest::setFieldsChecksTypesBeforeWriting_data()
 void SessionRepositoryTest::setFieldsChecksTypesBeforeWriting()
 {
     QFETCH(QByteArray, fields);
-    SessionRepository session;
+    SessionRepository session(appContext().prefs);
     runTask(session.setFields(nlohmann::ordered_json::parse(R"({"token":"tok-1","role":"agent"})")));
     const MessageCapture capture;
 
@@ -161,7 +161,7 @@ void SessionRepositoryTest::setFieldsChecksTypesBeforeWriting()
 
 void SessionRepositoryTest::setFieldsTakesAbsentAndNullAsEmpty()
 {
-    SessionRepository session;
+    SessionRepository session(appContext().prefs);
     runTask(session.setFields(nlohmann::ordered_json::parse(
         R"({"token":"tok-1","role":"agent","user_name":"Ada","email":"a@b.c"})")));
 
@@ -204,7 +204,7 @@ void SessionRepositoryTest::lastDownloadItemText()
 
 void SessionRepositoryTest::setLastDownloadItemsStoresTheText()
 {
-    SessionRepository session;
+    SessionRepository session(appContext().prefs);
 
     runTask(session.setLastDownloadItems(localMoment(QDate(2024, 3, 5), QTime(14, 7, 9, 123), 456)));
 
@@ -216,7 +216,7 @@ void SessionRepositoryTest::logoutEmptiesStoreButKeepsMemory()
 {
     for (const QString& key : kAllKeys)
         runTask(appContext().prefs->write(key, key.toLower()));
-    SessionRepository session;
+    SessionRepository session(appContext().prefs);
     runTask(session.init());
     const MessageCapture capture;
 
@@ -228,7 +228,7 @@ void SessionRepositoryTest::logoutEmptiesStoreButKeepsMemory()
             QStringLiteral("LAST_DOWNLOAD_ITEM"), QStringLiteral("NOTIFICATION_TOKEN") }));
     QVERIFY2(session.isUserLogged(), "memory keeps the session until the next init");
     QCOMPARE(session.email(), QStringLiteral("email"));
-    SessionRepository nextStart;
+    SessionRepository nextStart(appContext().prefs);
     runTask(nextStart.init());
     QVERIFY(!nextStart.isUserLogged());
     for (const QString& key : kAllKeys)
@@ -238,7 +238,7 @@ void SessionRepositoryTest::logoutEmptiesStoreButKeepsMemory()
 void SessionRepositoryTest::withoutSecureStoreRaises()
 {
     appContext().prefs.reset();
-    SessionRepository session;
+    SessionRepository session(appContext().prefs);
 
     QVERIFY_THROWS_EXCEPTION(SecureStoreError, runTask(session.init()));
     QVERIFY_THROWS_EXCEPTION(SecureStoreError, runTask(session.logout()));

@@ -72,8 +72,8 @@ void UserRepositoryTest::init()
     appContext().settings.signUpToken = QStringLiteral("5b0e6a9e-3c2f-4f7a-9a51-2d8c7e4b1f03");
     appContext().prefs
         = std::make_shared<SecureStore>(QStringLiteral("veltra-test-") + QUuid::createUuid().toString());
-    m_httpClient = std::make_unique<HttpClient>();
-    m_session = std::make_unique<SessionRepository>();
+    m_httpClient = std::make_unique<HttpClient>(appContext().settings);
+    m_session = std::make_unique<SessionRepository>(appContext().prefs);
     m_users = std::make_unique<UserRepository>(*m_httpClient, *m_session);
     m_server->script(kNotification, ScriptedAnswer::json(200, R"({"data":null})"));
     for (const char* path : { "/mobile/upload/signUp", "/mobile/recovery/password", "/mobile/change/password",
@@ -118,7 +118,7 @@ void UserRepositoryTest::loginStoresSessionThenSendsNotificationToken()
     QCOMPARE(requests.at(0).body, QByteArray("username=ada%40example.com&password=pw+1%262"));
     QCOMPARE(requests.at(1).target, kNotification.toLatin1());
     QCOMPARE(requests.at(1).body, QByteArray("notification_token=push-1&token=tok-1"));
-    SessionRepository stored;
+    SessionRepository stored(appContext().prefs);
     runTask(stored.init());
     QCOMPARE(stored.token(), QStringLiteral("tok-1"));
     QCOMPARE(stored.role(), QStringLiteral("agent"));
@@ -133,7 +133,7 @@ void UserRepositoryTest::loginTakesEmailAndPasswordAsSent()
 {
     signIn(R"({"data":{"token":"tok-1","role":null,"email":"server@example.com","password":"server"}})");
 
-    SessionRepository stored;
+    SessionRepository stored(appContext().prefs);
     runTask(stored.init());
     QCOMPARE(stored.token(), QStringLiteral("tok-1"));
     QCOMPARE(stored.role(), QString());
@@ -146,7 +146,7 @@ void UserRepositoryTest::loginTakesEmailAndPasswordAsSent()
 void UserRepositoryTest::automaticLoginSendsStoredCredentials()
 {
     signIn();
-    SessionRepository atNextStart;
+    SessionRepository atNextStart(appContext().prefs);
     runTask(atNextStart.init());
     UserRepository users(*m_httpClient, atNextStart);
 

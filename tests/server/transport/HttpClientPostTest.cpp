@@ -50,7 +50,7 @@ void HttpClientPostTest::init()
 
 HttpAnswer HttpClientPostTest::postTo(const QString& path, const FormFields& fields)
 {
-    return runTask(HttpClient().post(m_server->url(path), fields));
+    return runTask(HttpClient(appContext().settings).post(m_server->url(path), fields));
 }
 
 void HttpClientPostTest::sendsExactFormBody_data()
@@ -189,7 +189,8 @@ void HttpClientPostTest::raisesWithoutAnswerWhenNothingListens()
     probe.close();
 
     try {
-        runTask(HttpClient().post(QStringLiteral("https://127.0.0.1:%1/mobile/login").arg(closedPort), {}));
+        runTask(HttpClient(appContext().settings)
+                    .post(QStringLiteral("https://127.0.0.1:%1/mobile/login").arg(closedPort), {}));
         QFAIL("a refused connection must raise");
     } catch (const HttpRequestError& error) {
         QVERIFY2(!error.answer().has_value(), "no answer came, so the error must carry none");
@@ -214,7 +215,7 @@ void HttpClientPostTest::timesOutAndDropsLateAnswer()
 {
     m_server->script(
         QStringLiteral("/mobile/slow"), ScriptedAnswer::json(200, R"({"data":{}})").delayedBy(1500ms));
-    const HttpClient client({ .formPost = 200ms, .transferInactivity = 200ms });
+    const HttpClient client(appContext().settings, { .formPost = 200ms, .transferInactivity = 200ms });
     QElapsedTimer elapsed;
     elapsed.start();
 

@@ -94,9 +94,11 @@ void HttpClientTransferTest::uploadsFieldsThenFileAsMultipart()
     const QByteArray archive = binaryContent(3 * 1024 * 1024 + 17);
     writeFile(archivePath, archive);
 
-    const HttpAnswer answer = runTask(HttpClient().postMultipart(
-        FormFields::parse(R"({"token":"t-1","files_name":"[\"a.jpg\"]","none":null,"n":3})"), archivePath,
-        archivePath));
+    const HttpAnswer answer = runTask(
+        HttpClient(appContext().settings)
+            .postMultipart(
+                FormFields::parse(R"({"token":"t-1","files_name":"[\"a.jpg\"]","none":null,"n":3})"),
+                archivePath, archivePath));
 
     QCOMPARE(answer.status, 200);
     const QList<RecordedRequest> requests = m_server->requests();
@@ -122,7 +124,8 @@ void HttpClientTransferTest::uploadOfMissingFileSendsNothing()
 {
     const QString missing = m_folder->filePath(QStringLiteral("missing.zip"));
 
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, runTask(HttpClient().postMultipart({}, missing, missing)));
+    QVERIFY_THROWS_EXCEPTION(
+        std::runtime_error, runTask(HttpClient(appContext().settings).postMultipart({}, missing, missing)));
     QCOMPARE(m_server->requests().size(), 0);
 }
 
@@ -132,7 +135,7 @@ void HttpClientTransferTest::uploadTimesOut()
         ScriptedAnswer::json(200, R"({"data":[]})").delayedBy(1500ms));
     const QString archivePath = m_folder->filePath(QStringLiteral("wishlistImages.zip"));
     writeFile(archivePath, binaryContent(1024));
-    const HttpClient client({ .formPost = 60s, .transferInactivity = 200ms });
+    const HttpClient client(appContext().settings, { .formPost = 60s, .transferInactivity = 200ms });
 
     QVERIFY_THROWS_EXCEPTION(HttpTimeoutError, runTask(client.postMultipart({}, archivePath, archivePath)));
     QTRY_COMPARE_WITH_TIMEOUT(m_server->finishedExchanges(), 1, 10000);
@@ -147,7 +150,8 @@ void HttpClientTransferTest::downloadReplacesOlderCopy()
     writeFile(targetPath(), "older copy");
 
     const HttpAnswer answer
-        = runTask(HttpClient().download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));
+        = runTask(HttpClient(appContext().settings)
+                      .download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));
 
     QCOMPARE(answer.status, 200);
     QCOMPARE(m_server->requests().first().method, QByteArray("GET"));
@@ -183,12 +187,12 @@ void HttpClientTransferTest::downloadFetchesOnlyHttpsAddressesWithAHost()
     const MessageCapture capture;
 
     if (fetched) {
-        QCOMPARE(runTask(HttpClient().download(address, targetPath())).status, 200);
+        QCOMPARE(runTask(HttpClient(appContext().settings).download(address, targetPath())).status, 200);
         QCOMPARE(readFile(targetPath()), QByteArray("catalogue bytes"));
         return;
     }
-    QVERIFY_THROWS_EXCEPTION(
-        RefusedServerAddressError, runTask(HttpClient().download(address, targetPath())));
+    QVERIFY_THROWS_EXCEPTION(RefusedServerAddressError,
+        runTask(HttpClient(appContext().settings).download(address, targetPath())));
     QCOMPARE(m_server->requests().size(), 0);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList { "served.bin" });
     const QStringList refusals = capture.messages().filter(QStringLiteral("Refused a server address"));
@@ -203,7 +207,7 @@ void HttpClientTransferTest::downloadOnASlowLinkFinishesWhileBytesKeepComing()
     const QByteArray content = binaryContent(64 * 1024);
     m_server->script(QStringLiteral("/files/catalogue.pdf"),
         ScriptedAnswer::json(200, content).inPieces(content.size() / 16, 100ms));
-    const HttpClient client({ .formPost = 60s, .transferInactivity = 1000ms });
+    const HttpClient client(appContext().settings, { .formPost = 60s, .transferInactivity = 1000ms });
     QElapsedTimer clock;
     clock.start();
 
@@ -246,7 +250,8 @@ void HttpClientTransferTest::failedDownloadKeepsOlderCopyAndLeavesNoPartialFile(
     m_server->script(QStringLiteral("/files/catalogue.pdf"), answer);
     if (hadOlderCopy)
         writeFile(targetPath(), "older copy");
-    const HttpClient client({ .formPost = 60s, .transferInactivity = timesOut ? 300ms : 30s });
+    const HttpClient client(
+        appContext().settings, { .formPost = 60s, .transferInactivity = timesOut ? 300ms : 30s });
 
     try {
         runTask(client.download(m_server->url(QStringLiteral("/files/catalogue.pdf")), targetPath()));
@@ -269,7 +274,8 @@ void HttpClientTransferTest::downloadIntoMissingFolderRaises()
     const QString target = m_folder->filePath(QStringLiteral("brand/catalogue.pdf"));
 
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-        runTask(HttpClient().download(m_server->url(QStringLiteral("/files/catalogue.pdf")), target)));
+        runTask(HttpClient(appContext().settings)
+                    .download(m_server->url(QStringLiteral("/files/catalogue.pdf")), target)));
     QCOMPARE(m_server->requests().size(), 0);
 }
 
@@ -282,7 +288,8 @@ void HttpClientTransferTest::fetchAnswersTheBodyAndReportsProgress()
     const auto note = [&progress](qint64 received, qint64 total) { progress.append({ received, total }); };
 
     const QByteArray body
-        = runTask(HttpClient().fetch(m_server->url(QStringLiteral("/files/guide.pdf")), nullptr, note));
+        = runTask(HttpClient(appContext().settings)
+                      .fetch(m_server->url(QStringLiteral("/files/guide.pdf")), nullptr, note));
 
     QVERIFY2(body == content, "the fetched bytes differ from the served ones");
     QVERIFY2(progress.size() >= 2, "the pieces arrive as several progress steps");
@@ -296,7 +303,8 @@ void HttpClientTransferTest::fetchFailsOnAnErrorStatus()
     m_server->script(QStringLiteral("/files/guide.pdf"), ScriptedAnswer::text(503, "down for maintenance"));
 
     try {
-        runTask(HttpClient().fetch(m_server->url(QStringLiteral("/files/guide.pdf")), nullptr, {}));
+        runTask(HttpClient(appContext().settings)
+                    .fetch(m_server->url(QStringLiteral("/files/guide.pdf")), nullptr, {}));
         QFAIL("the fetch must fail");
     } catch (const HttpRequestError& error) {
         QVERIFY(error.answer());
@@ -309,7 +317,8 @@ void HttpClientTransferTest::fetchRefusesAnAddressThatIsNotHttps()
     const QString address = QStringLiteral("http://127.0.0.1:%1/files/guide.pdf").arg(m_server->port());
     const MessageCapture capture;
 
-    QVERIFY_THROWS_EXCEPTION(RefusedServerAddressError, runTask(HttpClient().fetch(address, nullptr, {})));
+    QVERIFY_THROWS_EXCEPTION(
+        RefusedServerAddressError, runTask(HttpClient(appContext().settings).fetch(address, nullptr, {})));
     QCOMPARE(m_server->requests().size(), 0);
 }
 
@@ -325,7 +334,8 @@ void HttpClientTransferTest::fetchStopsWhenItsOwnerGoes()
     clock.start();
 
     QVERIFY_THROWS_EXCEPTION(HttpRequestError,
-        runTask(HttpClient().fetch(m_server->url(QStringLiteral("/files/guide.pdf")), owner, {})));
+        runTask(HttpClient(appContext().settings)
+                    .fetch(m_server->url(QStringLiteral("/files/guide.pdf")), owner, {})));
     QVERIFY2(clock.elapsed() < 30000, "the fetch ended with its owner, not with the transfer");
 }
 
@@ -346,7 +356,7 @@ void HttpClientTransferTest::reachabilityFollowsNameResolution()
     QFETCH(bool, reachable);
     appContext().settings.reachabilityHost = host;
 
-    QCOMPARE(runTask(HttpClient().checkInternetConnection()), reachable);
+    QCOMPARE(runTask(HttpClient(appContext().settings).checkInternetConnection()), reachable);
 }
 
 QTEST_GUILESS_MAIN(HttpClientTransferTest)

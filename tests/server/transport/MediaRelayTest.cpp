@@ -145,7 +145,7 @@ void MediaRelayTest::init()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(m_video) == m_video.size());
     file.close();
     m_server->serveFile(kVideoPath, file.fileName(), "video/mp4");
-    m_relay = std::make_unique<MediaRelay>();
+    m_relay = std::make_unique<MediaRelay>(appContext().settings);
 }
 
 void MediaRelayTest::relaysTheServersAnswer_data()
@@ -218,7 +218,8 @@ void MediaRelayTest::requestWithoutAKeyOfTheRelayFetchesNothing_data()
 {
     QTest::addColumn<QByteArray>("target");
 
-    const QUrl elsewhere = MediaRelay().relayAddress(QUrl(u"https://example.com/files/media/clip.mp4"_s));
+    const QUrl elsewhere
+        = MediaRelay(appContext().settings).relayAddress(QUrl(u"https://example.com/files/media/clip.mp4"_s));
     QTest::newRow("made-up key") << QByteArray("/00000000000000000000000000000000/clip.mp4");
     QTest::newRow("no key") << QByteArray("/clip.mp4");
     QTest::newRow("root") << QByteArray("/");

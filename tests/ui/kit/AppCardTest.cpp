@@ -74,6 +74,7 @@ void AppCardTest::initTestCase()
 void AppCardTest::init()
 {
     appContext().settings = m_server->clientSettings();
+    NetworkImageCache::install(appContext().settings);
 }
 
 void AppCardTest::showsBusyThenThePicture()

@@ -4,6 +4,7 @@
 #include "TempAppDir.h"
 #include "TestCertificateAuthority.h"
 #include "core/AppContext.h"
+#include "ui/images/NetworkImageCache.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppCard.h"
 
@@ -33,6 +34,7 @@ void GalleryRenderTest::rendersEverySheet()
     // connects and waits there for an answer that never comes.
     const TestCertificateAuthority authority(appDir.rootPath());
     appContext().settings.developmentCaCertificate = authority.caCertificatePath();
+    NetworkImageCache::install(appContext().settings);
     applyVeltraTheme(*qApp, buildVeltraTheme());
     const GalleryPictures pictures;
     std::vector<GallerySection> sections = buildGallerySections(pictures);

@@ -1,6 +1,7 @@
 #include "pages/brand/WishlistPdfBrandPage.h"
 
 #include "content/PdfBrandPreparation.h"
+#include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "pages/brand/BrandPreparationDialogs.h"
 #include "pages/brand/BrandRoutes.h"
@@ -73,8 +74,10 @@ QCoro::Task<> WishlistPdfBrandPage::openCatalogue(DocumentModel document)
     QPointer self(this);
     // Both live in this frame: the preparation may outlast the page and still asks the dialogs.
     BrandPreparationDialogs dialogs(this);
-    PdfBrandPreparation preparation(m_repository, dialogs);
+    PdfBrandPreparation preparation(m_repository, appContext().pathOf(QStringLiteral("brand")), dialogs);
     const std::shared_ptr<PdfBrandModel> brand = co_await preparation.prepare(std::move(document));
+    if (const auto& brandItems = preparation.brandItems())
+        appContext().items = brandItems->items;
     if (!self || !brand)
         co_return;
     const AppRoute route(

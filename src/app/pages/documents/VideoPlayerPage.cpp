@@ -1,5 +1,6 @@
 #include "pages/documents/VideoPlayerPage.h"
 
+#include "core/AppContext.h"
 #include "core/LogCategories.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageScaffold.h"
@@ -86,7 +87,7 @@ VideoPlayerPage::~VideoPlayerPage()
 void VideoPlayerPage::start()
 {
     try {
-        m_relay = new MediaRelay(this);
+        m_relay = new MediaRelay(appContext().settings, this);
         m_player->setSource(m_relay->relayAddress(m_address));
     } catch (const std::exception& error) {
         qCWarning(lcMedia).noquote() << "The video" << NetworkExchange::displayAddress(m_address)

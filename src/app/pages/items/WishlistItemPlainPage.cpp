@@ -255,7 +255,11 @@ QCoro::Task<> WishlistItemPlainPage::open()
 {
     QPointer self(this);
     if (storedCatalogueIsRecent()) {
-        runReportingFailure(this, [this] { itemProvider(m_repository).loadStoredItems(); });
+        runReportingFailure(this, [this] {
+            ItemCatalogue stored = itemProvider(m_repository).loadStoredItems();
+            appContext().items = std::move(stored.items);
+            appContext().itemsProduct = std::move(stored.groups);
+        });
         co_await showCatalogue();
     } else {
         // A download that fails counts as well: the time is taken before it starts.
@@ -289,8 +293,9 @@ QCoro::Task<> WishlistItemPlainPage::downloadCatalogue()
 
 QCoro::Task<> WishlistItemPlainPage::fetchCatalogue()
 {
-    const FetchOutcome outcome = co_await itemProvider(m_repository).getItems(QString());
-    outcome.rethrowFailure();
+    const FetchResult<ItemCatalogue> answer = co_await itemProvider(m_repository).getItems(QString());
+    showRefreshedCatalogue(answer, appContext().items, appContext().itemsProduct);
+    answer.rethrowFailure();
 }
 
 QCoro::Task<> WishlistItemPlainPage::recordDownloadTime()

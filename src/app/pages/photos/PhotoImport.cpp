@@ -1,5 +1,6 @@
 #include "pages/photos/PhotoImport.h"
 
+#include "core/AppContext.h"
 #include "core/LocalFileError.h"
 #include "core/WishlistPhotoFiles.h"
 #include "core/async/WorkerTask.h"
@@ -26,7 +27,8 @@ struct PhotoTarget
     static PhotoTarget fresh()
     {
         const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        return { name, WishlistPhotoFiles::photoPath(name), WishlistPhotoFiles::thumbnailPath(name) };
+        const WishlistPhotoFiles files(appContext().directoryPath);
+        return { name, files.photoPath(name), files.thumbnailPath(name) };
     }
 };
 

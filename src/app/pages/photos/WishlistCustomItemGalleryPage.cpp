@@ -1,5 +1,6 @@
 #include "pages/photos/WishlistCustomItemGalleryPage.h"
 
+#include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
 #include "core/WishlistPhotoFiles.h"
@@ -83,7 +84,7 @@ WishlistCustomItemGalleryPage::WishlistCustomItemGalleryPage(
             qCWarning(lcUi) << "A photo record without a valid photo name is left out:" << name;
             continue;
         }
-        m_entries.append({ name, WishlistPhotoFiles::thumbnailPath(name) });
+        m_entries.append({ name, WishlistPhotoFiles(appContext().directoryPath).thumbnailPath(name) });
     }
     rebuild();
 }

@@ -1,45 +1,19 @@
 #include "server/api/DocumentRepository.h"
 
-#include "core/AppContext.h"
 #include "core/CLibraryPath.h"
 #include "core/LocalFileError.h"
 #include "core/LogCategories.h"
-#include "core/WishlistPhotoFiles.h"
 #include "entity/json/ContentJsonMembers.h"
 #include "entity/json/DocumentModelJson.h"
 #include "entity/json/WishlistModelJson.h"
 #include "pdf/catalogue/BrandCatalogueParser.h"
-#include "store/Box.h"
-#include "store/DocumentDatabaseRepository.h"
-#include "store/QueryProperty.h"
 
-#include <QFile>
 #include <QSet>
 #include <QUuid>
+#include <optional>
 #include <zip.h>
 
 namespace {
-
-void removeIfPresent(const QString& path)
-{
-    QFile file(path);
-    if (file.exists() && !file.remove())
-        throw LocalFileError("Cannot delete " + path.toStdString() + ": " + file.errorString().toStdString());
-}
-
-// Only the signed-in account's wishlists can be confirmed: an answer naming another account's
-// wishlist must not keep it from being sent when its own account signs in.
-void markWishlistsSynced(ObjectStore& store, const QStringList& uuids)
-{
-    const DocumentDatabaseRepository ownWishlists;
-    for (const QString& uuid : uuids) {
-        const auto found = ownWishlists.getWishlistUpload(QueryProperty<WishlistModel>("uuid").equals(uuid));
-        if (!found.empty()) {
-            found.front()->synced = true;
-            store.box<WishlistModel>().put(found.front());
-        }
-    }
-}
 
 // The photo names of the archive's entries ("<photo name>.jpg").
 QSet<QString> photoNamesInArchive(const QString& archivePath)
@@ -58,34 +32,28 @@ QSet<QString> photoNamesInArchive(const QString& archivePath)
     return names;
 }
 
-// Marks the confirmed photo and deletes its files. The name comes from the server and is used
-// only when it has the form of a name the device made and was in the archive sent, so it can
-// neither point anywhere else nor remove a photo the server never received.
-void confirmPhoto(ObjectStore& store, const QString& confirmedName, const QSet<QString>& sentPhotoNames)
+// The photo name a confirmed name stands for, when it has the form of a name the device made and
+// was in the archive sent.
+std::optional<QString> acceptedPhotoName(const QString& confirmedName, const QSet<QString>& sentPhotoNames)
 {
     const QString photoName = confirmedName.section(u'.', 0, 0);
     if (!WishlistPhotoFiles::isPhotoName(photoName)) {
         qCWarning(lcContent) << "Ignored a confirmed photo whose name is no photo name";
-        return;
+        return std::nullopt;
     }
     if (!sentPhotoNames.contains(photoName)) {
         qCWarning(lcContent) << "Ignored a confirmed photo that was not in the archive sent";
-        return;
+        return std::nullopt;
     }
-    const auto images = store.box<WishlistImageModel>();
-    if (const auto image
-        = images.findFirst(QueryProperty<WishlistImageModel>("photoName").equals(photoName))) {
-        image->photoSynced = true;
-        images.put(image);
-    }
-    removeIfPresent(WishlistPhotoFiles::photoPath(photoName));
-    removeIfPresent(WishlistPhotoFiles::thumbnailPath(photoName));
+    return photoName;
 }
 
 } // namespace
 
-DocumentRepository::DocumentRepository(const HttpClient& httpClient, SessionRepository& session)
+DocumentRepository::DocumentRepository(
+    const HttpClient& httpClient, SessionRepository& session, WishlistPhotoFiles photoFiles)
     : m_requests(httpClient, session)
+    , m_photoFiles(std::move(photoFiles))
 { }
 
 QCoro::Task<std::vector<std::shared_ptr<DocumentModel>>> DocumentRepository::getDocuments(QString kind) const
@@ -97,7 +65,8 @@ QCoro::Task<std::vector<std::shared_ptr<DocumentModel>>> DocumentRepository::get
     co_return documents;
 }
 
-QCoro::Task<> DocumentRepository::uploadWishlist(std::vector<std::shared_ptr<WishlistModel>> wishlists) const
+QCoro::Task<QStringList> DocumentRepository::uploadWishlist(
+    std::vector<std::shared_ptr<WishlistModel>> wishlists) const
 {
     nlohmann::ordered_json data = nlohmann::ordered_json::array();
     for (const auto& wishlist : wishlists)
@@ -105,29 +74,30 @@ QCoro::Task<> DocumentRepository::uploadWishlist(std::vector<std::shared_ptr<Wis
     FormFields fields;
     fields["data"] = data.dump();
     const HttpAnswer answer = co_await m_requests.post(QStringLiteral("upload/wishlist"), std::move(fields));
-    if (const auto store = appContext().store)
-        markWishlistsSynced(*store, requiredTextList(answer.json(), "uuids"));
+    co_return requiredTextList(answer.json(), "uuids");
 }
 
-QCoro::Task<> DocumentRepository::uploadWishlistImageZip() const
+QCoro::Task<QStringList> DocumentRepository::uploadWishlistImageZip() const
 {
     FormFields fields;
     fields["file_name"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-    const QSet<QString> sentPhotoNames = photoNamesInArchive(WishlistPhotoFiles::archivePath());
-    const HttpAnswer answer
-        = co_await m_requests.postArchive(std::move(fields), WishlistPhotoFiles::archivePath());
-    if (const auto store = appContext().store) {
-        for (const QString& confirmedName : requiredTextList(answer.json(), "files_name"))
-            confirmPhoto(*store, confirmedName, sentPhotoNames);
+    const QString archivePath = m_photoFiles.archivePath();
+    const QSet<QString> sentPhotoNames = photoNamesInArchive(archivePath);
+    const HttpAnswer answer = co_await m_requests.postArchive(std::move(fields), archivePath);
+    QStringList accepted;
+    for (const QString& confirmedName : requiredTextList(answer.json(), "files_name")) {
+        if (auto photoName = acceptedPhotoName(confirmedName, sentPhotoNames))
+            accepted.append(std::move(*photoName));
     }
-    removeIfPresent(WishlistPhotoFiles::archivePath());
+    co_return accepted;
 }
 
 QCoro::Task<std::shared_ptr<PdfBrandModel>> DocumentRepository::extractText(
-    QString brandPrefix, QString catalogueName, ExtractProgress onProgress) const
+    std::vector<std::shared_ptr<ItemModel>> items, QString brandFolder, QString brandPrefix,
+    QString catalogueName, ExtractProgress onProgress) const
 {
-    const BrandCatalogueParser parser(appContext().pathOf(QStringLiteral("brand")));
+    const BrandCatalogueParser parser(std::move(brandFolder));
     const ParsedCatalogue parsed = co_await parser.extractText(
-        std::move(brandPrefix), std::move(catalogueName), appContext().items, std::move(onProgress));
+        std::move(brandPrefix), std::move(catalogueName), std::move(items), std::move(onProgress));
     co_return std::make_shared<PdfBrandModel>(parsed.toPdfBrandModel());
 }

@@ -1,10 +1,8 @@
 #include "server/api/SessionRepository.h"
 
-#include "core/AppContext.h"
 #include "core/JsonMembers.h"
 #include "core/LogCategories.h"
 #include "platform/SecureStore.h"
-#include "store/DocumentDatabaseRepository.h"
 
 #include <QDateTime>
 #include <array>
@@ -21,19 +19,30 @@ const QString kPassword = QStringLiteral("PASSWORD");
 const QString kRole = QStringLiteral("ROLE");
 const QString kLastDownloadItem = QStringLiteral("LAST_DOWNLOAD_ITEM");
 
-SecureStore& secureStore()
-{
-    if (!appContext().prefs)
-        throw SecureStoreError("The secure store has not been opened");
-    return *appContext().prefs;
-}
-
 QString textOrEmpty(const nlohmann::ordered_json& fields, std::string_view name)
 {
     return optionalText(fields, name).value_or(QString());
 }
 
 } // namespace
+
+SessionRepository::SessionRepository(std::shared_ptr<SecureStore> secureStore, AccountListener onAccount)
+    : m_secureStore(std::move(secureStore))
+    , m_onAccount(std::move(onAccount))
+{ }
+
+SecureStore& SessionRepository::secureStore() const
+{
+    if (!m_secureStore)
+        throw SecureStoreError("The secure store has not been opened");
+    return *m_secureStore;
+}
+
+void SessionRepository::announceAccount(const QString& email) const
+{
+    if (m_onAccount)
+        m_onAccount(email);
+}
 
 QCoro::Task<> SessionRepository::init()
 {
@@ -50,7 +59,7 @@ QCoro::Task<> SessionRepository::init()
     } };
     for (const auto& [key, field] : readOrder)
         this->*field = (co_await store.read(key)).value_or(QString());
-    DocumentDatabaseRepository().useAccount(isUserLogged() ? m_email : QString());
+    announceAccount(isUserLogged() ? m_email : QString());
     qCDebug(lcSession) << "Session loaded; signed in:" << isUserLogged();
 }
 
@@ -71,7 +80,7 @@ QCoro::Task<> SessionRepository::setFields(nlohmann::ordered_json fields)
     m_userLastName = std::move(userLastName);
     m_email = std::move(email);
     m_password = std::move(password);
-    DocumentDatabaseRepository().useAccount(m_email);
+    announceAccount(m_email);
 
     co_await store.write(kToken, m_token);
     co_await store.write(kRole, m_role);

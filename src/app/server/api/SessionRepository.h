@@ -3,18 +3,27 @@
 #include <QCoroTask>
 #include <QString>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 class SecureStore;
 
-// The signed-in user's session: held in memory and persisted, as texts, in the secure store of the
-// application context. An empty token means that nobody is signed in. Secure-store failures raise
+// The signed-in user's session: held in memory and persisted, as texts, in the secure store it is
+// given. An empty token means that nobody is signed in. Secure-store failures raise
 // SecureStoreError to the caller; no value of the session is ever logged or put in an error text.
-// The session's e-mail is the signed-in account whose wishlists the store shows and sends
-// (DocumentDatabaseRepository::useAccount): loading a stored session or signing in selects it.
+// The session's e-mail is the signed-in account whose wishlists the store shows and sends:
+// loading a stored session or signing in tells it to the account listener (the container passes
+// it on to DocumentDatabaseRepository::useAccount).
 class SessionRepository
 {
 public:
+    // Hears the e-mail of the account now signed in, or "" when nobody is.
+    using AccountListener = std::function<void(const QString& email)>;
+
+    // Without a secure store every operation raises SecureStoreError.
+    explicit SessionRepository(std::shared_ptr<SecureStore> secureStore, AccountListener onAccount = {});
+
     // Loads every field from the secure store; a key that holds nothing gives the empty text.
     QCoro::Task<> init();
     // Takes the session from a sign-in answer's data (with "email" and "password" added): "token"
@@ -41,6 +50,11 @@ public:
     static QString lastDownloadItemText(std::chrono::system_clock::time_point moment);
 
 private:
+    SecureStore& secureStore() const;
+    void announceAccount(const QString& email) const;
+
+    std::shared_ptr<SecureStore> m_secureStore;
+    AccountListener m_onAccount;
     QString m_userName;
     QString m_userLastName;
     QString m_token;

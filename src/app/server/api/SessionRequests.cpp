@@ -1,7 +1,7 @@
 #include "server/api/SessionRequests.h"
 
 #include "core/AnswerFormatError.h"
-#include "core/AppContext.h"
+#include "core/BuildSettings.h"
 #include "server/api/SessionRepository.h"
 #include "server/transport/HttpClient.h"
 #include "server/transport/RequestError.h"
@@ -16,7 +16,7 @@ SessionRequests::SessionRequests(const HttpClient& httpClient, const SessionRepo
 QCoro::Task<HttpAnswer> SessionRequests::post(QString path, FormFields fields) const
 {
     HttpAnswer answer
-        = co_await m_httpClient.post(appContext().settings.serverBaseUrl + path, withToken(fields));
+        = co_await m_httpClient.post(m_httpClient.settings().serverBaseUrl + path, withToken(fields));
     requireOk(answer);
     co_return answer;
 }

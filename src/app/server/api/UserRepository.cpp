@@ -1,7 +1,7 @@
 #include "server/api/UserRepository.h"
 
 #include "core/AnswerFormatError.h"
-#include "core/AppContext.h"
+#include "core/BuildSettings.h"
 #include "core/LogCategories.h"
 #include "server/api/SessionRepository.h"
 #include "server/transport/HttpClient.h"
@@ -9,9 +9,9 @@
 
 namespace {
 
-QString endpoint(const QString& path)
+QString endpoint(const HttpClient& httpClient, const QString& path)
 {
-    return appContext().settings.serverBaseUrl + path;
+    return httpClient.settings().serverBaseUrl + path;
 }
 
 std::string text(const QString& value)
@@ -28,7 +28,7 @@ UserRepository::UserRepository(const HttpClient& httpClient, SessionRepository& 
 
 QCoro::Task<HttpAnswer> UserRepository::postExpectingOk(QString path, FormFields fields)
 {
-    HttpAnswer answer = co_await m_httpClient.post(endpoint(path), std::move(fields));
+    HttpAnswer answer = co_await m_httpClient.post(endpoint(m_httpClient, path), std::move(fields));
     if (answer.status != 200)
         throw RequestError();
     co_return answer;
@@ -59,7 +59,8 @@ QCoro::Task<> UserRepository::sendNotificationToken()
     FormFields fields;
     fields["notification_token"] = text(m_session.notificationToken());
     fields["token"] = text(m_session.token());
-    co_await m_httpClient.post(endpoint(QStringLiteral("uploadNotificationToken")), std::move(fields));
+    co_await m_httpClient.post(
+        endpoint(m_httpClient, QStringLiteral("uploadNotificationToken")), std::move(fields));
 }
 
 QCoro::Task<QList<CountryModel>> UserRepository::getCountries()
@@ -78,7 +79,7 @@ QCoro::Task<QList<CountryModel>> UserRepository::getCountries()
 QCoro::Task<> UserRepository::signUp(SignUpPayload payload)
 {
     FormFields fields;
-    fields["token"] = text(appContext().settings.signUpToken);
+    fields["token"] = text(m_httpClient.settings().signUpToken);
     fields["data"] = payload.toJson().dump();
     co_await postExpectingOk(QStringLiteral("upload/signUp"), std::move(fields));
 }

@@ -1,6 +1,6 @@
 #include "server/transport/HttpClient.h"
 
-#include "core/AppContext.h"
+#include "core/BuildSettings.h"
 #include "core/LogCategories.h"
 #include "core/ServerAddress.h"
 #include "server/transport/DownloadSink.h"
@@ -57,14 +57,15 @@ QFuture<QHostInfo> lookUpHost(const QString& host)
 
 } // namespace
 
-HttpClient::HttpClient(HttpTimeLimits limits)
-    : m_limits(limits)
+HttpClient::HttpClient(const BuildSettings& settings, HttpTimeLimits limits)
+    : m_settings(settings)
+    , m_limits(limits)
 { }
 
 QCoro::Task<HttpAnswer> HttpClient::post(QString address, FormFields fields) const
 {
     const QByteArray body = formUrlEncode(encodeBody(fields));
-    NetworkExchange exchange(address);
+    NetworkExchange exchange(address, m_settings);
     exchange.request().setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QNetworkReply* reply = exchange.post(body);
     co_await exchange.finishWithin(m_limits.formPost);
@@ -83,7 +84,7 @@ QCoro::Task<HttpAnswer> HttpClient::postMultipart(
         multiPart->append(textPart(name, value));
     multiPart->append(filePart(partFileName, file));
 
-    NetworkExchange exchange(appContext().settings.serverBaseUrl + QStringLiteral("upload-imagesWishlist"));
+    NetworkExchange exchange(m_settings.serverBaseUrl + QStringLiteral("upload-imagesWishlist"), m_settings);
     QNetworkReply* reply = exchange.post(multiPart.release());
     co_await exchange.finishUnlessStalledFor(m_limits.transferInactivity);
     co_return exchange.answer(reply->readAll());
@@ -95,7 +96,7 @@ QCoro::Task<HttpAnswer> HttpClient::download(QString address, QString targetPath
     if (!admitServerAddress(QUrl(address)))
         throw RefusedServerAddressError(QUrl(address));
     DownloadSink sink(targetPath);
-    NetworkExchange exchange(address);
+    NetworkExchange exchange(address, m_settings);
     sink.receive(exchange.get());
     co_await exchange.finishUnlessStalledFor(m_limits.transferInactivity);
     HttpAnswer answer = exchange.answer(sink.finish());
@@ -108,7 +109,7 @@ QCoro::Task<QByteArray> HttpClient::fetch(
 {
     if (!admitServerAddress(QUrl(address)))
         throw RefusedServerAddressError(QUrl(address));
-    NetworkExchange exchange(address);
+    NetworkExchange exchange(address, m_settings);
     QNetworkReply* reply = exchange.get();
     if (onProgress)
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, std::move(onProgress));
@@ -123,7 +124,7 @@ QCoro::Task<QByteArray> HttpClient::fetch(
 
 QCoro::Task<bool> HttpClient::checkInternetConnection() const
 {
-    const QString host = appContext().settings.reachabilityHost;
+    const QString host = m_settings.reachabilityHost;
     const QHostInfo info = co_await lookUpHost(host);
     if (info.error() != QHostInfo::NoError) {
         qCDebug(lcHttp).noquote() << "Reachability host" << host << "did not resolve:" << info.errorString();

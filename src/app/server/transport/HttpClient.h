@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 
+struct BuildSettings;
 class QObject;
 
 // How long a request may take. Production uses the defaults; tests shorten them.
@@ -28,7 +29,11 @@ struct HttpTimeLimits
 class HttpClient
 {
 public:
-    explicit HttpClient(HttpTimeLimits limits = {});
+    // `settings` (server address, reachability host, TLS trust) outlive the client and are read
+    // at each request, so a change to them applies to the next one.
+    explicit HttpClient(const BuildSettings& settings, HttpTimeLimits limits = {});
+
+    const BuildSettings& settings() const { return m_settings; }
 
     // POSTs `fields` form-encoded to the full `address`; no fields give an empty body.
     QCoro::Task<HttpAnswer> post(QString address, FormFields fields) const;
@@ -49,5 +54,6 @@ public:
     QCoro::Task<bool> checkInternetConnection() const;
 
 private:
+    const BuildSettings& m_settings;
     HttpTimeLimits m_limits;
 };

@@ -22,8 +22,9 @@ QByteArray newKey()
 
 } // namespace
 
-MediaRelay::MediaRelay(QObject* parent)
+MediaRelay::MediaRelay(const BuildSettings& settings, QObject* parent)
     : QObject(parent)
+    , m_settings(settings)
     , m_server(new QTcpServer(this))
 {
     if (!m_server->listen(QHostAddress::LocalHost, 0))
@@ -64,7 +65,7 @@ void MediaRelay::acceptConnections()
 {
     while (QTcpSocket* socket = m_server->nextPendingConnection())
         new RelayedRequest(
-            socket, [this](QByteArrayView key) { return addressOf(key); }, this);
+            socket, [this](QByteArrayView key) { return addressOf(key); }, m_settings, this);
 }
 
 std::optional<QUrl> MediaRelay::addressOf(QByteArrayView key) const

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <optional>
 
+struct BuildSettings;
 class QTcpServer;
 
 // Hands the media player a loopback address for a video on the server. The player's own HTTP
@@ -21,8 +22,9 @@ class MediaRelay : public QObject
     Q_OBJECT
 
 public:
-    // Listens on a free port of 127.0.0.1; throws std::runtime_error when it cannot.
-    explicit MediaRelay(QObject* parent = nullptr);
+    // Listens on a free port of 127.0.0.1; throws std::runtime_error when it cannot. Fetches
+    // with the TLS trust of `settings`, which outlive the relay.
+    explicit MediaRelay(const BuildSettings& settings, QObject* parent = nullptr);
     ~MediaRelay() override;
 
     // "http://127.0.0.1:<port>/<key>/<file name>" for `httpsAddress`, the same for the same address.
@@ -35,6 +37,7 @@ private:
     void acceptConnections();
     std::optional<QUrl> addressOf(QByteArrayView key) const;
 
+    const BuildSettings& m_settings;
     QTcpServer* m_server;
     QHash<QByteArray, QUrl> m_addressByKey;
 };

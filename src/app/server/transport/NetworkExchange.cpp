@@ -1,6 +1,6 @@
 #include "server/transport/NetworkExchange.h"
 
-#include "core/AppContext.h"
+#include "core/BuildSettings.h"
 #include "core/LogCategories.h"
 #include "core/TlsTrust.h"
 #include "server/transport/HttpRequestError.h"
@@ -24,11 +24,11 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
 
 } // namespace
 
-NetworkExchange::NetworkExchange(const QString& address)
+NetworkExchange::NetworkExchange(const QString& address, const BuildSettings& settings)
     : m_request(QUrl(address))
     , m_manager(new QNetworkAccessManager(QCoreApplication::instance()))
 {
-    m_request.setSslConfiguration(veltraSslConfiguration(appContext().settings));
+    m_request.setSslConfiguration(veltraSslConfiguration(settings));
 }
 
 NetworkExchange::~NetworkExchange()

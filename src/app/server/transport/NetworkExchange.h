@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 
+struct BuildSettings;
 class QHttpMultiPart;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -19,7 +20,8 @@ class QNetworkReply;
 class NetworkExchange
 {
 public:
-    explicit NetworkExchange(const QString& address);
+    // Trusts what `settings` trusts (TlsTrust.h).
+    NetworkExchange(const QString& address, const BuildSettings& settings);
     ~NetworkExchange();
     NetworkExchange(const NetworkExchange&) = delete;
     NetworkExchange& operator=(const NetworkExchange&) = delete;

@@ -36,10 +36,12 @@ QByteArrayView keyOfTarget(QByteArrayView target)
 
 } // namespace
 
-RelayedRequest::RelayedRequest(QTcpSocket* socket, AddressLookup lookup, QObject* parent)
+RelayedRequest::RelayedRequest(
+    QTcpSocket* socket, AddressLookup lookup, const BuildSettings& settings, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
     , m_lookup(std::move(lookup))
+    , m_settings(settings)
 {
     m_socket->setParent(this);
     connect(m_socket, &QTcpSocket::readyRead, this, &RelayedRequest::readHead);
@@ -111,7 +113,7 @@ void RelayedRequest::answer(const HttpRequestHead& head)
 
 void RelayedRequest::fetch(const QUrl& address, const HttpRequestHead& head)
 {
-    m_exchange = std::make_unique<NetworkExchange>(address.toString());
+    m_exchange = std::make_unique<NetworkExchange>(address.toString(), m_settings);
     QNetworkRequest& request = m_exchange->request();
     // The bytes pass through as the server stores them: a compressed answer would not match the
     // ranges and lengths the player asks for.

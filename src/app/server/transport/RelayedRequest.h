@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+struct BuildSettings;
 class NetworkExchange;
 class QNetworkReply;
 class QTcpSocket;
@@ -25,8 +26,9 @@ public:
     // Answers the https address relayed under a path key, or none for a key the relay never made.
     using AddressLookup = std::function<std::optional<QUrl>(QByteArrayView key)>;
 
-    // Takes ownership of `socket`, a connection that was just accepted.
-    RelayedRequest(QTcpSocket* socket, AddressLookup lookup, QObject* parent);
+    // Takes ownership of `socket`, a connection that was just accepted. `settings` outlive the
+    // request.
+    RelayedRequest(QTcpSocket* socket, AddressLookup lookup, const BuildSettings& settings, QObject* parent);
     ~RelayedRequest() override;
 
 private:
@@ -42,6 +44,7 @@ private:
 
     QTcpSocket* m_socket;
     AddressLookup m_lookup;
+    const BuildSettings& m_settings;
     QByteArray m_received;
     bool m_headRead = false;
     std::unique_ptr<NetworkExchange> m_exchange;

@@ -1,6 +1,6 @@
 #include "ui/images/NetworkImageCache.h"
 
-#include "core/AppContext.h"
+#include "core/BuildSettings.h"
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
 #include "core/ServerAddress.h"
@@ -53,18 +53,35 @@ private:
     bool m_unreachable;
 };
 
+QPointer<NetworkImageCache>& sharedInstance()
+{
+    static QPointer<NetworkImageCache> instance;
+    return instance;
+}
+
 } // namespace
 
 NetworkImageCache& NetworkImageCache::shared()
 {
-    static QPointer<NetworkImageCache> instance;
+    static const BuildSettings buildSettings = BuildSettings::fromBuild();
+    QPointer<NetworkImageCache>& instance = sharedInstance();
     if (!instance)
-        instance = new NetworkImageCache(QCoreApplication::instance());
+        instance = new NetworkImageCache(buildSettings, QCoreApplication::instance());
     return *instance;
 }
 
-NetworkImageCache::NetworkImageCache(QObject* parent)
+NetworkImageCache& NetworkImageCache::install(const BuildSettings& settings)
+{
+    QPointer<NetworkImageCache>& instance = sharedInstance();
+    if (!instance)
+        instance = new NetworkImageCache(settings, QCoreApplication::instance());
+    instance->m_settings = &settings;
+    return *instance;
+}
+
+NetworkImageCache::NetworkImageCache(const BuildSettings& settings, QObject* parent)
     : QObject(parent)
+    , m_settings(&settings)
     , m_diskCache(new QNetworkDiskCache)
     , m_memory(memoryCacheKilobytes)
 {
@@ -150,7 +167,7 @@ QCoro::Task<QByteArray> NetworkImageCache::download(
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, cacheControl);
     request.setTransferTimeout(transferTimeoutMilliseconds);
-    request.setSslConfiguration(veltraSslConfiguration(appContext().settings));
+    request.setSslConfiguration(veltraSslConfiguration(*m_settings));
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
         m_network.get(request), [](QNetworkReply* r) { r->deleteLater(); });
     co_await reply.get();

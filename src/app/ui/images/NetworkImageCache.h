@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <optional>
 
+struct BuildSettings;
 class QNetworkDiskCache;
 
 // The cached network image shared by every picture tile: one HTTP disk cache under the
@@ -20,8 +21,12 @@ class NetworkImageCache : public QObject
     Q_OBJECT
 
 public:
-    // The one cache of the application, created on first use and owned by the application object.
+    // The one cache of the application, owned by the application object: made by install(), or on
+    // first use with the build's own settings when nothing installed it (a part tested alone).
     static NetworkImageCache& shared();
+    // Makes the shared cache trust what `settings` trust (TlsTrust.h) from the next download on;
+    // the settings outlive the cache. Start-up calls it with the run's settings.
+    static NetworkImageCache& install(const BuildSettings& settings);
 
     // The decoded picture when it is already in memory.
     std::optional<QImage> cachedImage(const QUrl& url) const;
@@ -41,10 +46,11 @@ Q_SIGNALS:
     void failed(const QUrl& url, const QString& reason);
 
 private:
-    explicit NetworkImageCache(QObject* parent);
+    NetworkImageCache(const BuildSettings& settings, QObject* parent);
     QCoro::Task<> fetch(QUrl url);
     QCoro::Task<QByteArray> download(const QUrl& url, QNetworkRequest::CacheLoadControl cacheControl);
 
+    const BuildSettings* m_settings;
     QNetworkAccessManager m_network;
     QNetworkDiskCache* m_diskCache;
     QCache<QUrl, QImage> m_memory;

@@ -1,6 +1,5 @@
 #include "ui/shell/WindowManager.h"
 
-#include "core/AppContext.h"
 #include "core/LogCategories.h"
 
 #include <QCoroSignal>
@@ -14,13 +13,6 @@
 namespace {
 
 const QString geometryKey = QStringLiteral("window/geometry");
-
-// Where the window's placement is kept between runs; empty before the directory is known.
-QString placementFile()
-{
-    return appContext().directoryPath.isEmpty() ? QString()
-                                                : appContext().pathOf(QStringLiteral("window.ini"));
-}
 
 } // namespace
 
@@ -77,7 +69,7 @@ void WindowManager::bringUp()
 
 bool WindowManager::restorePlacement()
 {
-    const QString file = placementFile();
+    const QString& file = m_placementFile;
     if (file.isEmpty())
         return false;
     // Qt moves a placement whose screen has gone back onto an available one.
@@ -87,7 +79,7 @@ bool WindowManager::restorePlacement()
 
 void WindowManager::savePlacement() const
 {
-    const QString file = placementFile();
+    const QString& file = m_placementFile;
     if (file.isEmpty() || !m_window->isVisible())
         return;
     QSettings settings(file, QSettings::IniFormat);

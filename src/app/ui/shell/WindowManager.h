@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -20,6 +21,11 @@ public:
     static constexpr QSize minimumSize { 800, 600 };
 
     explicit WindowManager(QMainWindow* window, QObject* parent = nullptr);
+
+    // The file that keeps the window's placement between runs ("window.ini" in the
+    // application-support directory). Until it is set, no placement is read or kept: the window
+    // is made before start-up knows that directory.
+    void setPlacementFile(QString path) { m_placementFile = std::move(path); }
 
     // Throws when the host gave no window to draw into.
     void ensureInitialized() const;
@@ -51,5 +57,6 @@ private:
     void savePlacement() const;
 
     QPointer<QMainWindow> m_window;
+    QString m_placementFile;
     bool m_hasContent = false;
 };
