@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QUuid>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -164,6 +165,18 @@ void WishlistBook::store(const Wishlist& wishlist)
         hold(wishlist);
     else
         announceChange(*wishlist);
+}
+
+void WishlistBook::setNote(const Wishlist& wishlist, const QString& note)
+{
+    requireEditable(*wishlist);
+    const std::optional<QString> previous = std::exchange(wishlist->note, note);
+    try {
+        store(wishlist);
+    } catch (...) {
+        wishlist->note = previous;
+        throw;
+    }
 }
 
 void WishlistBook::storeRow(const Wishlist& wishlist, const Row& row)

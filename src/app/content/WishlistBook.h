@@ -60,6 +60,8 @@ public:
 
     // Stores the wishlist with its rows; holds it from now on when it was not held.
     void store(const Wishlist& wishlist);
+    // Gives the wishlist the note and stores it; the note it had stays when storing fails.
+    void setNote(const Wishlist& wishlist, const QString& note);
     // Stores one row with its photos.
     void storeRow(const Wishlist& wishlist, const Row& row);
     // Stores a new row and then the wishlist with the row added.

@@ -8,6 +8,8 @@
 #include "NewsScript.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "RunTask.h"
+#include "content/WishlistBook.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void rowsOfDistinctItems();
     void savingStoresThePostsWishlistAndReopeningShowsIt();
     void savedWishlistShowsInTheWishlistTab();
+    void sentWishlistStaysAsSentAndTheSheetStartsANewOne();
     void closingAfterPlusKeepsTheRowButNoWishlist_data();
     void closingAfterPlusKeepsTheRowButNoWishlist();
 
@@ -181,6 +184,48 @@ void NewsItemPageTest::savedWishlistShowsInTheWishlistTab()
     const QModelIndex row = window.find<WishlistListView>(u"wishlistList"_s)->model()->index(0, 0);
     QVERIFY(row.data(WishlistListModel::StartedFromNewsRole).toBool());
     QCOMPARE(row.data(WishlistListModel::SubtitleRole).toString(), u"Items: 1\nReferences: 2"_s);
+}
+
+void NewsItemPageTest::sentWishlistStaysAsSentAndTheSheetStartsANewOne()
+{
+    nlohmann::json post = NewsScript::post(postUuid, u"Offer"_s, u"2026-03-01"_s);
+    post["newsItems"] = { NewsScript::item(u"r1"_s, u"100"_s, u"Needle"_s) };
+    NewsScript::answerPosts(m_portal, nlohmann::json::array({ post }));
+    PageTestWindow window;
+    NewsItemPage* sheet = openItems(window);
+    QVERIFY(sheet);
+    QTest::mouseClick(rowOf(sheet, 0)->plusButton(), Qt::LeftButton);
+    QTest::mouseClick(rowOf(sheet, 0)->plusButton(), Qt::LeftButton);
+    const std::shared_ptr<WishlistModel> sent = sheet->wishlist();
+    window.click(u"saveButton"_s);
+    QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
+    // Finalised on its chart and confirmed by the portal.
+    WishlistBook& book = m_client->book();
+    book.close(sent);
+    runTask(book.send(sent));
+    QVERIFY(sent->synced);
+    const nlohmann::json uploads = m_portal.uploadedWishlists();
+
+    window.click(u"newsItemsButton"_s);
+    QTRY_COMPARE(window.topName(), u"sheet"_s);
+    auto* reopened = qobject_cast<NewsItemPage*>(window.router().top());
+    QVERIFY2(reopened->wishlist()->uuid != sent->uuid, "a sent wishlist is never opened for editing");
+    QCOMPARE(reopened->wishlist()->newsUuid, std::optional<QString>(postUuid));
+    QCOMPARE(shownRows(reopened), (QStringList { u"100 Needle = 0"_s }));
+    QTest::mouseClick(rowOf(reopened, 0)->plusButton(), Qt::LeftButton);
+    window.click(u"saveButton"_s);
+    QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
+
+    QStringList stored;
+    for (const auto& wishlist : storedWishlists()) {
+        QCOMPARE(wishlist->newsUuid, std::optional<QString>(postUuid));
+        stored.append(QString::number(wishlist->wishlistItems[0]->itemQuantity.value_or(0))
+            + (wishlist->synced ? u" sent"_s : u" open"_s));
+    }
+    stored.sort();
+    QCOMPARE(stored, (QStringList { u"1 open"_s, u"2 sent"_s }));
+    QVERIFY2(m_portal.uploadedWishlists() == uploads, "nothing more reaches the portal");
+    QCOMPARE(book.wishlists().size(), std::size_t(2));
 }
 
 void NewsItemPageTest::closingAfterPlusKeepsTheRowButNoWishlist_data()

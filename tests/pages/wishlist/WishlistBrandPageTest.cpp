@@ -68,6 +68,7 @@ private Q_SLOTS:
     void nameTypedThenCategoryTappedIsStoredBeforeTheCatalogueOpens();
     void leavingStoresTheName_data();
     void leavingStoresTheName();
+    void sentWishlistIsOnlyShown();
 
 private:
     // Reaches the home page with the stored session, then opens the brand page of `wishlist` and
@@ -260,6 +261,28 @@ void WishlistBrandPageTest::leavingStoresTheName()
     const auto stored = storedWishlist(wishlist->uuid);
     QVERIFY(stored);
     QCOMPARE(stored->name, u"NORTH"_s);
+}
+
+void WishlistBrandPageTest::sentWishlistIsOnlyShown()
+{
+    const std::shared_ptr<WishlistModel> sent = newWishlist();
+    sent->name = u"SENT"_s;
+    sent->closed = true;
+    sent->synced = true;
+    m_client->repository().documentDatabaseRepository.putWishlistUpload({ sent });
+    {
+        PageTestWindow window;
+        WishlistBrandPage* page = openBrandPage(window, sent);
+        QVERIFY(page);
+        if (AppFormField* name = window.field(u"wishlistName"_s))
+            QVERIFY2(!name->editor()->isEnabled(), "a sent wishlist's name cannot be edited");
+        window.click(u"backButton"_s);
+        QTRY_COMPARE(window.topName(), u"HomeRoute"_s);
+    }
+    const auto stored = storedWishlist(sent->uuid);
+    QVERIFY(stored);
+    QCOMPARE(stored->name, u"SENT"_s);
+    QVERIFY(stored->synced);
 }
 
 QTEST_MAIN(WishlistBrandPageTest)

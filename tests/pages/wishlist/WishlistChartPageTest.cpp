@@ -136,6 +136,8 @@ private Q_SLOTS:
     void typedQuantityIsStoredWithTheWishlist();
     void cameraOnlyOnCustomRowsStoresTheRowAfterItsPhotos();
     void keyboardMovesBetweenRowsAndIntoTheField();
+    void sentWishlistRefusesEveryChange_data();
+    void sentWishlistRefusesEveryChange();
     void everyControlIsNamed();
 
 private:
@@ -394,6 +396,48 @@ void WishlistChartPageTest::quantityGestures_data()
         << u"keypad - in the field"_s << qint64(2) << QString() << u"1"_s << qint64(1);
     QTest::newRow("- on the row at 1, OK")
         << u"- on the row"_s << qint64(1) << u"OK"_s << u"0"_s << qint64(-1);
+}
+
+void WishlistChartPageTest::sentWishlistRefusesEveryChange_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("plus") << u"plus"_s;
+    QTest::newRow("typed quantity") << u"typed"_s;
+    QTest::newRow("note") << u"note"_s;
+    QTest::newRow("checkout") << u"checkout"_s;
+}
+
+// Nothing offers the chart of a sent wishlist; should anything open it, it still changes nothing.
+void WishlistChartPageTest::sentWishlistRefusesEveryChange()
+{
+    QFETCH(QString, gesture);
+    PageTestWindow window;
+    QVERIFY(reachHome(window));
+    const auto row = catalogueRow(u"AL10000"_s, u"Needle plate"_s, 2);
+    const auto wishlist = storedWithRows({ row });
+    wishlist->closed = true;
+    wishlist->synced = true;
+    store(wishlist);
+    WishlistChartPage* chart = openChart(window, wishlist);
+    QVERIFY(chart);
+    WishlistQuantityField* field = fieldOf(chart, 0);
+
+    if (gesture == u"plus"_s)
+        QTest::mouseClick(controlOf<AppIconButton>(chart, 0, u"plusButton"_s), Qt::LeftButton);
+    else if (gesture == u"typed"_s)
+        typeQuantity(field, u"7"_s);
+    else if (gesture == u"note"_s)
+        window.type(u"wishlistNote"_s, u"x"_s);
+    else
+        window.click(u"doneButton"_s);
+
+    QTRY_COMPARE(window.snackBarText(), u"This wishlist has been sent and can no longer be changed"_s);
+    QCOMPARE(window.topName(), u"WishlistChartRoute"_s);
+    QTRY_COMPARE(field->text(), u"2"_s);
+    QCOMPARE(row->itemQuantity, std::optional<qint64>(2));
+    QCOMPARE(storedQuantity(*row), std::optional<qint64>(2));
+    QCOMPARE(wishlist->note, std::nullopt);
+    QCOMPARE(storedWishlist(wishlist->uuid)->note, std::nullopt);
 }
 
 void WishlistChartPageTest::quantityGestures()

@@ -110,8 +110,9 @@ private Q_SLOTS:
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void addStoresANewWishlistAndOpensIt();
-    void openRowReloadsOnReturn();
+    void openRowShowsItsChangesOnReturn();
     void rowsSheetKeepsARemovedRowOut();
+    void closedSheetLeavesTheRowCurrentAndFocused();
     void emptyListShowsTheEmptyState();
     void homeCounterFollowsAFinalisedWishlist();
 
@@ -368,7 +369,7 @@ void WishlistListPageTest::addStoresANewWishlistAndOpensIt()
     QTRY_VERIFY(page->listView() && page->listView()->model()->rowCount() == 1);
 }
 
-void WishlistListPageTest::openRowReloadsOnReturn()
+void WishlistListPageTest::openRowShowsItsChangesOnReturn()
 {
     store({ u"DRAFT"_s, QDateTime::currentDateTime() });
     PageTestWindow window;
@@ -431,6 +432,43 @@ void WishlistListPageTest::rowsSheetKeepsARemovedRowOut()
     QCOMPARE(wishlists.front()->wishlistItems[0]->itemQuantity, std::optional<qint64>(4));
     QTRY_COMPARE(view->model()->index(0, 0).data(WishlistListModel::SubtitleRole).toString(),
         u"Items: 1\nReferences: 4"_s);
+}
+
+void WishlistListPageTest::closedSheetLeavesTheRowCurrentAndFocused()
+{
+    store({ u"NEWEST"_s, QDateTime::currentDateTime(), false, false, { 1 } });
+    store({ u"MIDDLE"_s, QDateTime::currentDateTime().addDays(-1), false, false, { 2 } });
+    const auto oldest = store({ u"OLDEST"_s, QDateTime::currentDateTime().addDays(-2), false, false, { 3 } });
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    WishlistListView* view = page->listView();
+    QSignalSpy resets(view->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(view->model(), &QAbstractItemModel::dataChanged);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(2, 0));
+    QTest::keyClick(view, Qt::Key_Space);
+    QTRY_COMPARE(window.topName(), u"sheet"_s);
+
+    // A change in the sheet redraws that row only.
+    auto* add = window.router().top()->findChildren<AppIconButton*>(u"addButton"_s).value(0);
+    QVERIFY(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTest::keyClick(window.router().top(), Qt::Key_Escape);
+    QTRY_COMPARE(window.topName(), u"WishlistListRoute"_s);
+
+    QCOMPARE(resets.size(), 0);
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(changes.last().at(0).value<QModelIndex>().row(), 2);
+    QCOMPARE(view->currentIndex().row(), 2);
+    QTRY_VERIFY(view->hasFocus());
+    QCOMPARE(view->model()->index(2, 0).data(WishlistListModel::SubtitleRole).toString(),
+        u"Items: 1\nReferences: 4"_s);
+    // Enter opens the wishlist the user was on, not the first one.
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_COMPARE(window.topName(), u"WishlistBrandRoute"_s);
+    QCOMPARE(window.router().stack().last().route->argsAs<WishlistBrandRouteArgs>().wishlistModel->uuid,
+        oldest->uuid);
 }
 
 void WishlistListPageTest::emptyListShowsTheEmptyState()

@@ -77,7 +77,10 @@ WishlistBrandPage::WishlistBrandPage(
 
 WishlistBrandPage::~WishlistBrandPage()
 {
-    // The router deletes a page once it has left the stack, however it left.
+    // The router deletes a page once it has left the stack, however it left. A sent wishlist was
+    // only shown: there is nothing to store.
+    if (m_wishlist->synced)
+        return;
     try {
         m_book.store(m_wishlist);
     } catch (...) {
@@ -130,6 +133,7 @@ QWidget* WishlistBrandPage::buildForm()
 
     m_nameField = new AppFormField(l10n::tr("wishlistDescription"),
         { .capitalization = TextCapitalization::Characters,
+            .enabled = !m_wishlist->synced,
             .onChanged = [this](const QString& text) { m_name = m_wishlist->name = text; } });
     m_nameField->setObjectName(QStringLiteral("wishlistName"));
     m_nameField->setText(m_name);

@@ -18,7 +18,8 @@ class WishlistBook;
 // per category of the brand catalogues, which opens the catalogues of that category. The chart
 // action shows once the wishlist has rows. Every edit goes into the wishlist object at once; the
 // wishlist is stored before a category opens and whenever the page is left, however it is left
-// (back button, Escape, Alt+Left, the window closing).
+// (back button, Escape, Alt+Left, the window closing). A sent wishlist's name cannot be edited, and
+// every change of its rows is refused with the reason in the snack bar.
 class WishlistBrandPage : public Page
 {
     Q_OBJECT

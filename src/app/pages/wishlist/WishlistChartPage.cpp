@@ -197,8 +197,7 @@ void WishlistChartPage::quantityTyped(const std::shared_ptr<WishlistItemModel>& 
 
 void WishlistChartPage::noteChanged(const QString& text)
 {
-    m_wishlist->note = text;
-    runReportingFailure(this, [this] { m_book.store(m_wishlist); });
+    runReportingFailure(this, [&] { m_book.setNote(m_wishlist, text); });
 }
 
 QCoro::Task<> WishlistChartPage::checkout()
