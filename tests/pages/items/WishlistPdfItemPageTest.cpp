@@ -362,8 +362,9 @@ void WishlistPdfItemPageTest::aLongPageGetsEveryRowInOrder()
     QVERIFY(page);
     QTRY_COMPARE(page->rowList()->rows().size(), itemCount);
     QCOMPARE(shownRows(page), expected);
+    // The last batch is laid out on a later turn of the event loop than the one that made it.
     for (const WishlistQuantityRow* row : page->rowList()->rows())
-        QCOMPARE(row->height(), wantedHeight(*row, row->width()));
+        QTRY_COMPARE(row->height(), wantedHeight(*row, row->width()));
 
     const int last = int(WishlistPdfItemPage::rowsPerBatch) - 1;
     rowOf(page, last)->quantityField()->setFocus();
