@@ -5,6 +5,7 @@
 #include "content/WishlistBook.h"
 
 #include "TestStore.h"
+#include "content/WishlistAccountError.h"
 #include "content/WishlistReadOnlyError.h"
 #include "core/AppContext.h"
 #include "repository/Repository.h"
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void changesAreToldRowByRow();
     void sentWishlistTakesNoChange_data();
     void sentWishlistTakesNoChange();
+    void anotherAccountsWishlistTakesNoChange_data();
+    void anotherAccountsWishlistTakesNoChange();
     void newsSheetUsesThePostsWishlistUntilItIsSent();
     void refusedChangePutsTheRowsBack_data();
     void refusedChangePutsTheRowsBack();
@@ -216,6 +219,30 @@ void WishlistBookTest::sentWishlistTakesNoChange()
     QVERIFY_THROWS_EXCEPTION(WishlistReadOnlyError, change(*m_book, m_book->wishlists().front()));
     QCOMPARE(stored(*m_repository), before);
     QCOMPARE(m_book->wishlists().size(), std::size_t(1));
+}
+
+void WishlistBookTest::anotherAccountsWishlistTakesNoChange_data()
+{
+    QTest::addColumn<QString>("signedIn");
+    QTest::newRow("another account signed in") << u"buyer@example.com"_s;
+    QTest::newRow("nobody signed in") << QString();
+}
+
+void WishlistBookTest::anotherAccountsWishlistTakesNoChange()
+{
+    QFETCH(QString, signedIn);
+    const auto agents = storedWishlist(u"AGENT'S"_s, QDateTime::currentDateTime());
+    m_book->fill();
+    const QStringList before = stored(*m_repository);
+    m_repository->documentDatabaseRepository.useAccount(signedIn);
+
+    agents->note = u"written by someone else"_s;
+    QVERIFY_THROWS_EXCEPTION(WishlistAccountError, m_book->store(agents));
+    QVERIFY_THROWS_EXCEPTION(WishlistAccountError, m_book->remove(agents));
+    if (signedIn.isEmpty())
+        QVERIFY_THROWS_EXCEPTION(WishlistAccountError, m_book->create());
+    m_repository->documentDatabaseRepository.useAccount(account);
+    QCOMPARE(stored(*m_repository), before);
 }
 
 void WishlistBookTest::newsSheetUsesThePostsWishlistUntilItIsSent()

@@ -1,6 +1,7 @@
 #include "content/WishlistBook.h"
 
 #include "content/DocumentProvider.h"
+#include "content/WishlistAccountError.h"
 #include "content/WishlistReadOnlyError.h"
 #include "repository/Repository.h"
 #include "store/QueryProperty.h"
@@ -293,6 +294,9 @@ QCoro::Task<> WishlistBook::send(Wishlist wishlist)
 
 void WishlistBook::requireEditable(const WishlistModel& wishlist) const
 {
+    const QString& signedIn = m_repository.storeScope.account;
+    if (signedIn.isEmpty() || (wishlist.account && *wishlist.account != signedIn))
+        throw WishlistAccountError();
     if (wishlist.synced)
         throw WishlistReadOnlyError();
 }

@@ -19,9 +19,10 @@ class Repository;
 // changed row by row, so a list that follows it keeps its selection and focus.
 //
 // Its rules hold for every caller: quantities change through WishlistQuantityService; a wishlist
-// the portal has confirmed is read-only (every change raises WishlistReadOnlyError); the items of
-// a news post go into the post's wishlist only while that one has not been sent. A change that
-// fails in the store raises its error and leaves the wishlists in memory as the store holds them.
+// the portal has confirmed is read-only (every change raises WishlistReadOnlyError); only the
+// signed-in account's wishlists change (WishlistAccountError otherwise, and while nobody is signed
+// in); the items of a news post go into the post's wishlist only while that one has not been sent. A change
+// that fails in the store raises its error and leaves the wishlists in memory as the store holds them.
 //
 // The list is kept newest first; wishlists created at the same moment keep their stored order.
 class WishlistBook : public QObject
