@@ -30,6 +30,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void aboutViewShowsVersionLegalLineAndCompany();
+    void accountSaysWhoIsSignedIn();
     void cancelledLogOutChangesNothing();
     void logOutRemovesOnlyTheSession();
     void erasureDeletesTheAccountAndSignsOut();
@@ -95,6 +96,17 @@ void ProfilePageTest::aboutViewShowsVersionLegalLineAndCompany()
     QCOMPARE(m_window->find<QLabel>(u"legalLine"_s)->text(),
         u"© %1 Cuciture & Ricambi S.p.A. — all rights reserved"_s.arg(QDate::currentDate().year()));
     QCOMPARE(m_window->find<QLabel>(u"description"_s)->text(), u"Cuciture & Ricambi S.p.A."_s);
+}
+
+void ProfilePageTest::accountSaysWhoIsSignedIn()
+{
+    openProfile();
+    QCOMPARE(m_window->find<QLabel>(u"signedInAs"_s)->text(), u"Signed in as"_s);
+    QCOMPARE(m_window->find<QLabel>(u"accountName"_s)->text(), u"Test Account"_s);
+    QCOMPARE(m_window->find<QLabel>(u"accountEmail"_s)->text(), m_email);
+    const QLabel* role = m_window->find<QLabel>(u"accountRole"_s);
+    QVERIFY2(role, "the portal gives every account a role");
+    QCOMPARE(role->text(), m_client->repository().sessionRepository.role());
 }
 
 void ProfilePageTest::cancelledLogOutChangesNothing()

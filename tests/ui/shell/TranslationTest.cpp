@@ -198,6 +198,7 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "catalogueFinds", u"Codes found in the catalogue"_s },
     { "cataloguePage", u"Page %1"_s },
     { "unexpectedFailure", u"Something went wrong and the action was stopped."_s },
+    { "profileSignedInAs", u"Signed in as"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -243,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 169);
+        QCOMPARE(englishTable.size(), 170);
     }
 
     void englishTableHoldsEveryTextExactly()

@@ -58,6 +58,8 @@ QWidget* ProfilePage::build()
 {
     auto* about = new QWidget;
     auto* aboutLayout = PageLayout::tightColumn(about);
+    aboutLayout->addWidget(buildAccount());
+    aboutLayout->addWidget(PageLayout::divider());
     aboutLayout->addWidget(buildAbout());
     aboutLayout->addWidget(buildActions());
     aboutLayout->addStretch(1);
@@ -68,6 +70,30 @@ QWidget* ProfilePage::build()
 
     return new PageScaffold(new AppTopBar(l10n::tr("profilePage"), AppTopBar::Leading::None), m_body,
         new AppBottomNavigation(CommonRoutes::profile));
+}
+
+QWidget* ProfilePage::buildAccount()
+{
+    const VeltraTheme& theme = activeTheme();
+    const SessionRepository& session = m_repository.sessionRepository;
+    auto* account = new QWidget;
+    auto* layout = new QVBoxLayout(account);
+    layout->setContentsMargins(24, 12, 24, 12);
+    layout->setSpacing(2);
+    const auto addLine = [&](const char* objectName, const QString& text, const TextStyle& style) {
+        auto* line = new ThemedLabel(text, style);
+        line->setObjectName(QString::fromLatin1(objectName));
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(line);
+    };
+    addLine("signedInAs", l10n::tr("profileSignedInAs"), theme.text.labelLarge);
+    // On a shared computer the page says whose session this is.
+    addLine("accountName", (session.userName() + u' ' + session.userLastName()).trimmed(),
+        theme.text.titleMedium);
+    addLine("accountEmail", session.email(), theme.text.bodyMedium);
+    if (!session.role().isEmpty())
+        addLine("accountRole", session.role(), theme.text.bodySmall);
+    return account;
 }
 
 QWidget* ProfilePage::buildAbout()

@@ -11,8 +11,9 @@ class TextEditingController;
 class Repository;
 class WishlistBook;
 
-// The fifth tab: what the running client is (name, version, legal line, company) and the account
-// actions: change password, password recovery, the licences list, log-out and account erasure.
+// The fifth tab: who is signed in (names, e-mail, role), what the running client is (name,
+// version, legal line, company) and the account actions: change password, password recovery, the licences
+// list, log-out and account erasure.
 class ProfilePage : public Page
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ protected:
     QWidget* build() override;
 
 private:
+    // Who is signed in: names, e-mail and role.
+    QWidget* buildAccount();
     QWidget* buildAbout();
     QWidget* buildActions();
     QCoro::Task<> logOut();

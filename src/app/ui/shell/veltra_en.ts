@@ -679,5 +679,9 @@
         <source>Something went wrong and the action was stopped.</source>
         <translation>Something went wrong and the action was stopped.</translation>
     </message>
+    <message id="profileSignedInAs">
+        <source>Signed in as</source>
+        <translation>Signed in as</translation>
+    </message>
 </context>
 </TS>

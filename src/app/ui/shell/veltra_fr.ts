@@ -679,5 +679,9 @@
         <source>Something went wrong and the action was stopped.</source>
         <translation>Un problème est survenu et l’action a été interrompue.</translation>
     </message>
+    <message id="profileSignedInAs">
+        <source>Signed in as</source>
+        <translation>Connecté en tant que</translation>
+    </message>
 </context>
 </TS>

@@ -679,5 +679,9 @@
         <source>Something went wrong and the action was stopped.</source>
         <translation>Si è verificato un problema e l&apos;operazione è stata interrotta.</translation>
     </message>
+    <message id="profileSignedInAs">
+        <source>Signed in as</source>
+        <translation>Accesso effettuato come</translation>
+    </message>
 </context>
 </TS>
