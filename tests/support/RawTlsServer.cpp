@@ -39,8 +39,11 @@ public:
         , m_context(SSL_CTX_new(TLS_server_method()))
     {
         if (!m_context
-            || SSL_CTX_use_certificate_chain_file(m_context, authority.serverCertificatePath().toLocal8Bit()) != 1
-            || SSL_CTX_use_PrivateKey_file(m_context, authority.serverKeyPath().toLocal8Bit(), SSL_FILETYPE_PEM) != 1)
+            || SSL_CTX_use_certificate_chain_file(m_context, authority.serverCertificatePath().toLocal8Bit())
+                != 1
+            || SSL_CTX_use_PrivateKey_file(
+                   m_context, authority.serverKeyPath().toLocal8Bit(), SSL_FILETYPE_PEM)
+                != 1)
             throw std::runtime_error("The raw TLS server cannot load its certificate");
         m_listener = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address {};

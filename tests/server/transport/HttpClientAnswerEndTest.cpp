@@ -131,7 +131,8 @@ void HttpClientAnswerEndTest::downloadCutShortOfItsLengthFailsAndWritesNothing()
     const QString target = folder.filePath(QStringLiteral("a.pdf"));
 
     QVERIFY_THROWS_EXCEPTION(HttpRequestError,
-        runTask(HttpClient(settings, waitingLimits).download(server.url(QStringLiteral("/files/a.pdf")), target)));
+        runTask(HttpClient(settings, waitingLimits)
+                    .download(server.url(QStringLiteral("/files/a.pdf")), target)));
     QVERIFY2(!QFile::exists(target), "a cut download must leave no file");
 }
 

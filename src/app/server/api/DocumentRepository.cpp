@@ -6,8 +6,8 @@
 #include "entity/json/ContentJsonMembers.h"
 #include "entity/json/DocumentModelJson.h"
 #include "entity/json/WishlistModelJson.h"
-#include "server/api/EndpointLimits.h"
 #include "pdf/catalogue/BrandCatalogueParser.h"
+#include "server/api/EndpointLimits.h"
 
 #include <QSet>
 #include <QUuid>

@@ -15,8 +15,8 @@ SessionRequests::SessionRequests(const HttpClient& httpClient, const SessionRepo
 
 QCoro::Task<HttpAnswer> SessionRequests::post(QString path, FormFields fields, AnswerLimits limits) const
 {
-    HttpAnswer answer = co_await m_httpClient.post(
-        m_httpClient.settings().serverBaseUrl + path, withToken(fields), limits);
+    HttpAnswer answer
+        = co_await m_httpClient.post(m_httpClient.settings().serverBaseUrl + path, withToken(fields), limits);
     requireOk(answer);
     co_return answer;
 }

@@ -34,7 +34,8 @@ NetworkExchange::NetworkExchange(const QString& address, const BuildSettings& se
     , m_manager(new QNetworkAccessManager(QCoreApplication::instance()))
 {
     m_request.setSslConfiguration(veltraSslConfiguration(settings));
-    m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    m_request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     m_request.setMaximumRedirectsAllowed(maxRedirects);
 }
 
@@ -92,9 +93,8 @@ void NetworkExchange::limitAnswer(AnswerLimits limits)
             stopWhenOver(announced.toLongLong());
     });
     // What is buffered is the decoded body, so a compressed answer is measured as it unfolds.
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, stopWhenOver] {
-        stopWhenOver(reply->bytesAvailable());
-    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply,
+        [reply, stopWhenOver] { stopWhenOver(reply->bytesAvailable()); });
 }
 
 QCoro::Task<> NetworkExchange::finishWithin(std::chrono::milliseconds limit)

@@ -18,9 +18,9 @@ class QNetworkReply;
 // One request on a QNetworkAccessManager of its own, so that requests share no connection and no
 // TLS session. Redirects are followed only within the origin of the request (scheme, host and
 // port): a redirect elsewhere would carry the form fields, the token or the password to another
-// server, so it ends the request as a RedirectRefusedError. The manager belongs to the application until its reply has finished, even when the
-// caller stopped waiting earlier: a request that ran out of time keeps running and its late
-// answer is dropped.
+// server, so it ends the request as a RedirectRefusedError. The manager belongs to the application until its
+// reply has finished, even when the caller stopped waiting earlier: a request that ran out of time keeps
+// running and its late answer is dropped.
 class NetworkExchange
 {
 public:
