@@ -25,6 +25,7 @@ private Q_SLOTS:
     void confirmationMarksOnlyAcceptedWishlists();
     void portalReceivesTheUploadForm();
     void confirmationsMatchingNothingChangeNothing();
+    void confirmationOfADraftNotSentLeavesItEditable();
     void failedUploadMarksNothing_data();
     void failedUploadMarksNothing();
     void uploadAnswersTheConfirmedUuidsAndStoresNothing();
@@ -147,6 +148,21 @@ void WishlistUploadTest::confirmationsMatchingNothingChangeNothing()
     QVERIFY(!StoredWishlists::isSynced(m_client.storeScope, *first));
     QVERIFY(StoredWishlists::isSynced(m_client.storeScope, *second));
     QCOMPARE(m_client.documentDatabaseRepository.getWishlistUpload().size(), std::size_t(2));
+}
+
+void WishlistUploadTest::confirmationOfADraftNotSentLeavesItEditable()
+{
+    const auto sent = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Sent"), true);
+    const auto draft = StoredWishlists::wishlist(m_client.storeScope, QStringLiteral("Draft"), false);
+    answerUpload({ { "data", { { "accepted", 2 } } },
+        { "uuids", { draft->uuid.toStdString(), sent->uuid.toStdString() } } });
+
+    QCOMPARE(uploadWishlist(), true);
+
+    QCOMPARE(uploadedUuids(), QStringList());
+    QVERIFY(StoredWishlists::isSynced(m_client.storeScope, *sent));
+    QVERIFY2(
+        !StoredWishlists::isSynced(m_client.storeScope, *draft), "a draft that was not sent stays a draft");
 }
 
 void WishlistUploadTest::failedUploadMarksNothing_data()

@@ -96,6 +96,24 @@ Fault Fault::fromJson(const nlohmann::json& json, FaultScope scope)
     readOptional(json, "acceptLimit", [&](const auto& value) {
         fault.acceptLimit = static_cast<std::size_t>(wholeNumber(value, "acceptLimit", 0, 1'000'000));
     });
+    readOptional(json, "location", [&](const auto& value) {
+        if (!value.is_string()) {
+            throw std::invalid_argument("\"location\" needs a text");
+        }
+        fault.location = value.template get<std::string>();
+    });
+    readOptional(json, "nestedAt", [&](const auto& value) {
+        if (!value.is_string() || value.template get<std::string>().rfind('/', 0) != 0) {
+            throw std::invalid_argument("\"nestedAt\" needs a JSON pointer such as \"/data/title\"");
+        }
+        fault.nestedAt = value.template get<std::string>();
+    });
+    readOptional(json, "nestingDepth", [&](const auto& value) {
+        fault.nestingDepth = static_cast<int>(wholeNumber(value, "nestingDepth", 1, 10'000'000));
+    });
+    readOptional(json, "repeatData", [&](const auto& value) {
+        fault.repeatData = static_cast<std::size_t>(wholeNumber(value, "repeatData", 0, 10'000'000));
+    });
     readOptional(json, "times", [&](const auto& value) {
         fault.times = static_cast<int>(wholeNumber(value, "times", 1, 1'000'000));
     });
@@ -103,8 +121,14 @@ Fault Fault::fromJson(const nlohmann::json& json, FaultScope scope)
     if (!fault.body.is_null() && !fault.status) {
         throw std::invalid_argument("\"body\" needs a \"status\" to go with it");
     }
+    if (!fault.location.empty() && (!fault.status || *fault.status < 300 || *fault.status > 399)) {
+        throw std::invalid_argument("\"location\" needs a \"status\" from 300 to 399");
+    }
+    if (fault.nestedAt.empty() != (fault.nestingDepth == 0)) {
+        throw std::invalid_argument("\"nestedAt\" and \"nestingDepth\" go together");
+    }
     if (scope == FaultScope::File) {
-        for (const char* endpointOnly : { "malformedBody", "acceptLimit" }) {
+        for (const char* endpointOnly : { "malformedBody", "acceptLimit", "nestedAt", "repeatData" }) {
             if (json.contains(endpointOnly)) {
                 throw std::invalid_argument(
                     std::string("\"") + endpointOnly + "\" applies to endpoints, not to files");
@@ -135,6 +159,16 @@ nlohmann::ordered_json Fault::toJson() const
     }
     if (acceptLimit) {
         json["acceptLimit"] = *acceptLimit;
+    }
+    if (!location.empty()) {
+        json["location"] = location;
+    }
+    if (!nestedAt.empty()) {
+        json["nestedAt"] = nestedAt;
+        json["nestingDepth"] = nestingDepth;
+    }
+    if (repeatData) {
+        json["repeatData"] = *repeatData;
     }
     if (pace && pace->chunkBytes > 0) {
         json["trickleBytes"] = pace->chunkBytes;

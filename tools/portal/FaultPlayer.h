@@ -21,6 +21,8 @@ public:
     bool delayOrDrop(const httplib::Request& request, const Fault& fault) const;
     // True when the fault has an answer of its own, now in `response`.
     static bool answerInstead(httplib::Response& response, const Fault& fault);
+    // Reshapes the real answer as the fault says: a member nested deep, "data" repeated.
+    static void reshape(httplib::Response& response, const Fault& fault);
     // Sends the answer's body at the fault's pace, if it has one.
     void pace(httplib::Response& response, const Fault& fault) const;
 

@@ -86,6 +86,7 @@ void MobileApi::handle(
     }
     answer(request, response, reader, endpoint, fault);
     if (fault) {
+        FaultPlayer::reshape(response, *fault);
         m_faultPlayer.pace(response, *fault);
     }
 }

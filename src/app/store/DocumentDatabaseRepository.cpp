@@ -150,8 +150,9 @@ void DocumentDatabaseRepository::markWishlistsSynced(const QStringList& uuids) c
     const auto box = store->box<WishlistModel>();
     store->runInWriteTransaction([&] {
         for (const QString& uuid : uuids) {
-            for (const auto& wishlist :
-                box.find(QueryProperty<WishlistModel>("uuid").equals(uuid) && ofAccount(m_scope.account))) {
+            // Only a closed wishlist was ever sent: a draft stays editable whatever an answer says.
+            for (const auto& wishlist : box.find(QueryProperty<WishlistModel>("uuid").equals(uuid)
+                     && QueryProperty<WishlistModel>("closed").equals(true) && ofAccount(m_scope.account))) {
                 wishlist->synced = true;
                 box.put(wishlist);
             }

@@ -59,9 +59,10 @@ public:
     // and the current fields of the stored rows it holds in memory (a quantity changed on a page);
     // a wishlist without an account gets the signed-in one.
     void putWishlistUpload(const std::vector<std::shared_ptr<WishlistModel>>& wishlists) const;
-    // Marks the signed-in account's stored wishlists with these uuids synced, as one transaction:
-    // when storing fails, none is marked. Another account's wishlist is never marked, so an
-    // answer naming it cannot keep it from being sent when its own account signs in.
+    // Marks the signed-in account's stored closed wishlists with these uuids synced, as one
+    // transaction: when storing fails, none is marked. A draft is never marked, since none is sent. Another
+    // account's wishlist is never marked, so an answer naming it cannot keep it from being sent when its own
+    // account signs in.
     void markWishlistsSynced(const QStringList& uuids) const;
     // Removes the signed-in account's stored wishlists with the wishlist's uuid and their links;
     // rows and photos stay.

@@ -7,6 +7,7 @@
 #include "entity/json/DocumentModelJson.h"
 #include "entity/json/WishlistModelJson.h"
 #include "pdf/catalogue/BrandCatalogueParser.h"
+#include "server/api/EndpointLimits.h"
 
 #include <QSet>
 #include <QUuid>
@@ -58,9 +59,13 @@ DocumentRepository::DocumentRepository(
 
 QCoro::Task<std::vector<std::shared_ptr<DocumentModel>>> DocumentRepository::getDocuments(QString kind) const
 {
-    const HttpAnswer answer = co_await m_requests.post(QStringLiteral("getDocuments/") + kind);
+    const HttpAnswer answer = co_await m_requests.post(
+        QStringLiteral("getDocuments/") + kind, FormFields::object(), EndpointLimits::documents);
+    const nlohmann::ordered_json& list = requiredArray(answer.json(), "data");
+    EndpointLimits::requireAtMost(list, EndpointLimits::maxDocuments, "documents");
     std::vector<std::shared_ptr<DocumentModel>> documents;
-    for (const auto& object : requiredArray(answer.json(), "data"))
+    documents.reserve(list.size());
+    for (const auto& object : list)
         documents.push_back(DocumentModelJson::fromJson(object));
     co_return documents;
 }
@@ -69,12 +74,22 @@ QCoro::Task<QStringList> DocumentRepository::uploadWishlist(
     std::vector<std::shared_ptr<WishlistModel>> wishlists) const
 {
     nlohmann::ordered_json data = nlohmann::ordered_json::array();
-    for (const auto& wishlist : wishlists)
+    QSet<QString> sentUuids;
+    for (const auto& wishlist : wishlists) {
         data.push_back(WishlistModelJson::toMap(*wishlist));
+        sentUuids.insert(wishlist->uuid);
+    }
     FormFields fields;
     fields["data"] = data.dump();
     const HttpAnswer answer = co_await m_requests.post(QStringLiteral("upload/wishlist"), std::move(fields));
-    co_return requiredTextList(answer.json(), "uuids");
+    QStringList accepted;
+    for (QString& uuid : requiredTextList(answer.json(), "uuids")) {
+        if (sentUuids.contains(uuid))
+            accepted.append(std::move(uuid));
+        else
+            qCWarning(lcContent) << "Ignored a confirmed wishlist that was not in the request";
+    }
+    co_return accepted;
 }
 
 QCoro::Task<QStringList> DocumentRepository::uploadWishlistImageZip() const

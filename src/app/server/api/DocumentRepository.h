@@ -34,7 +34,9 @@ public:
     QCoro::Task<std::vector<std::shared_ptr<DocumentModel>>> getDocuments(QString kind) const;
 
     // Sends the wishlists as one compact JSON array to "upload/wishlist" (also when there are
-    // none) and answers the uuids the portal confirmed ("uuids"), in its order.
+    // none) and answers the uuids the portal confirmed ("uuids"), in its order. Only uuids of
+    // the wishlists sent are answered; the others are ignored and logged, so the portal cannot
+    // confirm, and so lock, a draft it never received.
     QCoro::Task<QStringList> uploadWishlist(std::vector<std::shared_ptr<WishlistModel>> wishlists) const;
 
     // Sends the photo archive (WishlistPhotoFiles::archivePath) to "upload-imagesWishlist" under

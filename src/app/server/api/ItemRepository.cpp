@@ -2,6 +2,7 @@
 
 #include "entity/json/ContentJsonMembers.h"
 #include "entity/json/ItemModelJson.h"
+#include "server/api/EndpointLimits.h"
 
 #include <QSet>
 #include <QUrl>
@@ -16,8 +17,9 @@ QCoro::Task<ItemCatalogue> ItemRepository::getItems(QString brandCode) const
     const QString path = brandCode.isEmpty()
         ? QStringLiteral("getItems")
         : QStringLiteral("getItems/") + QString::fromLatin1(QUrl::toPercentEncoding(brandCode));
-    const HttpAnswer answer = co_await m_requests.post(path);
+    const HttpAnswer answer = co_await m_requests.post(path, FormFields::object(), EndpointLimits::items);
     const nlohmann::ordered_json& data = requiredArray(answer.json(), "data");
+    EndpointLimits::requireAtMost(data, EndpointLimits::maxItems, "items");
 
     ItemCatalogue catalogue;
     catalogue.items.reserve(data.size());

@@ -3,6 +3,7 @@
 #include "entity/json/ContentJsonMembers.h"
 #include "entity/json/NewsItemModelJson.h"
 #include "entity/json/NewsModelJson.h"
+#include "server/api/EndpointLimits.h"
 
 NewsRepository::NewsRepository(const HttpClient& httpClient, SessionRepository& session)
     : m_requests(httpClient, session)
@@ -10,9 +11,13 @@ NewsRepository::NewsRepository(const HttpClient& httpClient, SessionRepository& 
 
 QCoro::Task<std::vector<std::shared_ptr<NewsModel>>> NewsRepository::getNews() const
 {
-    const HttpAnswer answer = co_await m_requests.post(QStringLiteral("getNews"));
+    const HttpAnswer answer
+        = co_await m_requests.post(QStringLiteral("getNews"), FormFields::object(), EndpointLimits::news);
+    const nlohmann::ordered_json& posts = requiredArray(answer.json(), "data");
+    EndpointLimits::requireAtMost(posts, EndpointLimits::maxPosts, "posts");
     std::vector<std::shared_ptr<NewsModel>> news;
-    for (const auto& object : requiredArray(answer.json(), "data")) {
+    news.reserve(posts.size());
+    for (const auto& object : posts) {
         // A post's items are read before its own members, so a faulty item is the error reported.
         std::vector<std::shared_ptr<NewsItemModel>> items;
         for (const auto& item : requiredArray(object, "newsItems"))

@@ -19,7 +19,8 @@ public:
 
     // Every post in the server's order, each with its items in its newsItems (recorded as
     // additions, so storing the post stores and links them). A refusal raises as SessionRequests
-    // describes; an answer of the wrong shape raises AnswerFormatError and gives nothing.
+    // describes; an answer of the wrong shape, or beyond EndpointLimits, raises AnswerFormatError
+    // and gives nothing.
     QCoro::Task<std::vector<std::shared_ptr<NewsModel>>> getNews() const;
 
 private:

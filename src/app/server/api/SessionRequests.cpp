@@ -13,10 +13,10 @@ SessionRequests::SessionRequests(const HttpClient& httpClient, const SessionRepo
     , m_session(session)
 { }
 
-QCoro::Task<HttpAnswer> SessionRequests::post(QString path, FormFields fields) const
+QCoro::Task<HttpAnswer> SessionRequests::post(QString path, FormFields fields, AnswerLimits limits) const
 {
     HttpAnswer answer
-        = co_await m_httpClient.post(m_httpClient.settings().serverBaseUrl + path, withToken(fields));
+        = co_await m_httpClient.post(m_httpClient.settings().serverBaseUrl + path, withToken(fields), limits);
     requireOk(answer);
     co_return answer;
 }

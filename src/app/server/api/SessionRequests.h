@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/transport/AnswerLimits.h"
 #include "server/transport/FormEncoding.h"
 #include "server/transport/HttpAnswer.h"
 
@@ -18,8 +19,10 @@ class SessionRequests
 public:
     SessionRequests(const HttpClient& httpClient, const SessionRepository& session);
 
-    // POSTs the token and then `fields` to the server's endpoint `path`.
-    QCoro::Task<HttpAnswer> post(QString path, FormFields fields = FormFields::object()) const;
+    // POSTs the token and then `fields` to the server's endpoint `path`; an answer beyond
+    // `limits` raises AnswerFormatError.
+    QCoro::Task<HttpAnswer> post(
+        QString path, FormFields fields = FormFields::object(), AnswerLimits limits = {}) const;
     // POSTs the token, then `fields`, then the archive at `filePath` to "upload-imagesWishlist".
     QCoro::Task<HttpAnswer> postArchive(FormFields fields, QString filePath) const;
 

@@ -43,8 +43,8 @@ QCoro::Task<LoginModel> UserRepository::login(QString email, QString password, b
     FormFields fields;
     fields["username"] = text(email);
     fields["password"] = text(password);
-    const HttpAnswer answer = co_await postExpectingOk(QStringLiteral("login"), std::move(fields));
-    nlohmann::ordered_json data = answer.data();
+    HttpAnswer answer = co_await postExpectingOk(QStringLiteral("login"), std::move(fields));
+    nlohmann::ordered_json data = answer.takeData();
     const LoginModel model = LoginModel::fromData(data);
     data["email"] = text(email);
     data["password"] = text(password);
@@ -86,8 +86,8 @@ QCoro::Task<> UserRepository::signUp(SignUpPayload payload)
 
 QCoro::Task<nlohmann::ordered_json> UserRepository::getVersion()
 {
-    const HttpAnswer answer = co_await postExpectingOk(QStringLiteral("getVersion"), FormFields::object());
-    const nlohmann::ordered_json& data = answer.data();
+    HttpAnswer answer = co_await postExpectingOk(QStringLiteral("getVersion"), FormFields::object());
+    nlohmann::ordered_json data = answer.takeData();
     if (!data.is_object())
         throw AnswerFormatError(
             std::string("The version answer must be an object, but is ") + data.type_name());

@@ -44,6 +44,13 @@ QHttpPart filePart(const QString& partFileName, QFile* file)
     return part;
 }
 
+// What the finished reply carried; a reply stopped early (cancelled, or over its limit) is closed
+// and carried nothing the caller may read.
+QByteArray bodyOf(QNetworkReply* reply)
+{
+    return reply->isOpen() ? reply->readAll() : QByteArray();
+}
+
 QFuture<QHostInfo> lookUpHost(const QString& host)
 {
     auto promise = std::make_shared<QPromise<QHostInfo>>();
@@ -62,14 +69,15 @@ HttpClient::HttpClient(const BuildSettings& settings, HttpTimeLimits limits)
     , m_limits(limits)
 { }
 
-QCoro::Task<HttpAnswer> HttpClient::post(QString address, FormFields fields) const
+QCoro::Task<HttpAnswer> HttpClient::post(QString address, FormFields fields, AnswerLimits limits) const
 {
     const QByteArray body = formUrlEncode(encodeBody(fields));
     NetworkExchange exchange(address, m_settings);
     exchange.request().setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QNetworkReply* reply = exchange.post(body);
+    exchange.limitAnswer(limits);
     co_await exchange.finishWithin(m_limits.formPost);
-    co_return exchange.answer(reply->readAll());
+    co_return exchange.answer(bodyOf(reply));
 }
 
 QCoro::Task<HttpAnswer> HttpClient::postMultipart(
@@ -86,8 +94,9 @@ QCoro::Task<HttpAnswer> HttpClient::postMultipart(
 
     NetworkExchange exchange(m_settings.serverBaseUrl + QStringLiteral("upload-imagesWishlist"), m_settings);
     QNetworkReply* reply = exchange.post(multiPart.release());
+    exchange.limitAnswer({});
     co_await exchange.finishUnlessStalledFor(m_limits.transferInactivity);
-    co_return exchange.answer(reply->readAll());
+    co_return exchange.answer(bodyOf(reply));
 }
 
 QCoro::Task<HttpAnswer> HttpClient::download(QString address, QString targetPath) const
@@ -116,8 +125,7 @@ QCoro::Task<QByteArray> HttpClient::fetch(
     if (cancelWith)
         QObject::connect(cancelWith, &QObject::destroyed, reply, &QNetworkReply::abort);
     co_await exchange.finishUnlessStalledFor(m_limits.transferInactivity);
-    // A cancelled reply is closed: it has no body to read.
-    QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+    QByteArray body = bodyOf(reply);
     exchange.answer(body);
     co_return body;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/transport/AnswerLimits.h"
 #include "server/transport/FormEncoding.h"
 #include "server/transport/HttpAnswer.h"
 
@@ -35,11 +36,12 @@ public:
 
     const BuildSettings& settings() const { return m_settings; }
 
-    // POSTs `fields` form-encoded to the full `address`; no fields give an empty body.
-    QCoro::Task<HttpAnswer> post(QString address, FormFields fields) const;
+    // POSTs `fields` form-encoded to the full `address`; no fields give an empty body. An answer
+    // beyond `limits` raises AnswerFormatError.
+    QCoro::Task<HttpAnswer> post(QString address, FormFields fields, AnswerLimits limits = {}) const;
     // POSTs `fields` as text parts, in order, then the file at `filePath` streamed from disk as
     // the part "file" (application/zip) named `partFileName`, to the endpoint
-    // "upload-imagesWishlist" of the server.
+    // "upload-imagesWishlist" of the server. Its answer has the default limits.
     QCoro::Task<HttpAnswer> postMultipart(FormFields fields, QString partFileName, QString filePath) const;
     // GETs `address` into the file `targetPath`, replacing it only when the whole body arrived.
     // The address comes from a server answer: one that is not https with a host raises

@@ -1,10 +1,12 @@
 #include "server/transport/NetworkExchange.h"
 
+#include "core/AnswerFormatError.h"
 #include "core/BuildSettings.h"
 #include "core/LogCategories.h"
 #include "core/TlsTrust.h"
 #include "server/transport/HttpRequestError.h"
 #include "server/transport/HttpTimeoutError.h"
+#include "server/transport/RedirectRefusedError.h"
 
 #include <QCoreApplication>
 #include <QCoroSignal>
@@ -22,6 +24,9 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
+// A chain of redirects within the server's own origin is short; a longer one is a loop.
+constexpr int maxRedirects = 5;
+
 } // namespace
 
 NetworkExchange::NetworkExchange(const QString& address, const BuildSettings& settings)
@@ -29,6 +34,9 @@ NetworkExchange::NetworkExchange(const QString& address, const BuildSettings& se
     , m_manager(new QNetworkAccessManager(QCoreApplication::instance()))
 {
     m_request.setSslConfiguration(veltraSslConfiguration(settings));
+    m_request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    m_request.setMaximumRedirectsAllowed(maxRedirects);
 }
 
 NetworkExchange::~NetworkExchange()
@@ -69,6 +77,26 @@ QNetworkReply* NetworkExchange::track(QNetworkReply* reply)
     return reply;
 }
 
+void NetworkExchange::limitAnswer(AnswerLimits limits)
+{
+    m_maxBytes = limits.maxBytes;
+    QNetworkReply* reply = m_reply;
+    const auto stopWhenOver = [reply, oversized = m_oversized, maxBytes = limits.maxBytes](qint64 bytes) {
+        if (bytes <= maxBytes || *oversized)
+            return;
+        *oversized = true;
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, stopWhenOver] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid())
+            stopWhenOver(announced.toLongLong());
+    });
+    // What is buffered is the decoded body, so a compressed answer is measured as it unfolds.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply,
+        [reply, stopWhenOver] { stopWhenOver(reply->bytesAvailable()); });
+}
+
 QCoro::Task<> NetworkExchange::finishWithin(std::chrono::milliseconds limit)
 {
     if (m_reply->isFinished())
@@ -100,6 +128,16 @@ QCoro::Task<> NetworkExchange::finishUnlessStalledFor(std::chrono::milliseconds 
 
 HttpAnswer NetworkExchange::answer(const QByteArray& body) const
 {
+    if (*m_oversized) {
+        qCDebug(lcHttp).noquote() << displayAddress() << "answered more than" << m_maxBytes << "bytes";
+        throw AnswerFormatError("The answer of " + displayAddress().toStdString() + " is larger than "
+            + std::to_string(m_maxBytes) + " bytes");
+    }
+    if (m_reply->error() == QNetworkReply::InsecureRedirectError) {
+        const QUrl target = m_reply->url().resolved(QUrl::fromEncoded(m_reply->rawHeader("Location")));
+        qCDebug(lcHttp).noquote() << displayAddress() << "redirected elsewhere; not followed";
+        throw RedirectRefusedError(target);
+    }
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const std::optional<QString> failure = transportFailure();
     if (!status.isValid() || failure) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "server/transport/AnswerLimits.h"
 #include "server/transport/HttpAnswer.h"
 
 #include <QCoroTask>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 struct BuildSettings;
@@ -14,9 +16,11 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // One request on a QNetworkAccessManager of its own, so that requests share no connection and no
-// TLS session. The manager belongs to the application until its reply has finished, even when the
-// caller stopped waiting earlier: a request that ran out of time keeps running and its late
-// answer is dropped.
+// TLS session. Redirects are followed only within the origin of the request (scheme, host and
+// port): a redirect elsewhere would carry the form fields, the token or the password to another
+// server, so it ends the request as a RedirectRefusedError. The manager belongs to the application until its
+// reply has finished, even when the caller stopped waiting earlier: a request that ran out of time keeps
+// running and its late answer is dropped.
 class NetworkExchange
 {
 public:
@@ -35,6 +39,10 @@ public:
     // The reply takes ownership of `body`.
     QNetworkReply* post(QHttpMultiPart* body);
 
+    // Stops the reply as soon as its body passes `limits.maxBytes` (announced or received, as
+    // decoded); answer() then raises AnswerFormatError. Call right after the request is sent.
+    void limitAnswer(AnswerLimits limits);
+
     // Waits until the reply has finished; throws HttpTimeoutError when `limit` runs out first.
     QCoro::Task<> finishWithin(std::chrono::milliseconds limit);
     // Waits until the reply has finished, however long that takes while bytes flow; throws
@@ -42,7 +50,9 @@ public:
     QCoro::Task<> finishUnlessStalledFor(std::chrono::milliseconds limit);
 
     // The answer of the finished reply, with `body` as what it carried. Throws HttpRequestError:
-    // without an answer when no answer came, with it for a status outside 200 to 299.
+    // without an answer when no answer came, with it for a status outside 200 to 299;
+    // RedirectRefusedError for a redirect to another origin; AnswerFormatError for a body beyond
+    // the limit of limitAnswer().
     HttpAnswer answer(const QByteArray& body) const;
 
     // For the finished reply: what failed below the HTTP level (connection, TLS, a broken or
@@ -59,4 +69,7 @@ private:
     QNetworkRequest m_request;
     QPointer<QNetworkAccessManager> m_manager;
     QPointer<QNetworkReply> m_reply;
+    // Set by the reply's signals, which may outlive the exchange.
+    std::shared_ptr<bool> m_oversized = std::make_shared<bool>(false);
+    qint64 m_maxBytes = 0;
 };

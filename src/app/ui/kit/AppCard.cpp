@@ -9,9 +9,59 @@
 #include "ui/kit/ShadowCaster.h"
 #include "ui/kit/StyledText.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+
+namespace {
+
+// Hands each picture the cache delivers to the cards waiting for its address only. Cards that
+// each heard every delivery made a grid of n cards cost n deliveries per picture, so filling it
+// took time growing with the square of its cards.
+class CardPictureDispatch : public QObject
+{
+public:
+    static CardPictureDispatch& shared()
+    {
+        static auto* dispatch = new CardPictureDispatch(NetworkImageCache::shared());
+        return *dispatch;
+    }
+
+    void wait(const QUrl& url, AppCard* card, std::function<void(const QImage*)> deliver)
+    {
+        m_waiting[url].append({ card, std::move(deliver) });
+    }
+
+private:
+    struct Waiting
+    {
+        QPointer<AppCard> card;
+        std::function<void(const QImage*)> deliver;
+    };
+
+    explicit CardPictureDispatch(NetworkImageCache& cache)
+        : QObject(&cache)
+    {
+        connect(&cache, &NetworkImageCache::loaded, this,
+            [this](const QUrl& url, const QImage& image) { deliver(url, &image); });
+        connect(&cache, &NetworkImageCache::failed, this, [this](const QUrl& url) { deliver(url, nullptr); });
+    }
+
+    void deliver(const QUrl& url, const QImage* image)
+    {
+        const QList<Waiting> waiting = m_waiting.take(url);
+        for (const Waiting& entry : waiting) {
+            if (entry.card)
+                entry.deliver(image);
+        }
+    }
+
+    QHash<QUrl, QList<Waiting>> m_waiting;
+};
+
+} // namespace
 
 AppCard::AppCard(std::function<void()> onTap, const QString& imageUrl, const QString& title, QWidget* parent)
     : PressableSurface(std::move(onTap), parent)
@@ -30,12 +80,10 @@ AppCard::AppCard(std::function<void()> onTap, const QString& imageUrl, const QSt
         setPicture(*cached);
         return;
     }
-    connect(&cache, &NetworkImageCache::loaded, this, [this](const QUrl& url, const QImage& image) {
-        if (url == m_url)
-            setPicture(image);
-    });
-    connect(&cache, &NetworkImageCache::failed, this, [this](const QUrl& url) {
-        if (url == m_url)
+    CardPictureDispatch::shared().wait(m_url, this, [this](const QImage* image) {
+        if (image)
+            setPicture(*image);
+        else
             setState(PictureState::Failed);
     });
     cache.request(m_url);

@@ -50,13 +50,18 @@ void ShadowLayer::markAsShadowHost(QWidget* widget)
 
 void ShadowLayer::add(ShadowCaster* caster)
 {
-    if (!m_casters.contains(caster))
-        m_casters.append(caster);
+    if (m_order.contains(caster))
+        return;
+    m_order.insert(caster, m_nextOrder);
+    m_casters.emplace(m_nextOrder++, caster);
 }
 
 void ShadowLayer::remove(ShadowCaster* caster)
 {
-    m_casters.removeAll(caster);
+    if (const auto found = m_order.constFind(caster); found != m_order.constEnd()) {
+        m_casters.erase(*found);
+        m_order.erase(found);
+    }
 }
 
 bool ShadowLayer::eventFilter(QObject* watched, QEvent* event)
@@ -73,11 +78,12 @@ bool ShadowLayer::eventFilter(QObject* watched, QEvent* event)
 
 void ShadowLayer::paintShadows(const QPaintEvent& event)
 {
-    m_casters.removeAll(nullptr);
-    if (m_casters.isEmpty())
+    if (m_casters.empty())
         return;
     QPainter painter(m_host);
     painter.setClipRegion(event.region());
-    for (const QPointer<ShadowCaster>& caster : std::as_const(m_casters))
-        caster->paint(painter, event.region());
+    for (const auto& [order, caster] : m_casters) {
+        if (caster)
+            caster->paint(painter, event.region());
+    }
 }

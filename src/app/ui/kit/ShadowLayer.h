@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QList>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <map>
 
 class QPaintEvent;
 class QWidget;
@@ -37,5 +38,9 @@ private:
     void paintShadows(const QPaintEvent& event);
 
     QWidget* m_host;
-    QList<QPointer<ShadowCaster>> m_casters;
+    // In the order they were added, which is the order they paint in; a grid of many cards adds
+    // and removes each in logarithmic time, not in time that grows with the cards already there.
+    std::map<quint64, QPointer<ShadowCaster>> m_casters;
+    QHash<const ShadowCaster*, quint64> m_order;
+    quint64 m_nextOrder = 0;
 };
