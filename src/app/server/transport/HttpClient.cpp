@@ -69,7 +69,7 @@ QCoro::Task<HttpAnswer> HttpClient::post(QString address, FormFields fields) con
     exchange.request().setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QNetworkReply* reply = exchange.post(body);
     co_await exchange.finishWithin(m_limits.formPost);
-    co_return exchange.answer(reply->readAll());
+    co_return co_await exchange.answerDecodedOnWorker(reply->readAll());
 }
 
 QCoro::Task<HttpAnswer> HttpClient::postMultipart(
