@@ -9,8 +9,8 @@
 // - "longest UI stall ms": the longest gap between ticks of the UI thread's event loop while the
 //   viewer opened, the thumbnails were made and a tap on a code opened the items panel.
 
-#include "BenchmarkOptions.h"
 #include "BenchmarkCatalogue.h"
+#include "BenchmarkOptions.h"
 #include "StallWatch.h"
 #include "content/WishlistBook.h"
 #include "core/AppContext.h"

@@ -6,9 +6,9 @@
 // Every run of ours starts from an empty store, as the floor's insert does.
 
 #include "BenchmarkOptions.h"
-#include "StallWatch.h"
 #include "PortalProcess.h"
 #include "RunTask.h"
+#include "StallWatch.h"
 #include "content/ItemProvider.h"
 #include "core/AppContext.h"
 #include "platform/SecureStore.h"
@@ -41,7 +41,6 @@
 static StoreScope benchScope;
 
 namespace {
-
 
 double milliseconds(const std::function<void()>& work)
 {
@@ -173,7 +172,8 @@ int main(int argc, char** argv)
             FetchResult<ItemCatalogue> refreshed;
             StallWatch stalls;
             ours.push_back(milliseconds([&] {
-                refreshed = runTask(ItemProvider(httpClient, itemRepository, itemDatabaseRepository).getItems(QString()));
+                refreshed = runTask(
+                    ItemProvider(httpClient, itemRepository, itemDatabaseRepository).getItems(QString()));
             }));
             stall = std::max(stall, stalls.longestStallMs());
             if (run == 0)

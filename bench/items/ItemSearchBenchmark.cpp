@@ -1,5 +1,5 @@
-// The item list over 100,000 stored catalogue items (--items N for another size), each figure beside what the same work needs at
-// least, measured in the same run. Prints "name: value unit" lines:
+// The item list over 100,000 stored catalogue items (--items N for another size), each figure beside what the
+// same work needs at least, measured in the same run. Prints "name: value unit" lines:
 // - "open ms": from showing the page until its rows are drawn, with the catalogue read from the
 //   store (in a window of its own: the router's slide would hide the page's time); "open ratio"
 //   against the bare ItemDatabaseRepository::getItems of the same items (best of four each, each

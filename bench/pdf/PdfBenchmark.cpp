@@ -11,8 +11,8 @@
 // - the longest gap between ticks of the UI thread's event loop while the preparations ran,
 //   beside the longest gap of the idle loop over as long.
 
-#include "BenchmarkOptions.h"
 #include "BenchmarkCatalogue.h"
+#include "BenchmarkOptions.h"
 #include "StallWatch.h"
 #include "pdf/catalogue/BrandCatalogueParser.h"
 #include "pdf/catalogue/CatalogueCodeIndex.h"

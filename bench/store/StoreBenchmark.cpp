@@ -2,8 +2,8 @@
 // bare prepared statement run over the same 100,000 rows in one transaction, measured in the
 // same run on a file with the same schema and settings. Prints "name: value" lines.
 
-#include "core/AppContext.h"
 #include "BenchmarkOptions.h"
+#include "core/AppContext.h"
 #include "store/DocumentDatabaseRepository.h"
 #include "store/ItemDatabaseRepository.h"
 #include "store/ObjectStore.h"

@@ -8,8 +8,8 @@
 //   flipping through every page at one flip per 30 ms, then zooming from 1 to 3 and back;
 // - "peak MB": the largest resident memory of the process over that walk.
 
-#include "BenchmarkOptions.h"
 #include "BenchmarkCatalogue.h"
+#include "BenchmarkOptions.h"
 #include "StallWatch.h"
 #include "pdf/engine/PdfDocument.h"
 #include "pdf/viewer/PdfPageLayout.h"
