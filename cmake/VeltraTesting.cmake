@@ -19,10 +19,21 @@ endfunction()
 
 # veltra_add_benchmark(<area> SOURCES <files...> LIBRARIES <targets...>)
 #
-# Builds bench_<area> into build/<preset>/bench/. Benchmarks are not tests: run them by hand.
+# Builds bench_<area> into build/<preset>/bench/. Run it by hand for its figures (see
+# docs/benchmarks.md). When tests are built, the test run also starts it as the test
+# bench_<area>_quick with --quick (small sizes, one round, no targets), so that a benchmark that
+# stops working fails the test run.
 function(veltra_add_benchmark area)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
     add_executable(bench_${area} ${arg_SOURCES})
     set_target_properties(bench_${area} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    target_include_directories(bench_${area} PRIVATE ${PROJECT_SOURCE_DIR}/bench/support)
     target_link_libraries(bench_${area} PRIVATE ${arg_LIBRARIES})
+    if(BUILD_TESTING)
+        add_test(NAME bench_${area}_quick COMMAND bench_${area} --quick)
+        set_tests_properties(bench_${area}_quick PROPERTIES
+            TIMEOUT 300
+            LABELS bench
+            ENVIRONMENT "QT_LOGGING_RULES=veltra.*.debug=false;ASAN_OPTIONS=detect_leaks=0")
+    endif()
 endfunction()

@@ -10,6 +10,7 @@
 //   viewer opened, the thumbnails were made and a tap on a code opened the items panel.
 
 #include "BenchmarkCatalogue.h"
+#include "BenchmarkOptions.h"
 #include "StallWatch.h"
 #include "content/WishlistBook.h"
 #include "core/AppContext.h"
@@ -42,7 +43,7 @@
 
 namespace {
 
-constexpr int rounds = 3;
+int rounds = 3;
 const QString catalogueName = QStringLiteral("benchmark");
 const QSize windowSize(1400, 900);
 constexpr int waitLimitMs = 40'000;
@@ -174,8 +175,11 @@ double thumbnailsMs(const QString& path)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     QApplication application(argc, argv);
+    const BenchmarkOptions options = BenchmarkOptions::parse(argc, argv);
+    rounds = options.rounds(3);
+
     AppLocalization().install(QLocale(QLocale::English, QLocale::UnitedStates));
     QTemporaryDir root;
     appContext().directoryPath = root.filePath(QStringLiteral("app"));

@@ -5,8 +5,10 @@
 // INSERT of its items in one transaction into a store file of the same schema and settings.
 // Every run of ours starts from an empty store, as the floor's insert does.
 
+#include "BenchmarkOptions.h"
 #include "PortalProcess.h"
 #include "RunTask.h"
+#include "StallWatch.h"
 #include "content/ItemProvider.h"
 #include "core/AppContext.h"
 #include "platform/SecureStore.h"
@@ -39,9 +41,6 @@
 static StoreScope benchScope;
 
 namespace {
-
-constexpr int catalogueItems = 100'000;
-constexpr int runs = 3;
 
 double milliseconds(const std::function<void()>& work)
 {
@@ -142,6 +141,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("veltra.*.debug=false"));
+    const BenchmarkOptions options = BenchmarkOptions::parse(argc, argv);
+    const int catalogueItems = options.itemsOr(100'000, 2'000);
+    const int runs = options.rounds(3);
     try {
         PortalProcess portal(catalogueItems);
         if (!portal.start())
@@ -162,19 +164,24 @@ int main(int argc, char** argv)
         std::vector<double> parses;
         std::vector<double> inserts;
         double peakMegabytes = 0;
+        double stall = 0;
         for (int run = 0; run < runs; ++run) {
             // Ours first, so that the first run's peak is not hidden by memory the floor freed.
             benchScope.store = ObjectStore::open(root.filePath(QStringLiteral("ours-%1").arg(run)));
             const qint64 baseline = resetPeakKilobytes();
+            FetchResult<ItemCatalogue> refreshed;
+            StallWatch stalls;
             ours.push_back(milliseconds([&] {
-                runTask(ItemProvider(httpClient, itemRepository, itemDatabaseRepository).getItems(QString()));
+                refreshed = runTask(
+                    ItemProvider(httpClient, itemRepository, itemDatabaseRepository).getItems(QString()));
             }));
+            stall = std::max(stall, stalls.longestStallMs());
             if (run == 0)
                 peakMegabytes = double(statusKilobytes("VmHWM") - baseline) / 1024.0;
-            if (appContext().items.size() != std::size_t(catalogueItems))
+            refreshed.rethrowFailure();
+            if (refreshed.value.items.size() != std::size_t(catalogueItems))
                 throw std::runtime_error("the catalogue did not arrive whole");
-            appContext().items.clear();
-            appContext().itemsProduct.clear();
+            refreshed = {};
             benchScope.store.reset();
 
             std::string body;
@@ -193,6 +200,7 @@ int main(int argc, char** argv)
         print("floor ms", floorMs, "ms");
         std::printf("refresh ratio: %.2f\n", median(ours) / floorMs);
         print("refresh peak MB", peakMegabytes, "MB");
+        print("refresh UI stall ms", stall, "ms");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return 0;
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 // and prints the best time of each, their ratio, and how far the download raised the process's
 // peak memory above what it held before.
 
+#include "BenchmarkOptions.h"
 #include "HttpsTestServer.h"
 #include "RunTask.h"
 #include "core/AppContext.h"
@@ -21,8 +22,8 @@
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
-constexpr qint64 kFileMiB = 200;
-constexpr int kRounds = 2;
+qint64 kFileMiB = 200;
+int kRounds = 2;
 
 void writeServedFile(const QString& path)
 {
@@ -81,6 +82,10 @@ void print(const char* name, double value, const char* unit = "")
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
+    const BenchmarkOptions options = BenchmarkOptions::parse(argc, argv);
+    kFileMiB = options.quick ? 8 : 200;
+    kRounds = options.rounds(2);
+
     // The figures are the output; the client's request log would only interleave with them.
     QLoggingCategory::setFilterRules(QStringLiteral("veltra.*.debug=false"));
     try {

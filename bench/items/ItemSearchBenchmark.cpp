@@ -1,17 +1,23 @@
-// The item list over 100,000 stored catalogue items, each figure beside what the same work needs at
-// least, measured in the same run. Prints "name: value unit" lines:
+// The item list over 100,000 stored catalogue items (--items N for another size), each figure beside what the
+// same work needs at least, measured in the same run. Prints "name: value unit" lines:
 // - "open ms": from showing the page until its rows are drawn, with the catalogue read from the
 //   store (in a window of its own: the router's slide would hide the page's time); "open ratio"
 //   against the bare ItemDatabaseRepository::getItems of the same items (best of four each, each
-//   going first in turn);
+//   going first in turn); "open UI stall ms": the longest time the UI thread could not answer
+//   during the openings;
+// - "first keystroke ms": a key typed as soon as the rows show, whether or not the search texts
+//   are lowered yet;
 // - "keystroke ms": the slowest of four keystrokes typed into the search in "contains" mode, from
 //   the key to the list drawn again (typing starts 300 ms after the rows show, as a user's would);
 //   "keystroke ratio": the four keystrokes' total against a bare loop that tests every row's
 //   lowered code and name for each prefix of the text;
 // - "scroll stall ms": the longest time the UI thread's event loop could not answer while the list
 //   scrolls from top to bottom;
-// - "peak MB": the most resident memory the page added, from before it opened to the end.
+// - "peak MB" and "resident MB": the most resident memory the page added while it opened and
+//   answered a keystroke, and what it still held then, measured in a fresh process of this
+//   program (a heap warmed by the other measurements would hide it).
 
+#include "BenchmarkOptions.h"
 #include "SampleCatalogue.h"
 #include "StallWatch.h"
 #include "content/WishlistBook.h"
@@ -29,6 +35,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,8 +49,9 @@
 
 namespace {
 
-constexpr int itemCount = 100'000;
-constexpr int rounds = 4;
+int itemCount = 100'000;
+int rounds = 4;
+constexpr char pageMemoryArgument[] = "--page-memory";
 const QString typedText = QStringLiteral("need");
 
 void print(const char* name, double value, const char* unit)
@@ -132,6 +140,9 @@ private:
     bool m_painted = false;
 };
 
+// The longest time the UI thread could not answer while a page opened.
+double openStallMs = 0;
+
 double bareGetItems()
 {
     QElapsedTimer timer;
@@ -154,6 +165,7 @@ double pageOpen(std::unique_ptr<QWidget>& host, WishlistItemPlainPage*& page)
     qApp->installEventFilter(&watch);
     QElapsedTimer timer;
     timer.start();
+    StallWatch stalls;
     host = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(host.get());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -166,6 +178,7 @@ double pageOpen(std::unique_ptr<QWidget>& host, WishlistItemPlainPage*& page)
     if (!runEventLoopUntil([&] { return watch.painted(); }))
         throw std::runtime_error("The item list showed no rows");
     const double elapsed = millisecondsSince(timer);
+    openStallMs = std::max(openStallMs, stalls.longestStallMs());
     qApp->removeEventFilter(&watch);
     return elapsed;
 }
@@ -188,6 +201,25 @@ public:
         return false;
     }
 };
+
+// The first key typed as soon as the rows show, from the key to the list drawn again.
+double firstKeystroke(WishlistItemPlainPage& page)
+{
+    auto* field = page.findChild<QLineEdit*>(QStringLiteral("itemSearchField"));
+    field->setFocus();
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(field, typedText.front().toLatin1());
+    QCoreApplication::processEvents();
+    page.listView()->viewport()->repaint();
+    const double elapsed = millisecondsSince(timer);
+    // The search refines once its texts are lowered: the list then holds every match.
+    if (!runEventLoopUntil([&] { return page.listView()->model()->rowCount() > 0; }))
+        throw std::runtime_error("The first keystroke found nothing");
+    page.clearSearch();
+    QCoreApplication::processEvents();
+    return elapsed;
+}
 
 Keystrokes typeSearch(WishlistItemPlainPage& page)
 {
@@ -263,21 +295,49 @@ double scrollStall(WishlistItemPlainPage& page)
 
 } // namespace
 
+// Opens the page over the store in `directory` in this fresh process and prints what resident
+// memory it added (at its peak and at the end), so that no heap warmed by earlier measurements
+// hides it.
+int measurePageMemory(const QString& directory)
+{
+    AppContext& context = appContext();
+    auto repository = std::make_shared<Repository>(context.settings, context.prefs, directory);
+    repository->storeScope.store = ObjectStore::open(directory);
+    ServiceLocator::instance().registerSingleton<Repository>(repository);
+    context.lastItemsDownload = QDateTime::currentDateTime();
+    BenchWindow window;
+    QCoreApplication::processEvents();
+    const double before = statusMegabytes("VmRSS:");
+    resetPeakMemory();
+    std::unique_ptr<QWidget> host;
+    WishlistItemPlainPage* page = nullptr;
+    pageOpen(host, page);
+    // The search texts are lowered meanwhile; a keystroke waits for none of it, the memory does.
+    firstKeystroke(*page);
+    std::printf("%.1f %.1f\n", statusMegabytes("VmHWM:") - before, statusMegabytes("VmRSS:") - before);
+    return 0;
+}
+
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     QApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("veltra.*.debug=false"));
+    const BenchmarkOptions options = BenchmarkOptions::parse(argc, argv);
+    itemCount = options.itemsOr(100'000, 2'000);
+    rounds = options.rounds(4);
     try {
+        if (argc >= 3 && qstrcmp(argv[argc - 2], pageMemoryArgument) == 0)
+            return measurePageMemory(QString::fromLocal8Bit(argv[argc - 1]));
         QTemporaryDir folder;
         AppContext& context = appContext();
         context.directoryPath = folder.path();
         auto repository
             = std::make_shared<Repository>(context.settings, context.prefs, context.directoryPath);
-        repository->storeScope.store = ObjectStore::open(context.pathOf(QStringLiteral("store")));
+        const QString storeDirectory = context.pathOf(QStringLiteral("store"));
+        repository->storeScope.store = ObjectStore::open(storeDirectory);
         ServiceLocator::instance().registerSingleton<Repository>(repository);
-        const std::vector<std::shared_ptr<ItemModel>> items = catalogue();
+        std::vector<std::shared_ptr<ItemModel>> items = catalogue();
         repository->itemDatabaseRepository.putItems(items);
         // Downloaded a moment ago: the page reads the store.
         context.lastItemsDownload = QDateTime::currentDateTime();
@@ -307,15 +367,12 @@ int main(int argc, char* argv[])
         print("bare getItems ms", bestBare, "ms");
         print("open ms", bestOurs, "ms");
         std::printf("open ratio: %.2f\n", bestOurs / bestBare);
+        print("open UI stall ms", openStallMs, "ms");
 
-        // The memory figure starts from a page that has gone and lists emptied.
         host.reset();
-        QTest::qWait(200);
         context.items.clear();
-        context.itemsProduct.clear();
-        const double before = statusMegabytes("VmRSS:");
-        resetPeakMemory();
         pageOpen(host, page);
+        print("first keystroke ms", firstKeystroke(*page), "ms");
 
         // A user reads the list before typing; the texts are lowered meanwhile.
         QTest::qWait(300);
@@ -326,7 +383,23 @@ int main(int argc, char* argv[])
         page->clearSearch();
         QCoreApplication::processEvents();
         print("scroll stall ms", scrollStall(*page), "ms");
-        print("peak MB", statusMegabytes("VmHWM:") - before, "MB");
+        host.reset();
+        context.items.clear();
+        items.clear();
+        repository->storeScope.store.reset();
+
+        QProcess fresh;
+        fresh.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--items"), QString::number(itemCount), QString::fromLatin1(pageMemoryArgument),
+                storeDirectory });
+        if (!fresh.waitForFinished(120'000) || fresh.exitCode() != 0)
+            throw std::runtime_error("Measuring the page's memory in a fresh process failed: "
+                + fresh.readAllStandardError().toStdString());
+        const QList<QByteArray> memory = fresh.readAllStandardOutput().trimmed().split(' ');
+        if (memory.size() != 2)
+            throw std::runtime_error("The fresh process printed no memory figures");
+        print("peak MB", memory[0].toDouble(), "MB");
+        print("resident MB", memory[1].toDouble(), "MB");
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_item_search failed: %s\n", error.what());

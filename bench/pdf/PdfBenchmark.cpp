@@ -12,6 +12,7 @@
 //   beside the longest gap of the idle loop over as long.
 
 #include "BenchmarkCatalogue.h"
+#include "BenchmarkOptions.h"
 #include "StallWatch.h"
 #include "pdf/catalogue/BrandCatalogueParser.h"
 #include "pdf/catalogue/CatalogueCodeIndex.h"
@@ -35,7 +36,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+int kRounds = 5;
 // The plain search runs on every kSampleStep-th item.
 constexpr int kSampleStep = 50;
 const QString kName = QStringLiteral("8f14e45fceea167a5a36dedd4bea2543");
@@ -154,6 +155,9 @@ void print(const char* name, double value, const char* unit = "")
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
+    const BenchmarkOptions options = BenchmarkOptions::parse(argc, argv);
+    kRounds = options.rounds(5);
+
     QLoggingCategory::setFilterRules(QStringLiteral("veltra.*.debug=false"));
     try {
         QTemporaryDir folder;

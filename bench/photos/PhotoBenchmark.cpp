@@ -7,6 +7,7 @@
 // - "longest UI stall ms": the longest time a zero-interval timer on the UI thread could not tick
 //   while the photos were being added.
 
+#include "BenchmarkOptions.h"
 #include "StallWatch.h"
 #include "core/AppContext.h"
 #include "entity/WishlistItemModel.h"
@@ -30,9 +31,9 @@
 
 namespace {
 
-constexpr int photoCount = 20;
+int photoCount = 20;
 constexpr QSize photoSize(4000, 3000);
-constexpr int rounds = 2;
+int rounds = 2;
 constexpr int jpegQuality = 90;
 
 void print(const char* name, double value, const char* unit)
@@ -131,8 +132,12 @@ AddRun addThroughGallery(const QStringList& paths)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     QApplication application(argc, argv);
+    const BenchmarkOptions options = BenchmarkOptions::parse(argc, argv);
+    photoCount = options.quick ? 2 : 20;
+    rounds = options.rounds(2);
+
     AppLocalization().install(QLocale(QLocale::English, QLocale::UnitedStates));
     QTemporaryDir root;
     appContext().directoryPath = root.filePath(QStringLiteral("app"));

@@ -2,6 +2,7 @@
 // sending the request to the last byte of the answer, over a fresh HTTPS connection as the client
 // makes one per request. Prints the median of several runs.
 
+#include "BenchmarkOptions.h"
 #include "PortalProcess.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,8 @@
 
 namespace {
 
-constexpr int catalogueItems = 100'000;
-constexpr int runs = 7;
+int catalogueItems = 100'000;
+int runs = 7;
 
 std::unique_ptr<httplib::SSLClient> connect(const PortalProcess& portal)
 {
@@ -30,6 +31,10 @@ std::unique_ptr<httplib::SSLClient> connect(const PortalProcess& portal)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const BenchmarkOptions options = BenchmarkOptions::parse(argc, argv);
+    catalogueItems = options.itemsOr(100'000, 2'000);
+    runs = options.rounds(7);
+
     PortalProcess portal(catalogueItems);
     if (!portal.start()) {
         std::fprintf(stderr, "bench_portal: %s\n", qPrintable(portal.errorString()));

@@ -2,6 +2,7 @@
 // bare prepared statement run over the same 100,000 rows in one transaction, measured in the
 // same run on a file with the same schema and settings. Prints "name: value" lines.
 
+#include "BenchmarkOptions.h"
 #include "core/AppContext.h"
 #include "store/DocumentDatabaseRepository.h"
 #include "store/ItemDatabaseRepository.h"
@@ -30,9 +31,9 @@ static StoreScope benchScope;
 
 namespace {
 
-constexpr int itemCount = 100000;
-constexpr int runs = 3;
-constexpr int wishlistRows = 1000;
+int itemCount = 100000;
+int runs = 3;
+int wishlistRows = 1000;
 constexpr char peakArgument[] = "--measure-read-peak";
 
 std::vector<std::shared_ptr<ItemModel>> catalogue()
@@ -150,6 +151,8 @@ struct Duration
 Duration wishlistRoundTrip(const QString& directory)
 {
     benchScope.store = ObjectStore::open(directory);
+    // Wishlists belong to the signed-in account: the operations see only that account's.
+    benchScope.account = QStringLiteral("bench@example.com");
     const auto wishlist = wishlistWithPhotos();
     std::size_t photos = 0;
     const DocumentDatabaseRepository repository(benchScope);
@@ -163,7 +166,7 @@ Duration wishlistRoundTrip(const QString& directory)
     });
     const double processor = processorMilliseconds() - processorBefore;
     benchScope.store.reset();
-    if (photos != 2 * wishlistRows)
+    if (photos != 2 * std::size_t(wishlistRows))
         throw std::runtime_error("the wishlist did not read back whole");
     return { elapsed, processor };
 }
@@ -205,6 +208,10 @@ int main(int argc, char** argv)
         return measureReadPeak(QString::fromLocal8Bit(argv[2]));
     QCoreApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("veltra.*.debug=false"));
+    const BenchmarkOptions options = BenchmarkOptions::parse(argc, argv);
+    itemCount = options.itemsOr(100'000, 2'000);
+    runs = options.rounds(3);
+    wishlistRows = options.quick ? 20 : 1000;
     QTemporaryDir root;
     const auto items = catalogue();
     const ItemDatabaseRepository repository(benchScope);

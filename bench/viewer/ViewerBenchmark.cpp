@@ -9,6 +9,7 @@
 // - "peak MB": the largest resident memory of the process over that walk.
 
 #include "BenchmarkCatalogue.h"
+#include "BenchmarkOptions.h"
 #include "StallWatch.h"
 #include "pdf/engine/PdfDocument.h"
 #include "pdf/viewer/PdfPageLayout.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr int kRounds = 15;
+int kRounds = 15;
 constexpr int kFlipMs = 30;
 const QSize kWindow(1000, 700);
 const PdfViewerSettings kCatalogueSettings { .arrangement = PdfPageArrangement::SideBySide };
@@ -166,7 +167,11 @@ void print(const char* name, double value, const char* unit)
 
 int main(int argc, char* argv[])
 {
+    useOffscreenPlatform();
     QApplication application(argc, argv);
+    const BenchmarkOptions options = BenchmarkOptions::parse(argc, argv);
+    kRounds = options.rounds(15);
+
     QLoggingCategory::setFilterRules(QStringLiteral("veltra.*.debug=false"));
     try {
         QTemporaryDir folder;

@@ -1,6 +1,7 @@
 // The wishlist tab and the chart's note field over a large local store, each beside what the same
 // work needs at least, measured in the same run. Prints "name: value unit" lines.
 
+#include "BenchmarkOptions.h"
 #include "StallWatch.h"
 #include "content/WishlistBook.h"
 #include "core/AppContext.h"
@@ -32,10 +33,10 @@
 
 namespace {
 
-constexpr int wishlistCount = 1000;
+int wishlistCount = 1000;
 constexpr int rowsPerWishlist = 50;
-constexpr int rounds = 3;
-constexpr int noteKeystrokes = 40;
+int rounds = 3;
+int noteKeystrokes = 40;
 const QString account = QStringLiteral("bench@veltra.example");
 
 void print(const char* name, double value, const char* unit)
@@ -115,7 +116,7 @@ double bareRead(const QString& storeFile)
         read.push_back(std::move(model));
     }
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-    if (read.size() != wishlistCount)
+    if (read.size() != std::size_t(wishlistCount))
         throw std::runtime_error("The bare read found " + std::to_string(read.size()) + " wishlists");
     return elapsed;
 }
@@ -221,9 +222,13 @@ double longestNoteKeystroke(BenchWindow& window)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     QApplication application(argc, argv);
+    const BenchmarkOptions options = BenchmarkOptions::parse(argc, argv);
+    wishlistCount = options.quick ? 20 : 1000;
+    rounds = options.rounds(3);
+    noteKeystrokes = options.quick ? 5 : 40;
+
     QLoggingCategory::setFilterRules(QStringLiteral("veltra.*.debug=false"));
     try {
         QTemporaryDir folder;

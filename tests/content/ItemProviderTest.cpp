@@ -15,6 +15,7 @@
 
 #include <QSet>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void fullDownloadFillsListsAndStore();
     void catalogueAnswerCarriesGroupsAndStoresNothing();
     void catalogueTheStoreRefusesKeepsTheStoredOne();
+    void storingReportsItsProgressOnTheUiThread();
     void brandDownloadMergesIntoStoredCatalogue();
     void offlineAnswersWholeStoreAndLastGroups();
     void offlineWithEmptyStoreAnswersNothing();
@@ -293,6 +295,24 @@ void ItemProviderTest::catalogueTheStoreRefusesKeepsTheStoredOne()
 
     QCOMPARE(m_store->rowCount("ItemProductModel"), storedGroups);
     QCOMPARE(m_store->rowCount("ItemModel"), storedItems);
+}
+
+void ItemProviderTest::storingReportsItsProgressOnTheUiThread()
+{
+    std::vector<std::pair<std::size_t, std::size_t>> reports;
+    bool onUiThread = true;
+    const auto answer
+        = runTask(ItemProvider(m_client.httpClient, m_client.itemRepository, m_client.itemDatabaseRepository)
+                      .getItems(QString(), [&](std::size_t done, std::size_t total) {
+                          onUiThread = onUiThread && QThread::currentThread() == qApp->thread();
+                          reports.emplace_back(done, total);
+                      }));
+    QVERIFY(!answer.failed());
+    // The reports are posted from the worker: they have all arrived once the event loop has run.
+    QTRY_VERIFY(!reports.empty() && reports.back().first == std::size_t(catalogueSize));
+    QVERIFY(onUiThread);
+    QCOMPARE(reports.back().second, std::size_t(catalogueSize));
+    QCOMPARE(m_store->rowCount("ItemModel"), catalogueSize);
 }
 
 QTEST_GUILESS_MAIN(ItemProviderTest)

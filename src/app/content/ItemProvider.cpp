@@ -1,9 +1,13 @@
 #include "content/ItemProvider.h"
 
+#include "core/async/WorkerTask.h"
 #include "server/api/ItemRepository.h"
 #include "server/transport/HttpClient.h"
 #include "store/ItemDatabaseRepository.h"
+#include "store/ObjectStore.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <algorithm>
 #include <optional>
 
@@ -17,6 +21,37 @@ std::vector<std::shared_ptr<ItemProductModel>> byName(std::vector<std::shared_pt
     return groups;
 }
 
+// The item store of a worker thread: a connection of its own to the store of `scope`, opened on
+// the worker that uses it. Without a store, a repository without one.
+class WorkerItemStore
+{
+public:
+    explicit WorkerItemStore(const StoreScope& scope)
+        : m_store(scope.store)
+    { }
+
+    template <typename Use> auto use(Use&& work) const
+    {
+        const StoreScope scope { m_store ? m_store->openConnection() : nullptr, {} };
+        return std::forward<Use>(work)(ItemDatabaseRepository(scope));
+    }
+
+private:
+    std::shared_ptr<ObjectStore> m_store;
+};
+
+// Hands the worker's progress to the UI thread, where `onProgress` hears it.
+ItemDatabaseRepository::Progress onUiThread(ItemProvider::StoreProgress onProgress)
+{
+    if (!onProgress)
+        return {};
+    return [onProgress = std::move(onProgress)](std::size_t done, std::size_t total) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [onProgress, done, total] { onProgress(done, total); },
+            Qt::QueuedConnection);
+    };
+}
+
 } // namespace
 
 ItemProvider::ItemProvider(const HttpClient& httpClient, const ItemRepository& itemRepository,
@@ -26,22 +61,39 @@ ItemProvider::ItemProvider(const HttpClient& httpClient, const ItemRepository& i
     , m_itemDatabaseRepository(itemDatabaseRepository)
 { }
 
-QCoro::Task<FetchResult<ItemCatalogue>> ItemProvider::getItems(QString brandCode) const
+QCoro::Task<FetchResult<ItemCatalogue>> ItemProvider::getItems(
+    QString brandCode, StoreProgress onProgress) const
 {
     FetchResult<std::optional<ItemCatalogue>> downloaded;
     if (co_await m_httpClient.checkInternetConnection())
         downloaded = co_await keepFailure(m_itemRepository.getItems(std::move(brandCode)));
-    if (!downloaded.value)
-        co_return FetchResult<ItemCatalogue> { { downloaded.failure }, loadStoredItems() };
-    ItemCatalogue& catalogue = *downloaded.value;
-    m_itemDatabaseRepository.putCatalogue(catalogue.items, catalogue.groups);
-    catalogue.groups = byName(std::move(catalogue.groups));
-    co_return FetchResult<ItemCatalogue> { {}, std::move(catalogue) };
+    if (!downloaded.value) {
+        // Awaited on its own: GCC 12 mishandles an await inside a braced initialiser.
+        ItemCatalogue stored = co_await loadStoredItems();
+        co_return FetchResult<ItemCatalogue> { { downloaded.failure }, std::move(stored) };
+    }
+    // The worker alone touches the catalogue until it is stored (storing writes the identities).
+    auto catalogue = std::make_shared<ItemCatalogue>(std::move(*downloaded.value));
+    auto storing = [store = WorkerItemStore(m_itemDatabaseRepository.scope()), catalogue,
+                       progress = onUiThread(std::move(onProgress))] {
+        store.use([&](const ItemDatabaseRepository& items) {
+            items.putCatalogue(catalogue->items, catalogue->groups, progress);
+        });
+        catalogue->groups = byName(std::move(catalogue->groups));
+        return true;
+    };
+    co_await runOnWorker(std::move(storing));
+    co_return FetchResult<ItemCatalogue> { {}, std::move(*catalogue) };
 }
 
-ItemCatalogue ItemProvider::loadStoredItems() const
+QCoro::Task<ItemCatalogue> ItemProvider::loadStoredItems() const
 {
-    return { m_itemDatabaseRepository.getItems(), byName(m_itemDatabaseRepository.getItemGroups()) };
+    auto reading = [store = WorkerItemStore(m_itemDatabaseRepository.scope())] {
+        return store.use([](const ItemDatabaseRepository& items) {
+            return ItemCatalogue { items.getItems(), byName(items.getItemGroups()) };
+        });
+    };
+    co_return co_await runOnWorker(std::move(reading));
 }
 
 void showRefreshedCatalogue(const FetchResult<ItemCatalogue>& answer,

@@ -5,6 +5,8 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <cstddef>
+#include <functional>
 
 class HttpClient;
 class ItemDatabaseRepository;
@@ -16,6 +18,9 @@ class ItemRepository;
 class ItemProvider
 {
 public:
+    // How far storing a download is: `done` of `total` items, heard on the UI thread.
+    using StoreProgress = std::function<void(std::size_t done, std::size_t total)>;
+
     ItemProvider(const HttpClient& httpClient, const ItemRepository& itemRepository,
         const ItemDatabaseRepository& itemDatabaseRepository);
 
@@ -25,11 +30,12 @@ public:
     // held and raises. Offline: every stored item and the stored groups. The groups are sorted by
     // name, comparing character codes (upper case first). When the portal cannot be reached or
     // its answer read: the stored copy as offline, with that failure. Store errors reach the
-    // caller.
-    QCoro::Task<FetchResult<ItemCatalogue>> getItems(QString brandCode) const;
+    // caller. The store is read and written on a worker thread, over a connection of its own, so
+    // that the window goes on answering; `onProgress` hears how far the write is.
+    QCoro::Task<FetchResult<ItemCatalogue>> getItems(QString brandCode, StoreProgress onProgress = {}) const;
     // Without the server: every stored item and every stored group, sorted as above (both empty
-    // without a store). Store errors reach the caller.
-    ItemCatalogue loadStoredItems() const;
+    // without a store), read on a worker thread. Store errors reach the caller.
+    QCoro::Task<ItemCatalogue> loadStoredItems() const;
 
 private:
     const HttpClient& m_httpClient;

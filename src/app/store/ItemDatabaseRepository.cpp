@@ -3,6 +3,34 @@
 #include "store/Box.h"
 #include "store/QueryProperty.h"
 
+#include <QHash>
+#include <algorithm>
+
+namespace {
+
+// Items written between two progress reports.
+constexpr std::size_t progressStep = 10'000;
+
+// Makes equal texts of the items one shared copy (QString shares its data on assignment).
+void shareRepeatedTexts(std::vector<std::shared_ptr<ItemModel>>& items)
+{
+    QHash<QString, QString> seen;
+    const auto share = [&seen](QString& text) {
+        const auto found = seen.constFind(text);
+        if (found == seen.constEnd())
+            seen.insert(text, text);
+        else
+            text = *found;
+    };
+    for (const auto& item : items) {
+        share(item->itemName);
+        share(item->productGroupCode);
+        share(item->productGroupName);
+    }
+}
+
+} // namespace
+
 ItemDatabaseRepository::ItemDatabaseRepository(const StoreScope& scope)
     : m_scope(scope)
 { }
@@ -10,7 +38,11 @@ ItemDatabaseRepository::ItemDatabaseRepository(const StoreScope& scope)
 std::vector<std::shared_ptr<ItemModel>> ItemDatabaseRepository::getItems() const
 {
     const auto store = m_scope.store;
-    return store ? store->box<ItemModel>().getAll() : std::vector<std::shared_ptr<ItemModel>>();
+    if (!store)
+        return {};
+    std::vector<std::shared_ptr<ItemModel>> items = store->box<ItemModel>().getAll();
+    shareRepeatedTexts(items);
+    return items;
 }
 
 void ItemDatabaseRepository::putItems(const std::vector<std::shared_ptr<ItemModel>>& items) const
@@ -26,14 +58,23 @@ std::vector<std::shared_ptr<ItemProductModel>> ItemDatabaseRepository::getItemGr
 }
 
 void ItemDatabaseRepository::putCatalogue(const std::vector<std::shared_ptr<ItemModel>>& items,
-    const std::vector<std::shared_ptr<ItemProductModel>>& groups) const
+    const std::vector<std::shared_ptr<ItemProductModel>>& groups, const Progress& onProgress) const
 {
     const auto store = m_scope.store;
     if (!store)
         return;
+    const auto itemBox = store->box<ItemModel>();
     const auto groupBox = store->box<ItemProductModel>();
     store->runInWriteTransaction([&] {
-        store->box<ItemModel>().putMany(items);
+        // The steps join the one transaction: a failure in any of them keeps none.
+        for (std::size_t done = 0; done < items.size();) {
+            const std::size_t stepEnd = std::min(items.size(), done + progressStep);
+            itemBox.putMany(
+                { items.begin() + std::ptrdiff_t(done), items.begin() + std::ptrdiff_t(stepEnd) });
+            done = stepEnd;
+            if (onProgress)
+                onProgress(done, items.size());
+        }
         groupBox.removeAll();
         groupBox.putMany(groups);
     });

@@ -62,6 +62,7 @@ std::shared_ptr<ObjectStore> ObjectStore::open(const QString& directory, const S
 
 ObjectStore::ObjectStore(ConstructionKey, const QString& filePath, const Schema& schema)
     : m_filePath(filePath)
+    , m_schema(schema)
     , m_database(text(filePath), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMilliseconds)
     , m_statements(m_database)
 {
@@ -70,6 +71,12 @@ ObjectStore::ObjectStore(ConstructionKey, const QString& filePath, const Schema&
 }
 
 ObjectStore::~ObjectStore() = default;
+
+std::shared_ptr<ObjectStore> ObjectStore::openConnection() const
+{
+    return withStoreErrors("Cannot open another connection to the local store " + text(m_filePath),
+        [&] { return std::make_shared<ObjectStore>(ConstructionKey(), m_filePath, m_schema); });
+}
 
 void ObjectStore::configureConnection()
 {

@@ -15,7 +15,8 @@ template <typename Entity> class Box;
 
 // The local object store: one SQLite file (WAL journal, foreign keys on) in a directory of its
 // own, with a table per entity and a link table per to-many relation. One connection, used from
-// the UI thread only. Read and write entities through box<Entity>() (store/Box.h).
+// one thread at a time (the UI thread's store, or a worker's from openConnection()). Read and
+// write entities through box<Entity>() (store/Box.h).
 class ObjectStore : public std::enable_shared_from_this<ObjectStore>
 {
     struct ConstructionKey
@@ -36,6 +37,11 @@ public:
     static std::shared_ptr<ObjectStore> open(const QString& directory, const Schema& schema);
 
     ObjectStore(ConstructionKey, const QString& filePath, const Schema& schema);
+    // Another connection to the same file, for a worker thread: long reads and writes there leave
+    // this connection free. WAL lets this connection read meanwhile; its writes wait for the
+    // worker's transaction to end (a modal progress dialog keeps the user from making one). Throws
+    // StoreError as open() does.
+    std::shared_ptr<ObjectStore> openConnection() const;
     ~ObjectStore();
     ObjectStore(const ObjectStore&) = delete;
     ObjectStore& operator=(const ObjectStore&) = delete;
@@ -70,6 +76,7 @@ private:
     void configureConnection();
 
     QString m_filePath;
+    Schema m_schema;
     SQLite::Database m_database;
     StatementCache m_statements;
     // One list of undo steps per open (nested) write transaction, innermost last.

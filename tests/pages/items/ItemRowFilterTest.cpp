@@ -4,12 +4,15 @@
 
 #include "pages/items/ItemRowFilter.h"
 
+#include "core/async/WorkerPool.h"
 #include "pages/items/CatalogueRows.h"
 
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QSet>
 #include <QTest>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 
@@ -51,9 +54,55 @@ QStringList shownCodes(ItemRowFilter& filter, const ItemFilters& filters, const 
     return codes;
 }
 
+// A filter whose search texts are ready, so that every answer covers every row.
 ItemRowFilter filterOver(const Items& items, const WishlistModel& wishlist = {})
 {
-    return ItemRowFilter(std::make_shared<CatalogueRows>(items, wishlist));
+    ItemRowFilter filter(std::make_shared<CatalogueRows>(items, wishlist));
+    filter.searchReady().waitForFinished();
+    return filter;
+}
+
+// Holds every thread of the worker pool until it is released, so that work queued meanwhile
+// waits.
+class HeldWorkers
+{
+public:
+    HeldWorkers()
+    {
+        for (int thread = 0; thread < workerPool()->maxThreadCount(); ++thread)
+            m_held.push_back(QtConcurrent::run(workerPool(), [this] {
+                m_release.acquire();
+                m_release.release();
+            }));
+        QTRY_COMPARE(workerPool()->activeThreadCount(), workerPool()->maxThreadCount());
+    }
+    ~HeldWorkers() { release(); }
+    void release()
+    {
+        if (m_released)
+            return;
+        m_released = true;
+        m_release.release();
+        for (auto& held : m_held)
+            held.waitForFinished();
+    }
+
+private:
+    QSemaphore m_release;
+    std::vector<QFuture<void>> m_held;
+    bool m_released = false;
+};
+
+// Items in several of the search's stretches of rows: codes "C<n>", names from a few words.
+Items manyItems(int count)
+{
+    static const QStringList words { u"Needle"_s, u"plate"_s, u"Hook"_s, u"belt"_s, u"Knife"_s };
+    Items items;
+    items.reserve(std::size_t(count));
+    for (int index = 0; index < count; ++index)
+        items.push_back(item(u"C"_s + QString::number(index),
+            words[index % words.size()] + u' ' + words[(index / 7) % words.size()]));
+    return items;
 }
 
 // Items with the codes given, named after them, in groups by their first letter.
@@ -108,6 +157,8 @@ private Q_SLOTS:
     void searchModesMatchCodeOrNameInSmallLetters_data();
     void searchModesMatchCodeOrNameInSmallLetters();
     void narrowingAndFreshSearchesGiveTheRowsOfTheRule();
+    void aSearchBeforeTheTextsAreReadyAnswersAtOnceAndThenInFull_data();
+    void aSearchBeforeTheTextsAreReadyAnswersAtOnceAndThenInFull();
 
     void orderedOnlyFollowsTheWishlist_data();
     void orderedOnlyFollowsTheWishlist();
@@ -253,6 +304,45 @@ void ItemRowFilterTest::narrowingAndFreshSearchesGiveTheRowsOfTheRule()
             QCOMPARE(typing.shownPositions(filters, wishlist), byTheRule);
         }
     }
+}
+
+void ItemRowFilterTest::aSearchBeforeTheTextsAreReadyAnswersAtOnceAndThenInFull_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("contains, typing on") << int(ItemSearchModes::contains) << u"hoo"_s << u"hook b"_s;
+    QTest::newRow("contains, a code") << int(ItemSearchModes::contains) << u"c1"_s << u"c12"_s;
+    QTest::newRow("starts with") << int(ItemSearchModes::startsWith) << u"c4"_s << u"c40"_s;
+    QTest::newRow("ends with") << int(ItemSearchModes::endsWith) << u"Plate"_s << u"knife plate"_s;
+    QTest::newRow("matched") << int(ItemSearchModes::matched) << u"c69999"_s << u"c69999"_s;
+}
+
+void ItemRowFilterTest::aSearchBeforeTheTextsAreReadyAnswersAtOnceAndThenInFull()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const Items items = manyItems(70'000);
+    const WishlistModel wishlist;
+    HeldWorkers workers;
+    ItemRowFilter filter(std::make_shared<CatalogueRows>(items, wishlist));
+
+    // Nothing is lowered yet: the answer comes at once, empty, and says it is incomplete.
+    const ItemFilters firstFilters { .searchText = first, .searchMode = mode };
+    QVERIFY(filter.shownPositions(firstFilters, wishlist).empty());
+    QVERIFY(!filter.lastAnswerComplete());
+    QVERIFY(!filter.searchReady().isFinished());
+
+    workers.release();
+    filter.searchReady().waitForFinished();
+    // Once ready, the same search answers in full, and typing on narrows from that full answer.
+    QCOMPARE(filter.shownPositions(firstFilters, wishlist), positionsByTheRule(*filter.rows(), firstFilters));
+    QVERIFY(filter.lastAnswerComplete());
+    const ItemFilters secondFilters { .searchText = second, .searchMode = mode };
+    const std::vector<int> expected = positionsByTheRule(*filter.rows(), secondFilters);
+    QVERIFY(!expected.empty());
+    QCOMPARE(filter.shownPositions(secondFilters, wishlist), expected);
 }
 
 void ItemRowFilterTest::orderedOnlyFollowsTheWishlist_data()

@@ -52,25 +52,45 @@ std::vector<int> CatalogueRows::nameOrder(const std::vector<std::shared_ptr<Item
     return order;
 }
 
+CatalogueRows::Starts CatalogueRows::startsOf(const WishlistModel& wishlist)
+{
+    Starts starts;
+    for (const auto& row : wishlist.wishlistItems) {
+        if (row->itemCode && row->itemQuantity.value_or(0) > 0 && !starts.contains(*row->itemCode))
+            starts.insert(*row->itemCode, Start { row->uuidRow, *row->itemQuantity });
+    }
+    return starts;
+}
+
 CatalogueRows::CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, const WishlistModel& wishlist)
-    : CatalogueRows(items, nameOrder(items), wishlist)
+    : CatalogueRows(std::move(items), startsOf(wishlist))
 { }
 
-CatalogueRows::CatalogueRows(
-    std::vector<std::shared_ptr<ItemModel>> items, std::vector<int> nameOrder, const WishlistModel& wishlist)
+CatalogueRows::CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, Starts starts)
     : m_items(std::move(items))
-    , m_order(std::move(nameOrder))
-    , m_rows(m_items.size())
+    , m_order(nameOrder(m_items))
+    , m_starts(std::move(starts))
+{ }
+
+const std::shared_ptr<WishlistItemModel>& CatalogueRows::madeRow(int position) const
 {
-    for (const auto& row : wishlist.wishlistItems) {
-        if (row->itemCode && row->itemQuantity.value_or(0) > 0 && !m_starts.contains(*row->itemCode))
-            m_starts.insert(*row->itemCode, Start { row->uuidRow, *row->itemQuantity });
+    static const std::shared_ptr<WishlistItemModel> none;
+    const auto made = m_rows.constFind(position);
+    return made == m_rows.constEnd() ? none : *made;
+}
+
+int CatalogueRows::positionOf(const std::shared_ptr<WishlistItemModel>& row) const
+{
+    for (auto made = m_rows.constBegin(); made != m_rows.constEnd(); ++made) {
+        if (*made == row)
+            return made.key();
     }
+    return -1;
 }
 
 const std::shared_ptr<WishlistItemModel>& CatalogueRows::row(int position)
 {
-    std::shared_ptr<WishlistItemModel>& made = m_rows[std::size_t(position)];
+    std::shared_ptr<WishlistItemModel>& made = m_rows[position];
     if (made)
         return made;
     const ItemModel& source = item(position);
@@ -97,7 +117,7 @@ qint64 CatalogueRows::quantity(int position) const
 std::vector<std::shared_ptr<WishlistItemModel>> CatalogueRows::allRows()
 {
     std::vector<std::shared_ptr<WishlistItemModel>> rows;
-    rows.reserve(m_rows.size());
+    rows.reserve(std::size_t(size()));
     for (int position = 0; position < size(); ++position)
         rows.push_back(row(position));
     return rows;

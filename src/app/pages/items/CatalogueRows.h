@@ -19,15 +19,23 @@
 // quantity. Rows have no quantity text state until a page gives one to the row it edits.
 class CatalogueRows
 {
-public:
-    CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, const WishlistModel& wishlist);
-    // With the items' name order made beforehand by nameOrder(), which reads only the items and
-    // so may run on another thread.
-    CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, std::vector<int> nameOrder,
-        const WishlistModel& wishlist);
+    struct Start
+    {
+        std::optional<QString> uuidRow;
+        qint64 quantity = 0;
+    };
 
-    // The positions of `items` by name, items of the same name in catalogue order.
-    static std::vector<int> nameOrder(const std::vector<std::shared_ptr<ItemModel>>& items);
+public:
+    // The wishlist's first row above 0 for each item code.
+    using Starts = QHash<QString, Start>;
+
+    // Reads only the wishlist's rows: the UI thread takes them, and a worker may then make the
+    // rows of a large catalogue with them.
+    static Starts startsOf(const WishlistModel& wishlist);
+
+    CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, const WishlistModel& wishlist);
+    // Sorts the items by name: a worker makes the rows of a large catalogue this way.
+    CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, Starts starts);
 
     int size() const { return int(m_order.size()); }
     // The item of the row at `position` (0 for the first name).
@@ -38,26 +46,22 @@ public:
     // The row at `position`, made on first use; the same object afterwards.
     const std::shared_ptr<WishlistItemModel>& row(int position);
     // The row at `position` if it was made, else null.
-    const std::shared_ptr<WishlistItemModel>& madeRow(int position) const
-    {
-        return m_rows[std::size_t(position)];
-    }
+    const std::shared_ptr<WishlistItemModel>& madeRow(int position) const;
+    // The position of a row made here, or -1.
+    int positionOf(const std::shared_ptr<WishlistItemModel>& row) const;
     // The quantity the row shows: its own once made, else the starting one.
     qint64 quantity(int position) const;
     // Every row, in name order (makes them all).
     std::vector<std::shared_ptr<WishlistItemModel>> allRows();
 
 private:
-    struct Start
-    {
-        std::optional<QString> uuidRow;
-        qint64 quantity = 0;
-    };
+    // The positions of `items` by name, items of the same name in catalogue order.
+    static std::vector<int> nameOrder(const std::vector<std::shared_ptr<ItemModel>>& items);
 
     std::vector<std::shared_ptr<ItemModel>> m_items;
     // Positions in m_items, by name.
     std::vector<int> m_order;
-    // The wishlist's first row above 0 for each item code, when the rows were made.
-    QHash<QString, Start> m_starts;
-    std::vector<std::shared_ptr<WishlistItemModel>> m_rows;
+    Starts m_starts;
+    // The rows made so far, by position: a user edits a few of a million.
+    QHash<int, std::shared_ptr<WishlistItemModel>> m_rows;
 };

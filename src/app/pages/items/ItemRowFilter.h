@@ -32,7 +32,13 @@ public:
     // The positions of the rows that match the search text; with ordered-only, those of them whose
     // item the wishlist holds, in the order of the wishlist's first row of each item (custom rows
     // have no catalogue row and so show nothing); with a product group, those of that group.
+    // While the search texts are still being prepared, the answer covers the rows prepared so far
+    // (see ItemRowSearch): ask again once searchReady() finishes.
     std::vector<int> shownPositions(const ItemFilters& filters, const WishlistModel& wishlist);
+    // Whether the last answer of shownPositions() covered every row.
+    bool lastAnswerComplete() const { return m_search.lastAnswerComplete(); }
+    // Finishes once the search covers every row.
+    QFuture<void> searchReady() const { return m_search.lowered(); }
 
 private:
     std::vector<int> inWishlistOrder(const std::vector<int>& positions, const WishlistModel& wishlist) const;

@@ -35,8 +35,11 @@ std::vector<std::shared_ptr<WishlistItemModel>> ItemRowListModel::rows() const
 
 void ItemRowListModel::refreshRow(const std::shared_ptr<WishlistItemModel>& row)
 {
+    const int position = m_catalogue ? m_catalogue->positionOf(row) : -1;
+    if (position < 0)
+        return;
     for (std::size_t shown = 0; shown < m_positions.size(); ++shown) {
-        if (m_catalogue->madeRow(m_positions[shown]) == row) {
+        if (m_positions[shown] == position) {
             const QModelIndex changed = index(int(shown));
             Q_EMIT dataChanged(changed, changed);
         }

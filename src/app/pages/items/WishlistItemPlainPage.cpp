@@ -255,11 +255,15 @@ QCoro::Task<> WishlistItemPlainPage::open()
 {
     QPointer self(this);
     if (storedCatalogueIsRecent()) {
-        runReportingFailure(this, [this] {
-            ItemCatalogue stored = itemProvider(m_repository).loadStoredItems();
-            appContext().items = std::move(stored.items);
-            appContext().itemsProduct = std::move(stored.groups);
-        });
+        // A failure shows in the snack bar; the rows are built from what `items` holds then.
+        std::optional<ItemCatalogue> stored
+            = co_await runOperation(itemProvider(m_repository).loadStoredItems());
+        if (!self)
+            co_return;
+        if (stored) {
+            appContext().items = std::move(stored->items);
+            appContext().itemsProduct = std::move(stored->groups);
+        }
         co_await showCatalogue();
     } else {
         // A download that fails counts as well: the time is taken before it starts.
@@ -322,14 +326,15 @@ QCoro::Task<> WishlistItemPlainPage::buildRows()
 {
     QPointer self(this);
     const int build = ++m_rowBuilds;
-    // Shared with the worker, which only reads it and is done with it when the order arrives.
-    const auto items = std::make_shared<std::vector<std::shared_ptr<ItemModel>>>(appContext().items);
-    auto sortByName = [items] { return CatalogueRows::nameOrder(*items); };
-    std::vector<int> order = co_await runOnWorker(std::move(sortByName));
+    // A worker sorts and makes the rows; the items it reads never change.
+    auto making = [items = appContext().items, starts = CatalogueRows::startsOf(*m_wishlist)]() mutable {
+        return std::make_shared<CatalogueRows>(std::move(items), std::move(starts));
+    };
+    std::shared_ptr<CatalogueRows> rows = co_await runOnWorker(std::move(making));
     // A later build (after a download, say) started meanwhile has the newer catalogue.
     if (!self || build != m_rowBuilds)
         co_return;
-    m_rows.emplace(std::make_shared<CatalogueRows>(std::move(*items), std::move(order), *m_wishlist));
+    m_rows.emplace(std::move(rows));
     m_shownRowBuild = build;
     applyFilters();
 }
@@ -340,6 +345,20 @@ void WishlistItemPlainPage::applyFilters()
         return;
     m_model->setRows(m_rows->rows(), m_rows->shownPositions(m_filters, *m_wishlist));
     showFilterButtons();
+    if (!m_rows->lastAnswerComplete() && !m_refining)
+        runDetached(refineWhenSearchReady(), "Refining the item search");
+}
+
+QCoro::Task<> WishlistItemPlainPage::refineWhenSearchReady()
+{
+    QPointer self(this);
+    m_refining = true;
+    co_await m_rows->searchReady();
+    if (!self)
+        co_return;
+    m_refining = false;
+    // Rows built meanwhile are searched afresh, and refined in turn when they need it.
+    applyFilters();
 }
 
 void WishlistItemPlainPage::showFilterButtons()

@@ -81,6 +81,8 @@ private:
     // Makes the rows of the catalogue in memory (sorting them on a worker) and shows them.
     QCoro::Task<> buildRows();
     void applyFilters();
+    // Shows the full answer of a search that answered before its texts were ready.
+    QCoro::Task<> refineWhenSearchReady();
     // Runs a quantity change of the row (store failures show in the snack bar), then redraws it.
     void changeQuantity(const std::shared_ptr<WishlistItemModel>& row,
         const std::function<void(const WishlistQuantityService&)>& change);
@@ -104,6 +106,7 @@ private:
     // Counts the row builds started, so that only the latest one shows its rows, and names the
     // one shown.
     int m_rowBuilds = 0;
+    bool m_refining = false;
     int m_shownRowBuild = 0;
     ItemRowListModel* m_model;
     bool m_loading = true;

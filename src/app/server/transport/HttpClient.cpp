@@ -77,7 +77,7 @@ QCoro::Task<HttpAnswer> HttpClient::post(QString address, FormFields fields, Ans
     QNetworkReply* reply = exchange.post(body);
     exchange.limitAnswer(limits);
     co_await exchange.finishWithin(m_limits.formPost);
-    co_return exchange.answer(bodyOf(reply));
+    co_return co_await exchange.answerDecodedOnWorker(bodyOf(reply));
 }
 
 QCoro::Task<HttpAnswer> HttpClient::postMultipart(

@@ -4,6 +4,7 @@
 #include "core/BuildSettings.h"
 #include "core/LogCategories.h"
 #include "core/TlsTrust.h"
+#include "core/async/WorkerTask.h"
 #include "server/transport/HttpRequestError.h"
 #include "server/transport/HttpTimeoutError.h"
 #include "server/transport/RedirectRefusedError.h"
@@ -128,6 +129,18 @@ QCoro::Task<> NetworkExchange::finishUnlessStalledFor(std::chrono::milliseconds 
 
 HttpAnswer NetworkExchange::answer(const QByteArray& body) const
 {
+    return checked(HttpAnswer::decode(answeredStatus(), m_reply->rawHeader("Content-Type"), body));
+}
+
+QCoro::Task<HttpAnswer> NetworkExchange::answerDecodedOnWorker(QByteArray body) const
+{
+    auto decoding = [status = answeredStatus(), type = m_reply->rawHeader("Content-Type"),
+                        body = std::move(body)] { return HttpAnswer::decode(status, type, body); };
+    co_return checked(co_await runOnWorker(std::move(decoding)));
+}
+
+int NetworkExchange::answeredStatus() const
+{
     if (*m_oversized) {
         qCDebug(lcHttp).noquote() << displayAddress() << "answered more than" << m_maxBytes << "bytes";
         throw AnswerFormatError("The answer of " + displayAddress().toStdString() + " is larger than "
@@ -145,7 +158,11 @@ HttpAnswer NetworkExchange::answer(const QByteArray& body) const
         qCDebug(lcHttp).noquote() << displayAddress() << "failed:" << text;
         throw HttpRequestError(displayAddress(), text);
     }
-    HttpAnswer answer = HttpAnswer::decode(status.toInt(), m_reply->rawHeader("Content-Type"), body);
+    return status.toInt();
+}
+
+HttpAnswer NetworkExchange::checked(HttpAnswer answer) const
+{
     qCDebug(lcHttp).noquote() << displayAddress() << "answered" << answer.status;
     if (answer.status < 200 || answer.status > 299)
         throw HttpRequestError(displayAddress(), std::move(answer));

@@ -54,6 +54,9 @@ public:
     // RedirectRefusedError for a redirect to another origin; AnswerFormatError for a body beyond
     // the limit of limitAnswer().
     HttpAnswer answer(const QByteArray& body) const;
+    // The same, with the body decoded on a worker thread: a large JSON answer (a catalogue of a
+    // million items) takes longer than a frame to parse.
+    QCoro::Task<HttpAnswer> answerDecodedOnWorker(QByteArray body) const;
 
     // For the finished reply: what failed below the HTTP level (connection, TLS, a broken or
     // cancelled transfer), with the address shown as displayAddress() shows it; none otherwise.
@@ -65,6 +68,10 @@ public:
 
 private:
     QNetworkReply* track(QNetworkReply* reply);
+    // The status of an answer that came; throws HttpRequestError when none came.
+    int answeredStatus() const;
+    // The answer when its status is a success; throws HttpRequestError with it otherwise.
+    HttpAnswer checked(HttpAnswer answer) const;
 
     QNetworkRequest m_request;
     QPointer<QNetworkAccessManager> m_manager;
