@@ -71,8 +71,10 @@ private Q_SLOTS:
 
     void saveChecksInOrder_data();
     void saveChecksInOrder();
-    void errorsStayOnceShown();
+    void errorsGoOnceTheirFieldIsValid();
     void quantityFieldTakesDigitsOnly();
+    void codeIsWrittenInCapitals();
+    void saveAndCancelButtons();
     void remainKeepsThePageOnEveryWayOut_data();
     void remainKeepsThePageOnEveryWayOut();
     void quitAfterTheCameraDropsTheRowAndKeepsThePhotos();
@@ -206,30 +208,40 @@ void WishlistCustomItemPageTest::saveChecksInOrder()
     QVERIFY(storedRows(*row).empty());
 }
 
-void WishlistCustomItemPageTest::errorsStayOnceShown()
+void WishlistCustomItemPageTest::errorsGoOnceTheirFieldIsValid()
 {
     PageTestWindow window;
     QPointer page = openPage(window, newWishlist(), newCustomRow());
     QVERIFY(page);
     QVERIFY(leaveAnswering(window, "itemSaveButton"));
     QVERIFY(answerHandled(page));
-    window.type(fieldName(WishlistCustomItemPage::Name), u"PULLEY"_s);
-    QVERIFY(leaveAnswering(window, "itemSaveButton"));
-    QVERIFY(answerHandled(page));
-
-    // The second attempt passed the first check and failed the second: both errors show.
-    QCOMPARE(window.router().top(), page.data());
     const QString both = l10n::tr("atLeastOneFieldCustomItem");
     QCOMPARE(window.field(fieldName(WishlistCustomItemPage::Code))->shownErrorText(), both);
     QCOMPARE(window.field(fieldName(WishlistCustomItemPage::Name))->shownErrorText(), both);
+
+    // A name answers the error of both fields at once.
+    window.type(fieldName(WishlistCustomItemPage::Name), u"PULLEY"_s);
+    QCOMPARE(window.field(fieldName(WishlistCustomItemPage::Code))->shownErrorText(), QString());
+    QCOMPARE(window.field(fieldName(WishlistCustomItemPage::Name))->shownErrorText(), QString());
+    QVERIFY(leaveAnswering(window, "itemSaveButton"));
+    QVERIFY(answerHandled(page));
+    QCOMPARE(window.router().top(), page.data());
     QCOMPARE(window.field(fieldName(WishlistCustomItemPage::Quantity))->shownErrorText(),
         l10n::tr("fieldMandatory"));
+    QCOMPARE(window.field(fieldName(WishlistCustomItemPage::Code))->shownErrorText(), QString());
 
     // The errors are the page's state: a change of language keeps them.
     window.changeSystemLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    QTRY_COMPARE(window.field(fieldName(WishlistCustomItemPage::Code))->shownErrorText(),
-        l10n::tr("atLeastOneFieldCustomItem"));
+    QTRY_COMPARE(window.field(fieldName(WishlistCustomItemPage::Quantity))->shownErrorText(),
+        l10n::tr("fieldMandatory"));
     QCOMPARE(window.field(fieldName(WishlistCustomItemPage::Name))->text(), u"PULLEY"_s);
+
+    // 0 is no quantity; 3 is.
+    window.field(fieldName(WishlistCustomItemPage::Quantity))->setText(QString());
+    window.type(fieldName(WishlistCustomItemPage::Quantity), u"0"_s);
+    QVERIFY(!window.field(fieldName(WishlistCustomItemPage::Quantity))->shownErrorText().isEmpty());
+    window.type(fieldName(WishlistCustomItemPage::Quantity), u"3"_s);
+    QCOMPARE(window.field(fieldName(WishlistCustomItemPage::Quantity))->shownErrorText(), QString());
 }
 
 void WishlistCustomItemPageTest::quantityFieldTakesDigitsOnly()
@@ -241,6 +253,45 @@ void WishlistCustomItemPageTest::quantityFieldTakesDigitsOnly()
     window.type(fieldName(WishlistCustomItemPage::Quantity), u"1a2-b34567890"_s);
     QCOMPARE(window.field(fieldName(WishlistCustomItemPage::Quantity))->text(), u"123456789"_s);
     QCOMPARE(row->itemQuantity, std::optional<qint64>(123456789));
+}
+
+void WishlistCustomItemPageTest::codeIsWrittenInCapitals()
+{
+    auto row = newCustomRow();
+    PageTestWindow window;
+    QVERIFY(openPage(window, newWishlist(), row));
+    window.type(fieldName(WishlistCustomItemPage::Code), u"ab-12ß"_s);
+    QCOMPARE(window.field(fieldName(WishlistCustomItemPage::Code))->text(), u"AB-12SS"_s);
+    QCOMPARE(row->itemCode, std::optional(u"AB-12SS"_s));
+    // The name keeps what was typed.
+    window.type(fieldName(WishlistCustomItemPage::Name), u"Belt"_s);
+    QCOMPARE(row->itemName, std::optional(u"Belt"_s));
+}
+
+void WishlistCustomItemPageTest::saveAndCancelButtons()
+{
+    const auto wishlist = newWishlist();
+    auto row = newCustomRow();
+    {
+        PageTestWindow window;
+        QPointer page = openPage(window, wishlist, row);
+        QVERIFY(page);
+        window.type(fieldName(WishlistCustomItemPage::Name), u"Belt"_s);
+        // Cancel with an edit asks, as the back button does; Remain stays.
+        window.click(u"cancelButton"_s);
+        QuestionDialog* dialog = window.waitForDialog();
+        QVERIFY(dialog);
+        QVERIFY(PageTestWindow::pressDialogButton(dialog, l10n::tr("itemRemainButton")));
+        QVERIFY(answerHandled(page));
+        QCOMPARE(window.router().top(), page.data());
+
+        window.field(fieldName(WishlistCustomItemPage::Quantity))->setText(QString());
+        window.type(fieldName(WishlistCustomItemPage::Quantity), u"2"_s);
+        window.click(u"saveButton"_s);
+        QTRY_COMPARE(window.topName(), u"HomeRoute"_s);
+    }
+    QCOMPARE(storedRows(*row).size(), std::size_t(1));
+    QCOMPARE(wishlist->wishlistItems.size(), std::size_t(1));
 }
 
 void WishlistCustomItemPageTest::remainKeepsThePageOnEveryWayOut_data()

@@ -10,13 +10,17 @@
 #include "pages/chrome/PageScaffold.h"
 #include "repository/Repository.h"
 #include "store/QueryProperty.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppButton.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppSectionIntro.h"
+#include "ui/kit/UpperCaseFilter.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
 
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPointer>
 #include <QShortcut>
@@ -26,6 +30,7 @@
 namespace {
 
 constexpr int maxWidth = 560;
+constexpr int buttonsGap = 12;
 
 struct FieldLook
 {
@@ -128,6 +133,8 @@ QWidget* WishlistCustomItemPage::buildForm()
         };
         if (field == Quantity)
             options.formatter = WishlistQuantityService::inputFormatters(nullptr);
+        else if (field == Code)
+            options.formatter = new UpperCaseFilter;
         auto* formField = new AppFormField(l10n::tr(look.labelKey), std::move(options));
         formField->setObjectName(QString::fromLatin1(look.objectName));
         formField->setText(m_texts[index]);
@@ -135,7 +142,28 @@ QWidget* WishlistCustomItemPage::buildForm()
         layout->addWidget(formField);
         m_fields[index] = formField;
     }
+    layout->addSpacing(buttonsGap);
+    layout->addWidget(buildButtons());
     return form;
+}
+
+QWidget* WishlistCustomItemPage::buildButtons()
+{
+    auto* buttons = new QWidget;
+    auto* layout = new QHBoxLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(buttonsGap);
+    // Cancel leaves as the back button does: with unsaved changes it asks first.
+    auto* cancel = new AppButton(
+        l10n::tr("alertDialogCancel"), [this] { goBackFrom(this); }, Qt::transparent);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    auto* save = new AppButton(
+        l10n::tr("itemSaveButton"), [this] { saveAndClose(); }, activeTheme().scheme.primary);
+    save->setObjectName(QStringLiteral("saveButton"));
+    layout->addStretch(1);
+    layout->addWidget(cancel);
+    layout->addWidget(save);
+    return buttons;
 }
 
 void WishlistCustomItemPage::keepState()
@@ -147,6 +175,7 @@ void WishlistCustomItemPage::keepState()
 void WishlistCustomItemPage::edited(Field field, const QString& text)
 {
     m_texts[field] = text;
+    clearSettledErrors(field, text);
     switch (field) {
     case Code:
         m_row->itemCode = text;
@@ -160,6 +189,22 @@ void WishlistCustomItemPage::edited(Field field, const QString& text)
         break;
     case FieldCount:
         break;
+    }
+}
+
+void WishlistCustomItemPage::clearSettledErrors(Field field, const QString& text)
+{
+    // An error goes as soon as its field is valid again, not at the next save.
+    const bool valid
+        = field == Quantity ? WishlistQuantityService::parse(text) >= 1 : !text.trimmed().isEmpty();
+    if (!valid)
+        return;
+    // Either a code or a name answers the error both fields show.
+    const std::vector<Field> answered
+        = field == Quantity ? std::vector { Quantity } : std::vector { Code, Name };
+    for (const Field settled : answered) {
+        if (!m_errors[settled].isEmpty())
+            showError(settled, QString());
     }
 }
 

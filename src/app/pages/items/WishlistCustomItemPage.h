@@ -17,7 +17,8 @@ class WishlistBook;
 // leaving. Every way out (back button, Escape, Alt+Left, the window closing with edits) asks first:
 // quit without saving (the row leaves the store again, its photo files stay), remain, or save (the
 // row joins the wishlist and both are stored once the row has a code or a name and a quantity of
-// at least 1). Ctrl+S and Enter save at once.
+// at least 1). Ctrl+S, Enter and the Save button save at once; the Cancel button leaves as the back
+// button does. The code is written in capitals as it is typed; an error goes once its field is valid.
 class WishlistCustomItemPage : public Page, public LeaveGuard
 {
     Q_OBJECT
@@ -54,6 +55,9 @@ private:
     static std::shared_ptr<WishlistItemModel> storedCopyOf(
         Repository& repository, const std::shared_ptr<WishlistItemModel>& row);
     QWidget* buildForm();
+    // Cancel and Save below the fields.
+    QWidget* buildButtons();
+    void clearSettledErrors(Field field, const QString& text);
     void edited(Field field, const QString& text);
     void openGallery();
     void saveAndClose();
