@@ -231,14 +231,13 @@ def item_found_by_typing_takes_a_quantity(w):
     s.press(R.ROLE_PUSH_BUTTON, "Add items from list")
     w.on_page("Items")
     s.type_into(R.ROLE_TEXT, "Cerca", LISTED_ITEM)
-    row = s.wait_for(R.ROLE_TABLE_CELL, contains=f"{LISTED_ITEM},")
+    row = s.wait_for(R.ROLE_LIST_ITEM, contains=f"{LISTED_ITEM},")
     s.audit()
-    # A screen reader user picks the row, then types its quantity and confirms with Enter.
-    s.act(row)
-    w.type_keys(LISTED_QUANTITY)
-    s.key("Return")
+    # A screen reader user sets the row's quantity control, which is named with the item.
+    quantity = s.wait_for(R.ROLE_SPIN_BUTTON, within=row, contains="Quantity")
+    quantity.queryValue().currentValue = float(LISTED_QUANTITY)
     s.wait_until(lambda: any(cell.name.endswith(f", {LISTED_QUANTITY}")
-                             for cell in s.find_all(R.ROLE_TABLE_CELL, contains=f"{LISTED_ITEM},")),
+                             for cell in s.find_all(R.ROLE_LIST_ITEM, contains=f"{LISTED_ITEM},")),
                  f"the row of {LISTED_ITEM} announcing the quantity {LISTED_QUANTITY}")
 
 
@@ -304,7 +303,7 @@ def offline_start_shows_what_was_stored(w):
     s.wait_for(R.ROLE_PUSH_BUTTON, MEDIA_PDF)
     s.wait_for(R.ROLE_PUSH_BUTTON, MEDIA_VIDEO)
     w.tab("Wishlist")
-    s.wait_for(R.ROLE_LIST_ITEM, contains=f"{WISHLIST_NAME}, Items: 4")
+    s.wait_for(R.ROLE_LIST_ITEM, contains="Items: 4")
 
 
 STEPS = [

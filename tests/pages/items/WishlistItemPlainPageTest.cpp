@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUuid>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +134,8 @@ private Q_SLOTS:
     void keyboardFindsAndSetsQuantities();
     void rowsAnnounceCodeNameAndQuantity();
     void rowSelectedByAnAssistiveToolTakesTheKeys();
+    void assistiveActionsDoWhatTheClickDoes_data();
+    void assistiveActionsDoWhatTheClickDoes();
     void searchBarButtonsCarryNames();
     void modeSheetChoosesAndDismissingKeepsTheMode();
     void productGroupSheetFiltersAndDismissingRemovesTheFilter();
@@ -383,9 +386,9 @@ void WishlistItemPlainPageTest::rowSelectedByAnAssistiveToolTakesTheKeys()
     QVERIFY(page->shownRows().size() > 2);
 
     // A screen reader chooses a row through its cell's toggle action, which selects it.
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
-    QVERIFY2(table && table->tableInterface(), "the item list is no table for assistive tools");
-    QAccessibleInterface* cell = table->tableInterface()->cellAt(2, 0);
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list);
+    QVERIFY2(rows && rows->childCount() > 2, "the item list shows assistive tools no rows");
+    QAccessibleInterface* cell = rows->child(2);
     QVERIFY2(cell && cell->actionInterface(), "the third row offers no action");
     cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 
@@ -394,6 +397,101 @@ void WishlistItemPlainPageTest::rowSelectedByAnAssistiveToolTakesTheKeys()
     QTest::keyClick(list, Qt::Key_Plus);
     QCOMPARE(page->shownRows()[2]->itemQuantity, 1);
     QCOMPARE(page->shownRows()[0]->itemQuantity, 0);
+}
+
+void WishlistItemPlainPageTest::assistiveActionsDoWhatTheClickDoes_data()
+{
+    QTest::addColumn<QString>("control"); // a filter button's name, or the row's minus/quantity/plus
+    QTest::addColumn<bool>("assistive"); // the assistive tool's action, else the pointer or keys
+    for (const char* control : { "orderedOnlyButton", "productGroupButton", "minus", "quantity", "plus" }) {
+        QTest::addRow("%s clicked", control) << QString::fromLatin1(control) << false;
+        QTest::addRow("%s by an assistive tool", control) << QString::fromLatin1(control) << true;
+    }
+}
+
+void WishlistItemPlainPageTest::assistiveActionsDoWhatTheClickDoes()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, assistive);
+    auto wishlist = newWishlist();
+    wishlist->wishlistItems.add(wishlistRow(u"AL10000"_s, 3));
+    PageTestWindow window;
+    WishlistItemPlainPage* page = openPage(window, wishlist);
+    QVERIFY(page);
+
+    if (control.endsWith(u"Button")) {
+        auto* button = window.find<QPushButton>(control);
+        if (assistive) {
+            // Qt offers a checkable button as a check box whose one action toggles it.
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(button);
+            QVERIFY2(box && box->actionInterface(), qPrintable(control + u" offers no action"_s));
+            box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            window.click(control);
+        }
+        if (control == u"orderedOnlyButton") {
+            QVERIFY(page->filters().orderedOnly);
+            QCOMPARE(codesOf(page->shownRows()), QStringList({ u"AL10000"_s }));
+            QVERIFY2(button->isChecked(), "the button does not say that it filters");
+        } else {
+            // The sheet opens; the button is checked only once a group filters.
+            QVERIFY(waitForChoiceSheet(window));
+            QVERIFY2(!button->isChecked(), "the button says it filters before a group is chosen");
+            QCOMPARE(button->accessibleDescription(), u"No brand chosen"_s);
+        }
+        return;
+    }
+
+    page->setSearchText(u"AL10000"_s);
+    QCOMPARE(page->shownRows().size(), 1U);
+    ItemRowListView* list = page->listView();
+    const QModelIndex index = list->model()->index(0, 0);
+    const QString name = page->shownRows().front()->itemName.value_or(QString());
+    struct RowControl
+    {
+        ItemRowDelegate::Part part;
+        int child; // its place among the row's controls
+        QString caption;
+        qint64 expected; // the quantity after it, from 3
+    };
+    const std::map<QString, RowControl> controls {
+        { u"minus"_s, { ItemRowDelegate::Part::Minus, 0, u"One less"_s, 2 } },
+        { u"quantity"_s, { ItemRowDelegate::Part::Quantity, 1, u"Quantity"_s, 7 } },
+        { u"plus"_s, { ItemRowDelegate::Part::Plus, 2, u"One more"_s, 4 } },
+    };
+    const RowControl& shownControl = controls.at(control);
+    const ItemRowDelegate::Part part = shownControl.part;
+    const qint64 expected = shownControl.expected;
+    if (assistive) {
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(list)->child(0);
+        QVERIFY2(row && row->childCount() == 3, "the row shows assistive tools no minus, quantity and plus");
+        QAccessibleInterface* shown = row->child(shownControl.child);
+        QVERIFY(shown);
+        QCOMPARE(shown->text(QAccessible::Name), name + u", "_s + shownControl.caption);
+        QCOMPARE(shown->rect().center(),
+            list->viewport()->mapToGlobal(ItemRowDelegate::partArea(list->visualRect(index), part).center()));
+        if (part == ItemRowDelegate::Part::Quantity) {
+            QVERIFY2(shown->valueInterface(), "the quantity takes no value");
+            QCOMPARE(shown->valueInterface()->currentValue().toInt(), 3);
+            shown->valueInterface()->setCurrentValue(7);
+        } else {
+            QVERIFY2(shown->actionInterface(), "the step offers no press");
+            shown->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+    } else if (part == ItemRowDelegate::Part::Quantity) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+            ItemRowDelegate::partArea(list->visualRect(index), part).center());
+        auto* editor = list->findChild<QLineEdit*>(u"quantityEditor"_s);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_7);
+        QTest::keyClick(editor, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+            ItemRowDelegate::partArea(list->visualRect(index), part).center());
+    }
+    QCOMPARE(wishlist->wishlistItems[0]->itemQuantity, expected);
+    QCOMPARE(page->shownRows().front()->itemQuantity, expected);
 }
 
 void WishlistItemPlainPageTest::searchBarButtonsCarryNames()

@@ -21,6 +21,7 @@
 #include "ui/kit/AppKpiCard.h"
 #include "ui/kit/QuestionDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -106,6 +107,10 @@ private Q_SLOTS:
     void newestFirstWithTheItalianDate();
     void rowsShowStateCountAndSum_data();
     void rowsShowStateCountAndSum();
+    void rowsSayOriginAndStateInWords_data();
+    void rowsSayOriginAndStateInWords();
+    void assistiveRowActionsDoWhatTheKeysDo_data();
+    void assistiveRowActionsDoWhatTheKeysDo();
     void syncedWishlistOnlyShowsItsRows();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
@@ -250,6 +255,89 @@ void WishlistListPageTest::rowsShowStateCountAndSum()
     QCOMPARE(row.data(WishlistListModel::StateRole).value<WishlistListModel::State>(), state);
     QCOMPARE(row.data(WishlistListModel::SubtitleRole).toString(), subtitle);
     QCOMPARE(row.data(WishlistListModel::StartedFromNewsRole).toBool(), fromNews);
+}
+
+void WishlistListPageTest::rowsSayOriginAndStateInWords_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("synced");
+    QTest::addColumn<QString>("newsUuid");
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("draft") << false << false << QString() << u"Not from a news post"_s << u"Draft"_s;
+    QTest::newRow("draft from a post")
+        << false << false << u"post-1"_s << u"From a news post"_s << u"Draft"_s;
+    QTest::newRow("closed") << true << false << QString() << u"Not from a news post"_s
+                            << u"Closed, waiting to be sent"_s;
+    QTest::newRow("sent from a post") << true << true << u"post-1"_s << u"From a news post"_s << u"Sent"_s;
+}
+
+void WishlistListPageTest::rowsSayOriginAndStateInWords()
+{
+    QFETCH(bool, closed);
+    QFETCH(bool, synced);
+    QFETCH(QString, newsUuid);
+    QFETCH(QString, origin);
+    QFETCH(QString, state);
+    store({ u"ONE"_s, QDateTime::currentDateTime(), closed, synced, { 2, 3 }, newsUuid });
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+
+    const QModelIndex index = page->listView()->model()->index(0, 0);
+    const QString spoken = index.data(WishlistListModel::TitleRole).toString() + u", "_s + origin + u", "_s
+        + state + u", Items: 2, References: 5"_s;
+    QCOMPARE(index.data(Qt::AccessibleTextRole).toString(), spoken);
+    // What a screen reader reads: the row, and its state button as a control of its own.
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(page->listView())->child(0);
+    QVERIFY2(row, "the list shows assistive tools no row");
+    QCOMPARE(row->role(), QAccessible::ListItem);
+    QCOMPARE(row->text(QAccessible::Name), spoken);
+    QCOMPARE(row->childCount(), 1);
+    QCOMPARE(row->child(0)->role(), QAccessible::Button);
+    QCOMPARE(row->child(0)->text(QAccessible::Name), state);
+}
+
+void WishlistListPageTest::assistiveRowActionsDoWhatTheKeysDo_data()
+{
+    QTest::addColumn<bool>("stateButton"); // the state button, else the row
+    QTest::addColumn<bool>("assistive"); // the assistive tool's press, else the key
+    for (const bool stateButton : { false, true }) {
+        for (const bool assistive : { false, true }) {
+            QTest::addRow("%s %s", stateButton ? "state button" : "row", assistive ? "pressed" : "by key")
+                << stateButton << assistive;
+        }
+    }
+}
+
+void WishlistListPageTest::assistiveRowActionsDoWhatTheKeysDo()
+{
+    QFETCH(bool, stateButton);
+    QFETCH(bool, assistive);
+    store({ u"FIRST"_s, QDateTime::currentDateTime(), false, false, { 1 } });
+    store({ u"SECOND"_s, QDateTime::currentDateTime().addDays(-1), false, false, { 2 } });
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    WishlistListView* view = page->listView();
+
+    if (assistive) {
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(view)->child(1);
+        QVERIFY2(row && row->actionInterface(), "the second row offers no action");
+        if (stateButton) {
+            QVERIFY2(row->child(0) && row->child(0)->actionInterface(), "the state button offers no action");
+            row->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+    } else {
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(1, 0));
+        QTest::keyClick(view, stateButton ? Qt::Key_Space : Qt::Key_Return);
+    }
+    // Either way the second wishlist opens (its page or its contents sheet) and stays current.
+    QTRY_COMPARE(window.router().depth(), 2);
+    QCOMPARE(view->currentIndex().row(), 1);
 }
 
 void WishlistListPageTest::syncedWishlistOnlyShowsItsRows()

@@ -199,6 +199,14 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "cataloguePage", u"Page %1"_s },
     { "unexpectedFailure", u"Something went wrong and the action was stopped."_s },
     { "profileSignedInAs", u"Signed in as"_s },
+    { "wishlistItemFilterChosen", u"Chosen: %1"_s },
+    { "wishlistItemFilterNone", u"No brand chosen"_s },
+    { "wishlistStateDraft", u"Draft"_s },
+    { "wishlistStateClosed", u"Closed, waiting to be sent"_s },
+    { "wishlistStateSent", u"Sent"_s },
+    { "wishlistOriginNews", u"From a news post"_s },
+    { "wishlistOriginOwn", u"Not from a news post"_s },
+    { "itemQuantity", u"Quantity"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -244,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 170);
+        QCOMPARE(englishTable.size(), 178);
     }
 
     void englishTableHoldsEveryTextExactly()

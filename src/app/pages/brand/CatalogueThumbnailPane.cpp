@@ -2,6 +2,7 @@
 
 #include "pages/brand/CatalogueThumbnailDelegate.h"
 #include "pages/brand/CatalogueThumbnailModel.h"
+#include "ui/kit/AccessibleRowActions.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/BusyIndicator.h"
 #include "ui/kit/ColorMath.h"
@@ -54,6 +55,9 @@ CatalogueThumbnailPane::CatalogueThumbnailPane(
         [this](const QModelIndex& index) { Q_EMIT pageRequested(index.row() + 1); });
     connect(m_list, &QListView::activated, this,
         [this](const QModelIndex& index) { Q_EMIT pageRequested(index.row() + 1); });
+    // Assistive tools turn to a page as Return does.
+    AccessibleRowActions::install(
+        m_list, { .activate = [this](const QModelIndex& index) { Q_EMIT pageRequested(index.row() + 1); } });
     connect(m_model, &QAbstractItemModel::modelReset, this, &CatalogueThumbnailPane::showRowsOrBusy);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &CatalogueThumbnailPane::followCurrentPage);
     showRowsOrBusy();

@@ -4,6 +4,7 @@
 #include "pages/chrome/NavigationDestination.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/ColorMath.h"
+#include "ui/kit/FocusHome.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/Translate.h"
 
@@ -36,6 +37,7 @@ AppBottomNavigation::AppBottomNavigation(const RouteDefinition& currentRoute, QW
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("bottomNavigation"));
+    FocusHome::passOver(this);
     setFixedHeight(barHeight);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);

@@ -4,6 +4,7 @@
 #include "pages/chrome/ToolkitTexts.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIconButton.h"
+#include "ui/kit/FocusHome.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/shell/LeaveGuard.h"
 
@@ -22,6 +23,7 @@ AppTopBar::AppTopBar(const QString& title, Leading leading, QWidget* parent)
     , m_layout(new QHBoxLayout(this))
     , m_title(new ThemedLabel(title, activeTheme().appBar.title, this))
 {
+    FocusHome::passOver(this);
     setObjectName(QStringLiteral("topBar"));
     m_title->setObjectName(QStringLiteral("topBarTitle"));
     m_title->setMaxLines(1);

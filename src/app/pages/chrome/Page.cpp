@@ -4,9 +4,11 @@
 #include "core/LogCategories.h"
 #include "pages/chrome/PageLayout.h"
 #include "server/ErrorManagement.h"
+#include "ui/kit/FocusHome.h"
 #include "ui/kit/SnackBar.h"
 #include "ui/shell/Translate.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLocale>
 #include <QTimer>
@@ -71,11 +73,25 @@ void Page::operationFailed(std::exception_ptr error, const FailureHandler& onFai
 void Page::rebuild()
 {
     QWidget* previous = m_content;
+    // A rebuild (the end of loading, a language change) must not drop the focus of the page the
+    // user is on: it goes to the control of the same name, or to the page's first control.
+    QWidget* focused = QApplication::focusWidget();
+    const bool holdsFocus = previous && isVisible()
+        && (!focused || previous->isAncestorOf(focused) || focused->isAncestorOf(this));
+    const QString focusedName
+        = focused && previous && previous->isAncestorOf(focused) ? focused->objectName() : QString();
     m_builtLanguage = QLocale().name();
     m_content = build();
     m_layout->addWidget(m_content);
     // A layout would only show it from the event loop; the page shows it in the same frame.
     m_content->show();
+    if (holdsFocus) {
+        auto* same = focusedName.isEmpty() ? nullptr : m_content->findChild<QWidget*>(focusedName);
+        if (same && same->isVisible() && same->isEnabled() && (same->focusPolicy() & Qt::TabFocus))
+            same->setFocus(Qt::OtherFocusReason);
+        else
+            FocusHome::focusFirstTabStop(this);
+    }
     if (previous) {
         // Qt is still handing the language change to the page's children: the old content
         // leaves the tree now and is deleted once that is over.

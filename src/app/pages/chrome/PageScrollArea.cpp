@@ -65,6 +65,8 @@ PageScrollArea::PageScrollArea(QWidget* content, QWidget* parent)
     , m_bottomFade(new ScrollEdgeFade(Qt::BottomEdge, this))
 {
     setFrameShape(QFrame::NoFrame);
+    // The area is no control: Tab goes to the controls inside, which it scrolls into view.
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
     setAutoFillBackground(false);

@@ -19,6 +19,7 @@
 #include "pages/items/WishlistCustomItemPage.h"
 #include "repository/Repository.h"
 #include "server/ErrorManagement.h"
+#include "ui/kit/AccessibleRowActions.h"
 #include "ui/kit/AppFloatingButton.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppPageBackground.h"
@@ -26,6 +27,7 @@
 #include "ui/kit/SnackBar.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/Translate.h"
+#include "ui/wishlist/WishlistRowControls.h"
 
 #include <QCoroFuture>
 #include <QGridLayout>
@@ -35,6 +37,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <chrono>
 
 namespace {
@@ -159,6 +162,7 @@ QWidget* WishlistItemPlainPage::buildBody()
                                  const QString& text) { quantityTyped(m_model->rowAt(index), text); },
         },
         m_list));
+    installRowActions();
     connect(m_list, &ItemRowListView::minusRequested, this,
         [this](const QModelIndex& index) { decrement(m_model->rowAt(index)); });
     connect(m_list, &ItemRowListView::plusRequested, this,
@@ -194,6 +198,54 @@ QWidget* WishlistItemPlainPage::buildBody()
     return PageLayout::fixedColumn(body, PageLayout::readingWidth);
 }
 
+void WishlistItemPlainPage::installRowActions()
+{
+    // A row's painted minus, quantity and plus are controls of their own for assistive tools,
+    // named with the item, doing what a click and typed digits do.
+    static constexpr ItemRowDelegate::Part parts[] { ItemRowDelegate::Part::Minus,
+        ItemRowDelegate::Part::Quantity, ItemRowDelegate::Part::Plus };
+    const QPointer<ItemRowListView> list(m_list);
+    AccessibleRowActions::install(m_list,
+        {
+            .activate =
+                [list](const QModelIndex& index) {
+                    if (list)
+                        list->editQuantity(index);
+                },
+            .controls =
+                [this, list](const QModelIndex& index) {
+                    std::vector<AccessibleRowActions::Control> controls;
+                    const std::shared_ptr<WishlistItemModel> row = m_model->rowAt(index);
+                    if (!row || !list)
+                        return controls;
+                    const QString item = WishlistRowControls::itemLabel(*row);
+                    const QRect rowRect = list->visualRect(index);
+                    for (const ItemRowDelegate::Part part : parts) {
+                        const bool quantity = part == ItemRowDelegate::Part::Quantity;
+                        controls.push_back({
+                            .role = quantity ? QAccessible::SpinBox : QAccessible::Button,
+                            .name = WishlistRowControls::controlName(item,
+                                l10n::tr(quantity                              ? "itemQuantity"
+                                        : part == ItemRowDelegate::Part::Minus ? "itemQuantityLess"
+                                                                               : "itemQuantityMore")),
+                            .rect = ItemRowDelegate::partArea(rowRect, part),
+                            .value = int(row->itemQuantity.value_or(0)),
+                        });
+                    }
+                    return controls;
+                },
+            .press =
+                [this](const QModelIndex& index, int control) {
+                    if (parts[control] == ItemRowDelegate::Part::Minus)
+                        decrement(m_model->rowAt(index));
+                    else if (parts[control] == ItemRowDelegate::Part::Plus)
+                        increment(m_model->rowAt(index));
+                },
+            .setValue = [this](const QModelIndex& index, int,
+                            int value) { quantityTyped(m_model->rowAt(index), QString::number(value)); },
+        });
+}
+
 QWidget* WishlistItemPlainPage::buildBottomBar()
 {
     auto* bar = new QWidget;
@@ -211,15 +263,17 @@ QWidget* WishlistItemPlainPage::buildBottomBar()
     m_productGroupButton = PageLayout::textButton(l10n::tr("wishlistItemFilterProduct"));
     m_productGroupButton->setObjectName(QStringLiteral("productGroupButton"));
     m_productGroupButton->setCheckable(true);
-    connect(m_productGroupButton, &QPushButton::clicked, this, [this] {
-        // The button shows whether a filter is set, not the click.
+    // Assistive tools offer a checkable button as a check box whose only action toggles it, which
+    // never emits clicked: both buttons act on toggled. They show whether their filter is set, so
+    // the page puts their state back right away and sets it itself when the filter changes.
+    connect(m_productGroupButton, &QPushButton::toggled, this, [this] {
         showFilterButtons();
         runDetached(chooseProductGroup(), "Choosing a product group");
     });
     m_orderedOnlyButton = PageLayout::textButton(l10n::tr("wishlistItemInOrder"));
     m_orderedOnlyButton->setObjectName(QStringLiteral("orderedOnlyButton"));
     m_orderedOnlyButton->setCheckable(true);
-    connect(m_orderedOnlyButton, &QPushButton::clicked, this, &WishlistItemPlainPage::toggleOrderedOnly);
+    connect(m_orderedOnlyButton, &QPushButton::toggled, this, &WishlistItemPlainPage::toggleOrderedOnly);
     showFilterButtons();
 
     layout->addStretch(1);
@@ -363,8 +417,14 @@ QCoro::Task<> WishlistItemPlainPage::refineWhenSearchReady()
 
 void WishlistItemPlainPage::showFilterButtons()
 {
+    const QSignalBlocker productGroupQuiet(m_productGroupButton);
+    const QSignalBlocker orderedOnlyQuiet(m_orderedOnlyButton);
     m_productGroupButton->setChecked(m_filters.productGroup != nullptr);
     m_orderedOnlyButton->setChecked(m_filters.orderedOnly);
+    // The chosen group is said, not only shown by the checked state.
+    m_productGroupButton->setAccessibleDescription(m_filters.productGroup
+            ? l10n::tr("wishlistItemFilterChosen").arg(m_filters.productGroup->name)
+            : l10n::tr("wishlistItemFilterNone"));
 }
 
 void WishlistItemPlainPage::setSearchText(const QString& text)

@@ -72,6 +72,7 @@ protected:
 private:
     QWidget* buildBody();
     QWidget* buildBottomBar();
+    void installRowActions();
     QCoro::Task<> open();
     QCoro::Task<> downloadCatalogue();
     QCoro::Task<> fetchCatalogue();

@@ -48,12 +48,13 @@ QVariant WishlistListModel::data(const QModelIndex& index, int role) const
     case SubtitleRole:
         return WishlistRowTexts::subtitle(*wishlist);
     case Qt::AccessibleTextRole:
-        return WishlistRowTexts::title(*wishlist) + QStringLiteral(", ")
-            + WishlistRowTexts::subtitle(*wishlist).replace(u'\n', QStringLiteral(", "));
+        return WishlistRowTexts::spoken(*wishlist);
     case StateRole:
         return QVariant::fromValue(stateOf(*wishlist));
     case StartedFromNewsRole:
         return !wishlist->newsUuid.value_or(QString()).isEmpty();
+    case StateTextRole:
+        return WishlistRowTexts::state(*wishlist);
     default:
         return {};
     }
@@ -66,5 +67,6 @@ QHash<int, QByteArray> WishlistListModel::roleNames() const
     names.insert(SubtitleRole, "subtitle");
     names.insert(StateRole, "state");
     names.insert(StartedFromNewsRole, "startedFromNews");
+    names.insert(StateTextRole, "stateText");
     return names;
 }

@@ -24,6 +24,7 @@ public:
         SubtitleRole,
         StateRole, // State
         StartedFromNewsRole, // bool: the wishlist was started from a news post
+        StateTextRole, // the state in words, for the state button
     };
 
     explicit WishlistListModel(const WishlistBook& book, QObject* parent = nullptr);

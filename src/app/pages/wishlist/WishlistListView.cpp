@@ -2,6 +2,7 @@
 
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistRowDelegate.h"
+#include "ui/kit/AccessibleRowActions.h"
 #include "ui/shell/Translate.h"
 
 #include <QApplication>
@@ -27,6 +28,18 @@ WishlistListView::WishlistListView(WishlistListModel* model, QWidget* parent)
     setItemDelegate(
         new WishlistRowDelegate([this](const QModelIndex& index) { return swipeOffset(index); }, this));
     setUniformItemSizes(true);
+    // Assistive tools open a row as Return does, and press its state button as a click does.
+    AccessibleRowActions::install(this,
+        { .activate = [this](const QModelIndex& index) { Q_EMIT openRequested(index.row()); },
+            .controls =
+                [this](const QModelIndex& index) {
+                    return std::vector<AccessibleRowActions::Control> { {
+                        .role = QAccessible::Button,
+                        .name = index.data(WishlistListModel::StateTextRole).toString(),
+                        .rect = WishlistRowDelegate::stateButtonArea(visualRect(index)),
+                    } };
+                },
+            .press = [this](const QModelIndex& index, int) { Q_EMIT contentsRequested(index.row()); } });
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -4,6 +4,7 @@
 #include "ui/shell/Translate.h"
 
 #include <QLocale>
+#include <QStringList>
 
 namespace WishlistRowTexts {
 
@@ -22,6 +23,26 @@ QString subtitle(const WishlistModel& wishlist)
         quantities += row->itemQuantity.value_or(0);
     return l10n::tr("itemPage") + QStringLiteral(": ") + QString::number(wishlist.wishlistItems.size())
         + u'\n' + l10n::tr("itemPageQty") + QStringLiteral(": ") + QString::number(quantities);
+}
+
+QString state(const WishlistModel& wishlist)
+{
+    if (wishlist.synced)
+        return l10n::tr("wishlistStateSent");
+    return l10n::tr(wishlist.closed ? "wishlistStateClosed" : "wishlistStateDraft");
+}
+
+QString origin(const WishlistModel& wishlist)
+{
+    return l10n::tr(
+        wishlist.newsUuid.value_or(QString()).isEmpty() ? "wishlistOriginOwn" : "wishlistOriginNews");
+}
+
+QString spoken(const WishlistModel& wishlist)
+{
+    return QStringList { title(wishlist), origin(wishlist), state(wishlist),
+        subtitle(wishlist).replace(u'\n', QStringLiteral(", ")) }
+        .join(QStringLiteral(", "));
 }
 
 } // namespace WishlistRowTexts

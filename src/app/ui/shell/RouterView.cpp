@@ -1,5 +1,6 @@
 #include "ui/shell/RouterView.h"
 
+#include "ui/kit/FocusHome.h"
 #include "ui/shell/DialogOverlay.h"
 #include "ui/shell/FullScreenDialogOverlay.h"
 #include "ui/shell/SheetOverlay.h"
@@ -77,9 +78,9 @@ void RouterView::focusTop(QWidget* top)
         overlay->focusContent();
     } else if (top->focusPolicy() != Qt::NoFocus || top->focusProxy()) {
         top->setFocus(Qt::OtherFocusReason);
-    } else {
-        // The next Tab then lands on the page's first control: nothing else below is visible.
-        setFocus(Qt::OtherFocusReason);
+    } else if (!FocusHome::focusFirstTabStop(top) && focus && isAncestorOf(focus)) {
+        // A page without controls (yet) holds no focus; the focus must not stay on one below it.
+        focus->clearFocus();
     }
 }
 

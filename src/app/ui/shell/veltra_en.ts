@@ -683,5 +683,37 @@
         <source>Signed in as</source>
         <translation>Signed in as</translation>
     </message>
+    <message id="wishlistItemFilterChosen">
+        <source>Chosen: %1</source>
+        <translation>Chosen: %1</translation>
+    </message>
+    <message id="wishlistItemFilterNone">
+        <source>No brand chosen</source>
+        <translation>No brand chosen</translation>
+    </message>
+    <message id="wishlistStateDraft">
+        <source>Draft</source>
+        <translation>Draft</translation>
+    </message>
+    <message id="wishlistStateClosed">
+        <source>Closed, waiting to be sent</source>
+        <translation>Closed, waiting to be sent</translation>
+    </message>
+    <message id="wishlistStateSent">
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+    <message id="wishlistOriginNews">
+        <source>From a news post</source>
+        <translation>From a news post</translation>
+    </message>
+    <message id="wishlistOriginOwn">
+        <source>Not from a news post</source>
+        <translation>Not from a news post</translation>
+    </message>
+    <message id="itemQuantity">
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
 </context>
 </TS>

@@ -683,5 +683,37 @@
         <source>Signed in as</source>
         <translation>Connecté en tant que</translation>
     </message>
+    <message id="wishlistItemFilterChosen">
+        <source>Chosen: %1</source>
+        <translation>Choisie : %1</translation>
+    </message>
+    <message id="wishlistItemFilterNone">
+        <source>No brand chosen</source>
+        <translation>Aucune marque choisie</translation>
+    </message>
+    <message id="wishlistStateDraft">
+        <source>Draft</source>
+        <translation>Brouillon</translation>
+    </message>
+    <message id="wishlistStateClosed">
+        <source>Closed, waiting to be sent</source>
+        <translation>Clôturée, en attente d’envoi</translation>
+    </message>
+    <message id="wishlistStateSent">
+        <source>Sent</source>
+        <translation>Envoyée</translation>
+    </message>
+    <message id="wishlistOriginNews">
+        <source>From a news post</source>
+        <translation>Issue d’une actualité</translation>
+    </message>
+    <message id="wishlistOriginOwn">
+        <source>Not from a news post</source>
+        <translation>Hors actualité</translation>
+    </message>
+    <message id="itemQuantity">
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
 </context>
 </TS>

@@ -683,5 +683,37 @@
         <source>Signed in as</source>
         <translation>Accesso effettuato come</translation>
     </message>
+    <message id="wishlistItemFilterChosen">
+        <source>Chosen: %1</source>
+        <translation>Scelto: %1</translation>
+    </message>
+    <message id="wishlistItemFilterNone">
+        <source>No brand chosen</source>
+        <translation>Nessun marchio scelto</translation>
+    </message>
+    <message id="wishlistStateDraft">
+        <source>Draft</source>
+        <translation>Bozza</translation>
+    </message>
+    <message id="wishlistStateClosed">
+        <source>Closed, waiting to be sent</source>
+        <translation>Chiusa, in attesa di invio</translation>
+    </message>
+    <message id="wishlistStateSent">
+        <source>Sent</source>
+        <translation>Inviata</translation>
+    </message>
+    <message id="wishlistOriginNews">
+        <source>From a news post</source>
+        <translation>Da una notizia</translation>
+    </message>
+    <message id="wishlistOriginOwn">
+        <source>Not from a news post</source>
+        <translation>Non da una notizia</translation>
+    </message>
+    <message id="itemQuantity">
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
 </context>
 </TS>

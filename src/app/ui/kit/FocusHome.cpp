@@ -1,0 +1,60 @@
+#include "ui/kit/FocusHome.h"
+
+#include <QWidget>
+
+namespace {
+
+const char* const passedOverProperty = "veltraFocusPassedOver";
+
+bool isPassedOver(const QWidget* widget, const QWidget* container)
+{
+    for (const QWidget* ancestor = widget; ancestor && ancestor != container;
+         ancestor = ancestor->parentWidget()) {
+        if (ancestor->property(passedOverProperty).toBool())
+            return true;
+    }
+    return false;
+}
+
+bool takesTabFocus(const QWidget* widget)
+{
+    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+        && !widget->focusProxy();
+}
+
+} // namespace
+
+namespace FocusHome {
+
+void passOver(QWidget* bar)
+{
+    bar->setProperty(passedOverProperty, true);
+}
+
+QWidget* firstTabStop(const QWidget* container)
+{
+    if (!container)
+        return nullptr;
+    QWidget* fallback = nullptr;
+    for (QWidget* widget = container->nextInFocusChain(); widget && widget != container;
+         widget = widget->nextInFocusChain()) {
+        if (!container->isAncestorOf(widget) || !takesTabFocus(widget))
+            continue;
+        if (!isPassedOver(widget, container))
+            return widget;
+        // A page that is nothing but its bars still gives the focus a home.
+        if (!fallback)
+            fallback = widget;
+    }
+    return fallback;
+}
+
+bool focusFirstTabStop(const QWidget* container, Qt::FocusReason reason)
+{
+    QWidget* home = firstTabStop(container);
+    if (home)
+        home->setFocus(reason);
+    return home != nullptr;
+}
+
+} // namespace FocusHome
