@@ -86,6 +86,20 @@ ItemRowDelegate::Part ItemRowDelegate::partAt(const QRect& rowRect, const QPoint
     return Part::None;
 }
 
+QColor ItemRowDelegate::stateTint(RowState state)
+{
+    const QColor primary = activeTheme().colors.brandTerracotta;
+    switch (state) {
+    case RowState::Hovered:
+        return withOpacity(primary, 0.05);
+    case RowState::Current:
+        return withOpacity(primary, 0.10);
+    case RowState::Rest:
+        break;
+    }
+    return Qt::transparent;
+}
+
 int ItemRowDelegate::rowHeight()
 {
     const ListRowStyle& style = activeTheme().listRow;
@@ -105,12 +119,13 @@ void ItemRowDelegate::paint(
     const VeltraTheme& theme = activeTheme();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const bool current = option.state.testFlag(QStyle::State_Selected);
-    const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
-    if (current || hovered) {
+    const RowState state = option.state.testFlag(QStyle::State_Selected) ? RowState::Current
+        : option.state.testFlag(QStyle::State_MouseOver)                 ? RowState::Hovered
+                                                                         : RowState::Rest;
+    if (state != RowState::Rest) {
         QPainterPath shape;
         shape.addRoundedRect(QRectF(option.rect).adjusted(4, 2, -4, -2), highlightRadius, highlightRadius);
-        painter->fillPath(shape, withOpacity(theme.colors.brandTerracotta, current ? 0.10 : 0.05));
+        painter->fillPath(shape, stateTint(state));
     }
     const QRect inner = option.rect.marginsRemoved(theme.listRow.padding);
     const QRect textArea(

@@ -18,6 +18,9 @@ class ItemRowDelegate : public QStyledItemDelegate
 
 public:
     enum class Part { None, Minus, Quantity, Plus };
+    // The looks of a whole row: the current row (after a click or a key) and the row under the
+    // mouse are tinted lightly, so that every text and icon of the row stays legible.
+    enum class RowState { Rest, Hovered, Current };
 
     struct Hooks
     {
@@ -36,6 +39,8 @@ public:
     // Where a row in `rowRect` draws each part of its quantity box.
     static QRect partArea(const QRect& rowRect, Part part);
     static Part partAt(const QRect& rowRect, const QPoint& position);
+    // The tint a row in `state` lays over the surface it lies on (transparent at rest).
+    static QColor stateTint(RowState state);
 
     void paint(
         QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
