@@ -5,9 +5,9 @@
 
 class QuantityController;
 
-// Draws a row of the item list: the item code (small, one line) above the item name (up to three
-// lines), and at the end the quantity box: a red minus, the quantity in an outlined field and a
-// green plus, as the quantity steppers of the other wishlist pages look. Every row has the same
+// Draws a row of the item list: the item code (small, one line) above the item name (one line,
+// elided, whole in the tool tip), and at the end the quantity box: a red minus, the quantity in an outlined
+// field and a green plus, as the quantity steppers of the other wishlist pages look. Every row has the same
 // height, so that a list of a hundred thousand rows lays out at once.
 //
 // The quantity of one row at a time is edited in a real quantity field, the view's editor, placed
@@ -45,6 +45,9 @@ public:
     void paint(
         QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The whole name of a row whose name is elided.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
 
     QWidget* createEditor(
         QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

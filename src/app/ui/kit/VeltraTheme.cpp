@@ -191,8 +191,9 @@ VeltraTheme buildVeltraTheme()
         .titleMaxLines = 2,
         .placeholderFill = QColor(0xF2, 0xE6, 0xDA),
         .busyMargin = 20,
-        .errorIcon = c.mutedBrown,
-        .errorIconSize = 36,
+        .missingFill = c.mutedBrown,
+        .missingIcon = withOpacity(c.white, 0.35),
+        .missingIconSize = 36,
         .transferTimeoutMilliseconds = 30000,
     };
     theme.kpiCard = {
