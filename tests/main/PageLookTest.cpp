@@ -256,9 +256,9 @@ void PageLookTest::newsScreensRenderWithNamedControls()
     QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
     window.click(u"newsItemsButton"_s);
     QTRY_COMPARE(window.topName(), u"sheet"_s);
-    // Once it has risen, the sheet's top lies at a fifth of the window's height.
+    // Once it has risen, the sheet rests on the window's bottom edge.
     QWidget* sheet = window.router().top();
-    QTRY_VERIFY(sheet->mapTo(&window.window(), QPoint()).y() <= window.window().height() / 5 + 1);
+    QTRY_COMPARE(sheet->geometry().bottom(), sheet->parentWidget()->height() - 1);
     QTest::mouseClick(
         window.router().top()->findChildren<WishlistQuantityRow*>().value(1)->plusButton(), Qt::LeftButton);
     capture(window, language, u"NewsItemSheet"_s);
@@ -319,7 +319,7 @@ void PageLookTest::wishlistScreensRenderWithNamedControls()
     QTest::keyClick(list, Qt::Key_Space);
     QTRY_COMPARE(window.topName(), u"sheet"_s);
     QWidget* sheet = window.router().top();
-    QTRY_VERIFY(sheet->mapTo(&window.window(), QPoint()).y() <= window.window().height() / 5 + 1);
+    QTRY_COMPARE(sheet->geometry().bottom(), sheet->parentWidget()->height() - 1);
     capture(window, language, u"WishlistChartDetailSheet"_s);
     window.router().pop();
 
@@ -385,7 +385,7 @@ void PageLookTest::pdfItemPageRendersWithHighlight()
     window.router().showBottomSheet(new WishlistPdfItemPage(client.book(), finds, true, wishlist));
     QTRY_COMPARE(window.topName(), u"sheet"_s);
     QWidget* sheet = window.router().top();
-    QTRY_VERIFY(sheet->mapTo(&window.window(), QPoint()).y() <= window.window().height() / 5 + 1);
+    QTRY_COMPARE(sheet->geometry().bottom(), sheet->parentWidget()->height() - 1);
     QCOMPARE(sheet->objectName(), u"wishlistPdfItemPage"_s);
     capture(window, language, u"WishlistPdfItemPanel"_s);
 }

@@ -130,6 +130,8 @@ private Q_SLOTS:
     void syncTwiceGivesEveryItemOnce();
     void failedDownloadShowsTheErrorAndTheStoredCatalogue();
 
+    void rowsFillADesktopWindow_data();
+    void rowsFillADesktopWindow();
     void leavingDropsExactlyTheRowsAtZero();
     void keyboardFindsAndSetsQuantities();
     void rowsAnnounceCodeNameAndQuantity();
@@ -270,6 +272,40 @@ void WishlistItemPlainPageTest::failedDownloadShowsTheErrorAndTheStoredCatalogue
     QCOMPARE(codesOf(page->shownRows()), QStringList({ u"S1"_s }));
     // The failed download counts as a download: the next opening within a day reads the store.
     QVERIFY(appContext().lastItemsDownload.has_value());
+}
+
+void WishlistItemPlainPageTest::rowsFillADesktopWindow_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<int>("leastWholeRows");
+    QTest::newRow("default window") << QSize(1000, 700) << 9;
+    QTest::newRow("full HD") << QSize(1920, 1080) << 16;
+}
+
+void WishlistItemPlainPageTest::rowsFillADesktopWindow()
+{
+    QFETCH(QSize, windowSize);
+    QFETCH(int, leastWholeRows);
+    PageTestWindow window;
+    WishlistItemPlainPage* page = openPage(window, newWishlist());
+    QVERIFY(page);
+    window.window().resize(windowSize);
+    ItemRowListView* list = page->listView();
+    const QRect viewport = list->viewport()->rect();
+    const auto wholeRows = [&] {
+        int count = 0;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            if (list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0))))
+                ++count;
+        }
+        return count;
+    };
+    QTRY_VERIFY2(wholeRows() >= leastWholeRows,
+        qPrintable(
+            u"%1 whole rows in a viewport %2 px high"_s.arg(wholeRows()).arg(list->viewport()->height())));
+    QVERIFY(!viewport.isEmpty());
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    QVERIFY2(first.height() <= 56, qPrintable(u"a one-line row is %1 px high"_s.arg(first.height())));
 }
 
 void WishlistItemPlainPageTest::leavingDropsExactlyTheRowsAtZero()

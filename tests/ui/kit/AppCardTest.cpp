@@ -4,6 +4,8 @@
 #include "TempAppDir.h"
 #include "core/AppContext.h"
 #include "ui/images/NetworkImageCache.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/ColorMath.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void showsBusyThenThePicture();
     void showsTheErrorStateWhenThePictureFails_data();
     void showsTheErrorStateWhenThePictureFails();
+    void aCardWithoutAPictureIsNeutralAndItsTitleReads();
     void fetchesOnlyHttpsAddressesWithAHost_data();
     void fetchesOnlyHttpsAddressesWithAHost();
     void cardsShareOneDownloadAndTheDiskCache();
@@ -109,6 +112,22 @@ void AppCardTest::showsTheErrorStateWhenThePictureFails()
     m_server->script(path, ScriptedAnswer::text(status, body));
     AppCard card({}, m_server->url(path), QStringLiteral("Catalogue"));
     QTRY_COMPARE_WITH_TIMEOUT(card.pictureState(), AppCard::PictureState::Failed, generousMilliseconds);
+}
+
+void AppCardTest::aCardWithoutAPictureIsNeutralAndItsTitleReads()
+{
+    AppCard card({}, QString(), QStringLiteral("Catalogue"));
+    card.resize(240, 300);
+    QCOMPARE(card.pictureState(), AppCard::PictureState::Failed);
+    const AppCardStyle& style = activeTheme().appCard;
+    // Clear of the glyph and the badge: the neutral fill under the card's light top shading.
+    const QImage shot = card.grab().toImage();
+    for (const QPoint sample : { QPoint(60, 60), QPoint(60, 250) }) {
+        const QColor fill = shot.pixelColor(sample);
+        QVERIFY2(qAbs(fill.red() - style.missingFill.red()) <= 40 && fill.red() <= style.missingFill.red(),
+            qPrintable(fill.name()));
+        QVERIFY2(contrastRatio(style.title.color, fill) >= 4.5, qPrintable(fill.name()));
+    }
 }
 
 void AppCardTest::fetchesOnlyHttpsAddressesWithAHost_data()

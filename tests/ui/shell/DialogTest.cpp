@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(DialogValue)
 
 namespace {
 
-const QList<DialogButton> question { { u"OK"_s, true }, { u"Cancel"_s, false } };
+const QList<DialogButton> question { { u"OK"_s, true }, { u"Cancel"_s, false, DialogButtonRole::Keep } };
 
 QuestionDialog* shownDialog(ShellTestWindow& shell)
 {
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(shell.router().depth(), 1);
     }
 
-    void aClickOutsideOrEscapeChangesNothing()
+    void aClickOutsideChangesNothingAndEscapeAnswersTheKeepingButton()
     {
         ShellTestWindow shell;
         auto answer = showDialogUtil(shell.router().top(), question,
@@ -88,32 +88,48 @@ private Q_SLOTS:
         QVERIFY(overlay);
 
         QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        QTest::qWait(0);
+        QCoreApplication::processEvents();
 
         QCOMPARE(shell.router().top(), dialog);
         QVERIFY(dialog->isVisible());
         QVERIFY(!answer.isReady());
-        QTest::mouseClick(dialog->buttons()[1], Qt::LeftButton);
+        QTest::keyClick(dialog, Qt::Key_Escape);
         QCOMPARE(runTask(std::move(answer)), DialogValue(false));
+        QCOMPARE(shell.router().depth(), 1);
     }
 
-    void enterPressesTheFocusedOrTheConfirmingButton()
+    void escapeDoesNothingWithoutAKeepingButton()
     {
         ShellTestWindow shell;
-        const QList<DialogButton> cancelFirst { { u"Cancel"_s, false }, { u"OK"_s, true } };
-        auto confirmed = showDialogUtil(shell.router().top(), cancelFirst, u"Proceed?"_s, u"Attention!"_s);
+        const QList<DialogButton> onlyGoOn { { u"Download"_s, true } };
+        auto answer = showDialogUtil(shell.router().top(), onlyGoOn, u"Update now"_s, u"New version"_s);
+        QuestionDialog* dialog = shownDialog(shell);
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->buttons()[0]);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(shell.router().top(), dialog);
+        QVERIFY(!answer.isReady());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(runTask(std::move(answer)), DialogValue(true));
+    }
+
+    void enterPressesTheFocusedOrTheKeepingButton()
+    {
+        ShellTestWindow shell;
+        auto cancelled = showDialogUtil(shell.router().top(), question, u"Proceed?"_s, u"Attention!"_s);
         QTRY_VERIFY(shownDialog(shell)->buttons()[1]->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(runTask(std::move(confirmed)), DialogValue(true));
+        QCOMPARE(runTask(std::move(cancelled)), DialogValue(false));
 
-        auto cancelled = showDialogUtil(shell.router().top(), cancelFirst, u"Proceed?"_s, u"Attention!"_s);
+        auto confirmed = showDialogUtil(shell.router().top(), question, u"Proceed?"_s, u"Attention!"_s);
         QuestionDialog* dialog = shownDialog(shell);
         QTRY_VERIFY(dialog->buttons()[1]->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QVERIFY(dialog->buttons()[0]->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-        QCOMPARE(runTask(std::move(cancelled)), DialogValue(false));
+        QCOMPARE(runTask(std::move(confirmed)), DialogValue(true));
     }
 
     void theTextFieldEditsThePagesText()
@@ -133,7 +149,7 @@ private Q_SLOTS:
 
         field->clear();
         QTest::keyClicks(field, u"mario@example.com"_s);
-        QTest::keyClick(field, Qt::Key_Return); // the field's "done" presses the confirming button
+        QTest::keyClick(field, Qt::Key_Return); // the field's "done" presses the accepting button
 
         QCOMPARE(runTask(std::move(answer)), DialogValue(true));
         QCOMPARE(email.text(), u"mario@example.com"_s);

@@ -307,10 +307,10 @@ private Q_SLOTS:
         QCOMPARE(shell.stackNames(), names({ "SplashRoute", "sheet" }));
     }
 
-    void sheetTakesEightyPercentOfTheHeight()
+    void aTallSheetTakesEightyPercentOfTheHeight()
     {
         ShellTestWindow shell;
-        auto* content = new QLabel(QStringLiteral("items"));
+        auto* content = new QLabel(QStringLiteral("items\n").repeated(100));
         shell.router().showBottomSheet(content);
         QTRY_COMPARE(content->geometry().bottom(), shell.view().rect().bottom());
         QCOMPARE(content->height(), 560);

@@ -13,7 +13,7 @@ QCoro::Task<bool> askRemoveItem(QPointer<QWidget> context)
 {
     if (!context)
         co_return false;
-    QList<DialogButton> buttons = PageDialogs::confirmButtons();
+    QList<DialogButton> buttons = PageDialogs::confirmButtons(PageDialogs::Confirming::Destroys);
     const DialogValue answer = co_await showDialogUtil(
         context, std::move(buttons), l10n::tr("alertDialogRemoveItem"), l10n::tr("alertDialogAttention"));
     co_return answer == DialogValue(true);
@@ -23,14 +23,45 @@ QCoro::Task<bool> askRemoveItem(QPointer<QWidget> context)
 
 namespace PageDialogs {
 
-QList<DialogButton> confirmButtons()
+QList<DialogButton> confirmButtons(Confirming confirming)
 {
-    return { { l10n::tr("alertDialogOk"), true }, { l10n::tr("alertDialogCancel"), false } };
+    const DialogButtonRole ok
+        = confirming == Confirming::Destroys ? DialogButtonRole::Destructive : DialogButtonRole::Accept;
+    return { { l10n::tr("alertDialogOk"), true, ok },
+        { l10n::tr("alertDialogCancel"), false, DialogButtonRole::Keep } };
+}
+
+QList<DialogButton> deleteButtons()
+{
+    return { { l10n::tr("delete"), true, DialogButtonRole::Destructive },
+        { l10n::tr("alertDialogCancel"), false, DialogButtonRole::Keep } };
 }
 
 QList<DialogButton> noticeButtons(DialogValue value)
 {
-    return { { l10n::tr("alertDialogOk"), value } };
+    return { { l10n::tr("alertDialogOk"), value, DialogButtonRole::Keep } };
+}
+
+QList<DialogButton> leaveButtons()
+{
+    return { { l10n::tr("itemQuitWithoutSave"), int(QuitWithoutSaving), DialogButtonRole::Destructive },
+        { l10n::tr("itemRemainButton"), int(Remain), DialogButtonRole::Keep },
+        { l10n::tr("itemSaveButton"), int(Save), DialogButtonRole::Accept } };
+}
+
+QList<DialogButton> checkoutButtons()
+{
+    return { { l10n::tr("wishlistChartCheckoutFinalize"), int(Finalise), DialogButtonRole::Accept },
+        { l10n::tr("wishlistChartCheckoutDraft"), int(Draft), DialogButtonRole::Accept },
+        { l10n::tr("alertDialogCancel"), int(CancelCheckout), DialogButtonRole::Keep } };
+}
+
+QList<DialogButton> updateButtons(bool mandatory)
+{
+    QList<DialogButton> buttons { { l10n::tr("downloadNewVersionApp"), true, DialogButtonRole::Accept } };
+    if (!mandatory)
+        buttons.append({ l10n::tr("alertDialogCancel"), false, DialogButtonRole::Keep });
+    return buttons;
 }
 
 std::function<QCoro::Task<bool>()> confirmRemoveItem(QWidget* context)

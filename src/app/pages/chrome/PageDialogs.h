@@ -8,13 +8,34 @@
 
 class QWidget;
 
-// The button sets of the pages' question dialogs, captioned in the current language.
+// The button sets of the pages' question dialogs, captioned in the current language. Each set
+// marks the answer that loses nothing (the default, and what Esc answers) and the answers that
+// destroy something.
 namespace PageDialogs {
 
-// "OK" answering true and "Cancel" answering false.
-QList<DialogButton> confirmButtons();
-// The single "OK" of a notice, answering `value`.
+// Whether the confirming answer of a question destroys something.
+enum class Confirming { Harmless, Destroys };
+
+// "OK" answering true and "Cancel" answering false; Cancel is the default.
+QList<DialogButton> confirmButtons(Confirming confirming = Confirming::Harmless);
+// "Delete" answering true and "Cancel" answering false; Cancel is the default.
+QList<DialogButton> deleteButtons();
+// The single "OK" of a notice, answering `value`; Esc acknowledges it too.
 QList<DialogButton> noticeButtons(DialogValue value = {});
+
+// The answers of the question asked before an edited row's page closes.
+enum LeaveAnswer { QuitWithoutSaving = 0, Remain = 1, Save = 2 };
+// "Quit without saving", "Remain" (the default) and "Save".
+QList<DialogButton> leaveButtons();
+
+// The answers of the checkout question.
+enum CheckoutAnswer { Finalise = 1, Draft = 2, CancelCheckout = 3 };
+// "Finalise", "Save as draft" and "Cancel" (the default).
+QList<DialogButton> checkoutButtons();
+
+// "Download" answering true, and unless the update is mandatory "Cancel" answering false, the
+// default. A mandatory update has no answer that keeps the running version, so Esc does nothing.
+QList<DialogButton> updateButtons(bool mandatory);
 
 // The question asked before a row leaves a wishlist ("alertDialogAttention",
 // "alertDialogRemoveItem", OK and Cancel), shown over the router of `context` each time it is

@@ -190,9 +190,7 @@ QCoro::Task<> HomePage::checkVersion()
     const std::optional<UpdateOffer> offer = offeredUpdate(appContext().packageInfo.version, version);
     if (!offer)
         co_return;
-    QList<DialogButton> buttons { { l10n::tr("downloadNewVersionApp"), true } };
-    if (!offer->mandatory)
-        buttons.append({ l10n::tr("alertDialogCancel"), false });
+    QList<DialogButton> buttons = PageDialogs::updateButtons(offer->mandatory);
     const DialogValue answer = co_await showDialogUtil(
         this, std::move(buttons), l10n::tr("newVersionAvailableMessage"), l10n::tr("newVersionAvailable"));
     if (!self || answer != DialogValue(true))

@@ -9,16 +9,24 @@
 #include "ui/wishlist/WishlistQuantityField.h"
 #include "ui/wishlist/WishlistRowControls.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <QToolTip>
 
 namespace {
 
-constexpr int nameLines = 3;
+// One line, so that a desktop window shows many rows of equal height; a longer name is elided and
+// shown whole in the row's tool tip.
+constexpr int nameLines = 1;
 constexpr int quantityFieldHeight = 40;
 constexpr int quantityGap = 12;
-constexpr int verticalPadding = 8;
+// Above and below the quantity box and the texts: a row as tall as the box needs, so that a
+// desktop window shows many rows.
+constexpr int verticalPadding = 3;
+constexpr int textPadding = 5;
 constexpr qreal highlightRadius = 18;
 
 int stepperWidth()
@@ -86,11 +94,25 @@ ItemRowDelegate::Part ItemRowDelegate::partAt(const QRect& rowRect, const QPoint
     return Part::None;
 }
 
+QColor ItemRowDelegate::stateTint(RowState state)
+{
+    const QColor primary = activeTheme().colors.brandTerracotta;
+    switch (state) {
+    case RowState::Hovered:
+        return withOpacity(primary, 0.05);
+    case RowState::Current:
+        return withOpacity(primary, 0.10);
+    case RowState::Rest:
+        break;
+    }
+    return Qt::transparent;
+}
+
 int ItemRowDelegate::rowHeight()
 {
     const ListRowStyle& style = activeTheme().listRow;
     const qreal textHeight = style.subtitle.lineSpacing() + nameLines * style.title.lineSpacing();
-    const int height = qCeil(textHeight) + 2 * verticalPadding + style.padding.top() + style.padding.bottom();
+    const int height = qCeil(textHeight) + 2 * textPadding;
     return qMax(height, quantityFieldHeight + 2 * verticalPadding);
 }
 
@@ -105,14 +127,16 @@ void ItemRowDelegate::paint(
     const VeltraTheme& theme = activeTheme();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const bool current = option.state.testFlag(QStyle::State_Selected);
-    const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
-    if (current || hovered) {
+    const RowState state = option.state.testFlag(QStyle::State_Selected) ? RowState::Current
+        : option.state.testFlag(QStyle::State_MouseOver)                 ? RowState::Hovered
+                                                                         : RowState::Rest;
+    if (state != RowState::Rest) {
         QPainterPath shape;
         shape.addRoundedRect(QRectF(option.rect).adjusted(4, 2, -4, -2), highlightRadius, highlightRadius);
-        painter->fillPath(shape, withOpacity(theme.colors.brandTerracotta, current ? 0.10 : 0.05));
+        painter->fillPath(shape, stateTint(state));
     }
-    const QRect inner = option.rect.marginsRemoved(theme.listRow.padding);
+    const QRect inner
+        = option.rect.adjusted(theme.listRow.padding.left(), 0, -theme.listRow.padding.right(), 0);
     const QRect textArea(
         inner.left(), inner.top(), inner.width() - stepperWidth() - quantityGap, inner.height());
     paintTexts(*painter, index, textArea);
@@ -124,6 +148,22 @@ void ItemRowDelegate::paint(
             divider.color);
     }
     painter->restore();
+}
+
+bool ItemRowDelegate::helpEvent(
+    QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const ListRowStyle& style = activeTheme().listRow;
+    const QString name = index.data(ItemRowListModel::NameRole).toString();
+    const int textWidth
+        = option.rect.width() - style.padding.left() - style.padding.right() - stepperWidth() - quantityGap;
+    if (QFontMetrics(style.title.font()).horizontalAdvance(name) > textWidth)
+        QToolTip::showText(event->globalPos(), name, view->viewport(), option.rect);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void ItemRowDelegate::paintTexts(QPainter& painter, const QModelIndex& index, const QRect& textArea) const

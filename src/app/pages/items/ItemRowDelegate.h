@@ -5,9 +5,9 @@
 
 class QuantityController;
 
-// Draws a row of the item list: the item code (small, one line) above the item name (up to three
-// lines), and at the end the quantity box: a red minus, the quantity in an outlined field and a
-// green plus, as the quantity steppers of the other wishlist pages look. Every row has the same
+// Draws a row of the item list: the item code (small, one line) above the item name (one line,
+// elided, whole in the tool tip), and at the end the quantity box: a red minus, the quantity in an outlined
+// field and a green plus, as the quantity steppers of the other wishlist pages look. Every row has the same
 // height, so that a list of a hundred thousand rows lays out at once.
 //
 // The quantity of one row at a time is edited in a real quantity field, the view's editor, placed
@@ -18,6 +18,9 @@ class ItemRowDelegate : public QStyledItemDelegate
 
 public:
     enum class Part { None, Minus, Quantity, Plus };
+    // The looks of a whole row: the current row (after a click or a key) and the row under the
+    // mouse are tinted lightly, so that every text and icon of the row stays legible.
+    enum class RowState { Rest, Hovered, Current };
 
     struct Hooks
     {
@@ -36,10 +39,15 @@ public:
     // Where a row in `rowRect` draws each part of its quantity box.
     static QRect partArea(const QRect& rowRect, Part part);
     static Part partAt(const QRect& rowRect, const QPoint& position);
+    // The tint a row in `state` lays over the surface it lies on (transparent at rest).
+    static QColor stateTint(RowState state);
 
     void paint(
         QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The whole name of a row whose name is elided.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
 
     QWidget* createEditor(
         QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

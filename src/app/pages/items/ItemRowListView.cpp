@@ -9,19 +9,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-namespace {
-
-// The translucent card's colour over the middle of the page's gradient (the gradient's ends differ
-// from it by a shade the eye does not tell apart).
-QColor cardSurface()
+// The gradient's ends differ from its middle by a shade the eye does not tell apart.
+QColor ItemRowListView::cardSurface()
 {
     const VeltraTheme& theme = activeTheme();
     const auto& gradient = theme.pageBackground.plainGradient;
     const QColor fill = theme.surfaceCard.fill;
     return blend(gradient[gradient.size() / 2], QColor(fill.red(), fill.green(), fill.blue()), fill.alphaF());
 }
-
-} // namespace
 
 ItemRowListView::ItemRowListView(ItemRowListModel* model, QWidget* parent)
     : QTableView(parent)
@@ -48,6 +43,9 @@ ItemRowListView::ItemRowListView(ItemRowListModel* model, QWidget* parent)
     // without the page and the card being painted again beneath it at every step.
     QPalette surface = palette();
     surface.setColor(QPalette::Base, cardSurface());
+    // The delegate draws the current row's light tint; the style's solid highlight under it would
+    // leave the row's texts and icons illegible.
+    surface.setColor(QPalette::Highlight, Qt::transparent);
     setPalette(surface);
     viewport()->setAutoFillBackground(true);
 }

@@ -25,6 +25,9 @@ class ItemRowListView : public QTableView
 public:
     explicit ItemRowListView(ItemRowListModel* model, QWidget* parent = nullptr);
 
+    // The opaque colour the rows lie on: the translucent card over the middle of the page.
+    static QColor cardSurface();
+
     ItemRowDelegate::Part hoveredPart(const QModelIndex& index) const;
     // Opens the quantity editor of the row at `index` (closing any other).
     void editQuantity(const QModelIndex& index);

@@ -6,6 +6,7 @@
 #include "core/LogCategories.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/CommonRoutes.h"
+#include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "repository/Repository.h"
@@ -220,16 +221,15 @@ QCoro::Task<bool> WishlistCustomItemPage::confirmLeave()
         co_return m_settled;
     QPointer self(this);
     m_asking = true;
-    QList<DialogButton> buttons { { l10n::tr("itemQuitWithoutSave"), int(QuitWithoutSaving) },
-        { l10n::tr("itemRemainButton"), int(Remain) }, { l10n::tr("itemSaveButton"), int(Save) } };
+    QList<DialogButton> buttons = PageDialogs::leaveButtons();
     const DialogValue answer = co_await showDialogUtil(
         this, std::move(buttons), l10n::tr("itemSaveAlert"), l10n::tr("alertDialogAttention"));
     if (!self)
         co_return false;
     m_asking = false;
-    if (answer == DialogValue(int(QuitWithoutSaving)))
+    if (answer == DialogValue(int(PageDialogs::QuitWithoutSaving)))
         co_return quitWithoutSaving();
-    if (answer == DialogValue(int(Save)))
+    if (answer == DialogValue(int(PageDialogs::Save)))
         co_return save();
     co_return false;
 }

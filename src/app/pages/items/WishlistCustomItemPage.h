@@ -49,7 +49,6 @@ protected:
 
 private:
     // The answers of the leave question, by their value.
-    enum LeaveAnswer { QuitWithoutSaving = 0, Remain = 1, Save = 2 };
 
     // The stored row with the row's uuidRow, else the row itself.
     static std::shared_ptr<WishlistItemModel> storedCopyOf(

@@ -7,6 +7,7 @@
 #include "entity/WishlistItemModel.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/CardGridKeyNavigation.h"
+#include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/photos/GalleryPhotoViewWrapper.h"
@@ -265,7 +266,7 @@ QCoro::Task<> WishlistCustomItemGalleryPage::chooseSource()
 QCoro::Task<> WishlistCustomItemGalleryPage::deleteSelected()
 {
     QPointer self(this);
-    QList<DialogButton> buttons { { l10n::tr("delete"), true }, { l10n::tr("alertDialogCancel"), false } };
+    QList<DialogButton> buttons = PageDialogs::deleteButtons();
     const DialogValue answer = co_await showDialogUtil(
         this, std::move(buttons), l10n::tr("deletePhotos"), l10n::tr("alertDialogAttention"));
     if (!self || answer != DialogValue(true))

@@ -34,9 +34,9 @@ namespace {
 constexpr qreal cardRadius = 28;
 
 // A question with the confirming and the cancelling button; true when confirmed.
-QCoro::Task<bool> confirm(QWidget* page, const char* messageKey)
+QCoro::Task<bool> confirm(QWidget* page, const char* messageKey, PageDialogs::Confirming confirming)
 {
-    QList<DialogButton> question = PageDialogs::confirmButtons();
+    QList<DialogButton> question = PageDialogs::confirmButtons(confirming);
     const DialogValue answer = co_await showDialogUtil(
         page, std::move(question), l10n::tr(messageKey), l10n::tr("alertDialogAttention"));
     co_return answer == DialogValue(true);
@@ -167,7 +167,7 @@ QWidget* ProfilePage::buildActions()
 QCoro::Task<> ProfilePage::logOut()
 {
     QPointer self(this);
-    const bool confirmed = co_await confirm(this, "logoutWarningMessage");
+    const bool confirmed = co_await confirm(this, "logoutWarningMessage", PageDialogs::Confirming::Harmless);
     if (!self || !confirmed)
         co_return;
     // The store and the files stay; only the session goes, and with it the account's wishlists.
@@ -179,7 +179,8 @@ QCoro::Task<> ProfilePage::logOut()
 QCoro::Task<> ProfilePage::eraseAccount()
 {
     QPointer self(this);
-    const bool confirmed = co_await confirm(this, "eraseAccountRequestMessage");
+    const bool confirmed
+        = co_await confirm(this, "eraseAccountRequestMessage", PageDialogs::Confirming::Destroys);
     if (!self || !confirmed)
         co_return;
     if (!co_await runOperation(m_repository.userRepository.deleteUser()))

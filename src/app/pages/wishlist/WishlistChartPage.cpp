@@ -36,16 +36,6 @@ constexpr int finalGap = 20;
 constexpr int quantityFieldHeight = 38;
 constexpr int noteMaxLines = 100;
 
-// The answers of the checkout question.
-enum CheckoutChoice { finalise = 1, draft = 2, cancel = 3 };
-
-QList<DialogButton> checkoutButtons()
-{
-    return { { l10n::tr("wishlistChartCheckoutFinalize"), int(finalise) },
-        { l10n::tr("wishlistChartCheckoutDraft"), int(draft) },
-        { l10n::tr("alertDialogCancel"), int(cancel) } };
-}
-
 } // namespace
 
 WishlistChartPage::WishlistChartPage(
@@ -207,12 +197,13 @@ QCoro::Task<> WishlistChartPage::checkout()
     const std::shared_ptr<WishlistModel> wishlist = m_wishlist;
     if (!runReportingFailure(this, [&] { book.store(wishlist); }))
         co_return;
-    QList<DialogButton> buttons = checkoutButtons();
+    QList<DialogButton> buttons = PageDialogs::checkoutButtons();
     const DialogValue choice = co_await showDialogUtil(this, std::move(buttons),
         l10n::tr("wishlistChartCheckoutMessage"), l10n::tr("wishlistChartCheckoutAlert"));
-    if (!self || (choice != DialogValue(int(finalise)) && choice != DialogValue(int(draft))))
+    using enum PageDialogs::CheckoutAnswer;
+    if (!self || (choice != DialogValue(int(Finalise)) && choice != DialogValue(int(Draft))))
         co_return;
-    if (choice == DialogValue(int(finalise))) {
+    if (choice == DialogValue(int(Finalise))) {
         if (!runReportingFailure(this, [&] { book.close(wishlist); }))
             co_return;
         // Busy while it runs; a failure shows in the snack bar. Either way the page goes on.

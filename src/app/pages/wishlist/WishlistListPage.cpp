@@ -4,6 +4,7 @@
 #include "core/DetachedTask.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/wishlist/WishlistChartDetailPage.h"
@@ -142,7 +143,7 @@ QCoro::Task<> WishlistListPage::showContents(std::shared_ptr<WishlistModel> wish
 QCoro::Task<> WishlistListPage::deleteWishlist(std::shared_ptr<WishlistModel> wishlist)
 {
     QPointer self(this);
-    QList<DialogButton> buttons { { l10n::tr("delete"), true }, { l10n::tr("alertDialogCancel"), false } };
+    QList<DialogButton> buttons = PageDialogs::deleteButtons();
     const DialogValue answer = co_await showDialogUtil(
         this, std::move(buttons), l10n::tr("deleteWishlist"), l10n::tr("alertDialogAttention"));
     if (!self)

@@ -137,7 +137,10 @@ const QPixmap& AppCard::coverPixmap(const QSize& pixels)
 void AppCard::paintPicture(QPainter& painter, const QRectF& box)
 {
     const AppCardStyle& style = activeTheme().appCard;
-    painter.fillRect(box, style.placeholderFill);
+    const bool missing = m_state == PictureState::Failed;
+    painter.fillRect(box, missing ? style.missingFill : style.placeholderFill);
+    if (missing)
+        IconFont::paint(painter, box, AppIcons::image, style.missingIcon, style.missingIconSize);
     if (m_state == PictureState::Loaded) {
         const qreal ratio = devicePixelRatioF();
         QPixmap cover = coverPixmap((box.size() * ratio).toSize());
@@ -148,8 +151,6 @@ void AppCard::paintPicture(QPainter& painter, const QRectF& box)
     for (std::size_t stop = 0; stop < style.shading.size(); ++stop)
         shading.setColorAt(style.shadingStops[stop], style.shading[stop]);
     painter.fillRect(box, shading);
-    if (m_state == PictureState::Failed)
-        IconFont::paint(painter, box, AppIcons::errorOutline, style.errorIcon, style.errorIconSize);
 }
 
 void AppCard::paintBadge(QPainter& painter, const QRectF& box) const

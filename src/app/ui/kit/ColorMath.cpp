@@ -1,5 +1,6 @@
 #include "ui/kit/ColorMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,6 +34,20 @@ qreal relativeLuminance(const QColor& color)
 {
     return 0.2126 * linearChannel(color.redF()) + 0.7152 * linearChannel(color.greenF())
         + 0.0722 * linearChannel(color.blueF());
+}
+
+QColor composited(const QColor& over, const QColor& under)
+{
+    QColor result = blend(under, over, over.alphaF());
+    result.setAlpha(255);
+    return result;
+}
+
+qreal contrastRatio(const QColor& first, const QColor& second)
+{
+    const qreal a = relativeLuminance(first);
+    const qreal b = relativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 Brightness estimateBrightness(const QColor& color)

@@ -14,6 +14,12 @@ QColor blend(const QColor& from, const QColor& to, qreal t);
 // Relative luminance (sRGB, as WCAG defines it) of the colour's RGB channels; alpha is ignored.
 qreal relativeLuminance(const QColor& color);
 
+// The opaque colour that `over` (with its alpha) painted on the opaque `under` gives.
+QColor composited(const QColor& over, const QColor& under);
+
+// The WCAG contrast ratio (1..21) of two opaque colours.
+qreal contrastRatio(const QColor& first, const QColor& second);
+
 enum class Brightness { Light, Dark };
 
 // Light when black text on the colour reads better than white text: (L + 0.05)^2 > 0.15, the

@@ -217,10 +217,13 @@ struct AppCardStyle
     int titleInset = 18;
     TextStyle title;
     int titleMaxLines = 2;
-    QColor placeholderFill; // behind the picture while it loads or failed
+    QColor placeholderFill; // behind the picture while it loads
     int busyMargin = 20;
-    QColor errorIcon;
-    int errorIconSize = 36;
+    // A card without a picture (none given, or it could not be had): a neutral fill dark enough
+    // for the white title, and a faint picture glyph rather than an error sign.
+    QColor missingFill;
+    QColor missingIcon;
+    int missingIconSize = 36;
     int transferTimeoutMilliseconds = 30000;
 
     bool operator==(const AppCardStyle&) const = default;

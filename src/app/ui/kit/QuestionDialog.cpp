@@ -57,6 +57,8 @@ QuestionDialog::QuestionDialog(const QList<DialogButton>& buttons, const QString
     for (const DialogButton& button : buttons) {
         auto* pushButton = new QPushButton(button.label, this);
         pushButton->setProperty("veltraRole", QStringLiteral("text"));
+        if (button.role == DialogButtonRole::Destructive)
+            pushButton->setProperty("veltraTone", QStringLiteral("destructive"));
         pushButton->setAccessibleName(button.label);
         pushButton->setAutoDefault(false);
         pushButton->setCursor(Qt::PointingHandCursor);
@@ -64,7 +66,7 @@ QuestionDialog::QuestionDialog(const QList<DialogButton>& buttons, const QString
         connect(pushButton, &QPushButton::clicked, this, [this, value] { answer(value); });
         row->addWidget(pushButton);
         m_buttons.append(pushButton);
-        m_values.append(value);
+        m_answers.append(button);
     }
     column->addLayout(row);
 
@@ -74,11 +76,19 @@ QuestionDialog::QuestionDialog(const QList<DialogButton>& buttons, const QString
         setFocusProxy(button);
 }
 
+QPushButton* QuestionDialog::firstOfRole(DialogButtonRole role) const
+{
+    for (qsizetype index = 0; index < m_answers.size(); ++index) {
+        if (m_answers[index].role == role)
+            return m_buttons[index];
+    }
+    return nullptr;
+}
+
 QPushButton* QuestionDialog::defaultButton() const
 {
-    const qsizetype confirming = m_values.indexOf(DialogValue(true));
-    if (confirming >= 0)
-        return m_buttons[confirming];
+    if (QPushButton* keeping = firstOfRole(DialogButtonRole::Keep))
+        return keeping;
     return m_buttons.value(0);
 }
 
@@ -92,12 +102,22 @@ void QuestionDialog::answer(const DialogValue& value)
 
 void QuestionDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QPushButton* target = nullptr;
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        target = firstOfRole(DialogButtonRole::Keep);
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (m_buttons.contains(focused))
+            target = focused;
+        else if (m_textField && m_textField->hasFocus())
+            target = firstOfRole(DialogButtonRole::Accept);
+        if (!target)
+            target = defaultButton();
+    }
+    if (!target) {
         QWidget::keyPressEvent(event);
         return;
     }
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    QPushButton* target = m_buttons.contains(focused) ? focused : defaultButton();
-    if (target)
-        target->click();
+    event->accept();
+    target->click();
 }

@@ -9,9 +9,11 @@ class QLineEdit;
 class QPushButton;
 
 // The one question dialog of the client: a title, then a message or a single-line text field,
-// then one text button per DialogButton in list order. Enter presses the focused button, or the
-// default one (the first whose value is true, else the first); the text field's Enter is its
-// "done" action and presses the default button too.
+// then one text button per DialogButton in list order. The default button is the one that loses
+// nothing (the first of role Keep, else the first button): it has the focus first, and Enter
+// presses it unless another button has the focus. Esc answers the Keep button, and does nothing
+// in a dialog without one. The text field's Enter is its "done" action and presses the first
+// Accept button. Destructive buttons are drawn in the error colour.
 class QuestionDialog : public DialogCard
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
     // The text field, when the dialog has one.
     QLineEdit* textField() const { return m_textField; }
     QList<QPushButton*> buttons() const { return m_buttons; }
+    // The button that has the focus first and that Enter presses when no other button has it.
+    QPushButton* defaultButton() const;
 
 Q_SIGNALS:
     // A button was pressed; emitted once.
@@ -32,11 +36,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPushButton* defaultButton() const;
+    QPushButton* firstOfRole(DialogButtonRole role) const;
     void answer(const DialogValue& value);
 
     QLineEdit* m_textField = nullptr;
     QList<QPushButton*> m_buttons;
-    QList<DialogValue> m_values;
+    QList<DialogButton> m_answers;
     bool m_answered = false;
 };

@@ -138,7 +138,8 @@ VeltraTheme buildVeltraTheme()
         .smallSize = 40,
     };
     theme.progress = { c.brandTerracotta, 36, 4 };
-    theme.bottomSheet = { Qt::transparent, 30, 0.8 };
+    // Opaque: the sheet is modal, so the page under it must not read through its surface.
+    theme.bottomSheet = { c.pageCream, 30, 0.8 };
     theme.drawer = { Qt::transparent, 310 };
     theme.appBar = {
         .background = Qt::transparent,
@@ -190,8 +191,9 @@ VeltraTheme buildVeltraTheme()
         .titleMaxLines = 2,
         .placeholderFill = QColor(0xF2, 0xE6, 0xDA),
         .busyMargin = 20,
-        .errorIcon = c.mutedBrown,
-        .errorIconSize = 36,
+        .missingFill = c.mutedBrown,
+        .missingIcon = withOpacity(c.white, 0.35),
+        .missingIconSize = 36,
         .transferTimeoutMilliseconds = 30000,
     };
     theme.kpiCard = {
@@ -348,13 +350,20 @@ QString VeltraTheme::styleSheet() const
                           " border-radius: 0px; padding: 0px; min-height: 0px; }\n");
     sheet += QStringLiteral(
         "QPushButton[veltraRole=\"text\"] { background: transparent; border: none; color: %1;"
-        " font-size: %2; font-weight: %3; padding: 8px 14px; border-radius: 18px; }\n")
+        " font-size: %2; font-weight: %3; padding: 8px 14px; border-radius: 18px; outline: none; }\n")
                  .arg(css(textButton.foreground), px(textButton.text.pixelSize))
                  .arg(textButton.text.weight);
     sheet += QStringLiteral("QPushButton[veltraRole=\"text\"]:hover { background: %1; }\n")
                  .arg(css(withOpacity(textButton.foreground, 0.08)));
     sheet += QStringLiteral("QPushButton[veltraRole=\"text\"]:focus { background: %1; }\n")
                  .arg(css(withOpacity(textButton.foreground, 0.14)));
+    // An answer that destroys something reads as such in every state but disabled.
+    sheet += QStringLiteral(
+        "QPushButton[veltraRole=\"text\"][veltraTone=\"destructive\"] { color: %1; }\n"
+        "QPushButton[veltraRole=\"text\"][veltraTone=\"destructive\"]:hover { background: %2; }\n"
+        "QPushButton[veltraRole=\"text\"][veltraTone=\"destructive\"]:focus { background: %3; }\n")
+                 .arg(css(scheme.error), css(withOpacity(scheme.error, 0.08)),
+                     css(withOpacity(scheme.error, 0.14)));
     sheet += QStringLiteral("QPushButton[veltraRole=\"text\"]:disabled { color: %1; }\n")
                  .arg(css(withOpacity(textButton.foreground, 0.45)));
     // A text button that is switched on shows inverted colours.

@@ -20,6 +20,7 @@ constexpr qreal closingDragShare = 0.3;
 SheetOverlay::SheetOverlay(QWidget* content, bool dismissible, QWidget* parent)
     : ModalOverlay(content, dismissible, parent)
 {
+    content->installEventFilter(this);
     m_slide.setDuration(slideMilliseconds);
     m_slide.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
@@ -30,10 +31,27 @@ SheetOverlay::SheetOverlay(QWidget* content, bool dismissible, QWidget* parent)
 
 QRect SheetOverlay::panelGeometry() const
 {
-    const BottomSheetStyle& style = activeTheme().bottomSheet;
     const int width = std::min(this->width(), maximumSheetWidth);
-    const int height = qRound(this->height() * style.heightFraction);
+    const int height = panelHeight(width);
     return QRect((this->width() - width) / 2, this->height() - height + qRound(m_offset), width, height);
+}
+
+int SheetOverlay::panelHeight(int width) const
+{
+    const int tallest = qRound(height() * activeTheme().bottomSheet.heightFraction);
+    const QWidget* sheet = content();
+    const int wanted = sheet->hasHeightForWidth() ? sheet->heightForWidth(width) : sheet->sizeHint().height();
+    // A content without a preference keeps the tallest sheet rather than collapsing.
+    if (wanted <= 0)
+        return tallest;
+    return std::clamp(std::max(wanted, sheet->minimumSizeHint().height()), 0, tallest);
+}
+
+bool SheetOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content() && event->type() == QEvent::LayoutRequest)
+        placeContent();
+    return ModalOverlay::eventFilter(watched, event);
 }
 
 QPainterPath SheetOverlay::panelShape(const QRectF& panel) const

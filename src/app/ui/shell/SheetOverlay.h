@@ -6,9 +6,10 @@
 #include <QVariantAnimation>
 #include <optional>
 
-// A modal bottom sheet entry: its content rises from the bottom edge to 80 % of the view's
-// height, with the theme's rounded top corners. A dismissible sheet also closes when it is
-// dragged down far enough.
+// A modal bottom sheet entry: its content rises from the bottom edge on an opaque surface with the
+// theme's rounded top corners, as tall as the content asks (its height for the sheet's width, or
+// its size hint) up to 80 % of the view's height; it follows the content when that changes. A
+// dismissible sheet also closes when it is dragged down far enough.
 class SheetOverlay : public ModalOverlay
 {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
 
 protected:
     QRect panelGeometry() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -27,6 +29,7 @@ protected:
 
 private:
     QPainterPath panelShape(const QRectF& panel) const;
+    int panelHeight(int width) const;
     void placeContent();
     void slideTo(qreal offset);
 

@@ -25,7 +25,7 @@ QColor lessColor()
 
 QColor moreColor()
 {
-    return QColor::fromRgba(0xFF4CAF50);
+    return QColor::fromRgba(0xFF388E3C);
 }
 
 AppIconButton* lessButton(const QString& accessibleName, std::function<void()> action)
