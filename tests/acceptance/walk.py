@@ -261,7 +261,9 @@ def custom_item_with_a_photo_from_a_file(w):
     s.press(R.ROLE_PUSH_BUTTON, "Back")
     s.wait_for(R.ROLE_LABEL, "Would you like to save the changes, remain or quit without saving?")
     s.audit()
-    s.press(R.ROLE_PUSH_BUTTON, "Save")
+    # The question's own Save: the page has one of the same name behind it.
+    question = s.wait_for(R.ROLE_FILLER, "Attention!")
+    s.press(R.ROLE_PUSH_BUTTON, "Save", within=question)
     w.on_page("Items")
 
 
