@@ -320,12 +320,16 @@ private Q_SLOTS:
         QTest::newRow("English keeps the Italian subtitle")
             << u"en_US"_s << u"splashSubTitle"_s
             << u"Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali"_s;
-        QTest::newRow("Italian keeps OK") << u"it_IT"_s << u"alertDialogOk"_s << u"OK"_s;
         QTest::newRow("French keeps Attention!")
             << u"fr_FR"_s << u"alertDialogAttention"_s << u"Attention!"_s;
-        QTest::newRow("French downloads in French")
-            << u"fr_FR"_s << u"loadingDownloadPdf"_s << u"Téléchargement du PDF..."_s;
-        QTest::newRow("Italian keeps Parse pdf") << u"it_IT"_s << u"loadingParsePdf"_s << u"Parse pdf..."_s;
+        // The two PDF progress texts and OK read as in the English interface in every language.
+        for (const char* locale : { "it_IT", "fr_FR" }) {
+            const QString name = QString::fromLatin1(locale);
+            QTest::addRow("%s keeps OK", locale) << name << u"alertDialogOk"_s << u"OK"_s;
+            QTest::addRow("%s keeps Downloading PDF", locale)
+                << name << u"loadingDownloadPdf"_s << u"Downloading PDF..."_s;
+            QTest::addRow("%s keeps Reading PDF", locale) << name << u"loadingParsePdf"_s << u"Reading PDF..."_s;
+        }
         // Signing out ends the session on this computer only; the account's unsent wishlists stay.
         QTest::newRow("log-out warning, English")
             << u"en_GB"_s << u"logoutWarningMessage"_s

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int nameLines = 3;
-constexpr int quantityFieldHeight = 40;
 constexpr int quantityGap = 12;
 constexpr int verticalPadding = 8;
 constexpr qreal highlightRadius = 18;
@@ -67,8 +66,10 @@ QRect ItemRowDelegate::partArea(const QRect& rowRect, Part part)
     case Part::Minus:
         return { left, middle - button / 2, button, button };
     case Part::Quantity:
-        return { left + button, middle - quantityFieldHeight / 2, activeTheme().quantityField.width,
-            quantityFieldHeight };
+    {
+        const QuantityFieldStyle& field = activeTheme().quantityField;
+        return { left + button, middle - field.height / 2, field.width, field.height };
+    }
     case Part::Plus:
         return { right - button, middle - button / 2, button, button };
     case Part::None:
@@ -91,7 +92,7 @@ int ItemRowDelegate::rowHeight()
     const ListRowStyle& style = activeTheme().listRow;
     const qreal textHeight = style.subtitle.lineSpacing() + nameLines * style.title.lineSpacing();
     const int height = qCeil(textHeight) + 2 * verticalPadding + style.padding.top() + style.padding.bottom();
-    return qMax(height, quantityFieldHeight + 2 * verticalPadding);
+    return qMax(height, activeTheme().quantityField.height + 2 * verticalPadding);
 }
 
 QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
@@ -190,7 +191,7 @@ QWidget* ItemRowDelegate::createEditor(
             if (row.isValid())
                 m_hooks.quantityTyped(row, text);
         },
-        quantityFieldHeight, KeyboardType::Text, parent);
+        activeTheme().quantityField.height, KeyboardType::Text, parent);
     field->setObjectName(QStringLiteral("quantityEditor"));
     field->bindTextState(m_hooks.textStateOf(index));
     return field;

@@ -3,6 +3,7 @@
 #include "pages/chrome/Page.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
+#include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppModalHeader.h"
 #include "ui/kit/AppSurfaceCard.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr qreal panelRadius = 28;
-constexpr int quantityFieldHeight = 40;
 
 } // namespace
 
@@ -62,7 +62,7 @@ QWidget* NewsItemPage::buildRow(const std::shared_ptr<WishlistItemModel>& row)
     const WishlistQuantityRow::Options options { .lessCaption = l10n::tr("itemQuantityLess"),
         .moreCaption = l10n::tr("itemQuantityMore"),
         .withAvatar = true,
-        .fieldHeight = quantityFieldHeight };
+        .fieldHeight = activeTheme().quantityField.newsItemHeight };
     return new WishlistQuantityRow(row, m_rowActions.forRow(row), options);
 }
 

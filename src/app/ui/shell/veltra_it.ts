@@ -45,11 +45,11 @@
     </message>
     <message id="loadingDownloadPdf">
         <source>Downloading PDF...</source>
-        <translation>Download pdf...</translation>
+        <translation>Downloading PDF...</translation>
     </message>
     <message id="loadingParsePdf">
         <source>Reading PDF...</source>
-        <translation>Parse pdf...</translation>
+        <translation>Reading PDF...</translation>
     </message>
     <message id="mailCopied">
         <source>Email address copied</source>
