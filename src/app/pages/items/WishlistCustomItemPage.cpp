@@ -14,7 +14,7 @@
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppSectionIntro.h"
 #include "ui/shell/AppRouter.h"
-#include "ui/shell/DialogUtil.h"
+#include "pages/chrome/PageDialogs.h"
 #include "ui/shell/Translate.h"
 
 #include <QKeySequence>
@@ -175,16 +175,13 @@ QCoro::Task<bool> WishlistCustomItemPage::confirmLeave()
         co_return m_settled;
     QPointer self(this);
     m_asking = true;
-    QList<DialogButton> buttons { { l10n::tr("itemQuitWithoutSave"), int(QuitWithoutSaving) },
-        { l10n::tr("itemRemainButton"), int(Remain) }, { l10n::tr("itemSaveButton"), int(Save) } };
-    const DialogValue answer = co_await showDialogUtil(
-        this, std::move(buttons), l10n::tr("itemSaveAlert"), l10n::tr("alertDialogAttention"));
+    const PageDialogs::LeaveAnswer answer = co_await PageDialogs::askLeaveUnsaved(this);
     if (!self)
         co_return false;
     m_asking = false;
-    if (answer == DialogValue(int(QuitWithoutSaving)))
+    if (answer == PageDialogs::LeaveAnswer::QuitWithoutSaving)
         co_return quitWithoutSaving();
-    if (answer == DialogValue(int(Save)))
+    if (answer == PageDialogs::LeaveAnswer::Save)
         co_return save();
     co_return false;
 }

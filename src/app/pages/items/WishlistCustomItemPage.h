@@ -47,9 +47,6 @@ protected:
     void keepState() override;
 
 private:
-    // The answers of the leave question, by their value.
-    enum LeaveAnswer { QuitWithoutSaving = 0, Remain = 1, Save = 2 };
-
     // The stored row with the row's uuidRow, else the row itself.
     static std::shared_ptr<WishlistItemModel> storedCopyOf(
         Repository& repository, const std::shared_ptr<WishlistItemModel>& row);
