@@ -175,6 +175,8 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "videoVolume", u"Volume"_s },
     { "videoMute", u"Mute"_s },
     { "videoUnmute", u"Unmute"_s },
+    { "videoSubtitlesOn", u"Show subtitles"_s },
+    { "videoSubtitlesOff", u"Hide subtitles"_s },
     { "videoFullScreen", u"Full screen"_s },
     { "videoLeaveFullScreen", u"Leave full screen"_s },
     { "videoError", u"This video cannot be played."_s },
@@ -243,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 169);
+        QCOMPARE(englishTable.size(), 171);
     }
 
     void englishTableHoldsEveryTextExactly()

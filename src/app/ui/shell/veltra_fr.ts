@@ -587,6 +587,14 @@
         <source>Unmute</source>
         <translation>Rétablir le son</translation>
     </message>
+    <message id="videoSubtitlesOn">
+        <source>Show subtitles</source>
+        <translation>Afficher les sous-titres</translation>
+    </message>
+    <message id="videoSubtitlesOff">
+        <source>Hide subtitles</source>
+        <translation>Masquer les sous-titres</translation>
+    </message>
     <message id="videoFullScreen">
         <source>Full screen</source>
         <translation>Plein écran</translation>

@@ -587,6 +587,14 @@
         <source>Unmute</source>
         <translation>Riattiva audio</translation>
     </message>
+    <message id="videoSubtitlesOn">
+        <source>Show subtitles</source>
+        <translation>Mostra i sottotitoli</translation>
+    </message>
+    <message id="videoSubtitlesOff">
+        <source>Hide subtitles</source>
+        <translation>Nascondi i sottotitoli</translation>
+    </message>
     <message id="videoFullScreen">
         <source>Full screen</source>
         <translation>Schermo intero</translation>
