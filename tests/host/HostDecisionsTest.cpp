@@ -1,4 +1,5 @@
 #include "HostDecisions.h"
+
 #include "platform/registrar/ComponentLibraries.h"
 #include "platform/registrar/ComponentRegistrar.h"
 
@@ -123,8 +124,8 @@ private Q_SLOTS:
         QFETCH(int, majorVersion);
         const ComponentLibraries libraries = componentLibraries(platform);
         const std::map<QString, NativeLibrary> byComponent { { u"secureStore"_s, libraries.secureStore },
-            { u"mediaPlayback"_s, libraries.mediaPlayback }, { u"objectDatabase"_s, libraries.objectDatabase },
-            { u"pdfRenderer"_s, libraries.pdfRenderer } };
+            { u"mediaPlayback"_s, libraries.mediaPlayback },
+            { u"objectDatabase"_s, libraries.objectDatabase }, { u"pdfRenderer"_s, libraries.pdfRenderer } };
         const NativeLibrary& library = byComponent.at(component);
         QCOMPARE(QString::fromLatin1(library.name.data(), qsizetype(library.name.size())), name);
         QCOMPARE(library.majorVersion, majorVersion);
@@ -134,8 +135,8 @@ private Q_SLOTS:
     {
         // A name the loader cannot find would cost a "Failed to register" line at every start.
         const ComponentLibraries libraries = componentLibraries(buildPlatform);
-        for (const NativeLibrary& library :
-            { libraries.secureStore, libraries.mediaPlayback, libraries.objectDatabase, libraries.pdfRenderer }) {
+        for (const NativeLibrary& library : { libraries.secureStore, libraries.mediaPlayback,
+                 libraries.objectDatabase, libraries.pdfRenderer }) {
             try {
                 requireNativeLibrary(library);
             } catch (const std::exception& error) {

@@ -41,8 +41,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUuid>
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <ranges>
 #include <stdexcept>
@@ -150,7 +150,8 @@ public:
     explicit PageLosingRenderer(int lostPage)
         : m_lostPage(lostPage)
     { }
-    QCoro::Task<std::optional<QByteArray>> getPage(int index, int width, int height, QString documentId) override
+    QCoro::Task<std::optional<QByteArray>> getPage(
+        int index, int width, int height, QString documentId) override
     {
         if (index == m_lostPage)
             return noPixels();
@@ -792,10 +793,12 @@ void WishlistPdfBrandViewerPageTest::failedThumbnailsShowTheErrorLook()
     QAbstractItemModel* model = thumbnailModel(page);
     QCOMPARE(model->rowCount(), 4);
     const auto stateOf = [model](int row) {
-        return CatalogueThumbnails::State(model->index(row, 0).data(CatalogueThumbnailModel::ThumbnailStateRole).toInt());
+        return CatalogueThumbnails::State(
+            model->index(row, 0).data(CatalogueThumbnailModel::ThumbnailStateRole).toInt());
     };
-    QTRY_VERIFY_WITH_TIMEOUT(std::ranges::none_of(std::views::iota(0, 4),
-                                 [&](int row) { return stateOf(row) == CatalogueThumbnails::State::Pending; }),
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::ranges::none_of(std::views::iota(0, 4),
+            [&](int row) { return stateOf(row) == CatalogueThumbnails::State::Pending; }),
         20'000);
     QTRY_VERIFY2(!page->thumbnailPane()->isTurningRings(), "a failed page does not look busy");
 
@@ -803,7 +806,8 @@ void WishlistPdfBrandViewerPageTest::failedThumbnailsShowTheErrorLook()
     const QColor error = activeTheme().scheme.error;
     for (int row = 0; row < 4; ++row) {
         const bool failed = failedRows.contains(row);
-        QCOMPARE(stateOf(row), failed ? CatalogueThumbnails::State::Failed : CatalogueThumbnails::State::Ready);
+        QCOMPARE(
+            stateOf(row), failed ? CatalogueThumbnails::State::Failed : CatalogueThumbnails::State::Ready);
         list->scrollTo(model->index(row, 0));
         const QImage drawn = list->viewport()->grab().toImage();
         const QRect area = list->visualRect(model->index(row, 0));
@@ -814,7 +818,8 @@ void WishlistPdfBrandViewerPageTest::failedThumbnailsShowTheErrorLook()
                 errorDrawn = drawn.rect().contains(point) && drawn.pixelColor(point) == error;
             }
         }
-        QVERIFY2(errorDrawn == failed, qPrintable(u"row %1 shows the error icon: %2"_s.arg(row).arg(errorDrawn)));
+        QVERIFY2(
+            errorDrawn == failed, qPrintable(u"row %1 shows the error icon: %2"_s.arg(row).arg(errorDrawn)));
     }
 }
 

@@ -20,9 +20,9 @@
 #include <QLabel>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
-#include <QVideoSink>
 #include <QRegularExpression>
 #include <QTest>
+#include <QVideoSink>
 
 using namespace Qt::StringLiterals;
 
@@ -217,7 +217,8 @@ void VideoPlayerPageTest::missingVideoShowsTheErrorInItsPlace()
     QCOMPARE(error->text(), u"This video cannot be played."_s);
     QVERIFY(!m_page->findChild<QWidget*>(u"videoOutput"_s)->isVisible());
     QVERIFY2(m_window->snackBarText().isEmpty(), "the page shows nothing else");
-    QVERIFY2(!m_page->findChild<QWidget*>(u"videoSubtitles"_s)->isEnabled(), "no video, no subtitles to turn on");
+    QVERIFY2(
+        !m_page->findChild<QWidget*>(u"videoSubtitles"_s)->isEnabled(), "no video, no subtitles to turn on");
     QTRY_VERIFY(m_screenSaver->heldCookies().isEmpty());
     const QStringList logged = capture.messagesOf("veltra.media");
     QVERIFY2(!logged.isEmpty(), "the player's error reaches the log");
@@ -273,7 +274,8 @@ void VideoPlayerPageTest::subtitlesShowAtOnceAndTurnOffAndOn()
     // The choice belongs to the user: rebuilding the controls in another language keeps it.
     toggle->click();
     m_window->changeSystemLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    QTRY_COMPARE(m_page->findChild<QWidget*>(u"videoSubtitles"_s)->accessibleName(), u"Mostra i sottotitoli"_s);
+    QTRY_COMPARE(
+        m_page->findChild<QWidget*>(u"videoSubtitles"_s)->accessibleName(), u"Mostra i sottotitoli"_s);
     QCOMPARE(player()->activeSubtitleTrack(), -1);
 }
 

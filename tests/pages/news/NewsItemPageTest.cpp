@@ -16,8 +16,8 @@
 #include "store/QueryProperty.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/QuestionDialog.h"
-#include "ui/shell/Translate.h"
 #include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/shell/Translate.h"
 #include "ui/wishlist/WishlistQuantityField.h"
 #include "ui/wishlist/WishlistQuantityRow.h"
 

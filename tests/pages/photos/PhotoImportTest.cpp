@@ -1,7 +1,7 @@
 // Making new photos from picture files, against real files in a temporary application folder:
 // the photo is the picked file byte for byte, the thumbnail a PNG 80 pixels wide, upright, with
-// the height in proportion, every row filtered by Paeth and deflated at level 6; files that cannot be read or copied leave nothing behind and are
-// reported while the others are added in order.
+// the height in proportion, every row filtered by Paeth and deflated at level 6; files that cannot be read or
+// copied leave nothing behind and are reported while the others are added in order.
 
 #include "pages/photos/PhotoImport.h"
 

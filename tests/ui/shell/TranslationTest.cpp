@@ -330,7 +330,8 @@ private Q_SLOTS:
             QTest::addRow("%s keeps OK", locale) << name << u"alertDialogOk"_s << u"OK"_s;
             QTest::addRow("%s keeps Downloading PDF", locale)
                 << name << u"loadingDownloadPdf"_s << u"Downloading PDF..."_s;
-            QTest::addRow("%s keeps Reading PDF", locale) << name << u"loadingParsePdf"_s << u"Reading PDF..."_s;
+            QTest::addRow("%s keeps Reading PDF", locale)
+                << name << u"loadingParsePdf"_s << u"Reading PDF..."_s;
         }
         // Signing out ends the session on this computer only; the account's unsent wishlists stay.
         QTest::newRow("log-out warning, English")

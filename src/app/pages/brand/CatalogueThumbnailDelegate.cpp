@@ -71,12 +71,12 @@ void CatalogueThumbnailDelegate::paint(
     if (image.isNull()) {
         painter->fillPath(clip, theme.scheme.surface);
         const QRectF mark(box.center() - QPointF(markSize / 2.0, markSize / 2.0), QSizeF(markSize, markSize));
-        const auto state = CatalogueThumbnails::State(index.data(CatalogueThumbnailModel::ThumbnailStateRole).toInt());
+        const auto state
+            = CatalogueThumbnails::State(index.data(CatalogueThumbnailModel::ThumbnailStateRole).toInt());
         if (state == CatalogueThumbnails::State::Failed) {
             IconFont::paint(*painter, mark, AppIcons::errorOutline, theme.scheme.error, markSize);
         } else {
-            BusyIndicator::paintArc(
-                *painter, mark, { theme.progress.color, markSize, ringStroke }, m_phase);
+            BusyIndicator::paintArc(*painter, mark, { theme.progress.color, markSize, ringStroke }, m_phase);
             if (m_onRingPainted)
                 m_onRingPainted();
         }

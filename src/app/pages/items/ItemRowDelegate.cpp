@@ -65,8 +65,7 @@ QRect ItemRowDelegate::partArea(const QRect& rowRect, Part part)
     switch (part) {
     case Part::Minus:
         return { left, middle - button / 2, button, button };
-    case Part::Quantity:
-    {
+    case Part::Quantity: {
         const QuantityFieldStyle& field = activeTheme().quantityField;
         return { left + button, middle - field.height / 2, field.width, field.height };
     }

@@ -6,6 +6,7 @@
 #include "core/LogCategories.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/CommonRoutes.h"
+#include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "repository/Repository.h"
@@ -14,7 +15,6 @@
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppSectionIntro.h"
 #include "ui/shell/AppRouter.h"
-#include "pages/chrome/PageDialogs.h"
 #include "ui/shell/Translate.h"
 
 #include <QKeySequence>

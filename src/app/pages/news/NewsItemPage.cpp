@@ -37,7 +37,8 @@ NewsItemPage::NewsItemPage(const std::vector<std::shared_ptr<NewsItemModel>>& ne
     m_savedQuantities = quantities();
     auto* closeButton = new AppIconButton(AppIcons::close, l10n::tr("close"), [this] { goBackFrom(this); });
     closeButton->setObjectName(QStringLiteral("closeButton"));
-    auto* saveButton = new AppIconButton(AppIcons::save, l10n::tr("itemSaveButton"), [this] { saveAndClose(); });
+    auto* saveButton
+        = new AppIconButton(AppIcons::save, l10n::tr("itemSaveButton"), [this] { saveAndClose(); });
     saveButton->setObjectName(QStringLiteral("saveButton"));
     layout->addWidget(new AppModalHeader(l10n::tr("itemPage"), closeButton, saveButton));
 

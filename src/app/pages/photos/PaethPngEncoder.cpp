@@ -23,7 +23,8 @@ extern "C" void appendBytes(png_structp png, png_bytep data, png_size_t length)
     state->bytes.append(reinterpret_cast<const char*>(data), qsizetype(length));
 }
 
-extern "C" void flushNothing(png_structp) { }
+extern "C" void flushNothing(png_structp)
+{ }
 
 extern "C" void keepError(png_structp png, png_const_charp message)
 {
@@ -32,7 +33,8 @@ extern "C" void keepError(png_structp png, png_const_charp message)
     png_longjmp(png, 1);
 }
 
-extern "C" void ignoreWarning(png_structp, png_const_charp) { }
+extern "C" void ignoreWarning(png_structp, png_const_charp)
+{ }
 
 } // namespace
 

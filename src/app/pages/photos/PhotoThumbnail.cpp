@@ -1,9 +1,8 @@
 #include "pages/photos/PhotoThumbnail.h"
 
 #include "core/LocalFileError.h"
-#include "pages/photos/PhotoImportError.h"
-
 #include "pages/photos/PaethPngEncoder.h"
+#include "pages/photos/PhotoImportError.h"
 
 #include <QImageReader>
 #include <QSaveFile>
@@ -49,8 +48,9 @@ void PhotoThumbnail::write(const QImage& thumbnail, const QString& targetPath)
     try {
         png = PaethPngEncoder::encode(thumbnail);
     } catch (const std::runtime_error& error) {
-        throw LocalFileError(
-            QStringLiteral("cannot write %1: %2").arg(targetPath, QString::fromUtf8(error.what())).toStdString());
+        throw LocalFileError(QStringLiteral("cannot write %1: %2")
+                                 .arg(targetPath, QString::fromUtf8(error.what()))
+                                 .toStdString());
     }
     QSaveFile file(targetPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())

@@ -106,7 +106,8 @@ WishlistRowTile* WishlistChartPage::buildRow(const std::shared_ptr<WishlistItemM
         .plus = [this, row] { increment(row); },
         .quantityTyped = [this, row](const QString& text) { quantityTyped(row, text); },
     };
-    auto* stepper = new WishlistQuantityStepper(names, std::move(actions), activeTheme().quantityField.height);
+    auto* stepper
+        = new WishlistQuantityStepper(names, std::move(actions), activeTheme().quantityField.height);
     stepper->bindTextState(row->quantityController.get());
     m_drawnRows.push_back({ row, stepper, row->quantityController.get() });
 

@@ -41,7 +41,8 @@ QSize BusyIndicator::sizeHint() const
     return { m_style.diameter, m_style.diameter };
 }
 
-void BusyIndicator::paintArc(QPainter& painter, const QRectF& box, const BusyIndicatorStyle& style, qreal phase)
+void BusyIndicator::paintArc(
+    QPainter& painter, const QRectF& box, const BusyIndicatorStyle& style, qreal phase)
 {
     // The arc grows and shrinks once per cycle (starting half grown, so a still picture shows it
     // clearly) while the whole turns twice.
