@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <new>
 #include <png.h>
 #include <stdexcept>
 #include <string>
@@ -11,16 +12,29 @@ namespace {
 
 // libpng reports errors by calling back and never returning; the only way back into C++ is
 // longjmp, so everything that owns memory is made before setjmp and outlives the jump.
+// The encoder's handles live here, in memory, rather than in locals that setjmp may not restore.
 struct EncodingState
 {
     QByteArray bytes;
     char error[256] = {};
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+
+    ~EncodingState() { png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr); }
 };
 
 extern "C" void appendBytes(png_structp png, png_bytep data, png_size_t length)
 {
     auto* state = static_cast<EncodingState*>(png_get_io_ptr(png));
-    state->bytes.append(reinterpret_cast<const char*>(data), qsizetype(length));
+    bool appended = true;
+    try {
+        state->bytes.append(reinterpret_cast<const char*>(data), qsizetype(length));
+    } catch (const std::bad_alloc&) {
+        appended = false;
+    }
+    // No C++ exception may pass through libpng's frames: the failure goes its way.
+    if (!appended)
+        png_error(png, "out of memory");
 }
 
 extern "C" void flushNothing(png_structp)
@@ -50,27 +64,21 @@ QByteArray PaethPngEncoder::encode(const QImage& image)
     EncodingState state;
     state.bytes.reserve(pixels.sizeInBytes() / 2);
 
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, keepError, ignoreWarning);
-    if (!png)
+    state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, keepError, ignoreWarning);
+    if (state.png)
+        state.info = png_create_info_struct(state.png);
+    if (!state.png || !state.info)
         throw std::runtime_error("libpng cannot start an encoder");
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        throw std::runtime_error("libpng cannot start an encoder");
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    if (setjmp(png_jmpbuf(state.png)))
         throw std::runtime_error(std::string("libpng: ") + state.error);
-    }
-    png_set_write_fn(png, &state, appendBytes, flushNothing);
-    png_set_IHDR(png, info, png_uint_32(pixels.width()), png_uint_32(pixels.height()), 8,
+    png_set_write_fn(state.png, &state, appendBytes, flushNothing);
+    png_set_IHDR(state.png, state.info, png_uint_32(pixels.width()), png_uint_32(pixels.height()), 8,
         alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
         PNG_FILTER_TYPE_BASE);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
-    png_set_compression_level(png, compressionLevel);
-    png_write_info(png, info);
-    png_write_image(png, const_cast<png_bytepp>(rows.data()));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return state.bytes;
+    png_set_filter(state.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
+    png_set_compression_level(state.png, compressionLevel);
+    png_write_info(state.png, state.info);
+    png_write_image(state.png, const_cast<png_bytepp>(rows.data()));
+    png_write_end(state.png, nullptr);
+    return std::move(state.bytes);
 }
