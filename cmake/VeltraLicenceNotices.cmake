@@ -21,6 +21,7 @@ set(VELTRA_LICENCE_NOTICES
     "poppler=/usr/share/doc/libpoppler-qt6-3/copyright"
     "qpdf=/usr/share/doc/libqpdf29/copyright"
     "libzip=/usr/share/doc/libzip4/copyright"
+    "libpng=/usr/share/doc/libpng16-16/copyright"
     "openssl=/usr/share/doc/libssl3/copyright"
     "gstreamer=/usr/share/doc/libgstreamer1.0-0/copyright"
     "material-icons=/usr/share/doc/fonts-material-design-icons-iconfont/copyright"

@@ -12,7 +12,7 @@ packages=(
     qcoro-qt6-dev libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev
     qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
     libpoppler-qt6-dev libqpdf-dev poppler-utils
-    libzip-dev zipcmp zipmerge ziptool
+    libzip-dev zipcmp zipmerge ziptool libpng-dev
     libkainjow-mustache-dev fonts-material-design-icons-iconfont fonts-font-awesome
     libcpp-httplib-dev libssl-dev openssl curl ffmpeg
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64

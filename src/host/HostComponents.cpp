@@ -2,19 +2,13 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QLibrary>
 #include <QScreen>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-void requireLibrary(const char* name, int version)
-{
-    QLibrary library(QString::fromLatin1(name), version);
-    if (!library.load())
-        throw std::runtime_error(library.errorString().toStdString());
-}
+constexpr ComponentLibraries libraries = componentLibraries(buildPlatform);
 
 void requireScreen()
 {
@@ -31,12 +25,13 @@ std::vector<PlatformComponent> hostPlatformComponents()
     return {
         { QStringLiteral("file picker"), [] {} },
         { QStringLiteral("messaging-platform core"), [] {} },
-        { QStringLiteral("secure store"), [] { requireLibrary("secret-1", 0); } },
-        { QStringLiteral("video player media libraries"), [] { requireLibrary("gstreamer-1.0", 0); } },
+        { QStringLiteral("secure store"), [] { requireNativeLibrary(libraries.secureStore); } },
+        { QStringLiteral("video player media libraries"),
+            [] { requireNativeLibrary(libraries.mediaPlayback); } },
         { QStringLiteral("video player"), [] {} },
-        { QStringLiteral("object database"), [] { requireLibrary("sqlite3", 0); } },
+        { QStringLiteral("object database"), [] { requireNativeLibrary(libraries.objectDatabase); } },
         { QStringLiteral("screen information"), requireScreen },
-        { QStringLiteral("PDF page renderer"), [] { requireLibrary("poppler-qt6", 3); } },
+        { QStringLiteral("PDF page renderer"), [] { requireNativeLibrary(libraries.pdfRenderer); } },
         { QStringLiteral("URL launcher"), [] {} },
         { QStringLiteral("window manager"), requireScreen },
     };

@@ -1,10 +1,17 @@
 #include "HostDecisions.h"
 
+#include "platform/registrar/ComponentLibraries.h"
+#include "platform/registrar/ComponentRegistrar.h"
+
 #include <QTest>
+#include <map>
+
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(WindowGeometry)
 Q_DECLARE_METATYPE(std::optional<std::uint32_t>)
 Q_DECLARE_METATYPE(std::optional<bool>)
+Q_DECLARE_METATYPE(NativePlatform)
 
 class HostDecisionsTest : public QObject
 {
@@ -86,6 +93,57 @@ private Q_SLOTS:
     {
         QVERIFY(moduleArguments({ u"veltra" }).empty());
         QVERIFY(moduleArguments({}).empty());
+    }
+
+    void componentLibrariesFollowThePlatform_data()
+    {
+        QTest::addColumn<NativePlatform>("platform");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("majorVersion");
+        const auto row = [](const char* tag, NativePlatform platform, const char* component, const char* name,
+                             int majorVersion) {
+            QTest::newRow(tag) << platform << QString::fromLatin1(component) << QString::fromLatin1(name)
+                               << majorVersion;
+        };
+        row("Linux secure store", NativePlatform::Linux, "secureStore", "secret-1", 0);
+        row("Linux media playback", NativePlatform::Linux, "mediaPlayback", "gstreamer-1.0", 0);
+        row("Linux object database", NativePlatform::Linux, "objectDatabase", "sqlite3", 0);
+        row("Linux PDF renderer", NativePlatform::Linux, "pdfRenderer", "poppler-qt6", 3);
+        row("Windows secure store", NativePlatform::Windows, "secureStore", "advapi32", -1);
+        row("Windows media playback", NativePlatform::Windows, "mediaPlayback", "mfplat", -1);
+        row("Windows object database", NativePlatform::Windows, "objectDatabase", "sqlite3", -1);
+        row("Windows PDF renderer", NativePlatform::Windows, "pdfRenderer", "poppler-qt6", -1);
+    }
+
+    void componentLibrariesFollowThePlatform()
+    {
+        QFETCH(NativePlatform, platform);
+        QFETCH(QString, component);
+        QFETCH(QString, name);
+        QFETCH(int, majorVersion);
+        const ComponentLibraries libraries = componentLibraries(platform);
+        const std::map<QString, NativeLibrary> byComponent { { u"secureStore"_s, libraries.secureStore },
+            { u"mediaPlayback"_s, libraries.mediaPlayback },
+            { u"objectDatabase"_s, libraries.objectDatabase }, { u"pdfRenderer"_s, libraries.pdfRenderer } };
+        const NativeLibrary& library = byComponent.at(component);
+        QCOMPARE(QString::fromLatin1(library.name.data(), qsizetype(library.name.size())), name);
+        QCOMPARE(library.majorVersion, majorVersion);
+    }
+
+    void everyComponentLibraryOfThisPlatformLoads()
+    {
+        // A name the loader cannot find would cost a "Failed to register" line at every start.
+        const ComponentLibraries libraries = componentLibraries(buildPlatform);
+        for (const NativeLibrary& library : { libraries.secureStore, libraries.mediaPlayback,
+                 libraries.objectDatabase, libraries.pdfRenderer }) {
+            try {
+                requireNativeLibrary(library);
+            } catch (const std::exception& error) {
+                QFAIL(error.what());
+            }
+        }
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, requireNativeLibrary({ "veltra-no-such-library", 0 }));
     }
 };
 

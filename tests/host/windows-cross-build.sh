@@ -9,7 +9,7 @@ mkdir -p "$work_dir"
 
 x86_64-w64-mingw32-windres -I "$host/win" -O coff "$host/win/veltra.rc" -o "$work_dir/veltra.res"
 x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -static \
-    -I "$host" \
+    -I "$host" -I "$source_dir/src/app" \
     "$host/win/WindowsPlatform.cpp" "$host/HostDecisions.cpp" "$source_dir/tests/host/WindowsLinkCheck.cpp" \
     "$work_dir/veltra.res" \
     -ldwmapi -lshcore -lole32 -lshell32 -ladvapi32 -luser32 \

@@ -67,7 +67,7 @@ expect_failure("library not mapped" "finds Freetype, which packaging/vcpkg/ports
     -DEXTRA_CMAKE_FILES=${WORK_DIR}/NewLibrary.cmake)
 
 string(JSON count LENGTH "${manifest}" dependencies)
-string(JSON with_unused SET "${manifest}" dependencies ${count} "\"libpng\"")
+string(JSON with_unused SET "${manifest}" dependencies ${count} "\"libwebp\"")
 file(WRITE "${WORK_DIR}/with-unused-port.json" "${with_unused}")
-expect_failure("port no longer needed" "vcpkg.json lists the port libpng, which nothing the build finds needs"
+expect_failure("port no longer needed" "vcpkg.json lists the port libwebp, which nothing the build finds needs"
     -DMANIFEST=${WORK_DIR}/with-unused-port.json)

@@ -19,7 +19,7 @@ namespace portal {
 namespace {
 
 // Bump when the generated content changes shape, so that existing data folders regenerate.
-constexpr int contentVersion = 1;
+constexpr int contentVersion = 2;
 constexpr std::int64_t dayMs = 24LL * 3600 * 1000;
 
 nlohmann::ordered_json newsItem(std::int64_t rowId, const SampleItem& item)

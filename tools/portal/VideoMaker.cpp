@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
@@ -32,6 +33,14 @@ std::optional<std::filesystem::path> VideoMaker::findFfmpeg()
 void VideoMaker::make(const std::filesystem::path& ffmpeg, const std::filesystem::path& target)
 {
     const std::filesystem::path temporary = target.parent_path() / (target.stem().string() + ".partial.mp4");
+    const std::filesystem::path subtitles = target.parent_path() / (target.stem().string() + ".partial.srt");
+    {
+        std::ofstream cues(subtitles);
+        cues << "1\n00:00:00,000 --> 00:00:04,000\n" << subtitleText << "\n";
+        if (!cues) {
+            throw std::runtime_error("cannot write the sample video's subtitles");
+        }
+    }
     const std::vector<std::string> arguments = {
         ffmpeg.string(),
         "-hide_banner",
@@ -47,6 +56,14 @@ void VideoMaker::make(const std::filesystem::path& ffmpeg, const std::filesystem
         "lavfi",
         "-i",
         "sine=frequency=440:sample_rate=44100:duration=4",
+        "-i",
+        subtitles.string(),
+        "-map",
+        "0",
+        "-map",
+        "1",
+        "-map",
+        "2",
         "-c:v",
         "libx264",
         "-preset",
@@ -57,6 +74,10 @@ void VideoMaker::make(const std::filesystem::path& ffmpeg, const std::filesystem
         "aac",
         "-b:a",
         "96k",
+        "-c:s",
+        "mov_text",
+        "-metadata:s:s:0",
+        "language=eng",
         "-movflags",
         "+faststart",
         "-shortest",
@@ -76,10 +97,12 @@ void VideoMaker::make(const std::filesystem::path& ffmpeg, const std::filesystem
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
+        std::filesystem::remove(subtitles);
         throw std::runtime_error("cannot start " + ffmpeg.string());
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    std::filesystem::remove(subtitles);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::filesystem::remove(temporary);
         throw std::runtime_error("ffmpeg could not make the sample video");

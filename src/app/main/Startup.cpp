@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QLibrary>
 #include <QMainWindow>
 #include <QStandardPaths>
 #include <cstdio>
@@ -32,12 +31,10 @@ void requireGuiApplication()
         throw std::runtime_error("no GUI application object");
 }
 
-// QtKeychain reaches the Secret Service through libsecret, which it loads at run time.
-void requireSecretServiceLibrary()
+// QtKeychain reaches the platform's secret store through a library it loads at run time.
+void requireSecureStoreLibrary()
 {
-    QLibrary libsecret(QStringLiteral("secret-1"), 0);
-    if (!libsecret.load())
-        throw std::runtime_error(libsecret.errorString().toStdString());
+    requireNativeLibrary(componentLibraries(buildPlatform).secureStore);
 }
 
 void requireImageDecoders()
@@ -83,7 +80,7 @@ std::vector<PlatformComponent> defaultPlatformComponents()
     return {
         { QStringLiteral("device information"), [] {} },
         { QStringLiteral("file picker"), requireGuiApplication },
-        { QStringLiteral("secure store"), requireSecretServiceLibrary },
+        { QStringLiteral("secure store"), requireSecureStoreLibrary },
         { QStringLiteral("image picker"), requireImageDecoders },
         { QStringLiteral("package information"), [] {} },
         { QStringLiteral("application-support directory lookup"), requireApplicationSupportLookup },

@@ -14,8 +14,10 @@
 #include "SamplePdf.h"
 #include "core/AppContext.h"
 #include "pages/brand/CatalogueFindBar.h"
+#include "pages/brand/CatalogueThumbnailDelegate.h"
 #include "pages/brand/CatalogueThumbnailModel.h"
 #include "pages/brand/CatalogueThumbnailPane.h"
+#include "pages/brand/CatalogueThumbnails.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/items/PdfItemRowList.h"
 #include "pages/items/WishlistPdfItemPage.h"
@@ -24,6 +26,7 @@
 #include "pdf/catalogue/PreparedCatalogueFinds.h"
 #include "pdf/engine/PdfDocument.h"
 #include "pdf/viewer/PdfItemHitAreas.h"
+#include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/pdfviewer/PdfPageView.h"
 #include "ui/pdfviewer/PdfViewer.h"
@@ -38,8 +41,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUuid>
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <ranges>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -138,6 +143,27 @@ QCoro::Task<std::optional<QByteArray>> slowPixels(int width, int height, std::sh
     co_return QByteArray(qsizetype(width) * height * 4, char(0x7f));
 }
 
+// The real renderer, answering no bitmap for one page.
+class PageLosingRenderer : public PdfPageRenderer
+{
+public:
+    explicit PageLosingRenderer(int lostPage)
+        : m_lostPage(lostPage)
+    { }
+    QCoro::Task<std::optional<QByteArray>> getPage(
+        int index, int width, int height, QString documentId) override
+    {
+        if (index == m_lostPage)
+            return noPixels();
+        return PdfPageRenderer::getPage(index, width, height, std::move(documentId));
+    }
+
+private:
+    static QCoro::Task<std::optional<QByteArray>> noPixels() { co_return std::nullopt; }
+
+    int m_lostPage;
+};
+
 class SlowRenderer : public PdfPageRenderer
 {
 public:
@@ -221,6 +247,9 @@ private Q_SLOTS:
     void thumbnailKeepsTheWidthAndScalesTheHeight();
     void everyPageIsAskedOnceAndAClickJumps();
     void failingRendererLeavesOnePlaceholderPerPage();
+    void placeholderRingsTurnWhileThePagesRender();
+    void failedThumbnailsShowTheErrorLook_data();
+    void failedThumbnailsShowTheErrorLook();
     void bitmapsArrivingAfterCloseAreDropped();
     void unreadableCatalogueKeepsTheViewerWithoutAreas();
 
@@ -715,6 +744,83 @@ void WishlistPdfBrandViewerPageTest::failingRendererLeavesOnePlaceholderPerPage(
     // The catalogue itself still works.
     clickPagePoint(page, 3, wordBounds(m_cataloguePath, 2, u"C300"_s).center());
     QCOMPARE(panelCodes(page).value(0), u"C300"_s);
+}
+
+void WishlistPdfBrandViewerPageTest::placeholderRingsTurnWhileThePagesRender()
+{
+    auto requested = std::make_shared<int>(0);
+    auto delivered = std::make_shared<int>(0);
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* page = show(window, writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842)),
+        std::make_unique<SlowRenderer>(requested, delivered));
+    QVERIFY(page);
+    CatalogueThumbnailPane* pane = page->thumbnailPane();
+    QAbstractItemModel* model = thumbnailModel(page);
+    QTRY_VERIFY_WITH_TIMEOUT(*requested > 0, 10'000);
+
+    QTRY_VERIFY2(pane->isTurningRings(), "a page being drawn turns its ring");
+    QCOMPARE(model->index(0, 0).data(CatalogueThumbnailModel::ThumbnailStateRole).toInt(),
+        int(CatalogueThumbnails::State::Pending));
+    const qreal phase = pane->delegate()->phase();
+    QTRY_VERIFY2(pane->delegate()->phase() != phase, "the ring moves on");
+
+    QTRY_COMPARE_WITH_TIMEOUT(*delivered, *requested, 10'000);
+    QTRY_VERIFY2(!pane->isTurningRings(), "nothing left to wait for, nothing turns");
+    QCOMPARE(model->index(0, 0).data(CatalogueThumbnailModel::ThumbnailStateRole).toInt(),
+        int(CatalogueThumbnails::State::Ready));
+}
+
+void WishlistPdfBrandViewerPageTest::failedThumbnailsShowTheErrorLook_data()
+{
+    QTest::addColumn<bool>("rendererOpens"); // else it cannot open the catalogue
+    QTest::addColumn<QList<int>>("failedRows");
+    QTest::newRow("renderer cannot open") << false << QList<int> { 0, 1, 2, 3 };
+    QTest::newRow("one page answers nothing") << true << QList<int> { 1 };
+}
+
+void WishlistPdfBrandViewerPageTest::failedThumbnailsShowTheErrorLook()
+{
+    QFETCH(bool, rendererOpens);
+    QFETCH(QList<int>, failedRows);
+    PageTestWindow window;
+    std::unique_ptr<PdfPageRenderer> renderer;
+    if (rendererOpens)
+        renderer = std::make_unique<PageLosingRenderer>(2);
+    else
+        renderer = std::make_unique<FailingRenderer>();
+    WishlistPdfBrandViewerPage* page = showAtPage(window, 1, std::move(renderer));
+    QVERIFY(page);
+    QAbstractItemModel* model = thumbnailModel(page);
+    QCOMPARE(model->rowCount(), 4);
+    const auto stateOf = [model](int row) {
+        return CatalogueThumbnails::State(
+            model->index(row, 0).data(CatalogueThumbnailModel::ThumbnailStateRole).toInt());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::ranges::none_of(std::views::iota(0, 4),
+            [&](int row) { return stateOf(row) == CatalogueThumbnails::State::Pending; }),
+        20'000);
+    QTRY_VERIFY2(!page->thumbnailPane()->isTurningRings(), "a failed page does not look busy");
+
+    QListView* list = page->thumbnailPane()->list();
+    const QColor error = activeTheme().scheme.error;
+    for (int row = 0; row < 4; ++row) {
+        const bool failed = failedRows.contains(row);
+        QCOMPARE(
+            stateOf(row), failed ? CatalogueThumbnails::State::Failed : CatalogueThumbnails::State::Ready);
+        list->scrollTo(model->index(row, 0));
+        const QImage drawn = list->viewport()->grab().toImage();
+        const QRect area = list->visualRect(model->index(row, 0));
+        bool errorDrawn = false;
+        for (int y = area.top(); y <= area.bottom() && !errorDrawn; ++y) {
+            for (int x = area.left(); x <= area.right() && !errorDrawn; ++x) {
+                const QPoint point = QPoint(x, y) * drawn.devicePixelRatio();
+                errorDrawn = drawn.rect().contains(point) && drawn.pixelColor(point) == error;
+            }
+        }
+        QVERIFY2(
+            errorDrawn == failed, qPrintable(u"row %1 shows the error icon: %2"_s.arg(row).arg(errorDrawn)));
+    }
 }
 
 void WishlistPdfBrandViewerPageTest::bitmapsArrivingAfterCloseAreDropped()

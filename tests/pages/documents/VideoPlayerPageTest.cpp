@@ -2,7 +2,8 @@
 // device and with a screen saver service on the private session bus: playback starts at once and
 // moves on while the screen is held awake, Space pauses and frees the screen, the keys of full
 // screen and Esc, going to the background, leaving the page, a missing video, the controls'
-// names, and a change of language while the video plays.
+// names, the video's subtitle track shown at once and turned off and on, and a change of language
+// while the video plays.
 
 #include "pages/documents/VideoPlayerPage.h"
 
@@ -15,10 +16,13 @@
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/documents/VideoStage.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QVideoSink>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +50,7 @@ private Q_SLOTS:
     void leavingStopsAndDeletesThePlayer();
     void missingVideoShowsTheErrorInItsPlace();
     void controlsAreNamedForAssistiveTools();
+    void subtitlesShowAtOnceAndTurnOffAndOn();
     void languageChangeKeepsThePlayerAndTranslatesTheControls();
 
 private:
@@ -212,6 +217,8 @@ void VideoPlayerPageTest::missingVideoShowsTheErrorInItsPlace()
     QCOMPARE(error->text(), u"This video cannot be played."_s);
     QVERIFY(!m_page->findChild<QWidget*>(u"videoOutput"_s)->isVisible());
     QVERIFY2(m_window->snackBarText().isEmpty(), "the page shows nothing else");
+    QVERIFY2(
+        !m_page->findChild<QWidget*>(u"videoSubtitles"_s)->isEnabled(), "no video, no subtitles to turn on");
     QTRY_VERIFY(m_screenSaver->heldCookies().isEmpty());
     const QStringList logged = capture.messagesOf("veltra.media");
     QVERIFY2(!logged.isEmpty(), "the player's error reaches the log");
@@ -224,12 +231,14 @@ void VideoPlayerPageTest::controlsAreNamedForAssistiveTools()
 {
     openVideo(kVideo);
     QVERIFY2(waitUntilPlayedPast(200), qPrintable(player()->errorString()));
+    QTRY_COMPARE(player()->activeSubtitleTrack(), 0);
 
     const QList<std::pair<QString, QString>> controls {
         { u"videoPlayPause"_s, u"Pause"_s },
         { u"videoPosition"_s, u"Position"_s },
         { u"videoMute"_s, u"Unmute"_s }, // no audio device here: nothing to hear
         { u"videoVolume"_s, u"Volume"_s },
+        { u"videoSubtitles"_s, u"Hide subtitles"_s },
         { u"videoFullScreen"_s, u"Full screen"_s },
     };
     for (const auto& [objectName, accessibleName] : controls) {
@@ -240,6 +249,34 @@ void VideoPlayerPageTest::controlsAreNamedForAssistiveTools()
     }
     QVERIFY2(!m_page->findChild<QWidget*>(u"videoVolume"_s)->isEnabled(), "no audio device: no volume");
     QVERIFY(m_page->findChild<QLabel*>(u"videoTime"_s)->text().contains(u" / 0:04"_s));
+}
+
+void VideoPlayerPageTest::subtitlesShowAtOnceAndTurnOffAndOn()
+{
+    openVideo(kVideo);
+    QVERIFY2(waitUntilPlayedPast(200), qPrintable(player()->errorString()));
+    QTRY_COMPARE(player()->subtitleTracks().size(), 1);
+    QTRY_COMPARE(player()->activeSubtitleTrack(), 0);
+    QTRY_COMPARE(player()->videoSink()->subtitleText(), u"Loosen the needle clamp screw."_s);
+    auto* toggle = m_page->findChild<QAbstractButton*>(u"videoSubtitles"_s);
+    QVERIFY(toggle->isEnabled());
+
+    toggle->click();
+    QCOMPARE(player()->activeSubtitleTrack(), -1);
+    QCOMPARE(toggle->accessibleName(), u"Show subtitles"_s);
+    QTRY_VERIFY2(player()->videoSink()->subtitleText().isEmpty(), "no text over the picture");
+    QVERIFY2(waitUntilPlayedPast(player()->position() + 100), "the video plays on without them");
+
+    toggle->click();
+    QCOMPARE(player()->activeSubtitleTrack(), 0);
+    QCOMPARE(toggle->accessibleName(), u"Hide subtitles"_s);
+
+    // The choice belongs to the user: rebuilding the controls in another language keeps it.
+    toggle->click();
+    m_window->changeSystemLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    QTRY_COMPARE(
+        m_page->findChild<QWidget*>(u"videoSubtitles"_s)->accessibleName(), u"Mostra i sottotitoli"_s);
+    QCOMPARE(player()->activeSubtitleTrack(), -1);
 }
 
 void VideoPlayerPageTest::languageChangeKeepsThePlayerAndTranslatesTheControls()

@@ -1,6 +1,7 @@
 // The items sheet of a news post against the real portal and store: the rows shown (distinct
 // code and name pairs, quantities of the post's wishlist), saving and reopening, closing after
-// plus, and Escape; a saved wishlist in the wishlist tab.
+// plus, and Escape; the question before closing with unsaved quantities; a saved wishlist in the
+// wishlist tab.
 
 #include "pages/news/NewsItemPage.h"
 
@@ -16,7 +17,9 @@
 #include "repository/Repository.h"
 #include "store/QueryProperty.h"
 #include "ui/kit/AppIconButton.h"
+#include "ui/kit/QuestionDialog.h"
 #include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/shell/Translate.h"
 #include "ui/wishlist/WishlistQuantityField.h"
 #include "ui/wishlist/WishlistQuantityRow.h"
 
@@ -75,6 +78,10 @@ private Q_SLOTS:
     void sentWishlistStaysAsSentAndTheSheetStartsANewOne();
     void closingAfterPlusKeepsTheRowButNoWishlist_data();
     void closingAfterPlusKeepsTheRowButNoWishlist();
+    void closingWithUnsavedQuantitiesAsks_data();
+    void closingWithUnsavedQuantitiesAsks();
+    void closingWithNothingUnsavedAsksNothing_data();
+    void closingWithNothingUnsavedAsksNothing();
 
 private:
     std::vector<std::shared_ptr<WishlistModel>> storedWishlists() const;
@@ -251,6 +258,7 @@ void NewsItemPageTest::closingAfterPlusKeepsTheRowButNoWishlist()
         QTest::keyClick(rowOf(sheet, 0)->quantityField(), Qt::Key_Escape);
     else
         window.click(u"closeButton"_s);
+    QVERIFY(PageTestWindow::pressDialogButton(window.waitForDialog(), l10n::tr("itemQuitWithoutSave")));
     QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
 
     QVERIFY2(storedWishlists().empty(), "closing stores no wishlist");
@@ -258,6 +266,85 @@ void NewsItemPageTest::closingAfterPlusKeepsTheRowButNoWishlist()
         QueryProperty<WishlistItemModel>("uuidRow").equals(rowUuid));
     QCOMPARE(storedRows.size(), size_t(1));
     QCOMPARE(storedRows.front()->itemQuantity, std::optional<qint64>(1));
+}
+
+void NewsItemPageTest::closingWithUnsavedQuantitiesAsks_data()
+{
+    QTest::addColumn<QString>("gesture"); // "typed" 5 then plus, or "plus" alone
+    QTest::addColumn<QString>("answerKey");
+    QTest::addColumn<bool>("sheetStays");
+    QTest::addColumn<int>("storedQuantity"); // of the post's wishlist when reopened; -1: none stored
+
+    QTest::newRow("typed, save") << u"typed"_s << u"itemSaveButton"_s << false << 6;
+    QTest::newRow("typed, remain") << u"typed"_s << u"itemRemainButton"_s << true << -1;
+    QTest::newRow("typed, quit without saving") << u"typed"_s << u"itemQuitWithoutSave"_s << false << -1;
+    QTest::newRow("plus, save") << u"plus"_s << u"itemSaveButton"_s << false << 1;
+}
+
+void NewsItemPageTest::closingWithUnsavedQuantitiesAsks()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QString, answerKey);
+    QFETCH(bool, sheetStays);
+    QFETCH(int, storedQuantity);
+    nlohmann::json post = NewsScript::post(postUuid, u"Offer"_s, u"2026-03-01"_s);
+    post["newsItems"] = { NewsScript::item(u"r1"_s, u"100"_s, u"Needle"_s) };
+    NewsScript::answerPosts(m_portal, nlohmann::json::array({ post }));
+    PageTestWindow window;
+    NewsItemPage* sheet = openItems(window);
+    QVERIFY(sheet);
+
+    if (gesture == u"typed"_s) {
+        WishlistQuantityField* field = rowOf(sheet, 0)->quantityField();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, u"5"_s);
+    }
+    QTest::mouseClick(rowOf(sheet, 0)->plusButton(), Qt::LeftButton);
+    QVERIFY(sheet->hasUnsavedChanges());
+    window.click(u"closeButton"_s);
+    QuestionDialog* question = window.waitForDialog();
+    QVERIFY2(question, "closing with unsaved quantities asks first");
+    QVERIFY(PageTestWindow::pressDialogButton(question, l10n::tr(answerKey.toLatin1().constData())));
+
+    QTRY_COMPARE(window.topName(), sheetStays ? u"sheet"_s : u"NewsDetailRoute"_s);
+    QCOMPARE(window.router().top() == sheet, sheetStays);
+    const auto stored = storedWishlists();
+    QCOMPARE(stored.empty(), storedQuantity < 0);
+    if (sheetStays)
+        return;
+    window.click(u"newsItemsButton"_s);
+    QTRY_COMPARE(window.topName(), u"sheet"_s);
+    const QString reopened = u"100 Needle = %1"_s.arg(qMax(storedQuantity, 0));
+    QCOMPARE(shownRows(qobject_cast<NewsItemPage*>(window.router().top())), QStringList { reopened });
+}
+
+void NewsItemPageTest::closingWithNothingUnsavedAsksNothing_data()
+{
+    QTest::addColumn<QStringList>("typed"); // texts typed over the field, one after another
+    QTest::newRow("nothing changed") << QStringList();
+    QTest::newRow("typed back to the opening quantity") << QStringList { u"5"_s, u"0"_s };
+}
+
+void NewsItemPageTest::closingWithNothingUnsavedAsksNothing()
+{
+    QFETCH(QStringList, typed);
+    nlohmann::json post = NewsScript::post(postUuid, u"Offer"_s, u"2026-03-01"_s);
+    post["newsItems"] = { NewsScript::item(u"r1"_s, u"100"_s, u"Needle"_s) };
+    NewsScript::answerPosts(m_portal, nlohmann::json::array({ post }));
+    PageTestWindow window;
+    NewsItemPage* sheet = openItems(window);
+    QVERIFY(sheet);
+    WishlistQuantityField* field = rowOf(sheet, 0)->quantityField();
+    field->setFocus();
+    for (const QString& text : typed) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    QVERIFY2(!sheet->hasUnsavedChanges(), "every quantity is what the sheet opened with");
+
+    window.click(u"closeButton"_s);
+    QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
 }
 
 QTEST_MAIN(NewsItemPageTest)

@@ -1,7 +1,7 @@
 // Making new photos from picture files, against real files in a temporary application folder:
 // the photo is the picked file byte for byte, the thumbnail a PNG 80 pixels wide, upright, with
-// the height in proportion; files that cannot be read or copied leave nothing behind and are
-// reported while the others are added in order.
+// the height in proportion, every row filtered by Paeth and deflated at level 6; files that cannot be read or
+// copied leave nothing behind and are reported while the others are added in order.
 
 #include "pages/photos/PhotoImport.h"
 
@@ -20,6 +20,61 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// What a PNG file says about how it was written: the zlib stream's header and each row's filter
+// type, read from its chunks; empty when it is no PNG of 8-bit RGB or RGBA rows.
+struct PngWriting
+{
+    QByteArray zlibHeader;
+    QList<int> rowFilters;
+};
+
+quint32 bigEndian(const QByteArray& bytes, qsizetype at)
+{
+    return quint32(quint8(bytes[at])) << 24 | quint32(quint8(bytes[at + 1])) << 16
+        | quint32(quint8(bytes[at + 2])) << 8 | quint32(quint8(bytes[at + 3]));
+}
+
+PngWriting readPngWriting(const QByteArray& file)
+{
+    if (!file.startsWith("\x89PNG\r\n\x1a\n"))
+        return {};
+    quint32 width = 0;
+    quint32 height = 0;
+    int channels = 0;
+    QByteArray deflated;
+    for (qsizetype at = 8; at + 12 <= file.size();) {
+        const quint32 length = bigEndian(file, at);
+        const QByteArray type = file.mid(at + 4, 4);
+        const QByteArray data = file.mid(at + 8, length);
+        if (type == "IHDR") {
+            width = bigEndian(data, 0);
+            height = bigEndian(data, 4);
+            channels = data[9] == 2 ? 3 : data[9] == 6 ? 4 : 0;
+            if (data[8] != 8 || channels == 0)
+                return {};
+        } else if (type == "IDAT") {
+            deflated += data;
+        }
+        at += 12 + length;
+    }
+    const quint32 rowBytes = 1 + width * quint32(channels);
+    QByteArray sized(4, '\0');
+    const quint32 total = rowBytes * height;
+    for (int shift = 0; shift < 4; ++shift)
+        sized[shift] = char(total >> (24 - 8 * shift));
+    const QByteArray rows = qUncompress(sized + deflated);
+    if (quint32(rows.size()) != total)
+        return {};
+    PngWriting writing { deflated.left(2), {} };
+    for (quint32 row = 0; row < height; ++row)
+        writing.rowFilters.append(quint8(rows[qsizetype(row * rowBytes)]));
+    return writing;
+}
+
+} // namespace
+
 class PhotoImportTest : public QObject
 {
     Q_OBJECT
@@ -30,6 +85,8 @@ private Q_SLOTS:
     void cleanup();
     void thumbnailIsUprightPngAtTheGalleryWidth_data();
     void thumbnailIsUprightPngAtTheGalleryWidth();
+    void thumbnailRowsArePaethFilteredAtLevelSix_data();
+    void thumbnailRowsArePaethFilteredAtLevelSix();
     void unreadableFileIsLeftOutAndTheOthersAdded();
     void failedCopyIsReportedAndNothingKept();
     void pastedPictureBecomesJpegPhoto();
@@ -120,6 +177,36 @@ void PhotoImportTest::thumbnailIsUprightPngAtTheGalleryWidth()
         TestPictures::looksLike(made.pixelColor(upperPoint), TestPictures::upper), "the upper half moved");
     QVERIFY2(
         TestPictures::looksLike(made.pixelColor(lowerPoint), TestPictures::lower), "the lower half moved");
+}
+
+void PhotoImportTest::thumbnailRowsArePaethFilteredAtLevelSix_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("from a JPEG") << u"jpeg"_s;
+    QTest::newRow("from a PNG") << u"png"_s;
+}
+
+void PhotoImportTest::thumbnailRowsArePaethFilteredAtLevelSix()
+{
+    QFETCH(QString, format);
+    const QSize stored(640, 480);
+    const QString source = format == u"png"
+        ? TestPictures::writePng(m_picked->path(), u"picked.png"_s, stored)
+        : TestPictures::writeJpeg(m_picked->path(), u"picked.jpg"_s, stored);
+
+    const PhotoImport::Outcome outcome = runTask(PhotoImport::addFiles({ source }));
+
+    QCOMPARE(outcome.added.size(), 1);
+    QFile thumbnail(outcome.added.constFirst().thumbnailPath);
+    QVERIFY(thumbnail.open(QIODevice::ReadOnly));
+    const PngWriting writing = readPngWriting(thumbnail.readAll());
+    QCOMPARE(writing.rowFilters.size(), 60);
+    QCOMPARE(writing.rowFilters, QList<int>(60, 4)); // 4: Paeth
+    // The zlib header names deflate (CMF's low bits 8) and, in FLG's top bits, the level's class:
+    // 2 is level 6 alone (libpng narrows the window for small pictures, so CMF's window varies).
+    QCOMPARE(writing.zlibHeader.size(), 2);
+    QCOMPARE(quint8(writing.zlibHeader[0]) & 0x0f, 8);
+    QCOMPARE(quint8(writing.zlibHeader[1]) >> 6, 2);
 }
 
 void PhotoImportTest::unreadableFileIsLeftOutAndTheOthersAdded()

@@ -175,6 +175,8 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "videoVolume", u"Volume"_s },
     { "videoMute", u"Mute"_s },
     { "videoUnmute", u"Unmute"_s },
+    { "videoSubtitlesOn", u"Show subtitles"_s },
+    { "videoSubtitlesOff", u"Hide subtitles"_s },
     { "videoFullScreen", u"Full screen"_s },
     { "videoLeaveFullScreen", u"Leave full screen"_s },
     { "videoError", u"This video cannot be played."_s },
@@ -252,7 +254,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 178);
+        QCOMPARE(englishTable.size(), 180);
     }
 
     void englishTableHoldsEveryTextExactly()
@@ -329,12 +331,17 @@ private Q_SLOTS:
         QTest::newRow("English keeps the Italian subtitle")
             << u"en_US"_s << u"splashSubTitle"_s
             << u"Veltra s.r.l. parti di ricambio e accessori per macchine per cucire industriali"_s;
-        QTest::newRow("Italian keeps OK") << u"it_IT"_s << u"alertDialogOk"_s << u"OK"_s;
         QTest::newRow("French keeps Attention!")
             << u"fr_FR"_s << u"alertDialogAttention"_s << u"Attention!"_s;
-        QTest::newRow("French downloads in French")
-            << u"fr_FR"_s << u"loadingDownloadPdf"_s << u"Téléchargement du PDF..."_s;
-        QTest::newRow("Italian keeps Parse pdf") << u"it_IT"_s << u"loadingParsePdf"_s << u"Parse pdf..."_s;
+        // The two PDF progress texts and OK read as in the English interface in every language.
+        for (const char* locale : { "it_IT", "fr_FR" }) {
+            const QString name = QString::fromLatin1(locale);
+            QTest::addRow("%s keeps OK", locale) << name << u"alertDialogOk"_s << u"OK"_s;
+            QTest::addRow("%s keeps Downloading PDF", locale)
+                << name << u"loadingDownloadPdf"_s << u"Downloading PDF..."_s;
+            QTest::addRow("%s keeps Reading PDF", locale)
+                << name << u"loadingParsePdf"_s << u"Reading PDF..."_s;
+        }
         // Signing out ends the session on this computer only; the account's unsent wishlists stay.
         QTest::newRow("log-out warning, English")
             << u"en_GB"_s << u"logoutWarningMessage"_s

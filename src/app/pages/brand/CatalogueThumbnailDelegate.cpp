@@ -1,8 +1,11 @@
 #include "pages/brand/CatalogueThumbnailDelegate.h"
 
 #include "pages/brand/CatalogueThumbnailModel.h"
+#include "pages/brand/CatalogueThumbnails.h"
 #include "pdf/viewer/PdfThumbnailSize.h"
 #include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppIcon.h"
+#include "ui/kit/BusyIndicator.h"
 #include "ui/kit/ColorMath.h"
 
 #include <QFontMetrics>
@@ -16,7 +19,7 @@ namespace {
 constexpr int innerSpace = 6;
 constexpr qreal buttonRadius = 14;
 constexpr qreal thumbnailRadius = 8;
-constexpr int ringSize = 18;
+constexpr int markSize = 18;
 constexpr qreal ringStroke = 2;
 
 TextStyle pageNumberStyle(bool current)
@@ -67,9 +70,16 @@ void CatalogueThumbnailDelegate::paint(
     painter->setPen(Qt::NoPen);
     if (image.isNull()) {
         painter->fillPath(clip, theme.scheme.surface);
-        const QRectF ring(box.center() - QPointF(ringSize / 2.0, ringSize / 2.0), QSizeF(ringSize, ringSize));
-        painter->setPen(QPen(theme.progress.color, ringStroke, Qt::SolidLine, Qt::RoundCap));
-        painter->drawArc(ring.adjusted(1, 1, -1, -1), 90 * 16, -270 * 16);
+        const QRectF mark(box.center() - QPointF(markSize / 2.0, markSize / 2.0), QSizeF(markSize, markSize));
+        const auto state
+            = CatalogueThumbnails::State(index.data(CatalogueThumbnailModel::ThumbnailStateRole).toInt());
+        if (state == CatalogueThumbnails::State::Failed) {
+            IconFont::paint(*painter, mark, AppIcons::errorOutline, theme.scheme.error, markSize);
+        } else {
+            BusyIndicator::paintArc(*painter, mark, { theme.progress.color, markSize, ringStroke }, m_phase);
+            if (m_onRingPainted)
+                m_onRingPainted();
+        }
     } else {
         painter->fillPath(clip, Qt::white);
         painter->setClipPath(clip);

@@ -10,11 +10,13 @@ CatalogueThumbnailModel::CatalogueThumbnailModel(CatalogueThumbnails& thumbnails
 {
     connect(&m_thumbnails, &CatalogueThumbnails::opened, this, [this] {
         recount();
-        if (m_rows > 0)
-            Q_EMIT dataChanged(index(0), index(m_rows - 1));
+        allPagesChanged();
     });
+    connect(&m_thumbnails, &CatalogueThumbnails::failed, this, &CatalogueThumbnailModel::allPagesChanged);
     connect(
         &m_thumbnails, &CatalogueThumbnails::thumbnailArrived, this, &CatalogueThumbnailModel::pageChanged);
+    connect(
+        &m_thumbnails, &CatalogueThumbnails::thumbnailFailed, this, &CatalogueThumbnailModel::pageChanged);
 }
 
 void CatalogueThumbnailModel::setViewerPageCount(int pageCount)
@@ -47,6 +49,12 @@ void CatalogueThumbnailModel::recount()
     endResetModel();
 }
 
+void CatalogueThumbnailModel::allPagesChanged()
+{
+    if (m_rows > 0)
+        Q_EMIT dataChanged(index(0), index(m_rows - 1));
+}
+
 void CatalogueThumbnailModel::pageChanged(int pageNumber)
 {
     if (pageNumber >= 1 && pageNumber <= m_rows)
@@ -74,6 +82,8 @@ QVariant CatalogueThumbnailModel::data(const QModelIndex& index, int role) const
         return {};
     case AspectRatioRole:
         return m_thumbnails.aspectRatio(pageNumber);
+    case ThumbnailStateRole:
+        return int(m_thumbnails.state(pageNumber));
     case CurrentPageRole:
         return pageNumber == m_currentPage;
     default:

@@ -18,6 +18,8 @@ public:
         ThumbnailRole,
         // Width divided by height (double).
         AspectRatioRole,
+        // CatalogueThumbnails::State, as an int.
+        ThumbnailStateRole,
         CurrentPageRole,
     };
 
@@ -34,6 +36,7 @@ private:
     int pageCount() const;
     void recount();
     void pageChanged(int pageNumber);
+    void allPagesChanged();
 
     CatalogueThumbnails& m_thumbnails;
     int m_viewerPageCount = 0;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -26,12 +27,19 @@ CatalogueThumbnailPane::CatalogueThumbnailPane(
     , m_model(model)
     , m_stack(new QStackedWidget)
     , m_list(new QListView)
+    , m_delegate(new CatalogueThumbnailDelegate(m_list))
 {
     setFixedWidth(paneWidth);
     m_list->setObjectName(QStringLiteral("thumbnailList"));
     m_list->setAccessibleName(accessibleName);
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new CatalogueThumbnailDelegate(m_list));
+    m_list->setItemDelegate(m_delegate);
+    m_delegate->setOnRingPainted([this] { ringPainted(); });
+    m_rings.setStartValue(0.0);
+    m_rings.setEndValue(1.0);
+    m_rings.setDuration(BusyIndicator::cycleMilliseconds);
+    m_rings.setLoopCount(-1);
+    connect(&m_rings, &QVariantAnimation::valueChanged, this, &CatalogueThumbnailPane::turnRings);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -81,6 +89,30 @@ void CatalogueThumbnailPane::followCurrentPage()
         return;
     m_list->setCurrentIndex(current);
     m_list->scrollTo(current);
+}
+
+void CatalogueThumbnailPane::ringPainted()
+{
+    m_ringSeen = true;
+    // Starting from a paint is safe: the animation's first step comes from the event loop.
+    if (m_rings.state() != QAbstractAnimation::Running && isVisible())
+        m_rings.start();
+}
+
+void CatalogueThumbnailPane::turnRings(const QVariant& phase)
+{
+    if (!std::exchange(m_ringSeen, false)) {
+        m_rings.stop();
+        return;
+    }
+    m_delegate->setPhase(phase.toReal());
+    m_list->viewport()->update();
+}
+
+void CatalogueThumbnailPane::hideEvent(QHideEvent* event)
+{
+    m_rings.stop();
+    QWidget::hideEvent(event);
 }
 
 void CatalogueThumbnailPane::paintEvent(QPaintEvent*)

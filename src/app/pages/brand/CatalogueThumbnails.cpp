@@ -64,13 +64,23 @@ QCoro::Task<> CatalogueThumbnails::initialize(QString path)
         qCDebug(lcPdf).noquote() << "PDF thumbnail renderer initialization failed:"
                                  << QString::fromUtf8(error.what());
     }
-    if (self)
-        m_initializing = false;
+    if (!self)
+        co_return;
+    m_initializing = false;
+    m_failed = true;
+    Q_EMIT failed();
 }
 
 double CatalogueThumbnails::aspectRatio(int pageNumber) const
 {
     return PdfThumbnailSize::thumbnailAspectRatio(m_pageWidths, m_pageHeights, pageNumber);
+}
+
+CatalogueThumbnails::State CatalogueThumbnails::state(int pageNumber) const
+{
+    if (m_failed || m_failedPages.contains(pageNumber))
+        return State::Failed;
+    return m_thumbnails.contains(pageNumber) ? State::Ready : State::Pending;
 }
 
 const QImage* CatalogueThumbnails::thumbnail(int pageNumber)
@@ -88,11 +98,22 @@ QCoro::Task<> CatalogueThumbnails::load(int pageNumber)
 {
     QPointer self(this);
     const int height = PdfThumbnailSize::thumbnailHeight(m_pageWidths, m_pageHeights, pageNumber);
-    const std::optional<QByteArray> pixels
-        = co_await m_renderer->getPage(pageNumber, PdfThumbnailSize::width, height, m_documentId);
+    std::optional<QByteArray> pixels;
+    try {
+        pixels = co_await m_renderer->getPage(pageNumber, PdfThumbnailSize::width, height, m_documentId);
+    } catch (const std::exception& error) {
+        // Answered as no bitmap: the page shows that it failed instead of waiting for good.
+        qCDebug(lcPdf).noquote() << "PDF thumbnail of page" << pageNumber
+                                 << "failed:" << QString::fromUtf8(error.what());
+    }
     // A bitmap for a closed viewer goes with this frame.
-    if (!self || !pixels || pixels->size() < qsizetype(PdfThumbnailSize::width) * height * 4)
+    if (!self)
         co_return;
+    if (!pixels || pixels->size() < qsizetype(PdfThumbnailSize::width) * height * 4) {
+        m_failedPages.insert(pageNumber);
+        Q_EMIT thumbnailFailed(pageNumber);
+        co_return;
+    }
     const QImage view(reinterpret_cast<const uchar*>(pixels->constData()), PdfThumbnailSize::width, height,
         PdfThumbnailSize::width * 4, PdfPageRenderer::pixelFormat);
     m_thumbnails.emplace(pageNumber, view.copy());

@@ -69,4 +69,16 @@ std::function<QCoro::Task<bool>()> confirmRemoveItem(QWidget* context)
     return [guarded = QPointer<QWidget>(context)] { return askRemoveItem(guarded); };
 }
 
+QCoro::Task<LeaveAnswer> askLeaveUnsaved(QWidget* context)
+{
+    QList<DialogButton> buttons = leaveButtons();
+    const DialogValue answer = co_await showDialogUtil(
+        context, std::move(buttons), l10n::tr("itemSaveAlert"), l10n::tr("alertDialogAttention"));
+    if (answer == DialogValue(int(LeaveAnswer::QuitWithoutSaving)))
+        co_return LeaveAnswer::QuitWithoutSaving;
+    if (answer == DialogValue(int(LeaveAnswer::Save)))
+        co_return LeaveAnswer::Save;
+    co_return LeaveAnswer::Remain;
+}
+
 } // namespace PageDialogs

@@ -43,4 +43,9 @@ QList<DialogButton> updateButtons(bool mandatory);
 // row's page may close while the question waits.
 std::function<QCoro::Task<bool>()> confirmRemoveItem(QWidget* context);
 
+// The question of a page whose edits are not saved yet ("alertDialogAttention", "itemSaveAlert":
+// quit without saving, remain, save), shown over the router of `context`. A dialog that went
+// without an answer remains, which loses nothing.
+QCoro::Task<LeaveAnswer> askLeaveUnsaved(QWidget* context);
+
 } // namespace PageDialogs

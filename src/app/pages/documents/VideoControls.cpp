@@ -8,6 +8,7 @@
 
 #include <QAudioOutput>
 #include <QHBoxLayout>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QSlider>
 #include <algorithm>
@@ -45,6 +46,7 @@ VideoControls::VideoControls(QMediaPlayer* player, QAudioOutput* audio, QWidget*
     , m_time(new ThemedLabel(QString(), activeTheme().text.bodyMedium))
     , m_mute(iconButton(QStringLiteral("videoMute"), &VideoControls::toggleMute))
     , m_volume(horizontalSlider(QStringLiteral("videoVolume"), l10n::tr("videoVolume")))
+    , m_subtitles(iconButton(QStringLiteral("videoSubtitles"), &VideoControls::toggleSubtitles))
     , m_fullScreen(iconButton(QStringLiteral("videoFullScreen"), &VideoControls::requestFullScreenToggle))
 {
     setObjectName(QStringLiteral("videoControls"));
@@ -66,6 +68,7 @@ VideoControls::VideoControls(QMediaPlayer* player, QAudioOutput* audio, QWidget*
     layout->addWidget(m_time);
     layout->addWidget(m_mute);
     layout->addWidget(m_volume);
+    layout->addWidget(m_subtitles);
     layout->addWidget(m_fullScreen);
 
     // actionTriggered comes from the user only (keys, clicks, dragging), never from the updates
@@ -79,6 +82,8 @@ VideoControls::VideoControls(QMediaPlayer* player, QAudioOutput* audio, QWidget*
     connect(m_player, &QMediaPlayer::playbackStateChanged, this, &VideoControls::showPlaybackState);
     connect(m_player, &QMediaPlayer::positionChanged, this, &VideoControls::showPosition);
     connect(m_player, &QMediaPlayer::durationChanged, this, &VideoControls::showPosition);
+    connect(m_player, &QMediaPlayer::tracksChanged, this, &VideoControls::showSubtitles);
+    connect(m_player, &QMediaPlayer::activeTracksChanged, this, &VideoControls::showSubtitles);
     if (m_audio) {
         connect(m_audio, &QAudioOutput::volumeChanged, this, &VideoControls::showAudio);
         connect(m_audio, &QAudioOutput::mutedChanged, this, &VideoControls::showAudio);
@@ -86,6 +91,7 @@ VideoControls::VideoControls(QMediaPlayer* player, QAudioOutput* audio, QWidget*
     showPlaybackState();
     showPosition();
     showAudio();
+    showSubtitles();
     markFullScreen(false);
 }
 
@@ -124,6 +130,14 @@ void VideoControls::toggleMute()
 {
     if (m_audio)
         m_audio->setMuted(!m_audio->isMuted());
+}
+
+void VideoControls::toggleSubtitles()
+{
+    if (m_player->subtitleTracks().isEmpty())
+        return;
+    m_player->setActiveSubtitleTrack(m_player->activeSubtitleTrack() >= 0 ? -1 : 0);
+    showSubtitles();
 }
 
 void VideoControls::requestFullScreenToggle()
@@ -168,4 +182,14 @@ void VideoControls::showAudio()
     m_mute->setAccessibleName(name);
     m_mute->setToolTip(name);
     m_volume->setValue(m_audio ? volumePercent(*m_audio) : 0);
+}
+
+void VideoControls::showSubtitles()
+{
+    m_subtitles->setEnabled(!m_player->subtitleTracks().isEmpty());
+    const bool shown = m_player->activeSubtitleTrack() >= 0;
+    const QString name = l10n::tr(shown ? "videoSubtitlesOff" : "videoSubtitlesOn");
+    m_subtitles->setAppIcon(shown ? AppIcons::subtitles : AppIcons::subtitlesOff);
+    m_subtitles->setAccessibleName(name);
+    m_subtitles->setToolTip(name);
 }

@@ -9,7 +9,8 @@ class QMediaPlayer;
 class QSlider;
 
 // The controls under a video: play/pause, the position slider with the elapsed and total time,
-// mute and volume, and full screen. They follow the player's state and change it; the keyboard
+// mute and volume, subtitles on and off (off while the video has no subtitle track), and full
+// screen. They follow the player's state and change it; the keyboard
 // shortcuts of the video reach the player through the same functions. Without an audio output
 // (a machine without a sound device) mute and volume are off.
 class VideoControls : public QWidget
@@ -38,10 +39,13 @@ Q_SIGNALS:
 private:
     AppIconButton* iconButton(const QString& objectName, void (VideoControls::*onPressed)());
     void toggleMute();
+    // Between the first subtitle track and none.
+    void toggleSubtitles();
     void requestFullScreenToggle();
     void showPlaybackState();
     void showPosition();
     void showAudio();
+    void showSubtitles();
 
     QMediaPlayer* m_player;
     QAudioOutput* m_audio;
@@ -50,5 +54,6 @@ private:
     QLabel* m_time;
     AppIconButton* m_mute;
     QSlider* m_volume;
+    AppIconButton* m_subtitles;
     AppIconButton* m_fullScreen;
 };

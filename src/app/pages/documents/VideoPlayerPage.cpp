@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMediaDevices>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QVBoxLayout>
 #include <QVideoWidget>
@@ -71,6 +72,7 @@ VideoPlayerPage::VideoPlayerPage(QString address, QString name, QWidget* parent)
         else
             m_awake.release();
     });
+    connect(m_player, &QMediaPlayer::tracksChanged, this, &VideoPlayerPage::showFirstSubtitles);
     connect(m_background, &BackgroundWatch::wentToBackground, this, &VideoPlayerPage::pauseIfPlaying);
     m_background->watch(m_stage);
     rebuild();
@@ -142,6 +144,15 @@ void VideoPlayerPage::keyPressEvent(QKeyEvent* event)
     }
     if (!m_stage->handleKey(*event))
         Page::keyPressEvent(event);
+}
+
+void VideoPlayerPage::showFirstSubtitles()
+{
+    // Once, when the tracks are first known: after that the subtitles are the user's choice.
+    if (m_subtitlesChosen || m_player->subtitleTracks().isEmpty())
+        return;
+    m_subtitlesChosen = true;
+    m_player->setActiveSubtitleTrack(0);
 }
 
 void VideoPlayerPage::pauseIfPlaying()

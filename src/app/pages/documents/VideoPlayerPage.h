@@ -34,6 +34,8 @@ protected:
 private:
     void start();
     void pauseIfPlaying();
+    // The video's first subtitle track shows unless the user has chosen.
+    void showFirstSubtitles();
     void playerFailed();
     void showFailure();
 
@@ -51,4 +53,5 @@ private:
     BackgroundWatch* m_background;
     ScreenAwakeLock m_awake;
     bool m_failed = false;
+    bool m_subtitlesChosen = false;
 };

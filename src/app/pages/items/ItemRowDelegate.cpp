@@ -21,7 +21,6 @@ namespace {
 // One line, so that a desktop window shows many rows of equal height; a longer name is elided and
 // shown whole in the row's tool tip.
 constexpr int nameLines = 1;
-constexpr int quantityFieldHeight = 40;
 constexpr int quantityGap = 12;
 // Above and below the quantity box and the texts: a row as tall as the box needs, so that a
 // desktop window shows many rows.
@@ -74,9 +73,10 @@ QRect ItemRowDelegate::partArea(const QRect& rowRect, Part part)
     switch (part) {
     case Part::Minus:
         return { left, middle - button / 2, button, button };
-    case Part::Quantity:
-        return { left + button, middle - quantityFieldHeight / 2, activeTheme().quantityField.width,
-            quantityFieldHeight };
+    case Part::Quantity: {
+        const QuantityFieldStyle& field = activeTheme().quantityField;
+        return { left + button, middle - field.height / 2, field.width, field.height };
+    }
     case Part::Plus:
         return { right - button, middle - button / 2, button, button };
     case Part::None:
@@ -113,7 +113,7 @@ int ItemRowDelegate::rowHeight()
     const ListRowStyle& style = activeTheme().listRow;
     const qreal textHeight = style.subtitle.lineSpacing() + nameLines * style.title.lineSpacing();
     const int height = qCeil(textHeight) + 2 * textPadding;
-    return qMax(height, quantityFieldHeight + 2 * verticalPadding);
+    return qMax(height, activeTheme().quantityField.height + 2 * verticalPadding);
 }
 
 QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
@@ -230,7 +230,7 @@ QWidget* ItemRowDelegate::createEditor(
             if (row.isValid())
                 m_hooks.quantityTyped(row, text);
         },
-        quantityFieldHeight, KeyboardType::Text, parent);
+        activeTheme().quantityField.height, KeyboardType::Text, parent);
     field->setObjectName(QStringLiteral("quantityEditor"));
     field->bindTextState(m_hooks.textStateOf(index));
     return field;

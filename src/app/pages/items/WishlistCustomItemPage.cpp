@@ -18,7 +18,6 @@
 #include "ui/kit/AppSectionIntro.h"
 #include "ui/kit/UpperCaseFilter.h"
 #include "ui/shell/AppRouter.h"
-#include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
 
 #include <QHBoxLayout>
@@ -221,15 +220,13 @@ QCoro::Task<bool> WishlistCustomItemPage::confirmLeave()
         co_return m_settled;
     QPointer self(this);
     m_asking = true;
-    QList<DialogButton> buttons = PageDialogs::leaveButtons();
-    const DialogValue answer = co_await showDialogUtil(
-        this, std::move(buttons), l10n::tr("itemSaveAlert"), l10n::tr("alertDialogAttention"));
+    const PageDialogs::LeaveAnswer answer = co_await PageDialogs::askLeaveUnsaved(this);
     if (!self)
         co_return false;
     m_asking = false;
-    if (answer == DialogValue(int(PageDialogs::QuitWithoutSaving)))
+    if (answer == PageDialogs::LeaveAnswer::QuitWithoutSaving)
         co_return quitWithoutSaving();
-    if (answer == DialogValue(int(PageDialogs::Save)))
+    if (answer == PageDialogs::LeaveAnswer::Save)
         co_return save();
     co_return false;
 }

@@ -48,8 +48,6 @@ protected:
     void keepState() override;
 
 private:
-    // The answers of the leave question, by their value.
-
     // The stored row with the row's uuidRow, else the row itself.
     static std::shared_ptr<WishlistItemModel> storedCopyOf(
         Repository& repository, const std::shared_ptr<WishlistItemModel>& row);

@@ -4,6 +4,7 @@
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/items/PdfItemRowList.h"
+#include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppModalHeader.h"
 #include "ui/kit/AppSurfaceCard.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int quantityFieldHeight = 38;
 constexpr qreal panelRadius = 28;
 // Keeps the first and last rows' highlight clear of the panel's rounded corners.
 constexpr QMargins panelInsets(0, 8, 0, 8);
@@ -77,7 +77,7 @@ void WishlistPdfItemPage::addBatch()
         const std::shared_ptr<WishlistItemModel>& row = m_rows[index];
         const WishlistQuantityRow::Options options { .lessCaption = l10n::tr("itemQuantityLess"),
             .moreCaption = l10n::tr("itemQuantityMore"),
-            .fieldHeight = quantityFieldHeight,
+            .fieldHeight = activeTheme().quantityField.height,
             .highlighted = m_highlightedCode.has_value() && row->itemCode == m_highlightedCode };
         m_rowList->addRow(new WishlistQuantityRow(row, m_rowActions.forRow(row), options));
     }

@@ -3,6 +3,7 @@
 #include "pages/chrome/Page.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
+#include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppModalHeader.h"
 #include "ui/kit/AppSurfaceCard.h"
@@ -12,12 +13,12 @@
 #include "ui/wishlist/WishlistQuantityRow.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr qreal panelRadius = 28;
-constexpr int quantityFieldHeight = 40;
 
 } // namespace
 
@@ -33,9 +34,11 @@ NewsItemPage::NewsItemPage(const std::vector<std::shared_ptr<NewsItemModel>>& ne
     setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = PageLayout::tightColumn(this);
 
-    auto* closeButton = new AppIconButton(AppIcons::close, l10n::tr("close"), [this] { closeSheet(); });
+    m_savedQuantities = quantities();
+    auto* closeButton = new AppIconButton(AppIcons::close, l10n::tr("close"), [this] { goBackFrom(this); });
     closeButton->setObjectName(QStringLiteral("closeButton"));
-    auto* saveButton = new AppIconButton(AppIcons::save, l10n::tr("itemSaveButton"), [this] { save(); });
+    auto* saveButton
+        = new AppIconButton(AppIcons::save, l10n::tr("itemSaveButton"), [this] { saveAndClose(); });
     saveButton->setObjectName(QStringLiteral("saveButton"));
     layout->addWidget(new AppModalHeader(l10n::tr("itemPage"), closeButton, saveButton));
 
@@ -62,25 +65,66 @@ QWidget* NewsItemPage::buildRow(const std::shared_ptr<WishlistItemModel>& row)
     const WishlistQuantityRow::Options options { .lessCaption = l10n::tr("itemQuantityLess"),
         .moreCaption = l10n::tr("itemQuantityMore"),
         .withAvatar = true,
-        .fieldHeight = quantityFieldHeight };
+        .fieldHeight = activeTheme().quantityField.newsItemHeight };
     return new WishlistQuantityRow(row, m_rowActions.forRow(row), options);
 }
 
-void NewsItemPage::closeSheet()
+std::vector<int> NewsItemPage::quantities() const
 {
-    AppRouter::of(this).pop();
+    std::vector<int> quantities;
+    quantities.reserve(m_rows.size());
+    for (const auto& row : m_rows)
+        quantities.push_back(row->itemQuantity.value_or(0));
+    return quantities;
 }
 
-void NewsItemPage::save()
+bool NewsItemPage::hasUnsavedChanges() const
 {
-    if (Page::runReportingFailure(this, [this] { m_book.store(m_wishlist); }))
+    return quantities() != m_savedQuantities;
+}
+
+QCoro::Task<bool> NewsItemPage::confirmLeave()
+{
+    if (!hasUnsavedChanges())
+        co_return true;
+    // One question at a time: another way out while it shows is the same request.
+    if (m_asking)
+        co_return false;
+    QPointer self(this);
+    m_asking = true;
+    const PageDialogs::LeaveAnswer answer = co_await PageDialogs::askLeaveUnsaved(this);
+    if (!self)
+        co_return false;
+    m_asking = false;
+    switch (answer) {
+    case PageDialogs::LeaveAnswer::QuitWithoutSaving:
+        co_return true;
+    case PageDialogs::LeaveAnswer::Save:
+        co_return save();
+    case PageDialogs::LeaveAnswer::Remain:
+        break;
+    }
+    co_return false;
+}
+
+bool NewsItemPage::save()
+{
+    if (!Page::runReportingFailure(this, [this] { m_book.store(m_wishlist); }))
+        return false;
+    m_savedQuantities = quantities();
+    return true;
+}
+
+void NewsItemPage::saveAndClose()
+{
+    if (save())
         AppRouter::of(this).pop();
 }
 
 void NewsItemPage::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        closeSheet();
+        goBackFrom(this);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -1,14 +1,15 @@
 #include "pages/photos/PhotoThumbnail.h"
 
 #include "core/LocalFileError.h"
+#include "pages/photos/PaethPngEncoder.h"
 #include "pages/photos/PhotoImportError.h"
 
 #include <QImageReader>
-#include <QImageWriter>
+#include <QSaveFile>
+#include <stdexcept>
 
 namespace {
 
-constexpr int pngCompressionLevel = 6;
 // Decoding at twice the final width keeps the last smooth scaling sharp.
 constexpr int decodeOversampling = 2;
 
@@ -43,9 +44,16 @@ QImage PhotoThumbnail::make(const QString& sourcePath)
 
 void PhotoThumbnail::write(const QImage& thumbnail, const QString& targetPath)
 {
-    QImageWriter writer(targetPath, "png");
-    writer.setCompression(pngCompressionLevel);
-    if (!writer.write(thumbnail))
+    QByteArray png;
+    try {
+        png = PaethPngEncoder::encode(thumbnail);
+    } catch (const std::runtime_error& error) {
+        throw LocalFileError(QStringLiteral("cannot write %1: %2")
+                                 .arg(targetPath, QString::fromUtf8(error.what()))
+                                 .toStdString());
+    }
+    QSaveFile file(targetPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
         throw LocalFileError(
-            QStringLiteral("cannot write %1: %2").arg(targetPath, writer.errorString()).toStdString());
+            QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()).toStdString());
 }

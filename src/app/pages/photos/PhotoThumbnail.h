@@ -15,7 +15,8 @@ public:
     // Decodes the picture file at `sourcePath` at the thumbnail's size; a JPEG is decoded at a
     // reduced size directly. Throws PhotoImportError (not readable) when it is no picture.
     static QImage make(const QString& sourcePath);
-    // Writes `thumbnail` to `targetPath` as PNG with adaptive filtering and compression level 6.
+    // Writes `thumbnail` to `targetPath` as PNG, every row filtered by Paeth, compression level 6
+    // (PaethPngEncoder); the file is replaced only once the whole picture is written.
     // Throws LocalFileError naming the file and the reason.
     static void write(const QImage& thumbnail, const QString& targetPath);
     // The thumbnail's size for a picture of `upright` size.

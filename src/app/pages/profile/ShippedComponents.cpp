@@ -30,6 +30,7 @@ const QList<ShippedComponent>& shippedComponents()
         component("Poppler", "GPL-2.0-or-later", "poppler"),
         component("qpdf", "Apache-2.0", "qpdf"),
         component("libzip", "BSD-3-Clause", "libzip"),
+        component("libpng", "Libpng", "libpng"),
         component("OpenSSL", "Apache-2.0", "openssl"),
         component("GStreamer", "LGPL-2.1-or-later", "gstreamer"),
         component("Material Icons", "Apache-2.0", "material-icons"),

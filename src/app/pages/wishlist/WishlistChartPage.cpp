@@ -11,6 +11,7 @@
 #include "pages/wishlist/WishlistRowPhotos.h"
 #include "pages/wishlist/WishlistRowTile.h"
 #include "server/ErrorManagement.h"
+#include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppPageBackground.h"
@@ -33,7 +34,6 @@ constexpr int panelInsets = 18;
 constexpr int rowsInsets = 8;
 constexpr int sectionGap = 16;
 constexpr int finalGap = 20;
-constexpr int quantityFieldHeight = 38;
 constexpr int noteMaxLines = 100;
 
 } // namespace
@@ -96,7 +96,8 @@ WishlistRowTile* WishlistChartPage::buildRow(const std::shared_ptr<WishlistItemM
         .plus = [this, row] { increment(row); },
         .quantityTyped = [this, row](const QString& text) { quantityTyped(row, text); },
     };
-    auto* stepper = new WishlistQuantityStepper(names, std::move(actions), quantityFieldHeight);
+    auto* stepper
+        = new WishlistQuantityStepper(names, std::move(actions), activeTheme().quantityField.height);
     stepper->bindTextState(row->quantityController.get());
     m_drawnRows.push_back({ row, stepper, row->quantityController.get() });
 

@@ -1,6 +1,20 @@
 #include "platform/registrar/ComponentRegistrar.h"
 
+#include <QLibrary>
 #include <exception>
+#include <stdexcept>
+
+void requireNativeLibrary(const NativeLibrary& library)
+{
+    const QString name = QString::fromLatin1(library.name.data(), qsizetype(library.name.size()));
+    QLibrary loader;
+    if (library.majorVersion >= 0)
+        loader.setFileNameAndVersion(name, library.majorVersion);
+    else
+        loader.setFileName(name);
+    if (!loader.load())
+        throw std::runtime_error(loader.errorString().toStdString());
+}
 
 QString componentFailureLine(const QString& name, const QString& error)
 {

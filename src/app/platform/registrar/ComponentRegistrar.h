@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/registrar/ComponentLibraries.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -16,6 +18,9 @@ struct PlatformComponent
 // (through the given printer) and the others still run. Answers how many failed.
 int registerPlatformComponents(
     const std::vector<PlatformComponent>& components, const std::function<void(const QString&)>& printLine);
+
+// Loads the native library of a component; throws with the loader's reason when it cannot.
+void requireNativeLibrary(const NativeLibrary& library);
 
 // The console line for a failed registration.
 QString componentFailureLine(const QString& name, const QString& error);

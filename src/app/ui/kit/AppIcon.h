@@ -107,6 +107,8 @@ struct AppIcon
     X(videoLibrary, 0xe04a) \
     X(visibility, 0xe8f4) \
     X(visibilityOff, 0xe8f5) \
+    X(subtitles, 0xe048) \
+    X(subtitlesOff, 0xef72) \
     X(volumeOff, 0xe04f) \
     X(volumeUp, 0xe050) \
     X(warning, 0xe002) \

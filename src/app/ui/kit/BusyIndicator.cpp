@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int cycleMilliseconds = 1333;
 constexpr qreal shortestSweep = 20;
 constexpr qreal longestSweep = 270;
 
@@ -42,23 +41,32 @@ QSize BusyIndicator::sizeHint() const
     return { m_style.diameter, m_style.diameter };
 }
 
-void BusyIndicator::paintEvent(QPaintEvent*)
+void BusyIndicator::paintArc(
+    QPainter& painter, const QRectF& box, const BusyIndicatorStyle& style, qreal phase)
 {
-    const qreal phase = m_cycle.currentValue().isValid() ? m_cycle.currentValue().toReal() : 0.0;
     // The arc grows and shrinks once per cycle (starting half grown, so a still picture shows it
     // clearly) while the whole turns twice.
     const qreal breathing = 0.5 + 0.5 * std::sin(phase * 2 * M_PI);
     const qreal sweep = shortestSweep + (longestSweep - shortestSweep) * breathing;
     const qreal start = 90 - phase * 360 * 2;
 
-    const qreal side = std::min(width(), height()) - m_style.strokeWidth;
-    const QRectF arc(QPointF((width() - side) / 2, (height() - side) / 2), QSizeF(side, side));
-    QPainter painter(this);
+    const qreal side = std::min(box.width(), box.height()) - style.strokeWidth;
+    const QRectF arc(box.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(m_style.color, m_style.strokeWidth);
+    QPen pen(style.color, style.strokeWidth);
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
     painter.drawArc(arc, int(start * 16), int(-sweep * 16));
+    painter.restore();
+}
+
+void BusyIndicator::paintEvent(QPaintEvent*)
+{
+    const qreal phase = m_cycle.currentValue().isValid() ? m_cycle.currentValue().toReal() : 0.0;
+    QPainter painter(this);
+    paintArc(painter, QRectF(rect()), m_style, phase);
 }
 
 void BusyIndicator::showEvent(QShowEvent* event)

@@ -367,6 +367,9 @@ struct IconButtonStyle
 struct QuantityFieldStyle
 {
     int width = 88;
+    // The field's height in every list of rows but the news items sheet, whose rows are roomier.
+    int height = 38;
+    int newsItemHeight = 40;
     QMargins padding;
     QColor fill;
     BorderSide border;

@@ -283,6 +283,8 @@ VeltraTheme buildVeltraTheme()
     };
     theme.quantityField = {
         .width = 88,
+        .height = 38,
+        .newsItemHeight = 40,
         .padding = QMargins(8, 9, 8, 9),
         .fill = theme.textField.fill,
         .border = { QColor(0x9E, 0x9E, 0x9E), 1 },

@@ -587,6 +587,14 @@
         <source>Unmute</source>
         <translation>Unmute</translation>
     </message>
+    <message id="videoSubtitlesOn">
+        <source>Show subtitles</source>
+        <translation>Show subtitles</translation>
+    </message>
+    <message id="videoSubtitlesOff">
+        <source>Hide subtitles</source>
+        <translation>Hide subtitles</translation>
+    </message>
     <message id="videoFullScreen">
         <source>Full screen</source>
         <translation>Full screen</translation>

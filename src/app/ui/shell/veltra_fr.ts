@@ -45,11 +45,11 @@
     </message>
     <message id="loadingDownloadPdf">
         <source>Downloading PDF...</source>
-        <translation>Téléchargement du PDF...</translation>
+        <translation>Downloading PDF...</translation>
     </message>
     <message id="loadingParsePdf">
         <source>Reading PDF...</source>
-        <translation>Lecture du PDF...</translation>
+        <translation>Reading PDF...</translation>
     </message>
     <message id="mailCopied">
         <source>Email address copied</source>
@@ -586,6 +586,14 @@
     <message id="videoUnmute">
         <source>Unmute</source>
         <translation>Rétablir le son</translation>
+    </message>
+    <message id="videoSubtitlesOn">
+        <source>Show subtitles</source>
+        <translation>Afficher les sous-titres</translation>
+    </message>
+    <message id="videoSubtitlesOff">
+        <source>Hide subtitles</source>
+        <translation>Masquer les sous-titres</translation>
     </message>
     <message id="videoFullScreen">
         <source>Full screen</source>

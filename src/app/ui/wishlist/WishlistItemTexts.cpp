@@ -17,9 +17,12 @@ WishlistItemTexts::WishlistItemTexts(const WishlistItemModel& row, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(lineGap);
-    auto* title = new ThemedLabel(row.itemName.value_or(QString()), theme.text.bodyLarge);
+    // The theme's list row, as the wishlist list draws its rows.
+    const ListRowStyle& style = theme.listRow;
+    auto* title = new ThemedLabel(row.itemName.value_or(QString()), style.title.withColor(style.text));
     title->setObjectName(QStringLiteral("itemName"));
-    auto* subtitle = new ThemedLabel(row.itemCode.value_or(QString()), theme.text.bodyMedium);
+    auto* subtitle = new ThemedLabel(row.itemCode.value_or(QString()),
+        style.subtitle.color.isValid() ? style.subtitle : style.subtitle.withColor(style.text));
     subtitle->setObjectName(QStringLiteral("itemCode"));
     layout->addWidget(title);
     layout->addWidget(subtitle);

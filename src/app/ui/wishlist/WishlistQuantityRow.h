@@ -24,7 +24,8 @@ public:
         QString lessCaption;
         QString moreCaption;
         bool withAvatar = false;
-        int fieldHeight = 40;
+        // The page's height of the quantity field (the theme's QuantityFieldStyle).
+        int fieldHeight = 0;
         bool highlighted = false;
     };
 
