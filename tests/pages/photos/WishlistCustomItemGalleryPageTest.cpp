@@ -290,6 +290,15 @@ void WishlistCustomItemGalleryPageTest::deletingSelectedPhotosRemovesTheirFilesA
     QTRY_COMPARE(entryNames(*page), (QStringList { names.at(0), names.at(2) }));
     QCOMPARE(page->grid()->tileCount(), 2);
     QCOMPARE(page->selection(), QStringList());
+    // While Undo is offered the files stay; leaving the gallery ends the offer and they go.
+    QVERIFY2(QFile::exists(WishlistPhotoFiles(appContext().directoryPath).photoPath(names.at(1))),
+        "a photo went while its deletion could be undone");
+
+    // The page stores nothing itself; the records are rewritten once it has gone.
+    QCOMPARE(photoNamesOf(*row), names);
+    const QPointer<QWidget> leaving(page);
+    window.router().pop();
+    QTRY_VERIFY(!leaving);
     for (const int gone : { 1, 3 }) {
         QVERIFY2(!QFile::exists(WishlistPhotoFiles(appContext().directoryPath).photoPath(names.at(gone))),
             "a deleted photo stayed");
@@ -299,12 +308,6 @@ void WishlistCustomItemGalleryPageTest::deletingSelectedPhotosRemovesTheirFilesA
     for (const int kept : { 0, 2 })
         QVERIFY2(QFile::exists(WishlistPhotoFiles(appContext().directoryPath).photoPath(names.at(kept))),
             "a kept photo went");
-
-    // The page stores nothing itself; the records are rewritten once it has gone.
-    QCOMPARE(photoNamesOf(*row), names);
-    const QPointer<QWidget> leaving(page);
-    window.router().pop();
-    QTRY_VERIFY(!leaving);
     QCOMPARE(photoNamesOf(*row), (QStringList { names.at(0), names.at(2) }));
     for (const auto& image : row->wishlistImages) {
         QCOMPARE(image->id, 0);

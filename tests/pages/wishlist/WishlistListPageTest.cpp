@@ -241,6 +241,8 @@ void WishlistListPageTest::rowsShowStateCountAndSum()
     QFETCH(QString, subtitle);
     QFETCH(bool, fromNews);
     store({ u"ONE"_s, QDateTime::currentDateTime(), closed, synced, quantities, newsUuid });
+    // Offline, so that a finalised wishlist waits instead of leaving at once.
+    appContext().settings.reachabilityHost.clear();
     PageTestWindow window;
     WishlistListPage* page = openList(window);
     QVERIFY(page);
@@ -249,6 +251,9 @@ void WishlistListPageTest::rowsShowStateCountAndSum()
     QCOMPARE(row.data(WishlistListModel::StateRole).value<WishlistListModel::State>(), state);
     QCOMPARE(row.data(WishlistListModel::SubtitleRole).toString(), subtitle);
     QCOMPARE(row.data(WishlistListModel::StartedFromNewsRole).toBool(), fromNews);
+    const bool waiting = state == WishlistListModel::State::Closed;
+    QCOMPARE(row.data(WishlistListModel::WaitingRole).toBool(), waiting);
+    QCOMPARE(row.data(Qt::AccessibleTextRole).toString().endsWith(u", Waiting to be sent"_s), waiting);
 }
 
 void WishlistListPageTest::syncedWishlistOnlyShowsItsRows()

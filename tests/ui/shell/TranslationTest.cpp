@@ -198,6 +198,17 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "catalogueFinds", u"Codes found in the catalogue"_s },
     { "cataloguePage", u"Page %1"_s },
     { "unexpectedFailure", u"Something went wrong and the action was stopped."_s },
+    { "undo", u"Undo"_s },
+    { "wishlistWaiting", u"Waiting to be sent"_s },
+    { "wishlistSendNow", u"Send now"_s },
+    { "wishlistSent", u"The wishlist has been sent."_s },
+    { "wishlistKeptToSend",
+        u"The wishlist is saved and will be sent as soon as the portal can be reached."_s },
+    { "wishlistNotSent", u"The waiting wishlists could not be sent: %1"_s },
+    { "wishlistDeleted", u"Wishlist deleted"_s },
+    { "wishlistRowRemoved", u"Item removed from the wishlist"_s },
+    { "photosDeleted", u"Photos deleted"_s },
+    { "homePageWishlistWaiting", u"%1 waiting to be sent"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -243,7 +254,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 169);
+        QCOMPARE(englishTable.size(), 179);
     }
 
     void englishTableHoldsEveryTextExactly()

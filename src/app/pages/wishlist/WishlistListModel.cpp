@@ -2,6 +2,7 @@
 
 #include "content/WishlistBook.h"
 #include "pages/wishlist/WishlistRowTexts.h"
+#include "ui/shell/Translate.h"
 
 WishlistListModel::WishlistListModel(const WishlistBook& book, QObject* parent)
     : QAbstractListModel(parent)
@@ -47,9 +48,15 @@ QVariant WishlistListModel::data(const QModelIndex& index, int role) const
         return WishlistRowTexts::title(*wishlist);
     case SubtitleRole:
         return WishlistRowTexts::subtitle(*wishlist);
-    case Qt::AccessibleTextRole:
-        return WishlistRowTexts::title(*wishlist) + QStringLiteral(", ")
+    case Qt::AccessibleTextRole: {
+        QString text = WishlistRowTexts::title(*wishlist) + QStringLiteral(", ")
             + WishlistRowTexts::subtitle(*wishlist).replace(u'\n', QStringLiteral(", "));
+        if (m_book.isWaiting(*wishlist))
+            text += QStringLiteral(", ") + l10n::tr("wishlistWaiting");
+        return text;
+    }
+    case WaitingRole:
+        return m_book.isWaiting(*wishlist);
     case StateRole:
         return QVariant::fromValue(stateOf(*wishlist));
     case StartedFromNewsRole:
@@ -66,5 +73,6 @@ QHash<int, QByteArray> WishlistListModel::roleNames() const
     names.insert(SubtitleRole, "subtitle");
     names.insert(StateRole, "state");
     names.insert(StartedFromNewsRole, "startedFromNews");
+    names.insert(WaitingRole, "waiting");
     return names;
 }

@@ -24,6 +24,7 @@ public:
         SubtitleRole,
         StateRole, // State
         StartedFromNewsRole, // bool: the wishlist was started from a news post
+        WaitingRole, // bool: finalised, waiting to be sent (WishlistBook::isWaiting)
     };
 
     explicit WishlistListModel(const WishlistBook& book, QObject* parent = nullptr);
