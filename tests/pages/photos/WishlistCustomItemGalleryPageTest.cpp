@@ -26,10 +26,8 @@
 #include "ui/kit/AppButton.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/QuestionDialog.h"
-#include "ui/kit/SnackBar.h"
-
-#include <QPushButton>
 #include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/kit/SnackBar.h"
 #include "ui/kit/ThemedLabel.h"
 
 #include <QApplication>
@@ -38,6 +36,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>

@@ -129,7 +129,8 @@ WishlistListPage* WishlistUndoTest::openList(PageTestWindow& window) const
     if (!window.waitForOnlyPage(CommonRoutes::wishlistList))
         return nullptr;
     auto* page = qobject_cast<WishlistListPage*>(window.router().top());
-    return QTest::qWaitFor([&] { return page->listView() && page->listView()->model()->rowCount() == 1; }, 10'000)
+    return QTest::qWaitFor(
+               [&] { return page->listView() && page->listView()->model()->rowCount() == 1; }, 10'000)
         ? page
         : nullptr;
 }
@@ -201,7 +202,8 @@ void WishlistUndoTest::rowRemovedInTheSheetComesBack()
 
     QTRY_COMPARE(contents(), before);
     QCOMPARE(m_client->book().wishlists().front()->wishlistItems.size(), std::size_t(3));
-    QCOMPARE(m_client->book().wishlists().front()->wishlistItems[0]->itemCode, std::optional<QString>(u"AL10000"_s));
+    QCOMPARE(m_client->book().wishlists().front()->wishlistItems[0]->itemCode,
+        std::optional<QString>(u"AL10000"_s));
     QTRY_COMPARE(sheet->findChildren<AppIconButton*>(u"removeButton"_s).size(), 3);
 }
 

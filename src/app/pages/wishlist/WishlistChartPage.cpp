@@ -246,8 +246,8 @@ QCoro::Task<QString> WishlistChartPage::sendFinalised(
         co_await outbox.sendNow();
     } catch (...) {
         // It stays finalised; the outbox sends it once the portal takes it.
-        co_return l10n::tr("wishlistNotSent").arg(errorManagement(std::current_exception()))
-            + QLatin1Char('\n') + l10n::tr("wishlistKeptToSend");
+        co_return l10n::tr("wishlistNotSent").arg(failureText(std::current_exception())) + QLatin1Char('\n')
+            + l10n::tr("wishlistKeptToSend");
     }
     co_return wishlist->synced ? l10n::tr("wishlistSent") : l10n::tr("wishlistKeptToSend");
 }

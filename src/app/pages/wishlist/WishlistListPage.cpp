@@ -12,7 +12,6 @@
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
 #include "pages/wishlist/WishlistRoutes.h"
-#include "server/ErrorManagement.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppPageBackground.h"
@@ -188,7 +187,7 @@ QCoro::Task<> WishlistListPage::sendNow()
         if (co_await m_outbox.sendNow() == WishlistOutbox::Outcome::Kept)
             told = l10n::tr("wishlistKeptToSend");
     } catch (...) {
-        told = l10n::tr("wishlistNotSent").arg(errorManagement(std::current_exception()));
+        told = l10n::tr("wishlistNotSent").arg(failureText(std::current_exception()));
     }
     if (self && !told.isEmpty())
         showSnackBar(this, told);
@@ -205,5 +204,5 @@ void WishlistListPage::showSendAction()
 void WishlistListPage::sayBackgroundFailure(std::exception_ptr failure)
 {
     if (isVisible())
-        showSnackBar(this, l10n::tr("wishlistNotSent").arg(errorManagement(failure)));
+        showSnackBar(this, l10n::tr("wishlistNotSent").arg(failureText(failure)));
 }

@@ -39,7 +39,6 @@ SnackBar* SnackBar::forWindow(QWidget* context)
 
 SnackBar::SnackBar(QWidget* window)
     : QWidget(window)
-    , m_actionButton(new QPushButton(this))
     , m_undoShortcut(new QShortcut(QKeySequence::Undo, window))
 {
     setObjectName(QStringLiteral("snackBar"));
@@ -48,11 +47,6 @@ SnackBar::SnackBar(QWidget* window)
     setFocusPolicy(Qt::NoFocus);
     hide();
 
-    m_actionButton->setObjectName(QStringLiteral("snackBarAction"));
-    m_actionButton->setProperty("veltraRole", QStringLiteral("text"));
-    m_actionButton->setCursor(Qt::PointingHandCursor);
-    m_actionButton->hide();
-    connect(m_actionButton, &QPushButton::clicked, this, &SnackBar::takeAction);
     m_undoShortcut->setContext(Qt::WindowShortcut);
     m_undoShortcut->setEnabled(false);
     connect(m_undoShortcut, &QShortcut::activated, this, &SnackBar::takeAction);
@@ -91,6 +85,13 @@ quint64 SnackBar::present(const QString& message, SnackBarAction action)
 {
     lapseAction();
     const std::chrono::milliseconds shownFor = action.shownFor;
+    // Made for each offer and deleted with it, so no nameless hidden control lingers for
+    // assistive tools.
+    m_actionButton = new QPushButton(this);
+    m_actionButton->setObjectName(QStringLiteral("snackBarAction"));
+    m_actionButton->setProperty("veltraRole", QStringLiteral("text"));
+    m_actionButton->setCursor(Qt::PointingHandCursor);
+    connect(m_actionButton, &QPushButton::clicked, this, &SnackBar::takeAction);
     m_actionButton->setText(action.text);
     m_actionButton->setAccessibleName(action.text);
     m_actionButton->adjustSize();
@@ -129,6 +130,14 @@ QPushButton* SnackBar::actionButton() const
     return m_action ? m_actionButton : nullptr;
 }
 
+void SnackBar::dropActionButton()
+{
+    // Later: the button may be the one whose click is being handled.
+    m_actionButton->hide();
+    m_actionButton->deleteLater();
+    m_actionButton = nullptr;
+}
+
 int SnackBar::actionWidth() const
 {
     return m_action ? m_actionButton->sizeHint().width() : 0;
@@ -140,7 +149,7 @@ void SnackBar::takeAction()
         return;
     const std::function<void()> taken = std::move(m_action->taken);
     m_action.reset();
-    m_actionButton->hide();
+    dropActionButton();
     m_undoShortcut->setEnabled(false);
     m_displayTimer.stop();
     fadeTo(0);
@@ -154,7 +163,7 @@ void SnackBar::lapseAction()
         return;
     const std::function<void()> lapsed = std::move(m_action->lapsed);
     m_action.reset();
-    m_actionButton->hide();
+    dropActionButton();
     m_undoShortcut->setEnabled(false);
     if (lapsed)
         lapsed();

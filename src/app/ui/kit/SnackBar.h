@@ -71,11 +71,12 @@ private:
     void takeAction();
     void lapseAction();
     int actionWidth() const;
+    void dropActionButton();
 
     QString m_message;
     std::optional<SnackBarAction> m_action;
     quint64 m_offer = 0;
-    QPushButton* m_actionButton;
+    QPushButton* m_actionButton = nullptr;
     QShortcut* m_undoShortcut;
     QTimer m_displayTimer;
     std::chrono::milliseconds m_shownFor {};
