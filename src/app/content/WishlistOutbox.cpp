@@ -24,7 +24,9 @@ WishlistOutbox::WishlistOutbox(WishlistBook& book, OutboxRetry retry, QObject* p
     };
     connect(&book, &WishlistBook::changed, this, changed);
     connect(&book, &WishlistBook::inserted, this, changed);
-    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+    // Where the system has no backend the retry alone brings the wishlists out.
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)
+        && QNetworkInformation::instance()) {
         connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
             &WishlistOutbox::networkChanged);
     }

@@ -39,7 +39,8 @@ SnackBar* SnackBar::forWindow(QWidget* context)
 
 SnackBar::SnackBar(QWidget* window)
     : QWidget(window)
-    , m_undoShortcut(new QShortcut(QKeySequence::Undo, window))
+    // Its own child, so it goes with the strip; it works in the whole window while the strip shows.
+    , m_undoShortcut(new QShortcut(QKeySequence::Undo, this))
 {
     setObjectName(QStringLiteral("snackBar"));
     setAccessibleName(QStringLiteral("Notification"));
