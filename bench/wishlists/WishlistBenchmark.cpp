@@ -4,6 +4,7 @@
 #include "BenchmarkOptions.h"
 #include "StallWatch.h"
 #include "content/WishlistBook.h"
+#include "content/WishlistOutbox.h"
 #include "core/AppContext.h"
 #include "core/ServiceLocator.h"
 #include "pages/chrome/CommonRoutes.h"
@@ -145,12 +146,14 @@ class BenchWindow
 public:
     BenchWindow()
         : m_book(ServiceLocator::instance().get<Repository>())
+        , m_outbox(m_book)
     {
         // Only the pages measured: the real start-up pages would sign in and move on by themselves.
-        m_router.registerRoute(
-            CommonRoutes::wishlistList, [this](const AppRoute&) { return new WishlistListPage(m_book); });
+        m_router.registerRoute(CommonRoutes::wishlistList,
+            [this](const AppRoute&) { return new WishlistListPage(m_book, m_outbox); });
         m_router.registerRoute(CommonRoutes::wishlistChart, [this](const AppRoute& route) {
-            return new WishlistChartPage(m_book, route.argsAs<WishlistChartRouteArgs>().wishlistModel);
+            return new WishlistChartPage(
+                m_book, m_outbox, route.argsAs<WishlistChartRouteArgs>().wishlistModel);
         });
         auto* layout = new QVBoxLayout(&m_window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -166,6 +169,7 @@ public:
 
 private:
     WishlistBook m_book;
+    WishlistOutbox m_outbox;
     AppRouter m_router;
     QWidget m_window;
 };

@@ -1,5 +1,6 @@
 #include "content/PageServices.h"
 #include "content/WishlistBook.h"
+#include "content/WishlistOutbox.h"
 #include "core/AppContext.h"
 #include "entity/DocumentModel.h"
 #include "entity/NewsModel.h"
@@ -31,8 +32,10 @@ private Q_SLOTS:
     {
         m_repository = std::make_unique<Repository>(appContext().settings, appContext().prefs, QString());
         m_book = std::make_unique<WishlistBook>(*m_repository);
+        m_outbox = std::make_unique<WishlistOutbox>(*m_book);
         m_router = std::make_unique<AppRouter>();
-        registerPages(*m_router, PageServices { .repository = *m_repository, .wishlists = *m_book });
+        registerPages(*m_router,
+            PageServices { .repository = *m_repository, .wishlists = *m_book, .outbox = *m_outbox });
     }
 
     void everyFamilyRegistersItsRoutes_data()
@@ -128,6 +131,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<Repository> m_repository;
     std::unique_ptr<WishlistBook> m_book;
+    std::unique_ptr<WishlistOutbox> m_outbox;
     std::unique_ptr<AppRouter> m_router;
 };
 

@@ -3,6 +3,7 @@
 #include "PortalProcess.h"
 #include "RunTask.h"
 #include "content/WishlistBook.h"
+#include "content/WishlistOutbox.h"
 #include "core/AppContext.h"
 #include "core/ServiceLocator.h"
 #include "platform/SecureStore.h"
@@ -20,6 +21,10 @@ int countRequests(PortalProcess& portal, const QString& endpoint)
 }
 
 ClientFixture::ClientFixture(const PortalProcess& portal)
+    : ClientFixture(portal, OutboxRetry {})
+{ }
+
+ClientFixture::ClientFixture(const PortalProcess& portal, const OutboxRetry& retry)
     : m_launcher(std::make_shared<RecordingUrlLauncher>())
 {
     AppContext& context = appContext();
@@ -30,6 +35,7 @@ ClientFixture::ClientFixture(const PortalProcess& portal)
     NetworkImageCache::install(context.settings);
     m_repository = std::make_shared<Repository>(context.settings, context.prefs, context.directoryPath);
     m_book = std::make_shared<WishlistBook>(*m_repository);
+    m_outbox = std::make_shared<WishlistOutbox>(*m_book, retry);
     // As start-up fills it; the portal offers this same version unless told otherwise.
     context.packageInfo = { context.settings.version, context.settings.buildNumber };
     context.documents.clear();
@@ -37,18 +43,23 @@ ClientFixture::ClientFixture(const PortalProcess& portal)
     context.firstHomeLoad = true;
     ServiceLocator::instance().registerSingleton<Repository>(m_repository);
     ServiceLocator::instance().registerSingleton<WishlistBook>(m_book);
+    ServiceLocator::instance().registerSingleton<WishlistOutbox>(m_outbox);
     ServiceLocator::instance().registerSingleton<UrlLauncher>(m_launcher);
 }
 
 ClientFixture::~ClientFixture()
 {
     ServiceLocator::instance().unregister<UrlLauncher>();
+    ServiceLocator::instance().unregister<WishlistOutbox>();
     ServiceLocator::instance().unregister<WishlistBook>();
     ServiceLocator::instance().unregister<Repository>();
     // Work a page started without waiting for it (the session removal of a log-out) may still
     // run on the container and the secure store. In the client both live until the process ends;
     // here they do too.
     static std::vector<std::shared_ptr<void>> retired;
+    // A retired outbox sets no more retries.
+    m_book->clear();
+    retired.push_back(std::move(m_outbox));
     retired.push_back(std::move(m_book));
     retired.push_back(std::move(m_repository));
     retired.push_back(std::move(appContext().prefs));

@@ -10,6 +10,8 @@
 class PortalProcess;
 class Repository;
 class WishlistBook;
+class WishlistOutbox;
+struct OutboxRetry;
 
 // Records the addresses the pages open instead of starting a browser; the scheme check of the
 // real launcher still runs first. `systemOpens` false plays a system that opens no browser.
@@ -40,6 +42,8 @@ class ClientFixture
 {
 public:
     explicit ClientFixture(const PortalProcess& portal);
+    // `retry`: how soon the outbox tries again (tests shorten it).
+    ClientFixture(const PortalProcess& portal, const OutboxRetry& retry);
     ~ClientFixture();
     ClientFixture(const ClientFixture&) = delete;
     ClientFixture& operator=(const ClientFixture&) = delete;
@@ -47,6 +51,8 @@ public:
     Repository& repository() const { return *m_repository; }
     // The owner of the signed-in account's wishlists, as the pages of this client get it.
     WishlistBook& book() const { return *m_book; }
+    // What sends the finalised wishlists, following the book.
+    WishlistOutbox& outbox() const { return *m_outbox; }
     RecordingUrlLauncher& launcher() const { return *m_launcher; }
 
     // Signs in through the account requests, as a previous run would have: the session is in
@@ -64,5 +70,6 @@ private:
     TempAppDir m_directory;
     std::shared_ptr<Repository> m_repository;
     std::shared_ptr<WishlistBook> m_book;
+    std::shared_ptr<WishlistOutbox> m_outbox;
     std::shared_ptr<RecordingUrlLauncher> m_launcher;
 };

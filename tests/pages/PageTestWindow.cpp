@@ -2,6 +2,7 @@
 
 #include "content/PageServices.h"
 #include "content/WishlistBook.h"
+#include "content/WishlistOutbox.h"
 #include "core/ServiceLocator.h"
 #include "main/PageRegistration.h"
 #include "repository/Repository.h"
@@ -30,7 +31,9 @@ PageTestWindow::PageTestWindow(const QLocale& locale)
     // attaches, so the first page is the real splash.
     const ServiceLocator& locator = ServiceLocator::instance();
     registerPages(*m_router,
-        PageServices { .repository = locator.get<Repository>(), .wishlists = locator.get<WishlistBook>() });
+        PageServices { .repository = locator.get<Repository>(),
+            .wishlists = locator.get<WishlistBook>(),
+            .outbox = locator.get<WishlistOutbox>() });
     auto* layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
     auto* app = new App(

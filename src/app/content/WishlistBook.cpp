@@ -3,9 +3,12 @@
 #include "content/DocumentProvider.h"
 #include "content/WishlistAccountError.h"
 #include "content/WishlistReadOnlyError.h"
+#include "core/WishlistPhotoFiles.h"
 #include "repository/Repository.h"
+#include "store/ObjectStore.h"
 #include "store/QueryProperty.h"
 
+#include <QFile>
 #include <QSet>
 #include <QUuid>
 #include <algorithm>
@@ -131,6 +134,27 @@ int WishlistBook::unsentCount() const
         m_wishlists.begin(), m_wishlists.end(), [](const Wishlist& wishlist) { return !wishlist->synced; }));
 }
 
+bool WishlistBook::isWaiting(const WishlistModel& wishlist) const
+{
+    if (!wishlist.synced)
+        return wishlist.closed;
+    const WishlistPhotoFiles& files = m_repository.documentRepository.photoFiles();
+    for (const auto& row : wishlist.wishlistItems) {
+        for (const auto& image : row->wishlistImages) {
+            if (image->photoSynced != true
+                && QFile::exists(files.photoPath(image->photoName.value_or(QString()))))
+                return true;
+        }
+    }
+    return false;
+}
+
+int WishlistBook::waitingCount() const
+{
+    return static_cast<int>(std::count_if(m_wishlists.begin(), m_wishlists.end(),
+        [this](const Wishlist& wishlist) { return isWaiting(*wishlist); }));
+}
+
 WishlistBook::Wishlist WishlistBook::newWishlist()
 {
     auto wishlist = std::make_shared<WishlistModel>();
@@ -201,17 +225,31 @@ void WishlistBook::addRow(const Wishlist& wishlist, const Row& row)
     }
 }
 
-void WishlistBook::removeRow(const Wishlist& wishlist, const Row& row)
+WishlistBook::Restore WishlistBook::removeRow(const Wishlist& wishlist, const Row& row)
 {
     requireEditable(*wishlist);
-    if (!wishlist->wishlistItems.remove(row))
-        return;
+    const auto& rows = wishlist->wishlistItems;
+    const auto position = std::find(rows.begin(), rows.end(), row);
+    if (position == rows.end())
+        return {};
+    const auto index = static_cast<std::size_t>(position - rows.begin());
+    wishlist->wishlistItems.removeAt(index);
     try {
         store(wishlist);
     } catch (...) {
-        wishlist->wishlistItems.add(row);
+        wishlist->wishlistItems.insert(index, row);
         throw;
     }
+    return [this, wishlist, row, index] {
+        requireEditable(*wishlist);
+        wishlist->wishlistItems.insert(std::min(index, wishlist->wishlistItems.size()), row);
+        try {
+            store(wishlist);
+        } catch (...) {
+            wishlist->wishlistItems.remove(row);
+            throw;
+        }
+    };
 }
 
 void WishlistBook::discardRow(const Wishlist& wishlist, const Row& row)
@@ -220,10 +258,17 @@ void WishlistBook::discardRow(const Wishlist& wishlist, const Row& row)
     m_repository.documentDatabaseRepository.removeWishlistItemUpload(*row);
 }
 
-void WishlistBook::changeRows(const Wishlist& wishlist, const Row& row, const RowsChange& change)
+WishlistBook::Restore WishlistBook::changeRows(
+    const Wishlist& wishlist, const Row& row, const RowsChange& change)
 {
     requireEditable(*wishlist);
     const RowsSnapshot before(*wishlist, row);
+    // The stored rows with a quantity: those a change to 0 may take out of the store.
+    std::vector<std::pair<Row, std::optional<qint64>>> stored;
+    for (const Row& held : wishlist->wishlistItems) {
+        if (held->id != 0 && held->itemQuantity.value_or(0) > 0)
+            stored.emplace_back(held, held->itemQuantity);
+    }
     try {
         change(rules());
     } catch (...) {
@@ -231,6 +276,44 @@ void WishlistBook::changeRows(const Wishlist& wishlist, const Row& row, const Ro
         throw;
     }
     announceChange(*wishlist);
+    std::vector<std::pair<Row, std::optional<qint64>>> zeroed;
+    for (auto& [held, quantity] : stored) {
+        if (held->itemQuantity.value_or(0) == 0
+            && m_repository.itemDatabaseRepository
+                   .getWishlistItems(QueryProperty<WishlistItemModel>("id").equals(held->id))
+                   .empty())
+            zeroed.emplace_back(held, quantity);
+    }
+    if (zeroed.empty() || !m_repository.storeScope.store)
+        return {};
+    return restoreZeroed(wishlist, std::move(zeroed));
+}
+
+WishlistBook::Restore WishlistBook::restoreZeroed(
+    const Wishlist& wishlist, std::vector<std::pair<Row, std::optional<qint64>>> zeroed)
+{
+    return [this, wishlist, zeroed = std::move(zeroed)] {
+        requireEditable(*wishlist);
+        const RowsSnapshot before(*wishlist, nullptr);
+        try {
+            m_repository.storeScope.store->runInWriteTransaction([&] {
+                for (const auto& [row, quantity] : zeroed) {
+                    WishlistQuantityService::setItemQuantity(*row, quantity.value_or(0));
+                    for (const auto& image : row->wishlistImages)
+                        row->wishlistImages.relink(image);
+                    m_repository.documentDatabaseRepository.putWishlistItemUpload(row);
+                    if (std::find(wishlist->wishlistItems.begin(), wishlist->wishlistItems.end(), row)
+                        != wishlist->wishlistItems.end())
+                        wishlist->wishlistItems.relink(row);
+                }
+                m_repository.documentDatabaseRepository.putWishlistUpload({ wishlist });
+            });
+        } catch (...) {
+            before.restore(*wishlist);
+            throw;
+        }
+        announceChange(*wishlist);
+    };
 }
 
 QCoro::Task<bool> WishlistBook::decrementOrClear(
@@ -251,16 +334,26 @@ QCoro::Task<bool> WishlistBook::decrementOrClear(
     co_return changed;
 }
 
-void WishlistBook::remove(const Wishlist& wishlist)
+WishlistBook::Restore WishlistBook::remove(const Wishlist& wishlist)
 {
     requireEditable(*wishlist);
     m_repository.documentDatabaseRepository.removeWishlistUpload(*wishlist);
     const int index = indexOf(*wishlist);
-    if (index < 0)
-        return;
-    Q_EMIT aboutToRemove(index);
-    m_wishlists.erase(m_wishlists.begin() + index);
-    Q_EMIT removed(index);
+    if (index >= 0) {
+        Q_EMIT aboutToRemove(index);
+        m_wishlists.erase(m_wishlists.begin() + index);
+        Q_EMIT removed(index);
+    }
+    return [this, wishlist] { restoreRemoved(wishlist); };
+}
+
+void WishlistBook::restoreRemoved(const Wishlist& wishlist)
+{
+    // The rows and photos stayed stored; the wishlist's record comes back under its own identity
+    // and links its rows anew, so the store holds what it held before the removal.
+    for (const Row& row : wishlist->wishlistItems)
+        wishlist->wishlistItems.relink(row);
+    store(wishlist);
 }
 
 void WishlistBook::close(const Wishlist& wishlist)
@@ -275,21 +368,26 @@ void WishlistBook::close(const Wishlist& wishlist)
     }
 }
 
-QCoro::Task<> WishlistBook::send(Wishlist wishlist)
+QCoro::Task<bool> WishlistBook::sendWaiting()
 {
     const DocumentProvider provider(
         m_repository.httpClient, m_repository.documentRepository, m_repository.documentDatabaseRepository);
-    if (co_await provider.uploadWishlist()) {
-        QStringList confirmed;
-        for (const Wishlist& sent : m_repository.documentDatabaseRepository.getWishlistUpload(
-                 QueryProperty<WishlistModel>("synced").equals(true)))
-            confirmed.append(sent->uuid);
-        markConfirmed(confirmed);
-        if (confirmed.contains(wishlist->uuid))
-            wishlist->synced = true;
-    }
-    if (co_await provider.zipWishlistImages())
+    if (!co_await provider.uploadWishlist())
+        co_return false;
+    QStringList confirmed;
+    for (const Wishlist& sent : m_repository.documentDatabaseRepository.getWishlistUpload(
+             QueryProperty<WishlistModel>("synced").equals(true)))
+        confirmed.append(sent->uuid);
+    markConfirmed(confirmed);
+    if (co_await provider.zipWishlistImages()) {
         co_await provider.uploadWishlistImageZip();
+        // The confirmed photos lost their files: the wishlists holding them wait no longer.
+        for (std::size_t index = 0; index < m_wishlists.size(); ++index) {
+            if (m_wishlists[index]->synced)
+                Q_EMIT changed(static_cast<int>(index));
+        }
+    }
+    co_return true;
 }
 
 void WishlistBook::requireEditable(const WishlistModel& wishlist) const

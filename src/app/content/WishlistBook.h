@@ -34,6 +34,10 @@ public:
     using Row = std::shared_ptr<WishlistItemModel>;
     // A change of rows made through the quantity rules.
     using RowsChange = std::function<void(const WishlistQuantityService& rules)>;
+    // Puts back exactly what a removal took from the store: the same records with their
+    // identities, fields and links. Empty when the change removed nothing stored. Raises the
+    // store's error, leaving the removal in place.
+    using Restore = std::function<void()>;
 
     explicit WishlistBook(const Repository& repository, QObject* parent = nullptr);
 
@@ -44,12 +48,19 @@ public:
     void ensureFilled();
     // Forgets every wishlist: the account signed out.
     void clear();
+    // Whether the book holds the signed-in account's wishlists (filled since the last clear()).
+    bool isFilled() const { return m_filled; }
 
     const std::vector<Wishlist>& wishlists() const { return m_wishlists; }
     // The position of the wishlist (the same object, else the same uuid); -1 when not held.
     int indexOf(const WishlistModel& wishlist) const;
     // How many wishlists the portal has not confirmed.
     int unsentCount() const;
+    // Whether the wishlist waits to leave: finalised and not confirmed, or confirmed with a photo
+    // the portal has not confirmed whose file is still there to send.
+    bool isWaiting(const WishlistModel& wishlist) const;
+    // How many wishlists wait to leave.
+    int waitingCount() const;
 
     // A new wishlist: a fresh uuid, created now, unnamed, open. Not stored, not held.
     static Wishlist newWishlist();
@@ -68,28 +79,30 @@ public:
     // Stores a new row and then the wishlist with the row added.
     void addRow(const Wishlist& wishlist, const Row& row);
     // Takes the row out of the wishlist and stores the wishlist.
-    void removeRow(const Wishlist& wishlist, const Row& row);
+    Restore removeRow(const Wishlist& wishlist, const Row& row);
     // Removes the stored copies of a row that never joined the wishlist (a custom row left unsaved).
     void discardRow(const Wishlist& wishlist, const Row& row);
     // Runs `change` on the rows of the wishlist (the row given may be one the page made, not in the
     // wishlist yet). When it fails, the wishlist's rows, their quantities and the row given are put
-    // back as they were before the failure is raised.
-    void changeRows(const Wishlist& wishlist, const Row& row, const RowsChange& change);
+    // back as they were before the failure is raised. When the change removed stored rows (a
+    // quantity set to 0), answers how to put them back with their quantities.
+    Restore changeRows(const Wishlist& wishlist, const Row& row, const RowsChange& change);
     // The minus button of rows stored as they change (WishlistQuantityService::
     // decrementOrClearWishlistItem), with the same putting back on failure. Answers false when the
     // user kept the row.
     QCoro::Task<bool> decrementOrClear(
         WishlistQuantityService::RemovalQuestion confirmRemoval, Row row, Wishlist wishlist);
     // Removes the stored wishlist and its links; its rows and photos stay.
-    void remove(const Wishlist& wishlist);
+    Restore remove(const Wishlist& wishlist);
 
     // Marks the wishlist finalised by the user and stores it.
     void close(const Wishlist& wishlist);
-    // Sends every finalised wishlist the portal has not confirmed, this one among them, and marks
-    // those the portal confirmed as sent; then sends the pending photos of the sent wishlists as one
-    // archive. Offline nothing is sent and every flag stays. Runs to its end also when the page that
-    // started it is gone.
-    QCoro::Task<> send(Wishlist wishlist);
+    // Sends every finalised wishlist the portal has not confirmed and marks those the portal
+    // confirmed as sent; then sends the pending photos of the sent wishlists as one archive.
+    // Answers false when the portal could not be reached: nothing is sent and every flag stays.
+    // A failure raises its error with the flags as the portal left them. Runs to its end also when
+    // the page that started it is gone. WishlistOutbox runs it, one run at a time.
+    QCoro::Task<bool> sendWaiting();
 
 Q_SIGNALS:
     void aboutToReset();
@@ -107,6 +120,9 @@ private:
     void hold(const Wishlist& wishlist);
     void announceChange(const WishlistModel& wishlist);
     void markConfirmed(const QStringList& uuids);
+    void restoreRemoved(const Wishlist& wishlist);
+    Restore restoreZeroed(
+        const Wishlist& wishlist, std::vector<std::pair<Row, std::optional<qint64>>> zeroed);
 
     const Repository& m_repository;
     std::vector<Wishlist> m_wishlists;

@@ -67,6 +67,15 @@ public:
         m_targets.push_back(std::move(target));
     }
 
+    // Puts a target at `index` (at most the size), as add() does at the end. Loads the list.
+    void insert(std::size_t index, Target target)
+    {
+        ensureLoaded();
+        if (!eraseFirst(m_removed, target))
+            m_added.push_back(target);
+        m_targets.insert(m_targets.begin() + static_cast<std::ptrdiff_t>(index), std::move(target));
+    }
+
     // Takes the first occurrence of the target out of the list; false when it was not there.
     bool remove(const Target& target)
     {

@@ -2,6 +2,7 @@
 
 #include "content/PageServices.h"
 #include "content/WishlistBook.h"
+#include "content/WishlistOutbox.h"
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
@@ -126,7 +127,10 @@ QCoro::Task<> Startup::run()
     m_repository
         = std::make_shared<Repository>(appContext().settings, appContext().prefs, appContext().directoryPath);
     ServiceLocator::instance().registerSingleton(m_repository);
-    ServiceLocator::instance().registerSingleton(std::make_shared<WishlistBook>(*m_repository));
+    auto book = std::make_shared<WishlistBook>(*m_repository);
+    ServiceLocator::instance().registerSingleton(book);
+    // It follows the book: the first fill after the session is loaded starts it, sign-out stops it.
+    ServiceLocator::instance().registerSingleton(std::make_shared<WishlistOutbox>(*book));
     co_await createDirectory(applicationDirectories());
     openStore();
     runRootView();
@@ -172,6 +176,8 @@ void Startup::runRootView()
     auto* router = new AppRouter(m_options.window);
     const ServiceLocator& locator = ServiceLocator::instance();
     registerPages(*router,
-        PageServices { .repository = locator.get<Repository>(), .wishlists = locator.get<WishlistBook>() });
+        PageServices { .repository = locator.get<Repository>(),
+            .wishlists = locator.get<WishlistBook>(),
+            .outbox = locator.get<WishlistOutbox>() });
     m_windowManager->setContent(new App(*router));
 }

@@ -11,6 +11,7 @@
 #include "PortalProcess.h"
 #include "RunTask.h"
 #include "content/WishlistBook.h"
+#include "content/WishlistOutbox.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
@@ -209,7 +210,7 @@ void NewsItemPageTest::sentWishlistStaysAsSentAndTheSheetStartsANewOne()
     // Finalised on its chart and confirmed by the portal.
     WishlistBook& book = m_client->book();
     book.close(sent);
-    runTask(book.send(sent));
+    QCOMPARE(runTask(m_client->outbox().sendNow()), WishlistOutbox::Outcome::Sent);
     QVERIFY(sent->synced);
     const nlohmann::json uploads = m_portal.uploadedWishlists();
 

@@ -27,6 +27,7 @@
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/QuestionDialog.h"
 #include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/kit/SnackBar.h"
 #include "ui/kit/ThemedLabel.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,6 +112,8 @@ private Q_SLOTS:
     void spaceAndCtrlClickSwitchTheSelection();
     void deletingSelectedPhotosRemovesTheirFilesAndLeavingRewritesTheRecords();
     void cancellingTheQuestionKeepsEverything();
+    void undoPutsTheDeletedPhotosBack_data();
+    void undoPutsTheDeletedPhotosBack();
     void droppedFilesAreAddedAndUnreadableOnesNamed();
     void pastedPictureBecomesAPhoto();
     void sourceSheetDisablesTheCameraWithoutOne();
@@ -290,6 +294,15 @@ void WishlistCustomItemGalleryPageTest::deletingSelectedPhotosRemovesTheirFilesA
     QTRY_COMPARE(entryNames(*page), (QStringList { names.at(0), names.at(2) }));
     QCOMPARE(page->grid()->tileCount(), 2);
     QCOMPARE(page->selection(), QStringList());
+    // While Undo is offered the files stay; leaving the gallery ends the offer and they go.
+    QVERIFY2(QFile::exists(WishlistPhotoFiles(appContext().directoryPath).photoPath(names.at(1))),
+        "a photo went while its deletion could be undone");
+
+    // The page stores nothing itself; the records are rewritten once it has gone.
+    QCOMPARE(photoNamesOf(*row), names);
+    const QPointer<QWidget> leaving(page);
+    window.router().pop();
+    QTRY_VERIFY(!leaving);
     for (const int gone : { 1, 3 }) {
         QVERIFY2(!QFile::exists(WishlistPhotoFiles(appContext().directoryPath).photoPath(names.at(gone))),
             "a deleted photo stayed");
@@ -299,12 +312,6 @@ void WishlistCustomItemGalleryPageTest::deletingSelectedPhotosRemovesTheirFilesA
     for (const int kept : { 0, 2 })
         QVERIFY2(QFile::exists(WishlistPhotoFiles(appContext().directoryPath).photoPath(names.at(kept))),
             "a kept photo went");
-
-    // The page stores nothing itself; the records are rewritten once it has gone.
-    QCOMPARE(photoNamesOf(*row), names);
-    const QPointer<QWidget> leaving(page);
-    window.router().pop();
-    QTRY_VERIFY(!leaving);
     QCOMPARE(photoNamesOf(*row), (QStringList { names.at(0), names.at(2) }));
     for (const auto& image : row->wishlistImages) {
         QCOMPARE(image->id, 0);
@@ -315,6 +322,60 @@ void WishlistCustomItemGalleryPageTest::deletingSelectedPhotosRemovesTheirFilesA
         QueryProperty<WishlistItemModel>("uuidRow").equals(*row->uuidRow));
     QCOMPARE(stored.size(), 1U);
     QCOMPARE(photoNamesOf(*stored.front()), (QStringList { names.at(0), names.at(2) }));
+}
+
+void WishlistCustomItemGalleryPageTest::undoPutsTheDeletedPhotosBack_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Undo button") << false;
+    QTest::newRow("Ctrl+Z") << true;
+}
+
+void WishlistCustomItemGalleryPageTest::undoPutsTheDeletedPhotosBack()
+{
+    QFETCH(bool, byKey);
+    const QStringList names = makePhotos(3);
+    const WishlistPhotoFiles files(appContext().directoryPath);
+    const auto bytesOf = [&files, &names] {
+        QList<QByteArray> bytes;
+        for (const QString& name : names) {
+            for (const QString& path : { files.photoPath(name), files.thumbnailPath(name) }) {
+                QFile file(path);
+                bytes.append(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+            }
+        }
+        return bytes;
+    };
+    const QList<QByteArray> before = bytesOf();
+    auto row = customRow(names);
+    PageTestWindow window;
+    WishlistCustomItemGalleryPage* page = openGallery(window, row);
+    QVERIFY(page);
+    longPress(page->tileAt(0));
+    QTest::mouseClick(page->tileAt(2), Qt::LeftButton);
+    window.click(u"deletePhotosButton"_s);
+    QuestionDialog* question = window.waitForDialog();
+    QVERIFY(question);
+    QVERIFY(PageTestWindow::pressDialogButton(question, u"Delete"_s));
+    QTRY_COMPARE(entryNames(*page), QStringList { names.at(1) });
+    QCOMPARE(window.snackBarText(), u"Photos deleted"_s);
+
+    auto* snackBar = window.window().findChild<SnackBar*>(u"snackBar"_s);
+    QVERIFY(snackBar && snackBar->actionButton());
+    if (byKey)
+        QTest::keyClick(window.router().top(), Qt::Key_Z, Qt::ControlModifier);
+    else
+        QTest::mouseClick(snackBar->actionButton(), Qt::LeftButton);
+
+    QTRY_COMPARE(entryNames(*page), names);
+    QCOMPARE(page->grid()->tileCount(), 3);
+    QCOMPARE(bytesOf(), before);
+    // Leaving keeps them all: the offer was taken, nothing is left to delete.
+    const QPointer<QWidget> leaving(page);
+    window.router().pop();
+    QTRY_VERIFY(!leaving);
+    QCOMPARE(photoNamesOf(*row), names);
+    QCOMPARE(bytesOf(), before);
 }
 
 void WishlistCustomItemGalleryPageTest::cancellingTheQuestionKeepsEverything()

@@ -34,6 +34,14 @@ namespace {
 const QString finaliseCaption = u"Finalize"_s;
 const QString draftCaption = u"Save as draft"_s;
 const QString cancelCaption = u"Cancel"_s;
+const QString sentText = u"The wishlist has been sent."_s;
+const QString keptText = u"The wishlist is saved and will be sent as soon as the portal can be reached."_s;
+
+// What the snack bar says after a finalisation whose send failed with `reason`.
+QString failedText(const QString& reason)
+{
+    return u"The waiting wishlists could not be sent: "_s + reason + u'\n' + keptText;
+}
 
 WishlistChartPage* openChart(PageTestWindow& window, const std::shared_ptr<WishlistModel>& wishlist)
 {
@@ -239,7 +247,7 @@ void WishlistChartPageTest::finaliseSendsTheWishlistAndItsPhotos()
     const auto stored = storedWishlist(wishlist->uuid);
     QVERIFY(stored->closed);
     QVERIFY(stored->synced);
-    QVERIFY(window.snackBarText().isEmpty());
+    QCOMPARE(window.snackBarText(), sentText);
 
     const nlohmann::json uploads = m_portal.uploadedWishlists();
     QCOMPARE(uploads.size(), std::size_t(1));
@@ -285,9 +293,9 @@ void WishlistChartPageTest::finaliseWithoutThePortalKeepsItForTheNextOne_data()
     QTest::addColumn<QString>("shownError");
 
     // No name to resolve: the client knows it is offline and sends nothing.
-    QTest::newRow("no connection") << false << QString();
+    QTest::newRow("no connection") << false << keptText;
     // Online by the name check, but nothing answers: the upload fails.
-    QTest::newRow("portal down") << true << u"Network error"_s;
+    QTest::newRow("portal down") << true << failedText(u"Network error"_s);
 }
 
 void WishlistChartPageTest::finaliseWithoutThePortalKeepsItForTheNextOne()
@@ -331,9 +339,10 @@ void WishlistChartPageTest::refusedUploadShowsWhyAndKeepsItUnsynced_data()
     QTest::addColumn<nlohmann::json>("body");
     QTest::addColumn<QString>("shownError");
 
-    QTest::newRow("server error") << 500 << nlohmann::json { { "error", "internal" } } << u"Network error"_s;
-    QTest::newRow("refusal with a code")
-        << 404 << nlohmann::json { { "error", "error.wishlist_not_found" } } << u"Wishlist not found"_s;
+    QTest::newRow("server error") << 500 << nlohmann::json { { "error", "internal" } }
+                                  << failedText(u"Network error"_s);
+    QTest::newRow("refusal with a code") << 404 << nlohmann::json { { "error", "error.wishlist_not_found" } }
+                                         << failedText(u"Wishlist not found"_s);
 }
 
 void WishlistChartPageTest::refusedUploadShowsWhyAndKeepsItUnsynced()

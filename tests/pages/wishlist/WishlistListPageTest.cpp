@@ -247,6 +247,8 @@ void WishlistListPageTest::rowsShowStateCountAndSum()
     QFETCH(QString, subtitle);
     QFETCH(bool, fromNews);
     store({ u"ONE"_s, QDateTime::currentDateTime(), closed, synced, quantities, newsUuid });
+    // Offline, so that a finalised wishlist waits instead of leaving at once.
+    appContext().settings.reachabilityHost.clear();
     PageTestWindow window;
     WishlistListPage* page = openList(window);
     QVERIFY(page);
@@ -255,6 +257,9 @@ void WishlistListPageTest::rowsShowStateCountAndSum()
     QCOMPARE(row.data(WishlistListModel::StateRole).value<WishlistListModel::State>(), state);
     QCOMPARE(row.data(WishlistListModel::SubtitleRole).toString(), subtitle);
     QCOMPARE(row.data(WishlistListModel::StartedFromNewsRole).toBool(), fromNews);
+    const bool waiting = state == WishlistListModel::State::Closed;
+    QCOMPARE(row.data(WishlistListModel::WaitingRole).toBool(), waiting);
+    QCOMPARE(row.data(Qt::AccessibleTextRole).toString().contains(u", Waiting to be sent, "_s), waiting);
 }
 
 void WishlistListPageTest::rowsSayOriginAndStateInWords_data()
@@ -267,8 +272,8 @@ void WishlistListPageTest::rowsSayOriginAndStateInWords_data()
     QTest::newRow("draft") << false << false << QString() << u"Not from a news post"_s << u"Draft"_s;
     QTest::newRow("draft from a post")
         << false << false << u"post-1"_s << u"From a news post"_s << u"Draft"_s;
-    QTest::newRow("closed") << true << false << QString() << u"Not from a news post"_s
-                            << u"Closed, waiting to be sent"_s;
+    QTest::newRow("finalised, waiting")
+        << true << false << QString() << u"Not from a news post"_s << u"Waiting to be sent"_s;
     QTest::newRow("sent from a post") << true << true << u"post-1"_s << u"From a news post"_s << u"Sent"_s;
 }
 
@@ -280,6 +285,8 @@ void WishlistListPageTest::rowsSayOriginAndStateInWords()
     QFETCH(QString, origin);
     QFETCH(QString, state);
     store({ u"ONE"_s, QDateTime::currentDateTime(), closed, synced, { 2, 3 }, newsUuid });
+    // Offline, so that a finalised wishlist waits instead of leaving at once.
+    appContext().settings.reachabilityHost.clear();
     PageTestWindow window;
     WishlistListPage* page = openList(window);
     QVERIFY(page);

@@ -209,6 +209,17 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "wishlistOriginNews", u"From a news post"_s },
     { "wishlistOriginOwn", u"Not from a news post"_s },
     { "itemQuantity", u"Quantity"_s },
+    { "undo", u"Undo"_s },
+    { "wishlistWaiting", u"Waiting to be sent"_s },
+    { "wishlistSendNow", u"Send now"_s },
+    { "wishlistSent", u"The wishlist has been sent."_s },
+    { "wishlistKeptToSend",
+        u"The wishlist is saved and will be sent as soon as the portal can be reached."_s },
+    { "wishlistNotSent", u"The waiting wishlists could not be sent: %1"_s },
+    { "wishlistDeleted", u"Wishlist deleted"_s },
+    { "wishlistRowRemoved", u"Item removed from the wishlist"_s },
+    { "photosDeleted", u"Photos deleted"_s },
+    { "homePageWishlistWaiting", u"%1 waiting to be sent"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -254,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 180);
+        QCOMPARE(englishTable.size(), 190);
     }
 
     void englishTableHoldsEveryTextExactly()

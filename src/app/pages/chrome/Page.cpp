@@ -35,6 +35,12 @@ bool Page::runReportingFailure(QWidget* context, const std::function<void()>& ch
     }
 }
 
+QString Page::failureText(std::exception_ptr failure)
+{
+    const QString text = errorManagement(std::move(failure));
+    return text.isEmpty() ? SnackBar::emptyMessageText.toString() : text;
+}
+
 std::function<void(std::exception_ptr failure)> Page::failureReport(QWidget* context)
 {
     return [shownIn = QPointer(context)](std::exception_ptr failure) {

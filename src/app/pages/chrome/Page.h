@@ -29,6 +29,9 @@ public:
     // What shows a failure of a control in the snack bar of the window holding `context`; once
     // `context` is gone the failure goes to the debug log instead.
     static std::function<void(std::exception_ptr failure)> failureReport(QWidget* context);
+    // The text a failure shows as (errorManagement), never empty: a failure without a text of its
+    // own reads as the snack bar reads it.
+    static QString failureText(std::exception_ptr failure);
 
     // What a page does with a failed operation once its loading state is off; answers whether the
     // error's text (errorManagement) also shows in the snack bar.

@@ -23,6 +23,7 @@
 #include "ui/kit/AppSectionIntro.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/ColorMath.h"
+#include "ui/kit/ThemedLabel.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
@@ -112,6 +113,10 @@ QWidget* HomePage::buildContent()
     counters->addWidget(m_wishlistCounter, 1);
     counters->addWidget(m_documentCounter, 1);
     layout->addLayout(counters);
+    m_waitingCount = new ThemedLabel(QString(), activeTheme().text.bodyMedium);
+    m_waitingCount->setObjectName(QStringLiteral("waitingCount"));
+    layout->addSpacing(8);
+    layout->addWidget(m_waitingCount);
     showCounters();
     layout->addSpacing(sectionGap);
 
@@ -218,4 +223,7 @@ void HomePage::showCounters()
 {
     m_wishlistCounter->setValue(QString::number(m_book.unsentCount()));
     m_documentCounter->setValue(QString::number(appContext().documents.size()));
+    const int waiting = m_book.waitingCount();
+    m_waitingCount->setText(l10n::tr("homePageWishlistWaiting").arg(waiting));
+    m_waitingCount->setVisible(waiting > 0);
 }

@@ -8,12 +8,14 @@
 class AppKpiCard;
 class LoadingView;
 class Repository;
+class ThemedLabel;
 class WishlistBook;
 
 // The first tab after sign-in. On its first visit in a run it loads the documents into the shared
 // list and fills the wishlist book (later visits fill the book only when a sign-out emptied it);
 // every visit checks for a newer version of the client. It shows two counters leading to the
-// wishlist and document tabs, following the book as it changes, and the support contact.
+// wishlist and document tabs, following the book as it changes (with how many finalised wishlists
+// wait to be sent), and the support contact.
 class HomePage : public Page
 {
     Q_OBJECT
@@ -44,4 +46,5 @@ private:
     QPointer<LoadingView> m_body;
     QPointer<AppKpiCard> m_wishlistCounter;
     QPointer<AppKpiCard> m_documentCounter;
+    QPointer<ThemedLabel> m_waitingCount;
 };

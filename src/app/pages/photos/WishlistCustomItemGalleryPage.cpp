@@ -92,6 +92,8 @@ WishlistCustomItemGalleryPage::WishlistCustomItemGalleryPage(
 
 WishlistCustomItemGalleryPage::~WishlistCustomItemGalleryPage()
 {
+    // The photos leave the row now, so the files of a deletion still on offer go with them.
+    m_undo.withdraw();
     replacePhotoRecords(*m_row, m_entries);
 }
 
@@ -271,18 +273,44 @@ QCoro::Task<> WishlistCustomItemGalleryPage::deleteSelected()
         this, std::move(buttons), l10n::tr("deletePhotos"), l10n::tr("alertDialogAttention"));
     if (!self || answer != DialogValue(true))
         co_return;
-    for (const QString& thumbnailPath : std::as_const(m_selection))
-        removePhotoFiles(thumbnailPath);
+    const QList<RemovedPhoto> removed = takeSelected();
+    rebuild();
+    // The files stay where they are until the offer ends, so Undo gives back the very same files.
+    m_undo = offerUndo(
+        this, l10n::tr("photosDeleted"),
+        [self, removed] {
+            if (self)
+                self->putBack(removed);
+        },
+        [removed] { removePhotoFiles(removed); });
+}
+
+QList<WishlistCustomItemGalleryPage::RemovedPhoto> WishlistCustomItemGalleryPage::takeSelected()
+{
+    QList<RemovedPhoto> removed;
+    for (qsizetype index = 0; index < m_entries.size(); ++index) {
+        if (m_selection.contains(m_entries.at(index).thumbnailPath))
+            removed.append({ index, m_entries.at(index) });
+    }
+    m_entries.removeIf([this](const PhotoEntry& entry) { return m_selection.contains(entry.thumbnailPath); });
     m_selection.clear();
+    return removed;
+}
+
+void WishlistCustomItemGalleryPage::putBack(const QList<RemovedPhoto>& removed)
+{
+    // In ascending order of their places, each goes back where it was.
+    for (const RemovedPhoto& photo : removed)
+        m_entries.insert(std::min(photo.position, m_entries.size()), photo.entry);
     rebuild();
 }
 
-void WishlistCustomItemGalleryPage::removePhotoFiles(const QString& thumbnailPath)
+void WishlistCustomItemGalleryPage::removePhotoFiles(const QList<RemovedPhoto>& removed)
 {
-    removeIfPresent(photoPathOf(thumbnailPath));
-    removeIfPresent(thumbnailPath);
-    m_entries.removeIf(
-        [&thumbnailPath](const PhotoEntry& entry) { return entry.thumbnailPath == thumbnailPath; });
+    for (const RemovedPhoto& photo : removed) {
+        removeIfPresent(photoPathOf(photo.entry.thumbnailPath));
+        removeIfPresent(photo.entry.thumbnailPath);
+    }
 }
 
 void WishlistCustomItemGalleryPage::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/chrome/Page.h"
+#include "pages/chrome/UndoOffer.h"
 #include "pages/photos/PhotoEntry.h"
 #include "pages/photos/PhotoImport.h"
 
@@ -67,9 +68,19 @@ private:
     QCoro::Task<> addPhotos(QCoro::Task<PhotoImport::Outcome> importing);
     QCoro::Task<> chooseSource();
     QCoro::Task<> deleteSelected();
-    void removePhotoFiles(const QString& thumbnailPath);
+    // A deleted photo with the place it had among the entries.
+    struct RemovedPhoto
+    {
+        qsizetype position;
+        PhotoEntry entry;
+    };
+    // Takes the selected photos out of the entries; their files go once Undo is no longer offered.
+    QList<RemovedPhoto> takeSelected();
+    void putBack(const QList<RemovedPhoto>& removed);
+    static void removePhotoFiles(const QList<RemovedPhoto>& removed);
 
     std::shared_ptr<WishlistItemModel> m_row;
+    UndoOffer m_undo;
     PhotoEntries m_entries;
     QStringList m_selection;
     bool m_busy = false;

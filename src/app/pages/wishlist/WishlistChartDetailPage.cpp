@@ -5,6 +5,7 @@
 #include "pages/chrome/Page.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
+#include "pages/chrome/UndoOffer.h"
 #include "pages/wishlist/WishlistRowList.h"
 #include "pages/wishlist/WishlistRowPhotos.h"
 #include "pages/wishlist/WishlistRowTile.h"
@@ -167,8 +168,16 @@ QCoro::Task<> WishlistChartDetailPage::remove(std::shared_ptr<WishlistItemModel>
     auto question = PageDialogs::confirmRemoveItem(this);
     if (!co_await question() || !self)
         co_return;
-    Page::runReportingFailure(this, [&] { m_book.removeRow(m_wishlist, counted); });
+    WishlistBook::Restore restore;
+    Page::runReportingFailure(this, [&] { restore = m_book.removeRow(m_wishlist, counted); });
     showRows();
+    if (!restore)
+        co_return;
+    offerUndo(this, l10n::tr("wishlistRowRemoved"), [self, restore = std::move(restore)] {
+        restore();
+        if (self)
+            self->showRows();
+    });
 }
 
 void WishlistChartDetailPage::closeSheet()

@@ -1,12 +1,14 @@
 #include "pages/wishlist/WishlistChartPage.h"
 
 #include "content/WishlistBook.h"
+#include "content/WishlistOutbox.h"
 #include "core/DetachedTask.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/LoadingView.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
+#include "pages/chrome/UndoOffer.h"
 #include "pages/wishlist/WishlistRowList.h"
 #include "pages/wishlist/WishlistRowPhotos.h"
 #include "pages/wishlist/WishlistRowTile.h"
@@ -39,9 +41,10 @@ constexpr int noteMaxLines = 100;
 } // namespace
 
 WishlistChartPage::WishlistChartPage(
-    WishlistBook& book, std::shared_ptr<WishlistModel> wishlistModel, QWidget* parent)
+    WishlistBook& book, WishlistOutbox& outbox, std::shared_ptr<WishlistModel> wishlistModel, QWidget* parent)
     : Page(parent)
     , m_book(book)
+    , m_outbox(outbox)
     , m_wishlist(std::move(wishlistModel))
 {
     setObjectName(QStringLiteral("WishlistChartRoute"));
@@ -145,11 +148,13 @@ void WishlistChartPage::redrawRows()
     }
 }
 
-void WishlistChartPage::changeRows(
+WishlistBook::Restore WishlistChartPage::changeRows(
     const std::shared_ptr<WishlistItemModel>& row, const WishlistBook::RowsChange& change)
 {
-    runReportingFailure(this, [&] { m_book.changeRows(m_wishlist, row, change); });
+    WishlistBook::Restore restore;
+    runReportingFailure(this, [&] { restore = m_book.changeRows(m_wishlist, row, change); });
     redrawRows();
+    return restore;
 }
 
 void WishlistChartPage::increment(const std::shared_ptr<WishlistItemModel>& row)
@@ -180,9 +185,17 @@ QCoro::Task<> WishlistChartPage::decrement(std::shared_ptr<WishlistItemModel> ro
 
 void WishlistChartPage::quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text)
 {
-    changeRows(row, [&](const WishlistQuantityService& rules) {
+    WishlistBook::Restore restore = changeRows(row, [&](const WishlistQuantityService& rules) {
         rules.changeWishlistItemQuantity(
             row, WishlistQuantityService::parse(text), *m_wishlist, { .removeItemCacheOnZero = true });
+    });
+    if (!restore)
+        return;
+    QPointer self(this);
+    offerUndo(this, l10n::tr("wishlistRowRemoved"), [self, restore = std::move(restore)] {
+        restore();
+        if (self)
+            self->redrawRows();
     });
 }
 
@@ -207,10 +220,25 @@ QCoro::Task<> WishlistChartPage::checkout()
     if (choice == DialogValue(int(Finalise))) {
         if (!runReportingFailure(this, [&] { book.close(wishlist); }))
             co_return;
-        // Busy while it runs; a failure shows in the snack bar. Either way the page goes on.
-        co_await runOperation(book.send(wishlist));
+        // Busy while it runs; the outcome shows in the snack bar. Either way the page goes on.
+        const std::optional<QString> told = co_await runOperation(sendFinalised(m_outbox, wishlist));
         if (!self)
             co_return;
+        if (told)
+            showSnackBar(this, *told);
     }
     AppRouter::of(this).popToRoot();
+}
+
+QCoro::Task<QString> WishlistChartPage::sendFinalised(
+    WishlistOutbox& outbox, std::shared_ptr<WishlistModel> wishlist)
+{
+    try {
+        co_await outbox.sendNow();
+    } catch (...) {
+        // It stays finalised; the outbox sends it once the portal takes it.
+        co_return l10n::tr("wishlistNotSent").arg(failureText(std::current_exception())) + QLatin1Char('\n')
+            + l10n::tr("wishlistKeptToSend");
+    }
+    co_return wishlist->synced ? l10n::tr("wishlistSent") : l10n::tr("wishlistKeptToSend");
 }

@@ -14,13 +14,16 @@ class QuantityController;
 class WishlistQuantityStepper;
 class WishlistRowList;
 class WishlistRowTile;
+class WishlistOutbox;
 
 // The chart of a wishlist, where it is reviewed before it leaves the device: every row with its
 // quantity (plus stores the row at once, minus asks before a row at 1 goes to 0, typed quantities
 // follow the quantity rules), the camera button of custom rows, and the note, stored on every
 // keystroke. The top bar's action is the checkout: the wishlist is stored, then finalised and
-// sent, kept as a draft, or left open. While a finalised wishlist is being sent the body shows
-// a busy indicator; afterwards, and after a draft, the navigation goes back to its root.
+// sent through the outbox, kept as a draft, or left open. While a finalised wishlist is being sent
+// the body shows a busy indicator; afterwards the snack bar says whether it was sent or waits to be
+// sent, and, as after a draft, the navigation goes back to its root. A typed 0 that takes a stored
+// row out of the store offers Undo.
 //
 // Keyboard: Up and Down move between the rows, + and - change the quantity of the row holding the
 // focus, Enter on a row focuses its quantity field.
@@ -29,8 +32,8 @@ class WishlistChartPage : public Page
     Q_OBJECT
 
 public:
-    WishlistChartPage(
-        WishlistBook& book, std::shared_ptr<WishlistModel> wishlistModel, QWidget* parent = nullptr);
+    WishlistChartPage(WishlistBook& book, WishlistOutbox& outbox,
+        std::shared_ptr<WishlistModel> wishlistModel, QWidget* parent = nullptr);
 
     const std::shared_ptr<WishlistModel>& wishlist() const { return m_wishlist; }
     WishlistRowList* rowList() const { return m_rowList; }
@@ -63,11 +66,16 @@ private:
     void quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text);
     void noteChanged(const QString& text);
     // Runs a change of the rows through the book and redraws them; a failure shows in the snack bar.
-    void changeRows(const std::shared_ptr<WishlistItemModel>& row, const WishlistBook::RowsChange& change);
+    WishlistBook::Restore changeRows(
+        const std::shared_ptr<WishlistItemModel>& row, const WishlistBook::RowsChange& change);
 
     QCoro::Task<> checkout();
+    // Sends through the outbox and answers what the user is told.
+    static QCoro::Task<QString> sendFinalised(
+        WishlistOutbox& outbox, std::shared_ptr<WishlistModel> wishlist);
 
     WishlistBook& m_book;
+    WishlistOutbox& m_outbox;
     std::shared_ptr<WishlistModel> m_wishlist;
     bool m_busy = false;
     LoadingView* m_body = nullptr;

@@ -2,6 +2,7 @@
 
 #include "content/WishlistBook.h"
 #include "pages/wishlist/WishlistRowTexts.h"
+#include "ui/shell/Translate.h"
 
 WishlistListModel::WishlistListModel(const WishlistBook& book, QObject* parent)
     : QAbstractListModel(parent)
@@ -48,13 +49,15 @@ QVariant WishlistListModel::data(const QModelIndex& index, int role) const
     case SubtitleRole:
         return WishlistRowTexts::subtitle(*wishlist);
     case Qt::AccessibleTextRole:
-        return WishlistRowTexts::spoken(*wishlist);
+        return WishlistRowTexts::spoken(*wishlist, m_book.isWaiting(*wishlist));
+    case StateTextRole:
+        return WishlistRowTexts::state(*wishlist, m_book.isWaiting(*wishlist));
+    case WaitingRole:
+        return m_book.isWaiting(*wishlist);
     case StateRole:
         return QVariant::fromValue(stateOf(*wishlist));
     case StartedFromNewsRole:
         return !wishlist->newsUuid.value_or(QString()).isEmpty();
-    case StateTextRole:
-        return WishlistRowTexts::state(*wishlist);
     default:
         return {};
     }
@@ -68,5 +71,6 @@ QHash<int, QByteArray> WishlistListModel::roleNames() const
     names.insert(StateRole, "state");
     names.insert(StartedFromNewsRole, "startedFromNews");
     names.insert(StateTextRole, "stateText");
+    names.insert(WaitingRole, "waiting");
     return names;
 }

@@ -25,6 +25,7 @@ public:
         StateRole, // State
         StartedFromNewsRole, // bool: the wishlist was started from a news post
         StateTextRole, // the state in words, for the state button
+        WaitingRole, // bool: finalised, waiting to be sent (WishlistBook::isWaiting)
     };
 
     explicit WishlistListModel(const WishlistBook& book, QObject* parent = nullptr);

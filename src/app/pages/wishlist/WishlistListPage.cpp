@@ -1,12 +1,14 @@
 #include "pages/wishlist/WishlistListPage.h"
 
 #include "content/WishlistBook.h"
+#include "content/WishlistOutbox.h"
 #include "core/DetachedTask.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
+#include "pages/chrome/UndoOffer.h"
 #include "pages/wishlist/WishlistChartDetailPage.h"
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
@@ -16,12 +18,14 @@
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/ProgressDialog.h"
+#include "ui/kit/SnackBar.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
 
 #include <QCoroFuture>
 #include <QCoroTimer>
+#include <QPushButton>
 
 namespace {
 
@@ -29,13 +33,20 @@ constexpr qreal cardRadius = 28;
 
 } // namespace
 
-WishlistListPage::WishlistListPage(WishlistBook& book, QWidget* parent)
+WishlistListPage::WishlistListPage(WishlistBook& book, WishlistOutbox& outbox, QWidget* parent)
     : Page(parent)
     , m_book(book)
+    , m_outbox(outbox)
     , m_model(new WishlistListModel(book, this))
 {
     setObjectName(QStringLiteral("WishlistListRoute"));
     rebuild();
+    connect(&book, &WishlistBook::wasReset, this, &WishlistListPage::showSendAction);
+    connect(&book, &WishlistBook::inserted, this, &WishlistListPage::showSendAction);
+    connect(&book, &WishlistBook::removed, this, &WishlistListPage::showSendAction);
+    connect(&book, &WishlistBook::changed, this, &WishlistListPage::showSendAction);
+    connect(&outbox, &WishlistOutbox::sendingChanged, this, &WishlistListPage::showSendAction);
+    connect(&outbox, &WishlistOutbox::failedInBackground, this, &WishlistListPage::sayBackgroundFailure);
     connect(m_model, &WishlistListModel::modelReset, this, &WishlistListPage::showWhetherEmpty);
     connect(m_model, &WishlistListModel::rowsInserted, this, &WishlistListPage::showWhetherEmpty);
     connect(m_model, &WishlistListModel::rowsRemoved, this, &WishlistListPage::showWhetherEmpty);
@@ -47,6 +58,10 @@ QWidget* WishlistListPage::build()
     AppIconButton* add
         = topBar->addIconAction(AppIcons::add, l10n::tr("wishlistAdd"), [this] { addWishlist(); });
     add->setObjectName(QStringLiteral("addWishlist"));
+    m_sendButton = topBar->addTextAction(
+        l10n::tr("wishlistSendNow"), [this] { runDetached(sendNow(), "Sending now"); });
+    m_sendButton->setObjectName(QStringLiteral("sendNow"));
+    showSendAction();
     auto* background = new AppPageBackground(buildBody(), QMargins(16, 8, 16, 20), false, false);
     return new PageScaffold(topBar, background, new AppBottomNavigation(CommonRoutes::wishlistList));
 }
@@ -69,6 +84,8 @@ QWidget* WishlistListPage::buildBody()
         if (const auto wishlist = m_model->wishlistAt(row))
             runDetached(showContents(wishlist), "Showing a wishlist's rows");
     });
+    connect(
+        m_view, &WishlistListView::sendRequested, this, [this] { runDetached(sendNow(), "Sending now"); });
     connect(m_view, &WishlistListView::deleteRequested, this, [this](int row) {
         if (const auto wishlist = m_model->wishlistAt(row); wishlist && !wishlist->synced)
             runDetached(deleteWishlist(wishlist), "Deleting a wishlist");
@@ -153,6 +170,40 @@ QCoro::Task<> WishlistListPage::deleteWishlist(std::shared_ptr<WishlistModel> wi
             m_view->closeSwipe();
         co_return;
     }
-    if (!runReportingFailure(this, [&] { m_book.remove(wishlist); }) && m_view)
-        m_view->closeSwipe();
+    WishlistBook::Restore restore;
+    if (!runReportingFailure(this, [&] { restore = m_book.remove(wishlist); })) {
+        if (m_view)
+            m_view->closeSwipe();
+        co_return;
+    }
+    offerUndo(this, l10n::tr("wishlistDeleted"), std::move(restore));
+}
+
+QCoro::Task<> WishlistListPage::sendNow()
+{
+    QPointer self(this);
+    // The rows show what was sent; the snack bar says when nothing could be.
+    QString told;
+    try {
+        if (co_await m_outbox.sendNow() == WishlistOutbox::Outcome::Kept)
+            told = l10n::tr("wishlistKeptToSend");
+    } catch (...) {
+        told = l10n::tr("wishlistNotSent").arg(failureText(std::current_exception()));
+    }
+    if (self && !told.isEmpty())
+        showSnackBar(this, told);
+}
+
+void WishlistListPage::showSendAction()
+{
+    if (!m_sendButton)
+        return;
+    m_sendButton->setVisible(m_book.waitingCount() > 0);
+    m_sendButton->setEnabled(!m_outbox.isSending());
+}
+
+void WishlistListPage::sayBackgroundFailure(std::exception_ptr failure)
+{
+    if (isVisible())
+        showSnackBar(this, l10n::tr("wishlistNotSent").arg(failureText(failure)));
 }

@@ -213,6 +213,8 @@ void WishlistListView::contextMenuEvent(QContextMenuEvent* event)
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("wishlistRowMenu"));
     menu.addAction(l10n::tr("itemPage"), this, [this, row] { Q_EMIT contentsRequested(row); });
+    if (index.data(WishlistListModel::WaitingRole).toBool())
+        menu.addAction(l10n::tr("wishlistSendNow"), this, [this, row] { Q_EMIT sendRequested(row); });
     if (isDeletable(index))
         menu.addAction(l10n::tr("delete"), this, [this, row] { Q_EMIT deleteRequested(row); });
     const QPoint where = event->reason() == QContextMenuEvent::Keyboard

@@ -29,6 +29,8 @@ Q_SIGNALS:
     void openRequested(int row);
     void contentsRequested(int row);
     void deleteRequested(int row);
+    // "Send now" on a row that waits to be sent.
+    void sendRequested(int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "content/PageServices.h"
 #include "content/WishlistBook.h"
+#include "content/WishlistOutbox.h"
 #include "pages/wishlist/WishlistBrandPage.h"
 #include "pages/wishlist/WishlistChartPage.h"
 #include "pages/wishlist/WishlistListPage.h"
@@ -12,12 +13,13 @@ void registerWishlistRoutes(AppRouter& router, const PageServices& services)
 {
     Repository& repository = services.repository;
     WishlistBook& book = services.wishlists;
-    router.registerRoute(
-        CommonRoutes::wishlistList, [&book](const AppRoute&) { return new WishlistListPage(book); });
+    WishlistOutbox& outbox = services.outbox;
+    router.registerRoute(CommonRoutes::wishlistList,
+        [&book, &outbox](const AppRoute&) { return new WishlistListPage(book, outbox); });
     router.registerRoute(WishlistRoutes::brand, [&repository, &book](const AppRoute& route) {
         return new WishlistBrandPage(repository, book, route.argsAs<WishlistBrandRouteArgs>().wishlistModel);
     });
-    router.registerRoute(CommonRoutes::wishlistChart, [&book](const AppRoute& route) {
-        return new WishlistChartPage(book, route.argsAs<WishlistChartRouteArgs>().wishlistModel);
+    router.registerRoute(CommonRoutes::wishlistChart, [&book, &outbox](const AppRoute& route) {
+        return new WishlistChartPage(book, outbox, route.argsAs<WishlistChartRouteArgs>().wishlistModel);
     });
 }

@@ -25,8 +25,10 @@ QString subtitle(const WishlistModel& wishlist)
         + u'\n' + l10n::tr("itemPageQty") + QStringLiteral(": ") + QString::number(quantities);
 }
 
-QString state(const WishlistModel& wishlist)
+QString state(const WishlistModel& wishlist, bool waiting)
 {
+    if (waiting)
+        return l10n::tr("wishlistWaiting");
     if (wishlist.synced)
         return l10n::tr("wishlistStateSent");
     return l10n::tr(wishlist.closed ? "wishlistStateClosed" : "wishlistStateDraft");
@@ -38,9 +40,9 @@ QString origin(const WishlistModel& wishlist)
         wishlist.newsUuid.value_or(QString()).isEmpty() ? "wishlistOriginOwn" : "wishlistOriginNews");
 }
 
-QString spoken(const WishlistModel& wishlist)
+QString spoken(const WishlistModel& wishlist, bool waiting)
 {
-    return QStringList { title(wishlist), origin(wishlist), state(wishlist),
+    return QStringList { title(wishlist), origin(wishlist), state(wishlist, waiting),
         subtitle(wishlist).replace(u'\n', QStringLiteral(", ")) }
         .join(QStringLiteral(", "));
 }

@@ -13,11 +13,12 @@ QString title(const WishlistModel& wishlist);
 // "<itemPage>: <row count>\n<itemPageQty>: <sum of the quantities>", rows at 0 and absent
 // quantities counting as rows of quantity 0.
 QString subtitle(const WishlistModel& wishlist);
-// The state its button shows as an icon, in words: draft, closed and waiting, or sent.
-QString state(const WishlistModel& wishlist);
+// The state its button shows as an icon, in words: draft, waiting to be sent (`waiting`: the
+// outbox holds it), closed, or sent.
+QString state(const WishlistModel& wishlist, bool waiting = false);
 // Whether it was started from a news post, in words.
 QString origin(const WishlistModel& wishlist);
 // What assistive tools read for the row: the title, the origin, the state and the subtitle.
-QString spoken(const WishlistModel& wishlist);
+QString spoken(const WishlistModel& wishlist, bool waiting = false);
 
 } // namespace WishlistRowTexts

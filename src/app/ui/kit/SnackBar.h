@@ -3,11 +3,28 @@
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QWidget>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QPushButton;
+class QShortcut;
+
+// A button beside a snack bar's message, such as "Undo": pressed (or its shortcut Ctrl+Z used)
+// while the message shows, `taken` runs; when the message goes without it (its time is up, a newer
+// message replaces it, the window goes), `lapsed` runs. Exactly one of the two runs.
+struct SnackBarAction
+{
+    QString text;
+    std::function<void()> taken;
+    std::function<void()> lapsed;
+    std::chrono::milliseconds shownFor = std::chrono::seconds(8);
+};
 
 // The short message strip that floats at the bottom of the window: failures of server and store
-// operations, shown for the theme's display time. One strip per window; a newer message
-// replaces the one shown and its time starts again. The time stands still while the pointer
-// rests on the strip.
+// operations, shown for the theme's display time, and outcomes with an action such as Undo. One strip per
+// window; a newer message replaces the one shown and its time starts again. The time stands still while the
+// pointer rests on the strip.
 class SnackBar : public QWidget
 {
     Q_OBJECT
@@ -21,8 +38,15 @@ public:
 
     // Shows `message`; an empty message reads emptyMessageText, so the strip is never empty.
     void present(const QString& message);
+    // Shows `message` with an action button for the action's time; answers the offer's number.
+    quint64 present(const QString& message, SnackBarAction action);
+    // Ends the offer `offer` at once, as if its time were up, when it still shows.
+    void withdraw(quint64 offer);
+    ~SnackBar() override;
 
     QString message() const { return m_message; }
+    // The action button, while an action is offered.
+    QPushButton* actionButton() const;
     // Whether the strip is on screen or on its way in.
     bool isPresenting() const;
 
@@ -43,9 +67,19 @@ private:
     QRect hostArea() const;
     void place();
     void fadeTo(qreal opacity);
+    void showFor(const QString& message, std::chrono::milliseconds shownFor);
+    void takeAction();
+    void lapseAction();
+    int actionWidth() const;
+    void dropActionButton();
 
     QString m_message;
+    std::optional<SnackBarAction> m_action;
+    quint64 m_offer = 0;
+    QPushButton* m_actionButton = nullptr;
+    QShortcut* m_undoShortcut;
     QTimer m_displayTimer;
+    std::chrono::milliseconds m_shownFor {};
     QVariantAnimation m_fade;
     qreal m_opacity = 0;
 };

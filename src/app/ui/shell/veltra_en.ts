@@ -723,5 +723,45 @@
         <source>Quantity</source>
         <translation>Quantity</translation>
     </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="wishlistWaiting">
+        <source>Waiting to be sent</source>
+        <translation>Waiting to be sent</translation>
+    </message>
+    <message id="wishlistSendNow">
+        <source>Send now</source>
+        <translation>Send now</translation>
+    </message>
+    <message id="wishlistSent">
+        <source>The wishlist has been sent.</source>
+        <translation>The wishlist has been sent.</translation>
+    </message>
+    <message id="wishlistKeptToSend">
+        <source>The wishlist is saved and will be sent as soon as the portal can be reached.</source>
+        <translation>The wishlist is saved and will be sent as soon as the portal can be reached.</translation>
+    </message>
+    <message id="wishlistNotSent">
+        <source>The waiting wishlists could not be sent: %1</source>
+        <translation>The waiting wishlists could not be sent: %1</translation>
+    </message>
+    <message id="wishlistDeleted">
+        <source>Wishlist deleted</source>
+        <translation>Wishlist deleted</translation>
+    </message>
+    <message id="wishlistRowRemoved">
+        <source>Item removed from the wishlist</source>
+        <translation>Item removed from the wishlist</translation>
+    </message>
+    <message id="photosDeleted">
+        <source>Photos deleted</source>
+        <translation>Photos deleted</translation>
+    </message>
+    <message id="homePageWishlistWaiting">
+        <source>%1 waiting to be sent</source>
+        <translation>%1 waiting to be sent</translation>
+    </message>
 </context>
 </TS>

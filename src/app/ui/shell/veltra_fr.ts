@@ -723,5 +723,45 @@
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="wishlistWaiting">
+        <source>Waiting to be sent</source>
+        <translation>En attente d’envoi</translation>
+    </message>
+    <message id="wishlistSendNow">
+        <source>Send now</source>
+        <translation>Envoyer maintenant</translation>
+    </message>
+    <message id="wishlistSent">
+        <source>The wishlist has been sent.</source>
+        <translation>La wishlist a été envoyée.</translation>
+    </message>
+    <message id="wishlistKeptToSend">
+        <source>The wishlist is saved and will be sent as soon as the portal can be reached.</source>
+        <translation>La wishlist est enregistrée et sera envoyée dès que le portail sera joignable.</translation>
+    </message>
+    <message id="wishlistNotSent">
+        <source>The waiting wishlists could not be sent: %1</source>
+        <translation>Les wishlists en attente n’ont pas pu être envoyées : %1</translation>
+    </message>
+    <message id="wishlistDeleted">
+        <source>Wishlist deleted</source>
+        <translation>Wishlist supprimée</translation>
+    </message>
+    <message id="wishlistRowRemoved">
+        <source>Item removed from the wishlist</source>
+        <translation>Article retiré de la wishlist</translation>
+    </message>
+    <message id="photosDeleted">
+        <source>Photos deleted</source>
+        <translation>Photos supprimées</translation>
+    </message>
+    <message id="homePageWishlistWaiting">
+        <source>%1 waiting to be sent</source>
+        <translation>%1 en attente d’envoi</translation>
+    </message>
 </context>
 </TS>

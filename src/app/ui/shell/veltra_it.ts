@@ -723,5 +723,45 @@
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="wishlistWaiting">
+        <source>Waiting to be sent</source>
+        <translation>In attesa di invio</translation>
+    </message>
+    <message id="wishlistSendNow">
+        <source>Send now</source>
+        <translation>Invia ora</translation>
+    </message>
+    <message id="wishlistSent">
+        <source>The wishlist has been sent.</source>
+        <translation>La wishlist è stata inviata.</translation>
+    </message>
+    <message id="wishlistKeptToSend">
+        <source>The wishlist is saved and will be sent as soon as the portal can be reached.</source>
+        <translation>La wishlist è salvata e sarà inviata appena il portale sarà raggiungibile.</translation>
+    </message>
+    <message id="wishlistNotSent">
+        <source>The waiting wishlists could not be sent: %1</source>
+        <translation>Le wishlist in attesa non sono state inviate: %1</translation>
+    </message>
+    <message id="wishlistDeleted">
+        <source>Wishlist deleted</source>
+        <translation>Wishlist eliminata</translation>
+    </message>
+    <message id="wishlistRowRemoved">
+        <source>Item removed from the wishlist</source>
+        <translation>Articolo rimosso dalla wishlist</translation>
+    </message>
+    <message id="photosDeleted">
+        <source>Photos deleted</source>
+        <translation>Foto eliminate</translation>
+    </message>
+    <message id="homePageWishlistWaiting">
+        <source>%1 waiting to be sent</source>
+        <translation>%1 in attesa di invio</translation>
+    </message>
 </context>
 </TS>
