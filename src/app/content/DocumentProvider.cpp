@@ -36,8 +36,7 @@ QCoro::Task<FetchResult<DocumentProvider::DocumentList>> DocumentProvider::getDo
     FetchResult<std::optional<DocumentList>> downloaded;
     if (co_await m_httpClient.checkInternetConnection())
         downloaded = co_await keepFailure(m_documentRepository.getDocuments(kind));
-    if (!downloaded.value)
-    {
+    if (!downloaded.value) {
         // Awaited on its own: GCC 12 mishandles an await inside a braced initialiser.
         DocumentList stored = co_await loadStoredDocuments(kind);
         co_return FetchResult<DocumentList> { { downloaded.failure }, std::move(stored) };
@@ -46,7 +45,8 @@ QCoro::Task<FetchResult<DocumentProvider::DocumentList>> DocumentProvider::getDo
     auto documents = std::make_shared<DocumentList>(std::move(*downloaded.value));
     auto storing = [store = WorkerStore<DocumentDatabaseRepository>(m_documentDatabaseRepository.scope()),
                        documents, kind] {
-        store.use([&](const DocumentDatabaseRepository& stored) { stored.replaceDocuments(kind, *documents); });
+        store.use(
+            [&](const DocumentDatabaseRepository& stored) { stored.replaceDocuments(kind, *documents); });
         return true;
     };
     co_await runOnWorker(std::move(storing));

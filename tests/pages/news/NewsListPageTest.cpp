@@ -11,6 +11,8 @@
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/CardGridView.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void failedLoadShowsTheReasonAndKeepsTheList();
     void clickOpensThePost();
     void arrowKeysMoveAndEnterOpens();
+    void assistiveTechnologyPressesACard();
 
 private:
     PortalProcess m_portal;
@@ -142,6 +145,33 @@ void NewsListPageTest::arrowKeysMoveAndEnterOpens()
     QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
     const auto args = window.router().stack().constLast().route->argsAs<NewsDetailRouteArgs>();
     QCOMPARE(args.newsModel->title, u"Second of March"_s);
+}
+
+void NewsListPageTest::assistiveTechnologyPressesACard()
+{
+    NewsScript::answerPosts(m_portal, threePosts());
+    PageTestWindow window;
+    QVERIFY(NewsScript::openNewsTab(window));
+    QAccessibleInterface* grid
+        = QAccessible::queryAccessibleInterface(window.find<CardGridView>(u"newsGrid"_s));
+    QVERIFY(grid);
+    QCOMPARE(grid->text(QAccessible::Name), u"News"_s);
+    QCOMPARE(grid->childCount(), 3);
+
+    QAccessibleInterface* card = grid->child(1);
+    QCOMPARE(card->role(), QAccessible::Button);
+    QCOMPARE(card->text(QAccessible::Name), u"Second of March"_s);
+    QCOMPARE(grid->indexOfChild(card), 1);
+    QCOMPARE(grid->childAt(card->rect().center().x(), card->rect().center().y()), card);
+    QVERIFY(!card->state().invisible);
+    QAccessibleActionInterface* actions = card->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
+    actions->doAction(QAccessibleActionInterface::pressAction());
+
+    QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
+    const auto args = window.router().stack().constLast().route->argsAs<NewsDetailRouteArgs>();
+    QCOMPARE(args.newsModel->uuid, u"post-2"_s);
 }
 
 QTEST_MAIN(NewsListPageTest)

@@ -64,13 +64,15 @@ QWidget* DocumentListPage::buildBody()
     }
     m_grid = new CardGridView(buildResponsiveCardGridDelegate(maxTileWidth));
     m_grid->setObjectName(QStringLiteral("documentGrid"));
+    m_grid->setAccessibleName(l10n::tr("documentPage"));
     std::vector<PictureCard> cards;
     cards.reserve(documents.size());
     for (const std::shared_ptr<DocumentModel>& document : documents)
         cards.push_back({ .title = document->documentTitle, .imageUrl = document->thumbUrl });
     m_grid->cards().setCards(std::move(cards));
     // The page's own copy of the list: the shared one may change while the page shows.
-    connect(m_grid, &CardGridView::opened, this, [this, documents](int row) { open(*documents[std::size_t(row)]); });
+    connect(m_grid, &CardGridView::opened, this,
+        [this, documents](int row) { open(*documents[std::size_t(row)]); });
     return PageLayout::fixedColumn(m_grid, PageLayout::gridWidth);
 }
 

@@ -64,6 +64,7 @@ QWidget* NewsListPage::buildGrid()
     m_grid = new CardGridView(
         buildResponsiveCardGridDelegate(maxTileWidth, { .childAspectRatio = tileAspectRatio }));
     m_grid->setObjectName(QStringLiteral("newsGrid"));
+    m_grid->setAccessibleName(l10n::tr("newsPage"));
     std::vector<PictureCard> cards;
     cards.reserve(m_news.size());
     for (const std::shared_ptr<NewsModel>& post : m_news)

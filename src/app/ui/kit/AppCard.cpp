@@ -149,7 +149,8 @@ void AppCard::paintEvent(QPaintEvent*)
         .focused = hasFocus() };
     QPainter painter(this);
     face.paint(painter, [&](const QPainterPath& shape) {
-        ripple().paint(painter, shape, withOpacity(activeTheme().appCard.title.color, activeTheme().ripple.opacity));
+        ripple().paint(
+            painter, shape, withOpacity(activeTheme().appCard.title.color, activeTheme().ripple.opacity));
     });
 }
 

@@ -41,7 +41,8 @@ void paintBadge(QPainter& painter, const QRectF& box)
 
 } // namespace
 
-void AppCardFace::paint(QPainter& painter, const std::function<void(const QPainterPath&)>& pressFeedback) const
+void AppCardFace::paint(
+    QPainter& painter, const std::function<void(const QPainterPath&)>& pressFeedback) const
 {
     const AppCardStyle& style = activeTheme().appCard;
     painter.save();

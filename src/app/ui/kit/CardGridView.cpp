@@ -3,6 +3,7 @@
 #include "ui/images/NetworkImageCache.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppCardFace.h"
+#include "ui/kit/CardGridAccessible.h"
 
 #include <QCache>
 #include <QKeyEvent>
@@ -132,12 +133,17 @@ CardGridView::CardGridView(const CardGridDelegate& rule, QWidget* parent)
     , m_rule(rule)
     , m_delegate(new PictureCardDelegate(*this))
 {
+    installCardGridAccessibility();
     setViewMode(QListView::ListMode);
     setFlow(QListView::LeftToRight);
     setWrapping(true);
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
+    // The positions of a long list are worked out a batch at a time between the event loop's
+    // turns, so the first cards draw at once whatever the number of cards.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(2'000);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
