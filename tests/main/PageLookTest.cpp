@@ -42,6 +42,7 @@
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppKpiCard.h"
+#include "ui/kit/CardGridView.h"
 #include "ui/kit/ChoiceSearchDialog.h"
 #include "ui/kit/DropDownBox.h"
 #include "ui/kit/ResponsiveCardGrid.h"
@@ -235,7 +236,8 @@ void PageLookTest::newsScreensRenderWithNamedControls()
     NewsScript::answerPosts(m_portal, nlohmann::json::array({ post }));
     PageTestWindow window(locale);
     QVERIFY(NewsScript::openNewsTab(window));
-    QTest::mouseClick(window.find<ResponsiveCardGrid>(u"newsGrid"_s)->tileAt(0), Qt::LeftButton);
+    auto* newsGrid = window.find<CardGridView>(u"newsGrid"_s);
+    QTest::mouseClick(newsGrid->viewport(), Qt::LeftButton, {}, newsGrid->cardRect(0).center());
     QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
     QTRY_VERIFY_WITH_TIMEOUT(
         window.find<NewsPicture>(u"newsPicture"_s)->state() == NewsPictureSource::State::Loaded, 30'000);
@@ -407,10 +409,9 @@ void PageLookTest::documentScreensRenderWithNamedControls()
     QTRY_VERIFY_WITH_TIMEOUT(appContext().documents.size() == 3, 30'000);
     window.router().replaceStack(AppRoute(CommonRoutes::documentList));
     QVERIFY(window.waitForOnlyPage(CommonRoutes::documentList));
-    auto* grid = window.find<ResponsiveCardGrid>(u"documentGrid"_s);
-    for (int index = 0; index < grid->tileCount(); ++index)
-        QTRY_VERIFY(
-            static_cast<AppCard*>(grid->tileAt(index))->pictureState() == AppCard::PictureState::Loaded);
+    auto* grid = window.find<CardGridView>(u"documentGrid"_s);
+    for (int index = 0; index < grid->cardCount(); ++index)
+        QTRY_VERIFY(grid->pictureState(index) == AppCardFace::Picture::Loaded);
     capture(window, language, u"DocumentListRoute"_s);
 
     const auto titleIs = [](const QString& title) {
@@ -422,7 +423,8 @@ void PageLookTest::documentScreensRenderWithNamedControls()
     const auto guide
         = std::find_if(documents.begin(), documents.end(), titleIs(u"Maintenance guide LS-200"_s));
     QVERIFY(guide != documents.end());
-    QTest::mouseClick(grid->tileAt(int(guide - documents.begin())), Qt::LeftButton);
+    QTest::mouseClick(
+        grid->viewport(), Qt::LeftButton, {}, grid->cardRect(int(guide - documents.begin())).center());
     QTRY_COMPARE(window.router().top()->objectName(), u"PDFViewer"_s);
     auto* pdf = static_cast<PdfViewerPage*>(window.router().top());
     QTRY_COMPARE_WITH_TIMEOUT(pdf->viewer()->controller().pageCount(), 6, 30'000);
@@ -436,7 +438,8 @@ void PageLookTest::documentScreensRenderWithNamedControls()
     QTRY_COMPARE(window.topName(), u"DocumentListRoute"_s);
     const auto video = std::find_if(documents.begin(), documents.end(), titleIs(u"Changing the needle"_s));
     QVERIFY(video != documents.end());
-    QTest::mouseClick(grid->tileAt(int(video - documents.begin())), Qt::LeftButton);
+    QTest::mouseClick(
+        grid->viewport(), Qt::LeftButton, {}, grid->cardRect(int(video - documents.begin())).center());
     QTRY_COMPARE(window.router().top()->objectName(), u"VideoPlayerPage"_s);
     // A moment of playing, so the picture and the elapsed time show.
     QTest::qWait(1500);

@@ -1,6 +1,7 @@
 #include "content/DocumentProvider.h"
 
 #include "content/WishlistArchiveWriter.h"
+#include "content/WorkerStore.h"
 #include "core/LocalFileError.h"
 #include "core/LogCategories.h"
 #include "core/WishlistPhotoFiles.h"
@@ -32,14 +33,33 @@ DocumentProvider::DocumentProvider(const HttpClient& httpClient, const DocumentR
 
 QCoro::Task<FetchResult<DocumentProvider::DocumentList>> DocumentProvider::getDocuments(QString kind) const
 {
-    if (!co_await m_httpClient.checkInternetConnection())
-        co_return FetchResult<DocumentList> { {}, m_documentDatabaseRepository.getDocuments(kind) };
-    auto downloaded = co_await keepFailure(m_documentRepository.getDocuments(kind));
-    if (!downloaded.value)
-        co_return FetchResult<DocumentList> { { downloaded.failure },
-            m_documentDatabaseRepository.getDocuments(kind) };
-    m_documentDatabaseRepository.replaceDocuments(kind, *downloaded.value);
-    co_return FetchResult<DocumentList> { {}, std::move(*downloaded.value) };
+    FetchResult<std::optional<DocumentList>> downloaded;
+    if (co_await m_httpClient.checkInternetConnection())
+        downloaded = co_await keepFailure(m_documentRepository.getDocuments(kind));
+    if (!downloaded.value) {
+        // Awaited on its own: GCC 12 mishandles an await inside a braced initialiser.
+        DocumentList stored = co_await loadStoredDocuments(kind);
+        co_return FetchResult<DocumentList> { { downloaded.failure }, std::move(stored) };
+    }
+    // The worker alone touches the documents until they are stored (storing writes the identities).
+    auto documents = std::make_shared<DocumentList>(std::move(*downloaded.value));
+    auto storing = [store = WorkerStore<DocumentDatabaseRepository>(m_documentDatabaseRepository.scope()),
+                       documents, kind] {
+        store.use(
+            [&](const DocumentDatabaseRepository& stored) { stored.replaceDocuments(kind, *documents); });
+        return true;
+    };
+    co_await runOnWorker(std::move(storing));
+    co_return FetchResult<DocumentList> { {}, std::move(*documents) };
+}
+
+QCoro::Task<DocumentProvider::DocumentList> DocumentProvider::loadStoredDocuments(QString kind) const
+{
+    auto reading = [store = WorkerStore<DocumentDatabaseRepository>(m_documentDatabaseRepository.scope()),
+                       kind = std::move(kind)] {
+        return store.use([&](const DocumentDatabaseRepository& stored) { return stored.getDocuments(kind); });
+    };
+    co_return co_await runOnWorker(std::move(reading));
 }
 
 std::vector<std::shared_ptr<DownloadedFileModel>> DocumentProvider::getDownloadedFiles(

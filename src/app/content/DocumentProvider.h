@@ -68,6 +68,9 @@ public:
     QCoro::Task<> uploadWishlistImageZip() const;
 
 private:
+    // The stored documents, read over a worker's connection.
+    QCoro::Task<DocumentList> loadStoredDocuments(QString kind) const;
+
     const HttpClient& m_httpClient;
     const DocumentRepository& m_documentRepository;
     const DocumentDatabaseRepository& m_documentDatabaseRepository;

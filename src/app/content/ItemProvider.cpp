@@ -1,5 +1,6 @@
 #include "content/ItemProvider.h"
 
+#include "content/WorkerStore.h"
 #include "core/async/WorkerTask.h"
 #include "server/api/ItemRepository.h"
 #include "server/transport/HttpClient.h"
@@ -20,25 +21,6 @@ std::vector<std::shared_ptr<ItemProductModel>> byName(std::vector<std::shared_pt
         [](const auto& left, const auto& right) { return left->name < right->name; });
     return groups;
 }
-
-// The item store of a worker thread: a connection of its own to the store of `scope`, opened on
-// the worker that uses it. Without a store, a repository without one.
-class WorkerItemStore
-{
-public:
-    explicit WorkerItemStore(const StoreScope& scope)
-        : m_store(scope.store)
-    { }
-
-    template <typename Use> auto use(Use&& work) const
-    {
-        const StoreScope scope { m_store ? m_store->openConnection() : nullptr, {} };
-        return std::forward<Use>(work)(ItemDatabaseRepository(scope));
-    }
-
-private:
-    std::shared_ptr<ObjectStore> m_store;
-};
 
 // Hands the worker's progress to the UI thread, where `onProgress` hears it.
 ItemDatabaseRepository::Progress onUiThread(ItemProvider::StoreProgress onProgress)
@@ -74,7 +56,7 @@ QCoro::Task<FetchResult<ItemCatalogue>> ItemProvider::getItems(
     }
     // The worker alone touches the catalogue until it is stored (storing writes the identities).
     auto catalogue = std::make_shared<ItemCatalogue>(std::move(*downloaded.value));
-    auto storing = [store = WorkerItemStore(m_itemDatabaseRepository.scope()), catalogue,
+    auto storing = [store = WorkerStore<ItemDatabaseRepository>(m_itemDatabaseRepository.scope()), catalogue,
                        progress = onUiThread(std::move(onProgress))] {
         store.use([&](const ItemDatabaseRepository& items) {
             items.putCatalogue(catalogue->items, catalogue->groups, progress);
@@ -88,7 +70,7 @@ QCoro::Task<FetchResult<ItemCatalogue>> ItemProvider::getItems(
 
 QCoro::Task<ItemCatalogue> ItemProvider::loadStoredItems() const
 {
-    auto reading = [store = WorkerItemStore(m_itemDatabaseRepository.scope())] {
+    auto reading = [store = WorkerStore<ItemDatabaseRepository>(m_itemDatabaseRepository.scope())] {
         return store.use([](const ItemDatabaseRepository& items) {
             return ItemCatalogue { items.getItems(), byName(items.getItemGroups()) };
         });

@@ -21,15 +21,18 @@ public:
 
     using NewsList = std::vector<std::shared_ptr<NewsModel>>;
 
-    // Online: downloads every post and replaces the stored posts with them in one transaction
-    // (a failing store keeps the previous copy), and answers the downloaded posts in the
-    // server's order, now carrying their store identities. Offline: the stored posts, whose items
-    // load on first access. When the portal cannot be reached or its answer read (refused
-    // connection, time-out, TLS, an error status, a malformed answer): the stored posts with that
-    // failure. Store errors reach the caller.
+    // Online: downloads every post and replaces the stored posts with them in one transaction on a
+    // worker's own connection (a failing store keeps the previous copy), and answers the downloaded posts in
+    // the server's order, now carrying their store identities. Offline: the stored posts, whose items load on
+    // first access. When the portal cannot be reached or its answer read (refused connection, time-out, TLS,
+    // an error status, a malformed answer): the stored posts with that failure. Store errors reach the
+    // caller.
     QCoro::Task<FetchResult<NewsList>> getNews() const;
 
 private:
+    // The stored posts, read over a worker's connection; their items load from this thread's.
+    QCoro::Task<NewsList> loadStoredNews() const;
+
     const HttpClient& m_httpClient;
     const NewsRepository& m_newsRepository;
     const NewsDatabaseRepository& m_newsDatabaseRepository;

@@ -59,6 +59,17 @@ public:
         });
     }
 
+    // Lets objects read over another connection (a worker's) load their relations from this
+    // store. Reads nothing: a worker may call it for the connection of another thread.
+    void bindRelations(const std::vector<std::shared_ptr<Entity>>& objects) const
+    {
+        const std::weak_ptr<ObjectStore> store = m_store.weak_from_this();
+        for (const auto& object : objects) {
+            for (const auto& relation : type().relations)
+                relation->bindToStore(*object, store);
+        }
+    }
+
     // Whether an object with this identity is stored.
     bool contains(qint64 id) const
     {

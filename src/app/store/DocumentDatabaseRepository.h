@@ -28,6 +28,9 @@ public:
     // The scope outlives the repository; useAccount changes its account.
     explicit DocumentDatabaseRepository(StoreScope& scope);
 
+    // The scope the operations run in: a worker opens its own connection to its store.
+    const StoreScope& scope() const { return m_scope; }
+
     // Every stored document, in ascending identity order.
     std::vector<std::shared_ptr<DocumentModel>> getDocuments() const;
     // The stored documents downloaded as `kind`, and those stored before kinds were kept, whose

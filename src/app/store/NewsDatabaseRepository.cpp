@@ -8,10 +8,15 @@ NewsDatabaseRepository::NewsDatabaseRepository(const StoreScope& scope)
     : m_scope(scope)
 { }
 
-std::vector<std::shared_ptr<NewsModel>> NewsDatabaseRepository::getNews() const
+std::vector<std::shared_ptr<NewsModel>> NewsDatabaseRepository::getNews(const StoreScope* loadingFrom) const
 {
     const auto store = m_scope.store;
-    return store ? store->box<NewsModel>().getAll() : std::vector<std::shared_ptr<NewsModel>>();
+    if (!store)
+        return {};
+    std::vector<std::shared_ptr<NewsModel>> posts = store->box<NewsModel>().getAll();
+    if (loadingFrom && loadingFrom->store)
+        loadingFrom->store->box<NewsModel>().bindRelations(posts);
+    return posts;
 }
 
 void NewsDatabaseRepository::putNews(const std::vector<std::shared_ptr<NewsModel>>& news) const

@@ -14,8 +14,12 @@ public:
     // The scope outlives the repository.
     explicit NewsDatabaseRepository(const StoreScope& scope);
 
-    // Every stored post, in ascending identity order; their newsItems load on first access.
-    std::vector<std::shared_ptr<NewsModel>> getNews() const;
+    // The scope the operations run in: a worker opens its own connection to its store.
+    const StoreScope& scope() const { return m_scope; }
+
+    // Every stored post, in ascending identity order; their newsItems load on first access, from
+    // `loadingFrom` when given (a worker reads the posts that the UI thread then shows).
+    std::vector<std::shared_ptr<NewsModel>> getNews(const StoreScope* loadingFrom = nullptr) const;
     // Stores the posts in one write transaction, with the recorded changes of their newsItems.
     void putNews(const std::vector<std::shared_ptr<NewsModel>>& news) const;
     // Removes every stored post and its links; the news items themselves stay.

@@ -9,9 +9,8 @@
 #include "core/AppContext.h"
 #include "entity/DocumentModel.h"
 #include "pages/chrome/CommonRoutes.h"
-#include "ui/kit/AppCard.h"
 #include "ui/kit/AppEmptyState.h"
-#include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/kit/CardGridView.h"
 
 #include <QTest>
 
@@ -31,9 +30,9 @@ bool openDocumentsTab(PageTestWindow& window)
 QStringList cardTitles(PageTestWindow& window)
 {
     QStringList titles;
-    auto* grid = window.find<ResponsiveCardGrid>(u"documentGrid"_s);
-    for (int index = 0; grid && index < grid->tileCount(); ++index)
-        titles.append(static_cast<AppCard*>(grid->tileAt(index))->title());
+    auto* grid = window.find<CardGridView>(u"documentGrid"_s);
+    for (int index = 0; grid && index < grid->cardCount(); ++index)
+        titles.append(grid->model()->index(index, 0).data(Qt::AccessibleTextRole).toString());
     return titles;
 }
 
@@ -87,8 +86,9 @@ void DocumentListPageTest::showsThePortalsMediaDocuments()
     QVERIFY2(titles.contains(u"Maintenance guide LS-200"_s), qPrintable(titles.join(u", "_s)));
     QVERIFY(titles.contains(u"Thread and needle chart"_s));
     QCOMPARE(titles.size(), int(appContext().documents.size()));
-    auto* first = window.find<ResponsiveCardGrid>(u"documentGrid"_s)->tileAt(0);
-    QCOMPARE(static_cast<AppCard*>(first)->imageUrl().toString(), appContext().documents.front()->thumbUrl);
+    auto* grid = window.find<CardGridView>(u"documentGrid"_s);
+    QCOMPARE(grid->model()->index(0, 0).data(PictureCardModel::imageUrlRole).toString(),
+        appContext().documents.front()->thumbUrl);
 }
 
 void DocumentListPageTest::withoutDocumentsShowsTheEmptyState()
@@ -102,7 +102,7 @@ void DocumentListPageTest::withoutDocumentsShowsTheEmptyState()
     auto* empty = window.find<AppEmptyState>(u"documentsEmpty"_s);
     QVERIFY(empty);
     QVERIFY(empty->isVisible());
-    QVERIFY(!window.find<ResponsiveCardGrid>(u"documentGrid"_s));
+    QVERIFY(!window.find<CardGridView>(u"documentGrid"_s));
 }
 
 void DocumentListPageTest::extensionChoosesTheViewer_data()
@@ -142,7 +142,8 @@ void DocumentListPageTest::extensionChoosesTheViewer()
     window.router().replaceStack(AppRoute(CommonRoutes::documentList));
     QVERIFY(window.waitForOnlyPage(CommonRoutes::documentList));
 
-    QTest::mouseClick(window.find<ResponsiveCardGrid>(u"documentGrid"_s)->tileAt(0), Qt::LeftButton);
+    auto* grid = window.find<CardGridView>(u"documentGrid"_s);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cardRect(0).center());
     QVERIFY(window.waitForTransitions());
 
     QCOMPARE(window.router().top()->objectName(), opened);
@@ -155,13 +156,14 @@ void DocumentListPageTest::enterOnACardOpensItsViewer()
     QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
     QTRY_VERIFY_WITH_TIMEOUT(!appContext().documents.empty(), 30'000);
     QVERIFY(openDocumentsTab(window));
-    auto* grid = window.find<ResponsiveCardGrid>(u"documentGrid"_s);
+    auto* grid = window.find<CardGridView>(u"documentGrid"_s);
     const QStringList titles = cardTitles(window);
     const int guide = int(titles.indexOf(u"Maintenance guide LS-200"_s));
     QVERIFY(guide >= 0);
 
-    grid->tileAt(guide)->setFocus();
-    QTest::keyClick(grid->tileAt(guide), Qt::Key_Return);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(guide, 0));
+    QTest::keyClick(grid, Qt::Key_Return);
 
     QTRY_COMPARE(window.router().top()->objectName(), u"PDFViewer"_s);
 }

@@ -10,7 +10,7 @@
 #include "pages/news/SocialComponent.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/AppIconButton.h"
-#include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/kit/CardGridView.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -24,10 +24,10 @@ bool openOnlyPost(PageTestWindow& window)
 {
     if (!NewsScript::openNewsTab(window))
         return false;
-    auto* grid = window.find<ResponsiveCardGrid>(u"newsGrid"_s);
-    if (!grid || grid->tileCount() != 1)
+    auto* grid = window.find<CardGridView>(u"newsGrid"_s);
+    if (!grid || grid->cardCount() != 1)
         return false;
-    QTest::mouseClick(grid->tileAt(0), Qt::LeftButton);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cardRect(0).center());
     return QTest::qWaitFor([&] { return window.topName() == u"NewsDetailRoute"_s; }, 10'000)
         && window.waitForTransitions();
 }

@@ -18,6 +18,7 @@
 #include "repository/Repository.h"
 #include "store/QueryProperty.h"
 #include "ui/kit/AppIconButton.h"
+#include "ui/kit/CardGridView.h"
 #include "ui/kit/QuestionDialog.h"
 #include "ui/kit/ResponsiveCardGrid.h"
 #include "ui/shell/Translate.h"
@@ -37,7 +38,8 @@ NewsItemPage* openItems(PageTestWindow& window)
 {
     if (!NewsScript::openNewsTab(window))
         return nullptr;
-    QTest::mouseClick(window.find<ResponsiveCardGrid>(u"newsGrid"_s)->tileAt(0), Qt::LeftButton);
+    auto* grid = window.find<CardGridView>(u"newsGrid"_s);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cardRect(0).center());
     if (!QTest::qWaitFor([&] { return window.topName() == u"NewsDetailRoute"_s; }, 10'000)
         || !window.waitForTransitions())
         return nullptr;

@@ -8,10 +8,11 @@
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
 #include "pages/news/NewsRoutes.h"
-#include "ui/kit/AppCard.h"
 #include "ui/kit/AppEmptyState.h"
-#include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/kit/CardGridView.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -21,9 +22,9 @@ namespace {
 QStringList cardTitles(PageTestWindow& window)
 {
     QStringList titles;
-    auto* grid = window.find<ResponsiveCardGrid>(u"newsGrid"_s);
-    for (int index = 0; grid && index < grid->tileCount(); ++index)
-        titles.append(static_cast<AppCard*>(grid->tileAt(index))->title());
+    auto* grid = window.find<CardGridView>(u"newsGrid"_s);
+    for (int index = 0; grid && index < grid->cardCount(); ++index)
+        titles.append(grid->model()->index(index, 0).data(Qt::AccessibleTextRole).toString());
     return titles;
 }
 
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void failedLoadShowsTheReasonAndKeepsTheList();
     void clickOpensThePost();
     void arrowKeysMoveAndEnterOpens();
+    void assistiveTechnologyPressesACard();
 
 private:
     PortalProcess m_portal;
@@ -92,7 +94,7 @@ void NewsListPageTest::withoutPostsShowsTheEmptyState()
     auto* empty = window.find<AppEmptyState>(u"newsEmpty"_s);
     QVERIFY(empty);
     QVERIFY(empty->isVisible());
-    QVERIFY(!window.find<ResponsiveCardGrid>(u"newsGrid"_s));
+    QVERIFY(!window.find<CardGridView>(u"newsGrid"_s));
 }
 
 void NewsListPageTest::failedLoadShowsTheReasonAndKeepsTheList()
@@ -112,8 +114,8 @@ void NewsListPageTest::clickOpensThePost()
     PageTestWindow window;
     QVERIFY(NewsScript::openNewsTab(window));
 
-    auto* grid = window.find<ResponsiveCardGrid>(u"newsGrid"_s);
-    QTest::mouseClick(grid->tileAt(1), Qt::LeftButton);
+    auto* grid = window.find<CardGridView>(u"newsGrid"_s);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cardRect(1).center());
 
     QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
     const auto args = window.router().stack().constLast().route->argsAs<NewsDetailRouteArgs>();
@@ -125,22 +127,51 @@ void NewsListPageTest::arrowKeysMoveAndEnterOpens()
     NewsScript::answerPosts(m_portal, threePosts());
     PageTestWindow window;
     QVERIFY(NewsScript::openNewsTab(window));
-    auto* grid = window.find<ResponsiveCardGrid>(u"newsGrid"_s);
-    QVERIFY(grid->gridLayout()->currentGeometry().columns >= 3);
+    auto* grid = window.find<CardGridView>(u"newsGrid"_s);
+    QVERIFY(grid->geometry().columns >= 3);
+    const auto currentRow = [grid] { return grid->currentIndex().row(); };
 
-    grid->tileAt(0)->setFocus();
-    QTest::keyClick(grid->tileAt(0), Qt::Key_Right);
-    QVERIFY(grid->tileAt(1)->hasFocus());
-    QTest::keyClick(grid->tileAt(1), Qt::Key_Right);
-    QTest::keyClick(grid->tileAt(2), Qt::Key_Right);
-    QVERIFY2(grid->tileAt(2)->hasFocus(), "the last card keeps the focus at the grid's end");
-    QTest::keyClick(grid->tileAt(2), Qt::Key_Left);
-    QVERIFY(grid->tileAt(1)->hasFocus());
-    QTest::keyClick(grid->tileAt(1), Qt::Key_Return);
+    grid->setFocus();
+    QCOMPARE(currentRow(), 0);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(currentRow(), 1);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QVERIFY2(currentRow() == 2, "the last card keeps the focus at the grid's end");
+    QTest::keyClick(grid, Qt::Key_Left);
+    QCOMPARE(currentRow(), 1);
+    QTest::keyClick(grid, Qt::Key_Return);
 
     QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
     const auto args = window.router().stack().constLast().route->argsAs<NewsDetailRouteArgs>();
     QCOMPARE(args.newsModel->title, u"Second of March"_s);
+}
+
+void NewsListPageTest::assistiveTechnologyPressesACard()
+{
+    NewsScript::answerPosts(m_portal, threePosts());
+    PageTestWindow window;
+    QVERIFY(NewsScript::openNewsTab(window));
+    QAccessibleInterface* grid
+        = QAccessible::queryAccessibleInterface(window.find<CardGridView>(u"newsGrid"_s));
+    QVERIFY(grid);
+    QCOMPARE(grid->text(QAccessible::Name), u"News"_s);
+    QCOMPARE(grid->childCount(), 3);
+
+    QAccessibleInterface* card = grid->child(1);
+    QCOMPARE(card->role(), QAccessible::Button);
+    QCOMPARE(card->text(QAccessible::Name), u"Second of March"_s);
+    QCOMPARE(grid->indexOfChild(card), 1);
+    QCOMPARE(grid->childAt(card->rect().center().x(), card->rect().center().y()), card);
+    QVERIFY(!card->state().invisible);
+    QAccessibleActionInterface* actions = card->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
+    actions->doAction(QAccessibleActionInterface::pressAction());
+
+    QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
+    const auto args = window.router().stack().constLast().route->argsAs<NewsDetailRouteArgs>();
+    QCOMPARE(args.newsModel->uuid, u"post-2"_s);
 }
 
 QTEST_MAIN(NewsListPageTest)

@@ -4,16 +4,14 @@
 #include "entity/DocumentModel.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/AppTopBar.h"
-#include "pages/chrome/CardGridKeyNavigation.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/documents/PdfViewerPage.h"
 #include "pages/documents/VideoPlayerPage.h"
-#include "ui/kit/AppCard.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppPageBackground.h"
-#include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/kit/CardGridView.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/Translate.h"
 
@@ -64,16 +62,18 @@ QWidget* DocumentListPage::buildBody()
         empty->setObjectName(QStringLiteral("documentsEmpty"));
         return empty;
     }
-    m_grid = new ResponsiveCardGrid(buildResponsiveCardGridDelegate(maxTileWidth));
+    m_grid = new CardGridView(buildResponsiveCardGridDelegate(maxTileWidth));
     m_grid->setObjectName(QStringLiteral("documentGrid"));
-    for (const std::shared_ptr<DocumentModel>& document : documents) {
-        auto* card
-            = new AppCard([this, document] { open(*document); }, document->thumbUrl, document->documentTitle);
-        card->setObjectName(QStringLiteral("documentCard"));
-        m_grid->addTile(card);
-    }
-    new CardGridKeyNavigation(m_grid);
-    return PageLayout::scrollingColumn(m_grid, PageLayout::gridWidth);
+    m_grid->setAccessibleName(l10n::tr("documentPage"));
+    std::vector<PictureCard> cards;
+    cards.reserve(documents.size());
+    for (const std::shared_ptr<DocumentModel>& document : documents)
+        cards.push_back({ .title = document->documentTitle, .imageUrl = document->thumbUrl });
+    m_grid->cards().setCards(std::move(cards));
+    // The page's own copy of the list: the shared one may change while the page shows.
+    connect(m_grid, &CardGridView::opened, this,
+        [this, documents](int row) { open(*documents[std::size_t(row)]); });
+    return PageLayout::fixedColumn(m_grid, PageLayout::gridWidth);
 }
 
 void DocumentListPage::open(const DocumentModel& document)

@@ -4,11 +4,12 @@
 
 struct DocumentModel;
 class HttpClient;
-class ResponsiveCardGrid;
+class CardGridView;
 
 // The documents tab: the shared list of "media" documents, which the home page fills, as picture
 // cards in the list's order. A card (clicked, or Enter on it; the arrow keys move between cards)
-// opens the document in the viewer its extension calls for; the page itself loads nothing.
+// opens the document in the viewer its extension calls for; the page itself loads nothing. The
+// grid paints only the cards in sight, so that a long list opens as quickly as a short one.
 class DocumentListPage : public Page
 {
     Q_OBJECT
@@ -22,7 +23,7 @@ public:
     // video formats in any letter case are videos, anything else opens nothing.
     static Viewer viewerFor(const QString& documentExtension);
 
-    ResponsiveCardGrid* grid() const { return m_grid; }
+    CardGridView* grid() const { return m_grid; }
 
 protected:
     QWidget* build() override;
@@ -32,5 +33,5 @@ private:
     QWidget* buildBody();
     void open(const DocumentModel& document);
 
-    ResponsiveCardGrid* m_grid = nullptr;
+    CardGridView* m_grid = nullptr;
 };

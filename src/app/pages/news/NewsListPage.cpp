@@ -2,17 +2,16 @@
 
 #include "content/NewsProvider.h"
 #include "core/DetachedTask.h"
+#include "core/async/WorkerTask.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/AppTopBar.h"
-#include "pages/chrome/CardGridKeyNavigation.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/news/NewsRoutes.h"
 #include "repository/Repository.h"
-#include "ui/kit/AppCard.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppPageBackground.h"
-#include "ui/kit/ResponsiveCardGrid.h"
+#include "ui/kit/CardGridView.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/Translate.h"
 
@@ -57,22 +56,23 @@ QWidget* NewsListPage::buildBody()
         empty->setObjectName(QStringLiteral("newsEmpty"));
         return empty;
     }
-    return PageLayout::scrollingColumn(buildGrid(), PageLayout::gridWidth);
+    return PageLayout::fixedColumn(buildGrid(), PageLayout::gridWidth);
 }
 
 QWidget* NewsListPage::buildGrid()
 {
-    m_grid = new ResponsiveCardGrid(
+    m_grid = new CardGridView(
         buildResponsiveCardGridDelegate(maxTileWidth, { .childAspectRatio = tileAspectRatio }));
     m_grid->setObjectName(QStringLiteral("newsGrid"));
-    for (const std::shared_ptr<NewsModel>& post : m_news) {
-        auto open
-            = [this, post] { AppRouter::of(this).push(AppRoute(NewsDetailRouteArgs { .newsModel = post })); };
-        auto* card = new AppCard(std::move(open), post->imageUrl, post->title);
-        card->setObjectName(QStringLiteral("newsCard"));
-        m_grid->addTile(card);
-    }
-    new CardGridKeyNavigation(m_grid);
+    m_grid->setAccessibleName(l10n::tr("newsPage"));
+    std::vector<PictureCard> cards;
+    cards.reserve(m_news.size());
+    for (const std::shared_ptr<NewsModel>& post : m_news)
+        cards.push_back({ .title = post->title, .imageUrl = post->imageUrl });
+    m_grid->cards().setCards(std::move(cards));
+    connect(m_grid, &CardGridView::opened, this, [this](int row) {
+        AppRouter::of(this).push(AppRoute(NewsDetailRouteArgs { .newsModel = m_news[std::size_t(row)] }));
+    });
     return m_grid;
 }
 
@@ -95,7 +95,13 @@ QCoro::Task<> NewsListPage::refreshNews()
     FetchResult<Posts> fetched = co_await provider.getNews();
     if (!self)
         co_return;
-    sortNewestFirst(fetched.value);
+    auto sorting = [posts = std::move(fetched.value)]() mutable {
+        sortNewestFirst(posts);
+        return std::move(posts);
+    };
+    fetched.value = co_await runOnWorker(std::move(sorting));
+    if (!self)
+        co_return;
     fetched.showIn(m_news);
     // The stored copy is in place; the failure still reaches the snack bar.
     fetched.rethrowFailure();

@@ -7,14 +7,15 @@
 #include <memory>
 #include <vector>
 
-class ResponsiveCardGrid;
+class CardGridView;
 
 class Repository;
 
 // The news tab: every post as a picture card, newest first. The posts load once per opening,
 // after the first frame; when the portal cannot be asked, the page shows the stored copy and the
 // failure's reason in the snack bar, and a failure never empties what the page showed. A card
-// (clicked, or Enter on it; the arrow keys move between cards) opens the post.
+// (clicked, or Enter on it; the arrow keys move between cards) opens the post. The grid paints
+// only the cards in sight, so that the store's largest list opens as quickly as a short one.
 class NewsListPage : public Page
 {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     // Orders the posts by publication date, newest first; equal dates keep their order.
     static void sortNewestFirst(Posts& posts);
 
-    ResponsiveCardGrid* grid() const { return m_grid; }
+    CardGridView* grid() const { return m_grid; }
 
 protected:
     QWidget* build() override;
@@ -40,10 +41,11 @@ private:
     QWidget* buildGrid();
     QCoro::Task<> loadNews();
     // Puts the portal's posts, newest first, in place; when the portal cannot be asked, the stored
-    // copy (unless it is empty and the page showed posts before), then raises the failure.
+    // copy (unless it is empty and the page showed posts before), then raises the failure. The posts
+    // are ordered on a worker: a large list would hold the window for as long as it takes.
     QCoro::Task<> refreshNews();
 
     Posts m_news;
     bool m_loading = true;
-    ResponsiveCardGrid* m_grid = nullptr;
+    CardGridView* m_grid = nullptr;
 };

@@ -2,15 +2,13 @@
 
 #include "ui/images/NetworkImageCache.h"
 #include "ui/kit/ActiveTheme.h"
-#include "ui/kit/AppIcon.h"
+#include "ui/kit/AppCardFace.h"
 #include "ui/kit/BusyIndicator.h"
 #include "ui/kit/ColorMath.h"
 #include "ui/kit/InkRipple.h"
 #include "ui/kit/ShadowCaster.h"
-#include "ui/kit/StyledText.h"
 
 #include <QHash>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -125,75 +123,35 @@ void AppCard::setState(PictureState state)
 
 const QPixmap& AppCard::coverPixmap(const QSize& pixels)
 {
-    if (m_cover.size() == pixels)
-        return m_cover;
-    // Scaled to cover the tile, aligned to the top centre.
-    const QImage scaled = m_picture.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    m_cover = QPixmap::fromImage(
-        scaled.copy((scaled.width() - pixels.width()) / 2, 0, pixels.width(), pixels.height()));
+    if (m_cover.size() != pixels)
+        m_cover = AppCardFace::coverOf(m_picture, pixels);
     return m_cover;
-}
-
-void AppCard::paintPicture(QPainter& painter, const QRectF& box)
-{
-    const AppCardStyle& style = activeTheme().appCard;
-    const bool missing = m_state == PictureState::Failed;
-    painter.fillRect(box, missing ? style.missingFill : style.placeholderFill);
-    if (missing)
-        IconFont::paint(painter, box, AppIcons::image, style.missingIcon, style.missingIconSize);
-    if (m_state == PictureState::Loaded) {
-        const qreal ratio = devicePixelRatioF();
-        QPixmap cover = coverPixmap((box.size() * ratio).toSize());
-        cover.setDevicePixelRatio(ratio);
-        painter.drawPixmap(box.topLeft(), cover);
-    }
-    QLinearGradient shading(box.topLeft(), box.bottomLeft());
-    for (std::size_t stop = 0; stop < style.shading.size(); ++stop)
-        shading.setColorAt(style.shadingStops[stop], style.shading[stop]);
-    painter.fillRect(box, shading);
-}
-
-void AppCard::paintBadge(QPainter& painter, const QRectF& box) const
-{
-    const AppCardStyle& style = activeTheme().appCard;
-    const QRectF badge(box.right() - style.badgeInset - style.badgeSize, box.top() + style.badgeInset,
-        style.badgeSize, style.badgeSize);
-    painter.setPen(QPen(style.badgeFill, 1));
-    painter.setBrush(style.badgeFill);
-    painter.drawRoundedRect(badge.adjusted(0.5, 0.5, -0.5, -0.5), style.badgeRadius, style.badgeRadius);
-    IconFont::paint(painter, badge, AppIcons::northEast, style.badgeIcon, style.badgeIconSize);
 }
 
 void AppCard::paintEvent(QPaintEvent*)
 {
-    const AppCardStyle& style = activeTheme().appCard;
+    static constexpr auto faceState = [](PictureState state) {
+        switch (state) {
+        case PictureState::Loaded:
+            return AppCardFace::Picture::Loaded;
+        case PictureState::Failed:
+            return AppCardFace::Picture::Failed;
+        case PictureState::Loading:
+            break;
+        }
+        return AppCardFace::Picture::Loading;
+    };
+    const AppCardFace face { .box = body(),
+        .title = text(),
+        .picture = faceState(m_state),
+        .cover = [this](const QSize& pixels) { return coverPixmap(pixels); },
+        .devicePixelRatio = devicePixelRatioF(),
+        .focused = hasFocus() };
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QRectF box = body();
-    QPainterPath shape;
-    shape.addRoundedRect(box, style.radius, style.radius);
-
-    painter.save();
-    painter.setClipPath(shape);
-    paintPicture(painter, box);
-    painter.restore();
-    ripple().paint(painter, shape, withOpacity(style.title.color, activeTheme().ripple.opacity));
-
-    paintBadge(painter, box);
-    const QRectF titleArea
-        = box.adjusted(style.titleInset, style.titleInset, -style.titleInset, -style.titleInset);
-    const StyledText title(text(), style.title, titleArea.width(), style.titleMaxLines);
-    title.paint(painter, QPointF(titleArea.left(), titleArea.bottom() - title.height()));
-
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(style.border, 1));
-    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), style.radius, style.radius);
-    if (hasFocus()) {
-        constexpr qreal ringGap = 3;
-        painter.setPen(QPen(activeTheme().scheme.primary, 2));
-        painter.drawRoundedRect(box.adjusted(-ringGap, -ringGap, ringGap, ringGap), style.radius + ringGap,
-            style.radius + ringGap);
-    }
+    face.paint(painter, [&](const QPainterPath& shape) {
+        ripple().paint(
+            painter, shape, withOpacity(activeTheme().appCard.title.color, activeTheme().ripple.opacity));
+    });
 }
 
 void AppCard::resizeEvent(QResizeEvent* event)

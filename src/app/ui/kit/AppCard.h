@@ -45,8 +45,6 @@ private:
     void setPicture(const QImage& image);
     void setState(PictureState state);
     const QPixmap& coverPixmap(const QSize& pixels);
-    void paintPicture(QPainter& painter, const QRectF& box);
-    void paintBadge(QPainter& painter, const QRectF& box) const;
 
     QUrl m_url;
     PictureState m_state = PictureState::Loading;
