@@ -2,7 +2,7 @@
 # Windows build takes the same libraries from vcpkg (vcpkg.json, packaging/vcpkg/ports.txt).
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-    Core Gui Widgets Network Concurrent DBus Svg Multimedia MultimediaWidgets Test LinguistTools)
+    Core Gui Widgets Network Concurrent DBus Svg Multimedia MultimediaWidgets PrintSupport Test LinguistTools)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network)
 find_package(SQLiteCpp REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)

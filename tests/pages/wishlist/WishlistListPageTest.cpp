@@ -23,7 +23,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -80,6 +83,8 @@ bool chooseFromContextMenu(WishlistListView* view, int row, const QString& text,
         if (!menu)
             return;
         for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
             offered->append(action->text());
             if (action->text() == text) {
                 chosen = true;
@@ -118,6 +123,7 @@ private Q_SLOTS:
     void openRowShowsItsChangesOnReturn();
     void rowsSheetKeepsARemovedRowOut();
     void closedSheetLeavesTheRowCurrentAndFocused();
+    void copyPutsTheRowsOnTheClipboardInTwoForms();
     void emptyListShowsTheEmptyState();
     void homeCounterFollowsAFinalisedWishlist();
 
@@ -366,7 +372,8 @@ void WishlistListPageTest::syncedWishlistOnlyShowsItsRows()
     QCOMPARE(view->swipeOffset(view->model()->index(0, 0)), 0);
     QStringList offered;
     QVERIFY(!chooseFromContextMenu(view, 0, u"Delete"_s, &offered));
-    QCOMPARE(offered, QStringList { u"Items"_s });
+    QCOMPARE(offered,
+        (QStringList { u"Items"_s, u"Export as PDF"_s, u"Export as CSV"_s, u"Print…"_s, u"Copy"_s }));
 
     // The state button shows the rows, read-only.
     const QRect stateButton
@@ -564,6 +571,26 @@ void WishlistListPageTest::closedSheetLeavesTheRowCurrentAndFocused()
     QTRY_COMPARE(window.topName(), u"WishlistBrandRoute"_s);
     QCOMPARE(window.router().stack().last().route->argsAs<WishlistBrandRouteArgs>().wishlistModel->uuid,
         oldest->uuid);
+}
+
+void WishlistListPageTest::copyPutsTheRowsOnTheClipboardInTwoForms()
+{
+    store({ u"OPEN"_s, QDateTime::currentDateTime(), false, false, { 2, 7 } });
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    QStringList offered;
+    QVERIFY(chooseFromContextMenu(page->listView(), 0, u"Copy"_s, &offered));
+
+    QTRY_COMPARE(window.snackBarText(), u"Rows copied"_s);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    const QStringList lines = copied->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], u"Code\tName\tQuantity\tCustom\tPhotos"_s);
+    QVERIFY2(lines[2].contains(u"\t7\t"_s), qPrintable(lines[2]));
+    QVERIFY(copied->hasHtml());
+    QCOMPARE(copied->html().count(u"<tr>"_s), 3);
 }
 
 void WishlistListPageTest::emptyListShowsTheEmptyState()

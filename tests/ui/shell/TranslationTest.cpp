@@ -201,6 +201,20 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "cataloguePage", u"Page %1"_s },
     { "unexpectedFailure", u"Something went wrong and the action was stopped."_s },
     { "profileSignedInAs", u"Signed in as"_s },
+    { "sheetCode", u"Code"_s },
+    { "sheetName", u"Name"_s },
+    { "sheetQuantity", u"Quantity"_s },
+    { "sheetCustom", u"Custom"_s },
+    { "sheetPhotos", u"Photos"_s },
+    { "sheetNote", u"Note"_s },
+    { "sheetYes", u"Yes"_s },
+    { "wishlistExportMenu", u"Export and print"_s },
+    { "wishlistExportPdf", u"Export as PDF"_s },
+    { "wishlistExportCsv", u"Export as CSV"_s },
+    { "wishlistPrint", u"Print…"_s },
+    { "wishlistCopyRows", u"Copy"_s },
+    { "wishlistExported", u"Saved as %1"_s },
+    { "wishlistCopied", u"Rows copied"_s },
     { "wishlistItemFilterChosen", u"Chosen: %1"_s },
     { "wishlistItemFilterNone", u"No brand chosen"_s },
     { "wishlistStateDraft", u"Draft"_s },
@@ -265,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 190);
+        QCOMPARE(englishTable.size(), 204);
     }
 
     void englishTableHoldsEveryTextExactly()

@@ -9,6 +9,7 @@
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/chrome/UndoOffer.h"
+#include "pages/wishlist/WishlistExportActions.h"
 #include "pages/wishlist/WishlistRowList.h"
 #include "pages/wishlist/WishlistRowPhotos.h"
 #include "pages/wishlist/WishlistRowTile.h"
@@ -26,6 +27,7 @@
 #include "ui/wishlist/WishlistQuantityStepper.h"
 #include "ui/wishlist/WishlistRowControls.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,6 +57,14 @@ QWidget* WishlistChartPage::build()
 {
     auto* topBar = new AppTopBar(l10n::tr("wishlistChart"), AppTopBar::Leading::Back);
     topBar->installBackShortcut(this);
+    AppIconButton* exports
+        = topBar->addIconAction(AppIcons::moreVert, l10n::tr("wishlistExportMenu"), nullptr);
+    exports->setObjectName(QStringLiteral("exportMenu"));
+    connect(exports, &AppIconButton::clicked, this, [this, exports] {
+        QMenu menu(this);
+        WishlistExportActions::addTo(menu, this, m_wishlist, m_book.isWaiting(*m_wishlist));
+        menu.exec(exports->mapToGlobal(QPoint(0, exports->height())));
+    });
     m_doneButton = topBar->addTextAction(
         l10n::tr("wishlistDone"), [this] { runDetached(checkout(), "The checkout of a wishlist"); });
     m_doneButton->setObjectName(QStringLiteral("doneButton"));

@@ -10,6 +10,7 @@
 #include "pages/chrome/PageScaffold.h"
 #include "pages/chrome/UndoOffer.h"
 #include "pages/wishlist/WishlistChartDetailPage.h"
+#include "pages/wishlist/WishlistExportActions.h"
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
 #include "pages/wishlist/WishlistRoutes.h"
@@ -25,6 +26,7 @@
 
 #include <QCoroFuture>
 #include <QCoroTimer>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -86,6 +88,10 @@ QWidget* WishlistListPage::buildBody()
     });
     connect(
         m_view, &WishlistListView::sendRequested, this, [this] { runDetached(sendNow(), "Sending now"); });
+    connect(m_view, &WishlistListView::exportMenuRequested, this, [this](QMenu* menu, int row) {
+        if (const auto wishlist = m_model->wishlistAt(row))
+            WishlistExportActions::addTo(*menu, this, wishlist, m_book.isWaiting(*wishlist));
+    });
     connect(m_view, &WishlistListView::deleteRequested, this, [this](int row) {
         if (const auto wishlist = m_model->wishlistAt(row); wishlist && !wishlist->synced)
             runDetached(deleteWishlist(wishlist), "Deleting a wishlist");

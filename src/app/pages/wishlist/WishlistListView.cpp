@@ -215,8 +215,12 @@ void WishlistListView::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(l10n::tr("itemPage"), this, [this, row] { Q_EMIT contentsRequested(row); });
     if (index.data(WishlistListModel::WaitingRole).toBool())
         menu.addAction(l10n::tr("wishlistSendNow"), this, [this, row] { Q_EMIT sendRequested(row); });
-    if (isDeletable(index))
+    menu.addSeparator();
+    Q_EMIT exportMenuRequested(&menu, row);
+    if (isDeletable(index)) {
+        menu.addSeparator();
         menu.addAction(l10n::tr("delete"), this, [this, row] { Q_EMIT deleteRequested(row); });
+    }
     const QPoint where = event->reason() == QContextMenuEvent::Keyboard
         ? viewport()->mapToGlobal(visualRect(index).center())
         : event->globalPos();

@@ -4,6 +4,7 @@
 #include <QPersistentModelIndex>
 #include <QTimer>
 
+class QMenu;
 class WishlistListModel;
 
 // The rows of the wishlist list, with a desktop's ways to reach each action of a row:
@@ -31,6 +32,8 @@ Q_SIGNALS:
     void deleteRequested(int row);
     // "Send now" on a row that waits to be sent.
     void sendRequested(int row);
+    // The row's context menu is being made: the page adds its export entries to it.
+    void exportMenuRequested(QMenu* menu, int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

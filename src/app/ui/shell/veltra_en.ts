@@ -763,5 +763,61 @@
         <source>%1 waiting to be sent</source>
         <translation>%1 waiting to be sent</translation>
     </message>
+    <message id="sheetCode">
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message id="sheetName">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="sheetQuantity">
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message id="sheetCustom">
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message id="sheetPhotos">
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message id="sheetNote">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="sheetYes">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="wishlistExportMenu">
+        <source>Export and print</source>
+        <translation>Export and print</translation>
+    </message>
+    <message id="wishlistExportPdf">
+        <source>Export as PDF</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message id="wishlistExportCsv">
+        <source>Export as CSV</source>
+        <translation>Export as CSV</translation>
+    </message>
+    <message id="wishlistPrint">
+        <source>Print…</source>
+        <translation>Print…</translation>
+    </message>
+    <message id="wishlistCopyRows">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="wishlistExported">
+        <source>Saved as %1</source>
+        <translation>Saved as %1</translation>
+    </message>
+    <message id="wishlistCopied">
+        <source>Rows copied</source>
+        <translation>Rows copied</translation>
+    </message>
 </context>
 </TS>

@@ -763,5 +763,61 @@
         <source>%1 waiting to be sent</source>
         <translation>%1 en attente d’envoi</translation>
     </message>
+    <message id="sheetCode">
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message id="sheetName">
+        <source>Name</source>
+        <translation>Désignation</translation>
+    </message>
+    <message id="sheetQuantity">
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message id="sheetCustom">
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message id="sheetPhotos">
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message id="sheetNote">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="sheetYes">
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message id="wishlistExportMenu">
+        <source>Export and print</source>
+        <translation>Exporter et imprimer</translation>
+    </message>
+    <message id="wishlistExportPdf">
+        <source>Export as PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message id="wishlistExportCsv">
+        <source>Export as CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message id="wishlistPrint">
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message id="wishlistCopyRows">
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message id="wishlistExported">
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+    <message id="wishlistCopied">
+        <source>Rows copied</source>
+        <translation>Lignes copiées</translation>
+    </message>
 </context>
 </TS>

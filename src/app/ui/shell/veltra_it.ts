@@ -763,5 +763,61 @@
         <source>%1 waiting to be sent</source>
         <translation>%1 in attesa di invio</translation>
     </message>
+    <message id="sheetCode">
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message id="sheetName">
+        <source>Name</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message id="sheetQuantity">
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message id="sheetCustom">
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message id="sheetPhotos">
+        <source>Photos</source>
+        <translation>Foto</translation>
+    </message>
+    <message id="sheetNote">
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message id="sheetYes">
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message id="wishlistExportMenu">
+        <source>Export and print</source>
+        <translation>Esporta e stampa</translation>
+    </message>
+    <message id="wishlistExportPdf">
+        <source>Export as PDF</source>
+        <translation>Esporta in PDF</translation>
+    </message>
+    <message id="wishlistExportCsv">
+        <source>Export as CSV</source>
+        <translation>Esporta in CSV</translation>
+    </message>
+    <message id="wishlistPrint">
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
+    <message id="wishlistCopyRows">
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message id="wishlistExported">
+        <source>Saved as %1</source>
+        <translation>Salvato come %1</translation>
+    </message>
+    <message id="wishlistCopied">
+        <source>Rows copied</source>
+        <translation>Righe copiate</translation>
+    </message>
 </context>
 </TS>
