@@ -301,12 +301,12 @@ void ItemProviderTest::storingReportsItsProgressOnTheUiThread()
 {
     std::vector<std::pair<std::size_t, std::size_t>> reports;
     bool onUiThread = true;
-    const auto answer
-        = runTask(ItemProvider(m_client.httpClient, m_client.itemRepository, m_client.itemDatabaseRepository)
-                      .getItems(QString(), [&](std::size_t done, std::size_t total) {
-                          onUiThread = onUiThread && QThread::currentThread() == qApp->thread();
-                          reports.emplace_back(done, total);
-                      }));
+    const auto answer = runTask(
+        ItemProvider(m_client.httpClient, m_client.itemRepository, m_client.itemDatabaseRepository)
+            .getItems(QString(), [&](std::size_t done, std::size_t total) {
+                onUiThread = onUiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+                reports.emplace_back(done, total);
+            }));
     QVERIFY(!answer.failed());
     // The reports are posted from the worker: they have all arrived once the event loop has run.
     QTRY_VERIFY(!reports.empty() && reports.back().first == std::size_t(catalogueSize));

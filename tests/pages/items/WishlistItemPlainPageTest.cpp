@@ -395,7 +395,8 @@ void WishlistItemPlainPageTest::rowsAnnounceCodeNameAndQuantity()
     WishlistItemPlainPage* page = openPage(window, wishlist);
     QVERIFY(page);
     page->setSearchText(u"AL10000"_s);
-    QCOMPARE(page->shownRows().size(), 1U);
+    // The search refines itself once the texts are all lowered.
+    QTRY_COMPARE(page->shownRows().size(), 1U);
     const QModelIndex index = page->listView()->model()->index(0, 0);
     const QString name = page->shownRows().front()->itemName.value_or(QString());
     QCOMPARE(index.data(Qt::AccessibleTextRole).toString(), u"AL10000, "_s + name + u", 3"_s);
@@ -479,7 +480,8 @@ void WishlistItemPlainPageTest::assistiveActionsDoWhatTheClickDoes()
     }
 
     page->setSearchText(u"AL10000"_s);
-    QCOMPARE(page->shownRows().size(), 1U);
+    // The search refines itself once the texts are all lowered.
+    QTRY_COMPARE(page->shownRows().size(), 1U);
     ItemRowListView* list = page->listView();
     const QModelIndex index = list->model()->index(0, 0);
     const QString name = page->shownRows().front()->itemName.value_or(QString());
@@ -618,7 +620,7 @@ void WishlistItemPlainPageTest::resetKeepsTheModeAndClearsTheRest()
     QVERIFY(window.find<QPushButton>(u"orderedOnlyButton"_s)->isChecked());
     QCOMPARE(codesOf(page->shownRows()), QStringList({ u"CV50001"_s, u"AL10001"_s }));
     page->setSearchText(u"al"_s);
-    QCOMPARE(codesOf(page->shownRows()), QStringList({ u"AL10001"_s }));
+    QTRY_COMPARE(codesOf(page->shownRows()), QStringList({ u"AL10001"_s }));
 
     window.click(u"resetButton"_s);
     QVERIFY(!page->filters().orderedOnly);
