@@ -30,10 +30,15 @@ public:
     void showProgress(const QString& messageKey) override
     {
         events << QStringLiteral("show ") + messageKey;
+        shown = messageKey;
         if (messageKey == closePageOn)
             closed = true;
     }
     void reportProgress(int, int) override { ++progressReports; }
+    void reportItemsStored(qint64 done, qint64 total) override
+    {
+        itemsStored << QStringLiteral("%1 %2/%3").arg(shown).arg(done).arg(total);
+    }
     void closeProgress() override { events << QStringLiteral("close"); }
     void showError(const QString& text) override { events << QStringLiteral("error ") + text; }
     bool isClosed() const override { return closed; }
@@ -42,6 +47,9 @@ public:
     QString closePageOn;
     bool closed = false;
     int progressReports = 0;
+    // "dialog done/total" for each report of the items stored.
+    QStringList itemsStored;
+    QString shown;
 };
 
 const QStringList firstOpening { "show loadingDownloadItem", "close", "show loadingDownloadPdf", "close",
@@ -80,11 +88,17 @@ private Q_SLOTS:
     {
         const DocumentModel document = brandDocument();
         RecordingView view;
-        const auto brand = runTask(PdfBrandPreparation(m_repository, brandFolder(), view).prepare(document));
+        PdfBrandPreparation preparation(m_repository, brandFolder(), view);
+        const auto brand = runTask(preparation.prepare(document));
 
         QCOMPARE(view.events, firstOpening);
         QVERIFY(brand);
         QVERIFY(view.progressReports > 0);
+        // The brand's items are fewer than a step of the store's writes: one report, of all.
+        QVERIFY(preparation.brandItems());
+        const qsizetype brandItems = qsizetype(preparation.brandItems()->items.size());
+        QCOMPARE(
+            view.itemsStored, QStringList { QStringLiteral("loadingDownloadItem %1/%1").arg(brandItems) });
         const QString name = generateMd5(document.documentTitle);
         QCOMPARE(brand->name, name);
         QCOMPARE(brand->path, brandFile(name + QStringLiteral("_parsed.pdf")));

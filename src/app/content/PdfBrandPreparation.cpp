@@ -55,9 +55,14 @@ QCoro::Task<std::shared_ptr<PdfBrandModel>> PdfBrandPreparation::prepare(Documen
 QCoro::Task<> PdfBrandPreparation::loadBrandItems(const DocumentModel& document)
 {
     openProgress(QStringLiteral("loadingDownloadItem"));
+    PdfBrandPreparationView& view = m_view;
+    const auto reportStored = [&view](std::size_t done, std::size_t total) {
+        if (!view.isClosed())
+            view.reportItemsStored(qint64(done), qint64(total));
+    };
     FetchResult<ItemCatalogue> items = co_await ItemProvider(
         m_repository.httpClient, m_repository.itemRepository, m_repository.itemDatabaseRepository)
-                                           .getItems(document.documentBrandCode);
+                                           .getItems(document.documentBrandCode, reportStored);
     // A catalogue is prepared with the portal's current items of its brand: when they cannot be
     // had, the preparation ends and shows why.
     items.rethrowFailure();

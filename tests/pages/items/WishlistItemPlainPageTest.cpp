@@ -18,6 +18,7 @@
 #include "pages/items/ItemRowListView.h"
 #include "repository/Repository.h"
 #include "ui/kit/AppIconButton.h"
+#include "ui/shell/AppRouter.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -247,10 +248,23 @@ void WishlistItemPlainPageTest::syncTwiceGivesEveryItemOnce()
     WishlistItemPlainPage* page = openPage(window, wishlist);
     QVERIFY(page);
     const QDateTime recorded = *appContext().lastItemsDownload;
+    // The kind of what the router showed on top, each time its stack changed.
+    QStringList tops;
+    // Goes before `tops`: the window's router changes its stack again as the window goes.
+    QObject listening;
+    connect(&window.router(), &AppRouter::stackChanged, &listening, [&] {
+        tops << QString::fromLatin1(
+            window.router().top() ? window.router().top()->metaObject()->className() : "");
+    });
     for (int round = 0; round < 2; ++round) {
+        tops.clear();
         window.click(u"syncButton"_s);
         QVERIFY(page->isLoading());
         QVERIFY(waitUntilLoaded(page));
+        // The download's dialog stood over the page until the catalogue was stored.
+        QCOMPARE(tops.value(0), u"ProgressDialog"_s);
+        QTRY_COMPARE(QString::fromLatin1(window.router().top()->metaObject()->className()),
+            u"WishlistItemPlainPage"_s);
     }
     const QStringList codes = codesOf(page->allRows());
     QCOMPARE(codes.size(), portalItems);

@@ -589,7 +589,7 @@ void WishlistChartPageTest::everyControlIsNamed()
     for (WishlistRowTile* tile : chart->findChildren<WishlistRowTile*>())
         controls.append(tile);
     controls.append(window.field(u"wishlistNote"_s));
-    QCOMPARE(controls.size(), 12); // back, done, 2 x (minus, field, plus, row), camera, note
+    QCOMPARE(controls.size(), 13); // back, export menu, done, 2 x (minus, field, plus, row), camera, note
     for (const QWidget* control : controls) {
         const QString described = QString::fromLatin1(control->metaObject()->className()) + u" "_s
             + control->objectName() + u" \""_s + control->accessibleName() + u'"';

@@ -192,6 +192,7 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "cameraFailed", u"The camera could not be started: %1"_s },
     { "cameraShutter", u"Take the photo"_s },
     { "pdfPagesRead", u"%1 of %2 pages read"_s },
+    { "catalogueItemsStored", u"%1 of %2 items stored"_s },
     { "pdfThumbnails", u"Pages of the catalogue"_s },
     { "pdfZoomIn", u"Zoom in"_s },
     { "pdfZoomOut", u"Zoom out"_s },
@@ -279,7 +280,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 204);
+        QCOMPARE(englishTable.size(), 205);
     }
 
     void englishTableHoldsEveryTextExactly()

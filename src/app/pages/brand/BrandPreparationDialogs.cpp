@@ -2,11 +2,8 @@
 
 #include "ui/kit/ProgressDialog.h"
 #include "ui/kit/SnackBar.h"
-#include "ui/shell/AppRouter.h"
 #include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
-
-#include <QLocale>
 
 BrandPreparationDialogs::BrandPreparationDialogs(QWidget* page)
     : m_page(page)
@@ -23,18 +20,23 @@ void BrandPreparationDialogs::showProgress(const QString& messageKey)
 
 void BrandPreparationDialogs::reportProgress(int pagesDone, int pagesTotal)
 {
-    if (!m_progress || pagesTotal < 1)
-        return;
-    m_progress->setProgress(qreal(pagesDone) / pagesTotal);
-    m_progress->setMessage(l10n::tr(m_messageKey) + u'\n'
-        + l10n::tr("pdfPagesRead").arg(QLocale().toString(pagesDone), QLocale().toString(pagesTotal)));
+    showShare(pagesDone, pagesTotal, "pdfPagesRead");
+}
+
+void BrandPreparationDialogs::reportItemsStored(qint64 itemsDone, qint64 itemsTotal)
+{
+    showShare(itemsDone, itemsTotal, "catalogueItemsStored");
+}
+
+void BrandPreparationDialogs::showShare(qint64 done, qint64 total, const char* countKey)
+{
+    if (m_progress)
+        showCountedProgress(*m_progress, m_messageKey, countKey, done, total);
 }
 
 void BrandPreparationDialogs::closeProgress()
 {
-    // Only the dialog itself is popped: a page the user opened meanwhile stays.
-    if (m_page && m_progress && AppRouter::of(m_page).top() == m_progress)
-        AppRouter::of(m_page).pop();
+    closeProgressDialog(m_page, m_progress);
     m_progress = nullptr;
 }
 

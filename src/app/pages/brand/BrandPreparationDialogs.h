@@ -18,11 +18,16 @@ public:
 
     void showProgress(const QString& messageKey) override;
     void reportProgress(int pagesDone, int pagesTotal) override;
+    void reportItemsStored(qint64 itemsDone, qint64 itemsTotal) override;
     void closeProgress() override;
     void showError(const QString& text) override;
     bool isClosed() const override;
 
 private:
+    // The dialog's ring at done / total, and below its message "done of total" in the words of
+    // `countKey`.
+    void showShare(qint64 done, qint64 total, const char* countKey);
+
     QPointer<QWidget> m_page;
     QPointer<ProgressDialog> m_progress;
     QString m_messageKey;

@@ -5,6 +5,7 @@
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
+#include "core/async/WorkerPool.h"
 #include "core/async/WorkerTask.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageLayout.h"
@@ -24,8 +25,10 @@
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSurfaceCard.h"
+#include "ui/kit/ProgressDialog.h"
 #include "ui/kit/SnackBar.h"
 #include "ui/shell/AppRouter.h"
+#include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
 #include "ui/wishlist/WishlistRowControls.h"
 
@@ -39,6 +42,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -314,11 +318,12 @@ QCoro::Task<> WishlistItemPlainPage::open()
             = co_await runOperation(itemProvider(m_repository).loadStoredItems());
         if (!self)
             co_return;
+        std::optional<std::vector<std::shared_ptr<ItemModel>>> read;
         if (stored) {
-            appContext().items = std::move(stored->items);
             appContext().itemsProduct = std::move(stored->groups);
+            read = std::move(stored->items);
         }
-        co_await showCatalogue();
+        co_await showCatalogue(std::move(read));
     } else {
         // A download that fails counts as well: the time is taken before it starts.
         appContext().lastItemsDownload = QDateTime::currentDateTime();
@@ -334,24 +339,44 @@ QCoro::Task<> WishlistItemPlainPage::synchronise()
     if (m_loading)
         co_return;
     setLoading(true);
-    co_await downloadCatalogue();
+    co_await downloadCatalogue(Progress::Dialog);
 }
 
-QCoro::Task<> WishlistItemPlainPage::downloadCatalogue()
+QCoro::Task<> WishlistItemPlainPage::downloadCatalogue(Progress progress)
 {
     QPointer self(this);
     co_await recordDownloadTime();
     if (!self)
         co_return;
     // A failure shows in the snack bar; the rows are built from what `items` holds then.
-    co_await runOperation(fetchCatalogue());
+    co_await runOperation(fetchCatalogue(progress));
     if (self)
         co_await showCatalogue();
 }
 
-QCoro::Task<> WishlistItemPlainPage::fetchCatalogue()
+QCoro::Task<> WishlistItemPlainPage::fetchCatalogue(Progress progress)
 {
-    const FetchResult<ItemCatalogue> answer = co_await itemProvider(m_repository).getItems(QString());
+    const QString messageKey = QStringLiteral("loadingDownloadItem");
+    QPointer<ProgressDialog> dialog;
+    if (progress == Progress::Dialog) {
+        dialog = circularProgressLoading(this, l10n::tr(messageKey));
+        dialog->setObjectName(messageKey);
+    }
+    const auto reportStored = [dialog, messageKey](std::size_t done, std::size_t total) {
+        if (dialog)
+            showCountedProgress(*dialog, messageKey, "catalogueItemsStored", qint64(done), qint64(total));
+    };
+    QPointer self(this);
+    FetchResult<ItemCatalogue> answer;
+    try {
+        answer = co_await itemProvider(m_repository).getItems(QString(), reportStored);
+    } catch (...) {
+        if (self)
+            closeProgressDialog(this, dialog);
+        throw;
+    }
+    if (self)
+        closeProgressDialog(this, dialog);
     showRefreshedCatalogue(answer, appContext().items, appContext().itemsProduct);
     answer.rethrowFailure();
 }
@@ -368,27 +393,47 @@ QCoro::Task<> WishlistItemPlainPage::recordDownloadTime()
     }
 }
 
-QCoro::Task<> WishlistItemPlainPage::showCatalogue()
+QCoro::Task<> WishlistItemPlainPage::showCatalogue(
+    std::optional<std::vector<std::shared_ptr<ItemModel>>> read)
 {
     // The list is laid out while a worker sorts the rows; it fills when they are ready.
-    QCoro::Task<> rows = buildRows();
+    QCoro::Task<> rows = buildRows(std::move(read));
     setLoading(false);
     co_await std::move(rows);
 }
 
-QCoro::Task<> WishlistItemPlainPage::buildRows()
+QCoro::Task<> WishlistItemPlainPage::buildRows(std::optional<std::vector<std::shared_ptr<ItemModel>>> read)
 {
+    using Items = std::vector<std::shared_ptr<ItemModel>>;
+    struct Made
+    {
+        std::optional<Items> read;
+        std::shared_ptr<CatalogueRows> rows;
+    };
     QPointer self(this);
     const int build = ++m_rowBuilds;
-    // A worker sorts and makes the rows; the items it reads never change.
-    auto making = [items = appContext().items, starts = CatalogueRows::startsOf(*m_wishlist)]() mutable {
-        return std::make_shared<CatalogueRows>(std::move(items), std::move(starts));
+    // A worker sorts and makes the rows; the items it reads never change. Items just read are
+    // copied for the rows there too: copying a million shared items takes longer than a frame.
+    Items shown;
+    if (!read)
+        shown = appContext().items;
+    auto making = [read = std::move(read), shown = std::move(shown),
+                      starts = CatalogueRows::startsOf(*m_wishlist)]() mutable {
+        Made made;
+        made.rows = std::make_shared<CatalogueRows>(read ? *read : std::move(shown), std::move(starts));
+        made.read = std::move(read);
+        return made;
     };
-    std::shared_ptr<CatalogueRows> rows = co_await runOnWorker(std::move(making));
+    Made made = co_await runOnWorker(std::move(making));
     // A later build (after a download, say) started meanwhile has the newer catalogue.
     if (!self || build != m_rowBuilds)
         co_return;
-    m_rows.emplace(std::move(rows));
+    if (made.read) {
+        // The catalogue shown before goes on a worker: freeing a million items takes frames too.
+        auto before = std::make_shared<Items>(std::exchange(appContext().items, std::move(*made.read)));
+        workerPool()->start([before = std::move(before)]() mutable { before.reset(); });
+    }
+    m_rows.emplace(std::move(made.rows));
     m_shownRowBuild = build;
     applyFilters();
 }

@@ -74,13 +74,17 @@ private:
     QWidget* buildBottomBar();
     void installRowActions();
     QCoro::Task<> open();
-    QCoro::Task<> downloadCatalogue();
-    QCoro::Task<> fetchCatalogue();
+    // The sync shows how far storing the download is in the progress dialog; the opening shows
+    // the busy body alone.
+    enum class Progress { Body, Dialog };
+    QCoro::Task<> downloadCatalogue(Progress progress = Progress::Body);
+    QCoro::Task<> fetchCatalogue(Progress progress);
     QCoro::Task<> recordDownloadTime();
-    // Lays the list out and fills it with the rows of the catalogue in memory.
-    QCoro::Task<> showCatalogue();
-    // Makes the rows of the catalogue in memory (sorting them on a worker) and shows them.
-    QCoro::Task<> buildRows();
+    // Lays the list out and fills it with the rows of the catalogue: the items just `read` from
+    // the store, which then become the catalogue in memory, or else the catalogue in memory.
+    QCoro::Task<> showCatalogue(std::optional<std::vector<std::shared_ptr<ItemModel>>> read = std::nullopt);
+    // Makes the rows of that catalogue (sorting them on a worker) and shows them.
+    QCoro::Task<> buildRows(std::optional<std::vector<std::shared_ptr<ItemModel>>> read = std::nullopt);
     void applyFilters();
     // Shows the full answer of a search that answered before its texts were ready.
     QCoro::Task<> refineWhenSearchReady();

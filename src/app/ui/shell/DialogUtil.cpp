@@ -4,9 +4,11 @@
 #include "ui/kit/QuestionDialog.h"
 #include "ui/kit/TextEditingController.h"
 #include "ui/shell/AppRouter.h"
+#include "ui/shell/Translate.h"
 
 #include <QCoroFuture>
 #include <QLineEdit>
+#include <QLocale>
 #include <memory>
 
 namespace {
@@ -49,4 +51,20 @@ ProgressDialog* circularProgressLoading(QWidget* context, const QString& message
     auto* dialog = new ProgressDialog(message);
     AppRouter::of(context).showDialog(dialog);
     return dialog;
+}
+
+void showCountedProgress(
+    ProgressDialog& dialog, const QString& messageKey, const char* countKey, qint64 done, qint64 total)
+{
+    if (total < 1)
+        return;
+    dialog.setProgress(qreal(done) / qreal(total));
+    dialog.setMessage(l10n::tr(messageKey) + u'\n'
+        + l10n::tr(countKey).arg(QLocale().toString(done), QLocale().toString(total)));
+}
+
+void closeProgressDialog(QWidget* context, const ProgressDialog* dialog)
+{
+    if (context && dialog && AppRouter::of(context).top() == dialog)
+        AppRouter::of(context).pop();
 }

@@ -30,3 +30,9 @@ QCoro::Task<DialogValue> showDialogUtil(QWidget* context, QList<DialogButton> bu
 // once. The caller closes it with one pop of the router when its work ends or fails; it may
 // report progress through the returned dialog meanwhile.
 ProgressDialog* circularProgressLoading(QWidget* context, const QString& message);
+// Shows `done` of `total` on the dialog: its ring at that share, and below the text of
+// `messageKey` the count in the words of `countKey` ("%1 of %2 ..."). Nothing while total is 0.
+void showCountedProgress(
+    ProgressDialog& dialog, const QString& messageKey, const char* countKey, qint64 done, qint64 total);
+// Closes the dialog if the router of `context` shows it on top: a page opened meanwhile stays.
+void closeProgressDialog(QWidget* context, const ProgressDialog* dialog);

@@ -655,6 +655,10 @@
         <source>%1 of %2 pages read</source>
         <translation>%1 of %2 pages read</translation>
     </message>
+    <message id="catalogueItemsStored">
+        <source>%1 of %2 items stored</source>
+        <translation>%1 of %2 items stored</translation>
+    </message>
     <message id="pdfThumbnails">
         <source>Pages of the catalogue</source>
         <translation>Pages of the catalogue</translation>

@@ -655,6 +655,10 @@
         <source>%1 of %2 pages read</source>
         <translation>%1 di %2 pagine lette</translation>
     </message>
+    <message id="catalogueItemsStored">
+        <source>%1 of %2 items stored</source>
+        <translation>%1 di %2 articoli salvati</translation>
+    </message>
     <message id="pdfThumbnails">
         <source>Pages of the catalogue</source>
         <translation>Pagine del catalogo</translation>
