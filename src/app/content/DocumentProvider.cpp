@@ -77,14 +77,20 @@ std::vector<std::shared_ptr<WishlistModel>> DocumentProvider::getWishlistUpload(
 
 QCoro::Task<bool> DocumentProvider::uploadWishlist() const
 {
+    const std::optional<QStringList> confirmed = co_await uploadWaitingWishlists();
+    co_return confirmed.has_value();
+}
+
+QCoro::Task<std::optional<QStringList>> DocumentProvider::uploadWaitingWishlists() const
+{
     if (!co_await m_httpClient.checkInternetConnection())
-        co_return false;
+        co_return std::nullopt;
     const QueryProperty<WishlistModel> synced("synced");
     auto pending = m_documentDatabaseRepository.getWishlistUpload(
         QueryProperty<WishlistModel>("closed").equals(true) && (synced.equals(false) || synced.isAbsent()));
-    const QStringList confirmed = co_await m_documentRepository.uploadWishlist(std::move(pending));
+    QStringList confirmed = co_await m_documentRepository.uploadWishlist(std::move(pending));
     m_documentDatabaseRepository.markWishlistsSynced(confirmed);
-    co_return true;
+    co_return confirmed;
 }
 
 QStringList DocumentProvider::wishlistImagesList(

@@ -49,6 +49,9 @@ public:
     // answer confirmed synced in one transaction (a failing store marks none) and answers true;
     // its errors and the store's reach the caller.
     QCoro::Task<bool> uploadWishlist() const;
+    // The same upload, answering the uuids the portal confirmed (and the store marked), or none
+    // offline, so that the holder of the wishlists in memory need not read them back.
+    QCoro::Task<std::optional<QStringList>> uploadWaitingWishlists() const;
 
     // The photo files of the rows of `wishlists` not yet confirmed by the server, in wishlist, row
     // and photo order, whether or not they exist. Reads the rows and photos from the store when

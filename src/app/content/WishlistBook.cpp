@@ -372,13 +372,10 @@ QCoro::Task<bool> WishlistBook::sendWaiting()
 {
     const DocumentProvider provider(
         m_repository.httpClient, m_repository.documentRepository, m_repository.documentDatabaseRepository);
-    if (!co_await provider.uploadWishlist())
+    const std::optional<QStringList> confirmed = co_await provider.uploadWaitingWishlists();
+    if (!confirmed)
         co_return false;
-    QStringList confirmed;
-    for (const Wishlist& sent : m_repository.documentDatabaseRepository.getWishlistUpload(
-             QueryProperty<WishlistModel>("synced").equals(true)))
-        confirmed.append(sent->uuid);
-    markConfirmed(confirmed);
+    markConfirmed(*confirmed);
     if (co_await provider.zipWishlistImages()) {
         co_await provider.uploadWishlistImageZip();
         // The confirmed photos lost their files: the wishlists holding them wait no longer.

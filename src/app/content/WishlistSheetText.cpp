@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString csvField(const QString& text)
@@ -16,10 +18,27 @@ QString csvField(const QString& text)
     return u'"' + quoted + u'"';
 }
 
-QString cellOnOneLine(QString text)
+QString cellOnOneLine(const QString& cell)
 {
+    QString text = cell;
     static const QRegularExpression breaks(QStringLiteral("[\\t\\r\\n]+"));
     return text.replace(breaks, QStringLiteral(" "));
+}
+
+// The header and every row, each cell written by `field`, cells and records joined as given.
+QString records(const WishlistSheet& sheet, QString (*field)(const QString&), const QString& cellSeparator,
+    const QString& recordSeparator)
+{
+    const auto record = [&](const QStringList& cells) {
+        QStringList written;
+        for (const QString& cell : cells)
+            written.append(field(cell));
+        return written.join(cellSeparator);
+    };
+    QStringList all { record(sheet.headers()) };
+    for (const WishlistSheet::Row& row : sheet.rows)
+        all.append(record(sheet.cells(row)));
+    return all.join(recordSeparator);
 }
 
 QString htmlRow(const QStringList& cells, const char* tag)
@@ -36,32 +55,12 @@ namespace WishlistSheetText {
 
 QByteArray csv(const WishlistSheet& sheet)
 {
-    QStringList records;
-    const auto record = [](const QStringList& cells) {
-        QStringList fields;
-        for (const QString& cell : cells)
-            fields.append(csvField(cell));
-        return fields.join(u',');
-    };
-    records.append(record(sheet.headers()));
-    for (const WishlistSheet::Row& row : sheet.rows)
-        records.append(record(sheet.cells(row)));
-    return (records.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    return (records(sheet, csvField, u","_s, u"\r\n"_s) + u"\r\n"_s).toUtf8();
 }
 
 QString tabSeparated(const WishlistSheet& sheet)
 {
-    QStringList lines;
-    const auto line = [](const QStringList& cells) {
-        QStringList shown;
-        for (const QString& cell : cells)
-            shown.append(cellOnOneLine(cell));
-        return shown.join(u'\t');
-    };
-    lines.append(line(sheet.headers()));
-    for (const WishlistSheet::Row& row : sheet.rows)
-        lines.append(line(sheet.cells(row)));
-    return lines.join(u'\n') + u'\n';
+    return records(sheet, cellOnOneLine, u"\t"_s, u"\n"_s) + u'\n';
 }
 
 QString htmlTable(const WishlistSheet& sheet)
