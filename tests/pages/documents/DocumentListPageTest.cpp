@@ -1,5 +1,6 @@
-// The documents tab against the real portal: the portal's media documents as cards, the empty
-// state of a first start without the portal, and the viewer each extension opens.
+// The documents tab against the real portal: the portal's media documents as cards tagged with
+// their kind, the empty state of a first start without the portal, the viewer each extension
+// opens (and the message when none does), and the refresh action.
 
 #include "pages/documents/DocumentListPage.h"
 
@@ -12,7 +13,9 @@
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/CardGridView.h"
 
+#include <QSignalSpy>
 #include <QTest>
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -32,8 +35,19 @@ QStringList cardTitles(PageTestWindow& window)
     QStringList titles;
     auto* grid = window.find<CardGridView>(u"documentGrid"_s);
     for (int index = 0; grid && index < grid->cardCount(); ++index)
-        titles.append(grid->model()->index(index, 0).data(Qt::AccessibleTextRole).toString());
+        titles.append(grid->model()->index(index, 0).data(Qt::DisplayRole).toString());
     return titles;
+}
+
+QString cardText(PageTestWindow& window, const QString& title)
+{
+    auto* grid = window.find<CardGridView>(u"documentGrid"_s);
+    for (int index = 0; grid && index < grid->cardCount(); ++index) {
+        const QModelIndex card = grid->model()->index(index, 0);
+        if (card.data(Qt::DisplayRole).toString() == title)
+            return card.data(Qt::AccessibleTextRole).toString();
+    }
+    return {};
 }
 
 } // namespace
@@ -51,6 +65,9 @@ private Q_SLOTS:
     void extensionChoosesTheViewer_data();
     void extensionChoosesTheViewer();
     void enterOnACardOpensItsViewer();
+    void cardsSayTheirKind();
+    void refreshShowsThePortalsNewList();
+    void refreshFailureKeepsTheCards();
 
 private:
     PortalProcess m_portal;
@@ -148,6 +165,9 @@ void DocumentListPageTest::extensionChoosesTheViewer()
 
     QCOMPARE(window.router().top()->objectName(), opened);
     QCOMPARE(window.router().depth(), opened == u"DocumentListRoute"_s ? 1 : 2);
+    if (opened == u"DocumentListRoute"_s) {
+        QTRY_COMPARE(window.snackBarText(), u"“%1” documents cannot be opened here"_s.arg(extension));
+    }
 }
 
 void DocumentListPageTest::enterOnACardOpensItsViewer()
@@ -166,6 +186,64 @@ void DocumentListPageTest::enterOnACardOpensItsViewer()
     QTest::keyClick(grid, Qt::Key_Return);
 
     QTRY_COMPARE(window.router().top()->objectName(), u"PDFViewer"_s);
+}
+
+void DocumentListPageTest::cardsSayTheirKind()
+{
+    PageTestWindow window;
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
+    QTRY_VERIFY_WITH_TIMEOUT(!appContext().documents.empty(), 30'000);
+    QVERIFY(openDocumentsTab(window));
+
+    QCOMPARE(cardText(window, u"Maintenance guide LS-200"_s), u"Maintenance guide LS-200, PDF"_s);
+    QCOMPARE(cardText(window, u"Changing the needle"_s), u"Changing the needle, Video"_s);
+}
+
+void DocumentListPageTest::refreshShowsThePortalsNewList()
+{
+    PageTestWindow window;
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
+    QTRY_VERIFY_WITH_TIMEOUT(!appContext().documents.empty(), 30'000);
+    QVERIFY(openDocumentsTab(window));
+    const nlohmann::json newList = { { "data",
+        { { { "category", "Manuals" }, { "categoryThumbUrl", "" }, { "documentTitle", "Hook timing" },
+            { "documentName", "Hook timing" }, { "documentType", "media" }, { "documentExtension", "pdf" },
+            { "documentBrandCode", "" }, { "documentBrandPrefix", "" }, { "thumbName", "" },
+            { "thumbUrl", "" },
+            { "documentUrl", m_portal.url(u"/files/media/maintenance-guide.pdf"_s).toStdString() },
+            { "updatedAt", "2026-12-01T10:00:00Z" } } } } };
+    m_portal.injectFault({ { "endpoint", "getDocuments/media" }, { "status", 200 }, { "body", newList } });
+
+    auto* page = qobject_cast<DocumentListPage*>(window.router().top());
+    QVERIFY(page);
+    QSignalSpy refreshed(page, &DocumentListPage::refreshed);
+    auto* refresh = window.find<QWidget>(u"documentRefreshButton"_s);
+    QVERIFY(refresh && refresh->isEnabled());
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QVERIFY(refreshed.wait(30'000));
+
+    QCOMPARE(cardTitles(window), QStringList { u"Hook timing"_s });
+    QVERIFY(window.find<QWidget>(u"documentRefreshButton"_s)->isEnabled());
+}
+
+void DocumentListPageTest::refreshFailureKeepsTheCards()
+{
+    PageTestWindow window;
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
+    QTRY_VERIFY_WITH_TIMEOUT(!appContext().documents.empty(), 30'000);
+    QVERIFY(openDocumentsTab(window));
+    const QStringList before = cardTitles(window);
+    m_portal.injectFault(
+        { { "endpoint", "getDocuments/media" }, { "status", 200 }, { "body", { { "nodata", 1 } } } });
+
+    auto* page = qobject_cast<DocumentListPage*>(window.router().top());
+    QVERIFY(page);
+    QSignalSpy refreshed(page, &DocumentListPage::refreshed);
+    page->refresh();
+    QVERIFY(refreshed.wait(30'000));
+
+    QCOMPARE(cardTitles(window), before);
+    QVERIFY(!window.snackBarText().isEmpty());
 }
 
 QTEST_MAIN(DocumentListPageTest)

@@ -12,8 +12,13 @@
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/CardGridView.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +54,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void showsTitleAndBodyReadOnly();
+    void showsTheDateInTheLocale();
     void altLeftGoesBack();
     void socialPanel_data();
     void socialPanel();
@@ -96,7 +102,36 @@ void NewsDetailPageTest::showsTitleAndBodyReadOnly()
     auto* body = window.find<AppFormField>(u"newsDetailBody"_s);
     QCOMPARE(title->text(), u"Needle plates"_s);
     QCOMPARE(body->text(), u"Body of Needle plates"_s);
-    QVERIFY2(!title->editor()->isEnabled() && !body->editor()->isEnabled(), "the post is read, not edited");
+    auto* titleEditor = qobject_cast<QLineEdit*>(title->editor());
+    auto* bodyEditor = qobject_cast<QTextEdit*>(body->editor());
+    QVERIFY2(titleEditor && titleEditor->isReadOnly() && bodyEditor && bodyEditor->isReadOnly(),
+        "the post is read, not edited");
+
+    // Read-only, not disabled: the words can be selected and copied, and typing changes nothing.
+    bodyEditor->setFocus();
+    QTest::keyClick(bodyEditor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(bodyEditor, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"Body of Needle plates"_s);
+    QTest::keyClicks(bodyEditor, u"xyz"_s);
+    QCOMPARE(body->text(), u"Body of Needle plates"_s);
+    titleEditor->setFocus();
+    titleEditor->selectAll();
+    titleEditor->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"Needle plates"_s);
+}
+
+void NewsDetailPageTest::showsTheDateInTheLocale()
+{
+    NewsScript::answerPosts(m_portal,
+        nlohmann::json::array({ NewsScript::post(u"p"_s, u"Needle plates"_s, u"2026-03-01T10:00:00"_s) }));
+    PageTestWindow window;
+    window.changeSystemLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    QVERIFY(openOnlyPost(window));
+
+    auto* date = window.find<QLabel>(u"newsDetailDate"_s);
+    QVERIFY(date);
+    QCOMPARE(date->text(), u"1 marzo 2026"_s);
+    QCOMPARE(date->accessibleName(), u"1 marzo 2026"_s);
 }
 
 void NewsDetailPageTest::altLeftGoesBack()

@@ -24,7 +24,7 @@ QStringList cardTitles(PageTestWindow& window)
     QStringList titles;
     auto* grid = window.find<CardGridView>(u"newsGrid"_s);
     for (int index = 0; grid && index < grid->cardCount(); ++index)
-        titles.append(grid->model()->index(index, 0).data(Qt::AccessibleTextRole).toString());
+        titles.append(grid->model()->index(index, 0).data(Qt::DisplayRole).toString());
     return titles;
 }
 
@@ -46,6 +46,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void showsNewestFirst();
+    void cardsSayTheirDateInTheLocale_data();
+    void cardsSayTheirDateInTheLocale();
     void withoutPostsShowsTheEmptyState();
     void failedLoadShowsTheReasonAndKeepsTheList();
     void clickOpensThePost();
@@ -83,6 +85,28 @@ void NewsListPageTest::showsNewestFirst()
 
     QCOMPARE(
         cardTitles(window), (QStringList { u"Third of March"_s, u"Second of March"_s, u"First of March"_s }));
+}
+
+void NewsListPageTest::cardsSayTheirDateInTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English") << u"en_US"_s << u"Third of March, March 3, 2026"_s;
+    QTest::newRow("Italian") << u"it_IT"_s << u"Third of March, 3 marzo 2026"_s;
+    QTest::newRow("French") << u"fr_FR"_s << u"Third of March, 3 mars 2026"_s;
+}
+
+void NewsListPageTest::cardsSayTheirDateInTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    NewsScript::answerPosts(m_portal, threePosts());
+    PageTestWindow window;
+    window.changeSystemLocale(QLocale(locale));
+    QVERIFY(NewsScript::openNewsTab(window));
+
+    auto* grid = window.find<CardGridView>(u"newsGrid"_s);
+    QCOMPARE(grid->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), expected);
 }
 
 void NewsListPageTest::withoutPostsShowsTheEmptyState()

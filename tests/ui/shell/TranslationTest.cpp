@@ -235,6 +235,10 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "wishlistRowRemoved", u"Item removed from the wishlist"_s },
     { "photosDeleted", u"Photos deleted"_s },
     { "homePageWishlistWaiting", u"%1 waiting to be sent"_s },
+    { "documentKindPdf", u"PDF"_s },
+    { "documentKindVideo", u"Video"_s },
+    { "documentKindUnsupported", u"“%1” documents cannot be opened here"_s },
+    { "documentRefresh", u"Refresh"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -280,7 +284,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 205);
+        QCOMPARE(englishTable.size(), 209);
     }
 
     void englishTableHoldsEveryTextExactly()

@@ -1,6 +1,8 @@
 #include "pages/documents/DocumentListPage.h"
 
+#include "content/DocumentProvider.h"
 #include "core/AppContext.h"
+#include "core/DetachedTask.h"
 #include "entity/DocumentModel.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/AppTopBar.h"
@@ -9,12 +11,16 @@
 #include "pages/chrome/PageScaffold.h"
 #include "pages/documents/PdfViewerPage.h"
 #include "pages/documents/VideoPlayerPage.h"
+#include "repository/Repository.h"
 #include "ui/kit/AppEmptyState.h"
+#include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/CardGridView.h"
+#include "ui/kit/SnackBar.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/Translate.h"
 
+#include <QPointer>
 #include <array>
 
 namespace {
@@ -26,9 +32,26 @@ constexpr std::array videoExtensions { "mp4", "webm", "mkv", "avi", "mov", "flv"
 
 } // namespace
 
-DocumentListPage::DocumentListPage(const HttpClient& httpClient, QWidget* parent)
+namespace {
+
+QString kindTag(DocumentListPage::Viewer viewer)
+{
+    switch (viewer) {
+    case DocumentListPage::Viewer::Pdf:
+        return l10n::tr("documentKindPdf");
+    case DocumentListPage::Viewer::Video:
+        return l10n::tr("documentKindVideo");
+    case DocumentListPage::Viewer::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+DocumentListPage::DocumentListPage(Repository& repository, QWidget* parent)
     : Page(parent)
-    , m_httpClient(httpClient)
+    , m_repository(repository)
 {
     setObjectName(QStringLiteral("DocumentListRoute"));
     rebuild();
@@ -49,8 +72,13 @@ DocumentListPage::Viewer DocumentListPage::viewerFor(const QString& documentExte
 QWidget* DocumentListPage::build()
 {
     auto* background = new AppPageBackground(buildBody(), QMargins(16, 8, 16, 20), false, false);
-    return new PageScaffold(new AppTopBar(l10n::tr("documentPage"), AppTopBar::Leading::None), background,
-        new AppBottomNavigation(CommonRoutes::documentList));
+    auto* topBar = new AppTopBar(l10n::tr("documentPage"), AppTopBar::Leading::None);
+    AppIconButton* refreshButton
+        = topBar->addIconAction(AppIcons::refresh, l10n::tr("documentRefresh"), [this] { refresh(); });
+    refreshButton->setObjectName(QStringLiteral("documentRefreshButton"));
+    refreshButton->setEnabled(!m_refreshing);
+    m_refreshButton = refreshButton;
+    return new PageScaffold(topBar, background, new AppBottomNavigation(CommonRoutes::documentList));
 }
 
 QWidget* DocumentListPage::buildBody()
@@ -67,8 +95,11 @@ QWidget* DocumentListPage::buildBody()
     m_grid->setAccessibleName(l10n::tr("documentPage"));
     std::vector<PictureCard> cards;
     cards.reserve(documents.size());
-    for (const std::shared_ptr<DocumentModel>& document : documents)
-        cards.push_back({ .title = document->documentTitle, .imageUrl = document->thumbUrl });
+    for (const std::shared_ptr<DocumentModel>& document : documents) {
+        cards.push_back({ .title = document->documentTitle,
+            .imageUrl = document->thumbUrl,
+            .tag = kindTag(viewerFor(document->documentExtension)) });
+    }
     m_grid->cards().setCards(std::move(cards));
     // The page's own copy of the list: the shared one may change while the page shows.
     connect(m_grid, &CardGridView::opened, this,
@@ -81,12 +112,48 @@ void DocumentListPage::open(const DocumentModel& document)
     switch (viewerFor(document.documentExtension)) {
     case Viewer::Pdf:
         AppRouter::of(this).pushPage(
-            new PdfViewerPage(m_httpClient, document.documentUrl, document.documentName));
+            new PdfViewerPage(m_repository.httpClient, document.documentUrl, document.documentName));
         break;
     case Viewer::Video:
         AppRouter::of(this).pushPage(new VideoPlayerPage(document.documentUrl, document.documentName));
         break;
     case Viewer::None:
+        showSnackBar(this, l10n::tr("documentKindUnsupported").arg(document.documentExtension));
         break;
     }
+}
+
+void DocumentListPage::refresh()
+{
+    if (m_refreshing)
+        return;
+    runDetached(refreshDocuments(), "Refreshing the documents");
+}
+
+QCoro::Task<> DocumentListPage::refreshDocuments()
+{
+    QPointer self(this);
+    co_await runOperation(downloadDocuments());
+    if (self)
+        Q_EMIT refreshed();
+}
+
+QCoro::Task<> DocumentListPage::downloadDocuments()
+{
+    QPointer self(this);
+    const DocumentProvider provider(
+        m_repository.httpClient, m_repository.documentRepository, m_repository.documentDatabaseRepository);
+    const auto documents = co_await provider.getDocuments(QStringLiteral("media"));
+    if (!self)
+        co_return;
+    documents.showIn(appContext().documents);
+    rebuild();
+    documents.rethrowFailure();
+}
+
+void DocumentListPage::setLoading(bool loading)
+{
+    m_refreshing = loading;
+    if (m_refreshButton)
+        m_refreshButton->setEnabled(!loading);
 }

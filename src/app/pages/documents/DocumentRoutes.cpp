@@ -8,8 +8,6 @@
 
 void registerDocumentRoutes(AppRouter& router, const PageServices& services)
 {
-    router.registerRoute(
-        CommonRoutes::documentList, [&httpClient = services.repository.httpClient](const AppRoute&) {
-            return new DocumentListPage(httpClient);
-        });
+    router.registerRoute(CommonRoutes::documentList,
+        [&repository = services.repository](const AppRoute&) { return new DocumentListPage(repository); });
 }

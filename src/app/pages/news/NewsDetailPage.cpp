@@ -19,7 +19,9 @@
 #include "ui/kit/AppSectionIntro.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/CentredWrapLayout.h"
+#include "ui/kit/ThemedLabel.h"
 #include "ui/shell/AppRouter.h"
+#include "ui/shell/LocaleDates.h"
 #include "ui/shell/Translate.h"
 
 #include <QUrl>
@@ -33,6 +35,7 @@ constexpr int sectionGap = 16;
 constexpr int finalGap = 20;
 constexpr int socialButtonGap = 12;
 constexpr int bodyMaxLines = 100;
+constexpr int dateGap = 12;
 
 QMargins uniform(int inset)
 {
@@ -90,14 +93,22 @@ QWidget* NewsDetailPage::buildPostPanel()
     auto* fields = new QWidget;
     auto* fieldLayout = PageLayout::tightColumn(fields);
     fieldLayout->setContentsMargins(uniform(panelInsets));
+    auto* date
+        = new ThemedLabel(LocaleDates::longDate(m_news->newsDate.date()), activeTheme().text.bodyMedium);
+    date->setObjectName(QStringLiteral("newsDetailDate"));
+    date->setAccessibleName(date->text());
+    date->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fieldLayout->addWidget(date);
+    fieldLayout->addSpacing(dateGap);
+    // Read-only rather than disabled: the post's words can be selected and copied.
     auto* title
-        = new AppFormField(l10n::tr("newsDetailTitle"), { .icon = AppIcons::title, .enabled = false });
+        = new AppFormField(l10n::tr("newsDetailTitle"), { .icon = AppIcons::title, .readOnly = true });
     title->setObjectName(QStringLiteral("newsDetailTitle"));
     title->setText(m_news->title);
     auto* body = new AppFormField(l10n::tr("newsDetailBody"),
         { .icon = AppIcons::description,
             .keyboardType = KeyboardType::Multiline,
-            .enabled = false,
+            .readOnly = true,
             .maxLines = bodyMaxLines });
     body->setObjectName(QStringLiteral("newsDetailBody"));
     body->setText(m_news->description);

@@ -13,6 +13,7 @@
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/CardGridView.h"
 #include "ui/shell/AppRouter.h"
+#include "ui/shell/LocaleDates.h"
 #include "ui/shell/Translate.h"
 
 #include <QPointer>
@@ -68,7 +69,9 @@ QWidget* NewsListPage::buildGrid()
     std::vector<PictureCard> cards;
     cards.reserve(m_news.size());
     for (const std::shared_ptr<NewsModel>& post : m_news)
-        cards.push_back({ .title = post->title, .imageUrl = post->imageUrl });
+        cards.push_back({ .title = post->title,
+            .imageUrl = post->imageUrl,
+            .caption = LocaleDates::longDate(post->newsDate.date()) });
     m_grid->cards().setCards(std::move(cards));
     connect(m_grid, &CardGridView::opened, this, [this](int row) {
         AppRouter::of(this).push(AppRoute(NewsDetailRouteArgs { .newsModel = m_news[std::size_t(row)] }));

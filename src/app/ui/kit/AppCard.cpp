@@ -143,6 +143,8 @@ void AppCard::paintEvent(QPaintEvent*)
     };
     const AppCardFace face { .box = body(),
         .title = text(),
+        .caption = {},
+        .tag = {},
         .picture = faceState(m_state),
         .cover = [this](const QSize& pixels) { return coverPixmap(pixels); },
         .devicePixelRatio = devicePixelRatioF(),

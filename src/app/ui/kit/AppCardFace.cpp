@@ -41,6 +41,18 @@ void paintBadge(QPainter& painter, const QRectF& box)
     IconFont::paint(painter, badge, AppIcons::northEast, style.badgeIcon, style.badgeIconSize);
 }
 
+void paintTag(QPainter& painter, const QRectF& box, const QString& tag)
+{
+    const AppCardStyle& style = activeTheme().appCard;
+    const StyledText text(tag, style.tag, box.width() / 2, 1);
+    const QRectF pill(box.left() + style.badgeInset, box.top() + style.badgeInset,
+        text.naturalWidth() + 2 * style.tagPadding, style.badgeSize);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(style.tagFill);
+    painter.drawRoundedRect(pill, style.badgeRadius, style.badgeRadius);
+    text.paint(painter, QPointF(pill.left() + style.tagPadding, pill.center().y() - text.height() / 2));
+}
+
 } // namespace
 
 void AppCardFace::paint(
@@ -60,10 +72,18 @@ void AppCardFace::paint(
         pressFeedback(shape);
 
     paintBadge(painter, box);
+    if (!tag.isEmpty())
+        paintTag(painter, box, tag);
     const QRectF titleArea
         = box.adjusted(style.titleInset, style.titleInset, -style.titleInset, -style.titleInset);
     const StyledText titleText(title, style.title, titleArea.width(), style.titleMaxLines);
-    titleText.paint(painter, QPointF(titleArea.left(), titleArea.bottom() - titleText.height()));
+    const qreal titleTop = titleArea.bottom() - titleText.height();
+    titleText.paint(painter, QPointF(titleArea.left(), titleTop));
+    if (!caption.isEmpty()) {
+        const StyledText captionText(caption, style.caption, titleArea.width(), 1);
+        captionText.paint(
+            painter, QPointF(titleArea.left(), titleTop - style.captionGap - captionText.height()));
+    }
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(style.border, 1));

@@ -51,6 +51,8 @@ AppFormField::AppFormField(const QString& label, Options options, QWidget* paren
     if (QWidget* suffix = m_options.decoration.suffix)
         suffix->setParent(this);
     edit->setEnabled(m_options.enabled);
+    if (m_options.readOnly)
+        makeReadOnly();
 
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
@@ -102,6 +104,16 @@ void AppFormField::createMultiLineEditor()
         placeChildren();
         update();
     });
+}
+
+void AppFormField::makeReadOnly()
+{
+    if (m_line) {
+        m_line->setReadOnly(true);
+        return;
+    }
+    m_multi->setReadOnly(true);
+    m_multi->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 QWidget* AppFormField::editor() const
@@ -295,10 +307,10 @@ void AppFormField::paintEvent(QPaintEvent*)
     const bool enabled = editor()->isEnabled();
     const bool focused = editor()->hasFocus();
     const bool failed = !shownErrorText().isEmpty();
-    const BorderSide border = !enabled ? style.disabledBorder
-        : failed                       ? (focused ? style.focusedErrorBorder : style.errorBorder)
-        : focused                      ? style.focusedBorder
-                                       : style.enabledBorder;
+    const BorderSide border = (!enabled || (m_options.readOnly && !focused)) ? style.disabledBorder
+        : failed  ? (focused ? style.focusedErrorBorder : style.errorBorder)
+        : focused ? style.focusedBorder
+                  : style.enabledBorder;
     const QRectF box = boxRect();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -39,6 +39,8 @@ public:
         TextCapitalization capitalization = TextCapitalization::None;
         bool obscureText = false;
         bool enabled = true;
+        // Shown like a disabled field, but its text can be selected, copied and read by Tab.
+        bool readOnly = false;
         std::function<void()> onTap {};
         std::function<void(const QString&)> onChanged {};
         int maxLines = 1;
@@ -80,6 +82,7 @@ protected:
 private:
     void createLineEditor();
     void createMultiLineEditor();
+    void makeReadOnly();
     void editedByUser();
     void refreshError();
     void refreshPlaceholder();

@@ -46,6 +46,8 @@ public:
         std::optional<QImage> picture = pictureAt(url);
         AppCardFace face { .box = QRectF(option.rect).adjusted(space, space, -space, -space),
             .title = index.data(Qt::DisplayRole).toString(),
+            .caption = index.data(PictureCardModel::captionRole).toString(),
+            .tag = index.data(PictureCardModel::tagRole).toString(),
             .picture = picture ? AppCardFace::Picture::Loaded : pictureState(url),
             .cover = {},
             .devicePixelRatio = painter->device()->devicePixelRatioF(),
@@ -119,10 +121,21 @@ QVariant PictureCardModel::data(const QModelIndex& index, int role) const
     const PictureCard& shown = card(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return shown.title;
+    case Qt::AccessibleTextRole: {
+        QStringList parts { shown.title };
+        for (const QString& extra : { shown.caption, shown.tag }) {
+            if (!extra.isEmpty())
+                parts.append(extra);
+        }
+        return parts.join(QStringLiteral(", "));
+    }
     case imageUrlRole:
         return shown.imageUrl;
+    case captionRole:
+        return shown.caption;
+    case tagRole:
+        return shown.tag;
     default:
         return {};
     }

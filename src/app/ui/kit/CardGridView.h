@@ -14,15 +14,20 @@ struct PictureCard
 {
     QString title;
     QString imageUrl;
+    QString caption {}; // a short line above the title: a post's date
+    QString tag {}; // a word in the top corner: a document's kind
 };
 
-// The cards of a card grid view, in their order. The title is the display and accessible text.
+// The cards of a card grid view, in their order. The title is the display text; the accessible
+// text says the title, the caption and the tag.
 class PictureCardModel : public QAbstractListModel
 {
     Q_OBJECT
 
 public:
     static constexpr int imageUrlRole = Qt::UserRole;
+    static constexpr int captionRole = Qt::UserRole + 1;
+    static constexpr int tagRole = Qt::UserRole + 2;
 
     explicit PictureCardModel(QObject* parent = nullptr);
 

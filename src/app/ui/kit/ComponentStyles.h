@@ -217,6 +217,11 @@ struct AppCardStyle
     int titleInset = 18;
     TextStyle title;
     int titleMaxLines = 2;
+    TextStyle caption;
+    int captionGap = 4;
+    TextStyle tag;
+    QColor tagFill;
+    int tagPadding = 12;
     QColor placeholderFill; // behind the picture while it loads
     int busyMargin = 20;
     // A card without a picture (none given, or it could not be had): a neutral fill dark enough

@@ -823,5 +823,21 @@
         <source>Rows copied</source>
         <translation>Rows copied</translation>
     </message>
+    <message id="documentKindPdf">
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message id="documentKindVideo">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="documentKindUnsupported">
+        <source>“%1” documents cannot be opened here</source>
+        <translation>“%1” documents cannot be opened here</translation>
+    </message>
+    <message id="documentRefresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
 </context>
 </TS>

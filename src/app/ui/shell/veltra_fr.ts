@@ -823,5 +823,21 @@
         <source>Rows copied</source>
         <translation>Lignes copiées</translation>
     </message>
+    <message id="documentKindPdf">
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message id="documentKindVideo">
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message id="documentKindUnsupported">
+        <source>“%1” documents cannot be opened here</source>
+        <translation>Les documents « %1 » ne peuvent pas être ouverts ici</translation>
+    </message>
+    <message id="documentRefresh">
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
 </context>
 </TS>

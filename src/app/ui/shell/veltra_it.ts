@@ -823,5 +823,21 @@
         <source>Rows copied</source>
         <translation>Righe copiate</translation>
     </message>
+    <message id="documentKindPdf">
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message id="documentKindVideo">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="documentKindUnsupported">
+        <source>“%1” documents cannot be opened here</source>
+        <translation>I documenti “%1” non si possono aprire qui</translation>
+    </message>
+    <message id="documentRefresh">
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
 </context>
 </TS>
