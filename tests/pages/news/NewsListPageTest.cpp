@@ -1,5 +1,5 @@
-// The news tab against the real portal: the order of the posts, the empty and failed loads, and
-// opening a post by mouse and by keyboard.
+// The news tab against the real portal: the order of the posts and their dates, the empty and
+// failed loads, opening a post by mouse and by keyboard, and the search over titles and bodies.
 
 #include "pages/news/NewsListPage.h"
 
@@ -9,10 +9,14 @@
 #include "PortalProcess.h"
 #include "pages/news/NewsRoutes.h"
 #include "ui/kit/AppEmptyState.h"
+#include "ui/kit/AppFormField.h"
+#include "ui/kit/AppSearchField.h"
 #include "ui/kit/CardGridView.h"
+#include "ui/kit/ThemedLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +57,10 @@ private Q_SLOTS:
     void clickOpensThePost();
     void arrowKeysMoveAndEnterOpens();
     void assistiveTechnologyPressesACard();
+    void searchKeepsThePostsHoldingEveryWord_data();
+    void searchKeepsThePostsHoldingEveryWord();
+    void searchWithoutMatchSaysSoAndEscClears();
+    void searchedCardOpensItsPost();
 
 private:
     PortalProcess m_portal;
@@ -196,6 +204,91 @@ void NewsListPageTest::assistiveTechnologyPressesACard()
     QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
     const auto args = window.router().stack().constLast().route->argsAs<NewsDetailRouteArgs>();
     QCOMPARE(args.newsModel->uuid, u"post-2"_s);
+}
+
+namespace {
+
+nlohmann::json searchablePosts()
+{
+    nlohmann::json posts
+        = { NewsScript::post(u"a"_s, u"Needle plates for LS-200"_s, u"2026-03-01T09:00:00Z"_s),
+              NewsScript::post(u"b"_s, u"Nuovi crochets rotativi"_s, u"2026-03-02T09:00:00Z"_s),
+              NewsScript::post(u"c"_s, u"Trade fair"_s, u"2026-03-03T09:00:00Z"_s) };
+    posts[1]["description"] = "Consegna più rapida dei ganci";
+    posts[2]["description"] = "Meet us in Milan: new NEEDLE bars on show";
+    return posts;
+}
+
+bool typeSearch(PageTestWindow& window, const QString& text)
+{
+    auto* page = qobject_cast<NewsListPage*>(window.router().top());
+    if (!page || !page->searchField())
+        return false;
+    QSignalSpy shown(page, &NewsListPage::matchesShown);
+    page->searchField()->setFocus();
+    page->searchField()->selectAll();
+    QTest::keyClicks(page->searchField(), text);
+    return shown.wait(10'000) || !shown.isEmpty();
+}
+
+} // namespace
+
+void NewsListPageTest::searchKeepsThePostsHoldingEveryWord_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("a word of a title") << u"plates"_s << QStringList { u"Needle plates for LS-200"_s };
+    QTest::newRow("letter case folded")
+        << u"needle"_s << QStringList { u"Trade fair"_s, u"Needle plates for LS-200"_s };
+    QTest::newRow("a word of a body") << u"milan"_s << QStringList { u"Trade fair"_s };
+    QTest::newRow("accents folded") << u"piu"_s << QStringList { u"Nuovi crochets rotativi"_s };
+    QTest::newRow("every word, anywhere") << u"bars needle"_s << QStringList { u"Trade fair"_s };
+    QTest::newRow("a code") << u"ls-200"_s << QStringList { u"Needle plates for LS-200"_s };
+}
+
+void NewsListPageTest::searchKeepsThePostsHoldingEveryWord()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, titles);
+    NewsScript::answerPosts(m_portal, searchablePosts());
+    PageTestWindow window;
+    QVERIFY(NewsScript::openNewsTab(window));
+
+    QVERIFY(typeSearch(window, query));
+    QCOMPARE(cardTitles(window), titles);
+}
+
+void NewsListPageTest::searchWithoutMatchSaysSoAndEscClears()
+{
+    NewsScript::answerPosts(m_portal, searchablePosts());
+    PageTestWindow window;
+    QVERIFY(NewsScript::openNewsTab(window));
+
+    QVERIFY(typeSearch(window, u"bobbin"_s));
+    auto* noMatch = window.find<AppEmptyState>(u"newsNoMatch"_s);
+    QVERIFY(noMatch && noMatch->isVisible());
+    QCOMPARE(noMatch->messageLabel()->text(), u"No post matches “bobbin”"_s);
+
+    auto* page = qobject_cast<NewsListPage*>(window.router().top());
+    QSignalSpy shown(page, &NewsListPage::matchesShown);
+    QTest::keyClick(page->searchField(), Qt::Key_Escape);
+    QVERIFY(shown.wait(10'000));
+    QCOMPARE(cardTitles(window).size(), 3);
+    QVERIFY(!noMatch->isVisible());
+    QCOMPARE(window.router().depth(), 1);
+}
+
+void NewsListPageTest::searchedCardOpensItsPost()
+{
+    NewsScript::answerPosts(m_portal, searchablePosts());
+    PageTestWindow window;
+    QVERIFY(NewsScript::openNewsTab(window));
+    QVERIFY(typeSearch(window, u"milan"_s));
+
+    auto* grid = window.find<CardGridView>(u"newsGrid"_s);
+    grid->open(0);
+    QTRY_COMPARE(window.router().top()->objectName(), u"NewsDetailRoute"_s);
+    QCOMPARE(window.find<AppFormField>(u"newsDetailTitle"_s)->text(), u"Trade fair"_s);
 }
 
 QTEST_MAIN(NewsListPageTest)

@@ -239,6 +239,8 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "documentKindVideo", u"Video"_s },
     { "documentKindUnsupported", u"“%1” documents cannot be opened here"_s },
     { "documentRefresh", u"Refresh"_s },
+    { "newsSearch", u"Search the news"_s },
+    { "newsNoMatch", u"No post matches “%1”"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -284,7 +286,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 209);
+        QCOMPARE(englishTable.size(), 211);
     }
 
     void englishTableHoldsEveryTextExactly()

@@ -839,5 +839,13 @@
         <source>Refresh</source>
         <translation>Refresh</translation>
     </message>
+    <message id="newsSearch">
+        <source>Search the news</source>
+        <translation>Search the news</translation>
+    </message>
+    <message id="newsNoMatch">
+        <source>No post matches “%1”</source>
+        <translation>No post matches “%1”</translation>
+    </message>
 </context>
 </TS>

@@ -839,5 +839,13 @@
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
+    <message id="newsSearch">
+        <source>Search the news</source>
+        <translation>Rechercher dans les actualités</translation>
+    </message>
+    <message id="newsNoMatch">
+        <source>No post matches “%1”</source>
+        <translation>Aucune actualité ne correspond à « %1 »</translation>
+    </message>
 </context>
 </TS>

@@ -839,5 +839,13 @@
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
+    <message id="newsSearch">
+        <source>Search the news</source>
+        <translation>Cerca nelle notizie</translation>
+    </message>
+    <message id="newsNoMatch">
+        <source>No post matches “%1”</source>
+        <translation>Nessuna notizia corrisponde a “%1”</translation>
+    </message>
 </context>
 </TS>
