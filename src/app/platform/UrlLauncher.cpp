@@ -23,6 +23,14 @@ bool UrlLauncher::launchUrl(const QUrl& url)
     return opened;
 }
 
+bool UrlLauncher::openOwnFile(const QString& path)
+{
+    const bool opened = openExternally(QUrl::fromLocalFile(path));
+    if (!opened)
+        qCWarning(lcUi).noquote() << "The system opened no viewer for a file of the client's";
+    return opened;
+}
+
 bool UrlLauncher::openExternally(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);

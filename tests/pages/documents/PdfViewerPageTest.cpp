@@ -1,20 +1,30 @@
 // The PDF page against the real portal: the fetch with its progress, the document and its outline
-// shown, a failed fetch with its retry, leaving during the fetch, and the page's keys.
+// shown, a failed fetch with its retry, leaving during the fetch, the page's keys, and the copy
+// kept in the media folder: opened offline, fetched again when the portal's version changed,
+// saved elsewhere and handed to the system's viewer.
 
 #include "pages/documents/PdfViewerPage.h"
 
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "core/AppContext.h"
+#include "core/DetachedTask.h"
+#include "core/Md5.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "repository/Repository.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/pdfviewer/PdfViewer.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTreeView>
 #include <algorithm>
 
@@ -23,6 +33,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString guideFile = u"media/maintenance-guide.pdf"_s;
+const QDateTime guideDate = QDateTime(QDate(2026, 11, 2), QTime(10, 30), QTimeZone::utc());
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// How many times the portal has served `file`.
+int fileFetches(PortalProcess& portal, const QString& file)
+{
+    return static_cast<int>(
+        QString::fromUtf8(portal.requestLog()).count(u" api GET /files/"_s + file + u' '));
+}
 
 } // namespace
 
@@ -40,10 +64,19 @@ private Q_SLOTS:
     void unreadableDocumentShowsTheViewersError();
     void leavingDuringTheFetchLeavesQuietly();
     void backspaceGoesBack();
+    void openedDocumentIsKeptAndOpensWithoutThePortal();
+    void changedDocumentIsFetchedAgain();
+    void unreadableDocumentIsNotKept();
+    void keptCopyIsSavedAndOpenedInTheSystemViewer();
 
 private:
-    // Opens the page for `file` over the home page; null when the home page did not show.
-    PdfViewerPage* openPage(PageTestWindow& window, const QString& file);
+    // Opens the page for `file` over the home page, dated `updatedAt` as the portal lists it; null
+    // when the home page did not show.
+    PdfViewerPage* openPage(
+        PageTestWindow& window, const QString& file, const QDateTime& updatedAt = guideDate);
+    DocumentModel documentOf(const QString& file, const QDateTime& updatedAt) const;
+    MediaDocumentCopies copies() const;
+    static bool waitForKept(PdfViewerPage* page);
     static bool waitForState(PdfViewerPage* page, PdfViewerPage::State state);
     // Waits until the viewer shows the guide's six pages.
     static bool waitForDocument(PdfViewerPage* page);
@@ -70,14 +103,33 @@ void PdfViewerPageTest::cleanup()
     m_client.reset();
 }
 
-PdfViewerPage* PdfViewerPageTest::openPage(PageTestWindow& window, const QString& file)
+PdfViewerPage* PdfViewerPageTest::openPage(
+    PageTestWindow& window, const QString& file, const QDateTime& updatedAt)
 {
     if (!window.waitForOnlyPage(CommonRoutes::home))
         return nullptr;
-    auto* page = new PdfViewerPage(
-        m_client->repository().httpClient, m_portal.url(u"/files/"_s + file), u"Maintenance guide"_s);
+    auto* page = new PdfViewerPage(m_client->repository().httpClient, copies(), documentOf(file, updatedAt));
     window.router().pushPage(page);
     return window.waitForTransitions() ? page : nullptr;
+}
+
+DocumentModel PdfViewerPageTest::documentOf(const QString& file, const QDateTime& updatedAt) const
+{
+    DocumentModel document;
+    document.documentName = u"Maintenance guide"_s;
+    document.documentUrl = m_portal.url(u"/files/"_s + file);
+    document.updatedAt = updatedAt;
+    return document;
+}
+
+MediaDocumentCopies PdfViewerPageTest::copies() const
+{
+    return MediaDocumentCopies(appContext().pathOf(u"media"_s));
+}
+
+bool PdfViewerPageTest::waitForKept(PdfViewerPage* page)
+{
+    return QTest::qWaitFor([&] { return page->isKept(); }, 30'000);
 }
 
 bool PdfViewerPageTest::waitForState(PdfViewerPage* page, PdfViewerPage::State state)
@@ -203,6 +255,93 @@ void PdfViewerPageTest::backspaceGoesBack()
     QTest::keyClick(pages, Qt::Key_Backspace);
 
     QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
+}
+
+void PdfViewerPageTest::openedDocumentIsKeptAndOpensWithoutThePortal()
+{
+    const QString keptPath = copies().pathOf(documentOf(guideFile, guideDate));
+    {
+        PageTestWindow window;
+        PdfViewerPage* page = openPage(window, guideFile);
+        QVERIFY(page);
+        QVERIFY(waitForKept(page));
+        QCOMPARE(
+            QFileInfo(keptPath).fileName(), generateMd5(m_portal.url(u"/files/"_s + guideFile)) + u".pdf"_s);
+        QCOMPARE(contentsOf(keptPath), contentsOf(m_portal.dataDir() + u"/files/"_s + guideFile));
+        QCOMPARE(QFileInfo(keptPath).lastModified().toSecsSinceEpoch(), guideDate.toSecsSinceEpoch());
+    }
+    // The portal now fails every fetch of the file: the kept copy opens, as it would offline.
+    m_portal.injectFault({ { "file", guideFile.toStdString() }, { "status", 503 } });
+    const int fetchesBefore = fileFetches(m_portal, guideFile);
+    PageTestWindow window;
+    PdfViewerPage* page = openPage(window, guideFile);
+    QVERIFY(page);
+    QVERIFY(waitForDocument(page));
+    QVERIFY(page->isKept());
+    QCOMPARE(fileFetches(m_portal, guideFile), fetchesBefore);
+}
+
+void PdfViewerPageTest::changedDocumentIsFetchedAgain()
+{
+    {
+        PageTestWindow window;
+        PdfViewerPage* page = openPage(window, guideFile);
+        QVERIFY(page);
+        QVERIFY(waitForKept(page));
+    }
+    const int fetchesBefore = fileFetches(m_portal, guideFile);
+    const QDateTime changed = guideDate.addDays(3);
+    PageTestWindow window;
+    PdfViewerPage* page = openPage(window, guideFile, changed);
+    QVERIFY(page);
+    QVERIFY(waitForDocument(page));
+    QVERIFY(waitForKept(page));
+
+    QCOMPARE(fileFetches(m_portal, guideFile), fetchesBefore + 1);
+    const QString keptPath = copies().pathOf(documentOf(guideFile, changed));
+    QCOMPARE(QFileInfo(keptPath).lastModified().toSecsSinceEpoch(), changed.toSecsSinceEpoch());
+}
+
+void PdfViewerPageTest::unreadableDocumentIsNotKept()
+{
+    m_portal.injectFault({ { "file", guideFile.toStdString() }, { "status", 200 }, { "body", "not a PDF" } });
+    PageTestWindow window;
+    PdfViewerPage* page = openPage(window, guideFile);
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->viewer()->showsError(), 30'000);
+
+    QVERIFY(!page->isKept());
+    QVERIFY(!copies().exists(documentOf(guideFile, guideDate)));
+    QVERIFY(!page->findChild<AppIconButton*>(u"pdfSaveCopyButton"_s)->isEnabled());
+    QVERIFY(!page->findChild<AppIconButton*>(u"pdfSystemViewerButton"_s)->isEnabled());
+}
+
+void PdfViewerPageTest::keptCopyIsSavedAndOpenedInTheSystemViewer()
+{
+    PageTestWindow window;
+    PdfViewerPage* page = openPage(window, guideFile);
+    QVERIFY(page);
+    QVERIFY(waitForKept(page));
+    auto* systemViewer = page->findChild<AppIconButton*>(u"pdfSystemViewerButton"_s);
+    QVERIFY(systemViewer->isEnabled());
+    QCOMPARE(systemViewer->accessibleName(), u"Open with the system viewer"_s);
+
+    QTest::mouseClick(systemViewer, Qt::LeftButton);
+    const QString keptPath = copies().pathOf(documentOf(guideFile, guideDate));
+    QCOMPARE(m_client->launcher().opened, QList<QUrl> { QUrl::fromLocalFile(keptPath) });
+
+    // The save goes through the same writer the dialog's answer reaches.
+    const QTemporaryDir elsewhere;
+    const QString destination = elsewhere.filePath(u"guide.pdf"_s);
+    bool saved = false;
+    runDetached(
+        [](MediaDocumentCopies kept, DocumentModel document, QString to, bool& done) -> QCoro::Task<> {
+            co_await kept.saveAs(std::move(document), std::move(to));
+            done = true;
+        }(copies(), documentOf(guideFile, guideDate), destination, saved),
+        "saving");
+    QTRY_VERIFY(saved);
+    QCOMPARE(contentsOf(destination), contentsOf(m_portal.dataDir() + u"/files/"_s + guideFile));
 }
 
 QTEST_MAIN(PdfViewerPageTest)

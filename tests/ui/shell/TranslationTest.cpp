@@ -241,6 +241,10 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "documentRefresh", u"Refresh"_s },
     { "newsSearch", u"Search the news"_s },
     { "newsNoMatch", u"No post matches “%1”"_s },
+    { "pdfSaveCopy", u"Save a copy…"_s },
+    { "pdfOpenWithSystem", u"Open with the system viewer"_s },
+    { "pdfNoSystemViewer", u"No application on this computer opens PDF documents"_s },
+    { "pdfCopySaved", u"Saved as %1"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -286,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 211);
+        QCOMPARE(englishTable.size(), 215);
     }
 
     void englishTableHoldsEveryTextExactly()

@@ -111,8 +111,8 @@ void DocumentListPage::open(const DocumentModel& document)
 {
     switch (viewerFor(document.documentExtension)) {
     case Viewer::Pdf:
-        AppRouter::of(this).pushPage(
-            new PdfViewerPage(m_repository.httpClient, document.documentUrl, document.documentName));
+        AppRouter::of(this).pushPage(new PdfViewerPage(m_repository.httpClient,
+            MediaDocumentCopies(appContext().pathOf(QStringLiteral("media"))), document));
         break;
     case Viewer::Video:
         AppRouter::of(this).pushPage(new VideoPlayerPage(document.documentUrl, document.documentName));

@@ -2,20 +2,27 @@
 
 #include "core/DetachedTask.h"
 #include "core/LogCategories.h"
+#include "core/SafeFileName.h"
+#include "core/ServiceLocator.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
+#include "platform/UrlLauncher.h"
 #include "repository/Repository.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppButton.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppIconButton.h"
+#include "ui/kit/SnackBar.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/pdfviewer/PdfViewer.h"
 #include "ui/shell/Translate.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QProgressBar>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -28,15 +35,18 @@ constexpr int stateGap = 16;
 
 } // namespace
 
-PdfViewerPage::PdfViewerPage(const HttpClient& httpClient, QString address, QString name, QWidget* parent)
+PdfViewerPage::PdfViewerPage(
+    const HttpClient& httpClient, MediaDocumentCopies copies, DocumentModel document, QWidget* parent)
     : Page(parent)
     , m_httpClient(httpClient)
-    , m_address(std::move(address))
-    , m_name(std::move(name))
+    , m_copies(std::move(copies))
+    , m_document(std::move(document))
     , m_viewer(new PdfViewer(PdfViewerSettings(), viewerTexts(), this))
 {
     setObjectName(QStringLiteral("PDFViewer"));
     m_viewer->setObjectName(QStringLiteral("pdfViewer"));
+    connect(m_viewer, &PdfViewer::documentLoaded, this,
+        [this] { runDetached(keepFetchedCopy(), "Keeping a PDF document"); });
     rebuild();
 }
 
@@ -65,7 +75,14 @@ QWidget* PdfViewerPage::build()
     m_stack->addWidget(m_viewer);
     m_stack->setCurrentIndex(static_cast<int>(m_state));
 
-    auto* topBar = new AppTopBar(m_name, AppTopBar::Leading::Back);
+    auto* topBar = new AppTopBar(m_document.documentName, AppTopBar::Leading::Back);
+    m_saveButton = topBar->addIconAction(AppIcons::download, l10n::tr("pdfSaveCopy"), [this] { saveCopy(); });
+    m_saveButton->setObjectName(QStringLiteral("pdfSaveCopyButton"));
+    m_systemViewerButton = topBar->addIconAction(
+        AppIcons::openInNew, l10n::tr("pdfOpenWithSystem"), [this] { openWithSystemViewer(); });
+    m_systemViewerButton->setObjectName(QStringLiteral("pdfSystemViewerButton"));
+    for (AppIconButton* needsCopy : { m_saveButton, m_systemViewerButton })
+        needsCopy->setEnabled(m_kept);
     AppIconButton* bookmark
         = topBar->addIconAction(AppIcons::bookmark, QStringLiteral("Bookmark"), [this] { showOutline(); });
     bookmark->setObjectName(QStringLiteral("pdfBookmarkButton"));
@@ -131,24 +148,103 @@ void PdfViewerPage::fetchAgain()
 QCoro::Task<> PdfViewerPage::fetchDocument()
 {
     const QPointer<QObject> transfer(&m_transfer);
-    const HttpClient::FetchProgress onProgress = [this, transfer](qint64 received, qint64 total) {
-        if (transfer)
-            showProgress(received, total);
-    };
     std::optional<QByteArray> bytes;
-    try {
-        bytes = co_await m_httpClient.fetch(m_address, &m_transfer, onProgress);
-    } catch (const std::exception& error) {
-        qCWarning(lcPdf).noquote() << "PDF document could not be fetched:" << error.what();
-    }
+    if (m_copies.isCurrent(m_document))
+        bytes = co_await m_copies.read(m_document);
     if (!transfer)
         co_return;
+    if (!bytes) {
+        bytes = co_await fetchFromPortal();
+        if (!transfer)
+            co_return;
+        if (bytes)
+            m_unkept = *bytes;
+    }
+    // The portal could not give it: an older copy reads better than none.
+    if (!bytes && m_copies.exists(m_document)) {
+        bytes = co_await m_copies.read(m_document);
+        if (!transfer)
+            co_return;
+    }
     if (!bytes) {
         setState(State::FetchFailed);
         co_return;
     }
-    m_viewer->openBytes(*bytes, m_name);
+    setKept(m_unkept.isEmpty());
+    m_viewer->openBytes(*bytes, m_document.documentName);
     setState(State::Shown);
+}
+
+QCoro::Task<std::optional<QByteArray>> PdfViewerPage::fetchFromPortal()
+{
+    const QPointer<QObject> transfer(&m_transfer);
+    const HttpClient::FetchProgress onProgress = [this, transfer](qint64 received, qint64 total) {
+        if (transfer)
+            showProgress(received, total);
+    };
+    try {
+        co_return co_await m_httpClient.fetch(m_document.documentUrl, &m_transfer, onProgress);
+    } catch (const std::exception& error) {
+        qCWarning(lcPdf).noquote() << "PDF document could not be fetched:" << error.what();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> PdfViewerPage::keepFetchedCopy()
+{
+    // Kept only once the viewer has read it as a PDF document: an error page is not kept.
+    if (m_unkept.isEmpty())
+        co_return;
+    const QPointer<QObject> transfer(&m_transfer);
+    QByteArray bytes = std::exchange(m_unkept, {});
+    try {
+        co_await m_copies.keep(m_document, std::move(bytes));
+    } catch (const std::exception& error) {
+        qCWarning(lcPdf).noquote() << "PDF document could not be kept:" << error.what();
+        co_return;
+    }
+    if (transfer)
+        setKept(true);
+}
+
+void PdfViewerPage::setKept(bool kept)
+{
+    if (m_kept == kept)
+        return;
+    m_kept = kept;
+    for (AppIconButton* needsCopy : { m_saveButton, m_systemViewerButton }) {
+        if (needsCopy)
+            needsCopy->setEnabled(kept);
+    }
+    Q_EMIT keptChanged(kept);
+}
+
+void PdfViewerPage::saveCopy()
+{
+    if (!m_kept)
+        return;
+    QString base = safeFileBase(m_document.documentName);
+    if (base.isEmpty())
+        base = QStringLiteral("document");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString destination = QFileDialog::getSaveFileName(this, l10n::tr("pdfSaveCopy"),
+        QDir(folder).filePath(base + QStringLiteral(".pdf")), QStringLiteral("PDF (*.pdf)"));
+    if (!destination.isEmpty())
+        runDetached(saveCopyTo(destination), "Saving a copy of a PDF document");
+}
+
+QCoro::Task<> PdfViewerPage::saveCopyTo(QString destination)
+{
+    QPointer self(this);
+    const bool saved = co_await runOperation(m_copies.saveAs(m_document, destination));
+    if (saved && self)
+        showSnackBar(this, l10n::tr("pdfCopySaved").arg(QDir::toNativeSeparators(destination)));
+}
+
+void PdfViewerPage::openWithSystemViewer()
+{
+    if (m_kept && !ServiceLocator::instance().get<UrlLauncher>().openOwnFile(m_copies.pathOf(m_document)))
+        showSnackBar(this, l10n::tr("pdfNoSystemViewer"));
 }
 
 void PdfViewerPage::showProgress(qint64 received, qint64 total)

@@ -76,6 +76,7 @@ struct AppIcon
     X(northEast, 0xf1e1) \
     X(notes, 0xe26c) \
     X(numbers, 0xeac7) \
+    X(openInNew, 0xe89e) \
     X(password, 0xf042) \
     X(pause, 0xe034) \
     X(person, 0xe7fd) \

@@ -847,5 +847,21 @@
         <source>No post matches “%1”</source>
         <translation>No post matches “%1”</translation>
     </message>
+    <message id="pdfSaveCopy">
+        <source>Save a copy…</source>
+        <translation>Save a copy…</translation>
+    </message>
+    <message id="pdfOpenWithSystem">
+        <source>Open with the system viewer</source>
+        <translation>Open with the system viewer</translation>
+    </message>
+    <message id="pdfNoSystemViewer">
+        <source>No application on this computer opens PDF documents</source>
+        <translation>No application on this computer opens PDF documents</translation>
+    </message>
+    <message id="pdfCopySaved">
+        <source>Saved as %1</source>
+        <translation>Saved as %1</translation>
+    </message>
 </context>
 </TS>

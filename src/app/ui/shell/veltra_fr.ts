@@ -847,5 +847,21 @@
         <source>No post matches “%1”</source>
         <translation>Aucune actualité ne correspond à « %1 »</translation>
     </message>
+    <message id="pdfSaveCopy">
+        <source>Save a copy…</source>
+        <translation>Enregistrer une copie…</translation>
+    </message>
+    <message id="pdfOpenWithSystem">
+        <source>Open with the system viewer</source>
+        <translation>Ouvrir avec la visionneuse du système</translation>
+    </message>
+    <message id="pdfNoSystemViewer">
+        <source>No application on this computer opens PDF documents</source>
+        <translation>Aucune application de cet ordinateur n’ouvre les documents PDF</translation>
+    </message>
+    <message id="pdfCopySaved">
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
 </context>
 </TS>

@@ -847,5 +847,21 @@
         <source>No post matches “%1”</source>
         <translation>Nessuna notizia corrisponde a “%1”</translation>
     </message>
+    <message id="pdfSaveCopy">
+        <source>Save a copy…</source>
+        <translation>Salva una copia…</translation>
+    </message>
+    <message id="pdfOpenWithSystem">
+        <source>Open with the system viewer</source>
+        <translation>Apri con il visualizzatore di sistema</translation>
+    </message>
+    <message id="pdfNoSystemViewer">
+        <source>No application on this computer opens PDF documents</source>
+        <translation>Nessuna applicazione di questo computer apre i documenti PDF</translation>
+    </message>
+    <message id="pdfCopySaved">
+        <source>Saved as %1</source>
+        <translation>Salvato come %1</translation>
+    </message>
 </context>
 </TS>
