@@ -40,6 +40,7 @@ ClientFixture::ClientFixture(const PortalProcess& portal, const OutboxRetry& ret
     context.packageInfo = { context.settings.version, context.settings.buildNumber };
     context.documents.clear();
     context.lastItemsDownload.reset();
+    context.itemListChoices = {};
     context.firstHomeLoad = true;
     ServiceLocator::instance().registerSingleton<Repository>(m_repository);
     ServiceLocator::instance().registerSingleton<WishlistBook>(m_book);

@@ -59,6 +59,17 @@ struct AppContext
     // Set until the home page has loaded its data in this run.
     bool firstHomeLoad = true;
 
+    // What the item list was last narrowed to: it opens again as the user left it in this run.
+    struct ItemListChoices
+    {
+        QString searchText;
+        int searchMode = 0;
+        QString productGroupCode;
+        bool orderedOnly = false;
+        bool sortByCode = false;
+    };
+    ItemListChoices itemListChoices;
+
     // directoryPath + "/" + entry, with "/" on every platform.
     QString pathOf(const QString& entry) const { return directoryPath + u'/' + entry; }
 };

@@ -1,7 +1,8 @@
 // The item list against the real portal and store: where the catalogue comes from (the store
 // within a day, the portal after two), the sync button, a failed download, the quantity controls
-// with the mouse and the keyboard, the sheets of the search mode and the product group, and the
-// rows at 0 dropped from the wishlist once the page has gone.
+// with the mouse and the keyboard, the sheets of the search mode and the product group, the rows
+// at 0 dropped from the wishlist once the page has gone, the count and the no-match state, the
+// order by code, the choices kept for the run, and the row's context menu.
 
 #include "pages/items/WishlistItemPlainPage.h"
 
@@ -17,15 +18,22 @@
 #include "pages/items/ItemRowDelegate.h"
 #include "pages/items/ItemRowListView.h"
 #include "repository/Repository.h"
+#include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppIconButton.h"
+#include "ui/kit/ThemedLabel.h"
 #include "ui/shell/AppRouter.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUuid>
 #include <map>
@@ -143,6 +151,11 @@ private Q_SLOTS:
     void modeSheetChoosesAndDismissingKeepsTheMode();
     void productGroupSheetFiltersAndDismissingRemovesTheFilter();
     void resetKeepsTheModeAndClearsTheRest();
+    void countAndNoMatchState();
+    void byCodeOrdersTheShownRows();
+    void choicesStayForTheRun();
+    void rowMenuActs_data();
+    void rowMenuActs();
 
 private:
     // Reaches the home page, then shows the item list of `wishlist` as the brand page does and
@@ -643,6 +656,132 @@ void WishlistItemPlainPageTest::resetKeepsTheModeAndClearsTheRest()
     QVERIFY(!window.find<QPushButton>(u"orderedOnlyButton"_s)->isChecked());
     QCOMPARE(page->filters().searchMode, ItemSearchModes::startsWith);
     QCOMPARE(int(page->shownRows().size()), portalItems);
+}
+
+void WishlistItemPlainPageTest::countAndNoMatchState()
+{
+    PageTestWindow window;
+    WishlistItemPlainPage* page = openPage(window, newWishlist());
+    QVERIFY(page);
+    auto* count = window.find<ThemedLabel>(u"itemCount"_s);
+    QCOMPARE(count->text(), u"60 of 60 items"_s);
+    QCOMPARE(count->accessibleName(), count->text());
+
+    page->setSearchText(u"no such part"_s);
+    QTRY_COMPARE(count->text(), u"0 of 60 items"_s);
+    auto* noMatch = window.find<AppEmptyState>(u"itemNoMatch"_s);
+    QVERIFY(noMatch->isVisible());
+    QVERIFY(!page->listView()->isVisible());
+
+    window.click(u"noMatchResetButton"_s);
+    QTRY_COMPARE(count->text(), u"60 of 60 items"_s);
+    QVERIFY(page->listView()->isVisible());
+    QVERIFY(!noMatch->isVisible());
+}
+
+void WishlistItemPlainPageTest::byCodeOrdersTheShownRows()
+{
+    const std::vector<std::shared_ptr<ItemModel>> items {
+        std::make_shared<ItemModel>(ItemModel { 0, u"B2"_s, u"alpha"_s, u"G"_s, u"Group"_s }),
+        std::make_shared<ItemModel>(ItemModel { 0, u"C3"_s, u"beta"_s, u"G"_s, u"Group"_s }),
+        std::make_shared<ItemModel>(ItemModel { 0, u"A1"_s, u"gamma"_s, u"G"_s, u"Group"_s }),
+    };
+    m_client->repository().itemDatabaseRepository.putItems(items);
+    appContext().lastItemsDownload = QDateTime::currentDateTime();
+    PageTestWindow window;
+    WishlistItemPlainPage* page = openPage(window, newWishlist());
+    QVERIFY(page);
+    QCOMPARE(codesOf(page->shownRows()), QStringList({ u"B2"_s, u"C3"_s, u"A1"_s }));
+
+    window.click(u"sortByCodeButton"_s);
+    QTRY_COMPARE(codesOf(page->shownRows()), QStringList({ u"A1"_s, u"B2"_s, u"C3"_s }));
+    QVERIFY(window.find<QPushButton>(u"sortByCodeButton"_s)->isChecked());
+    // The order holds while the search narrows the rows.
+    page->setSearchText(u"a"_s);
+    QTRY_COMPARE(codesOf(page->shownRows()), QStringList({ u"A1"_s, u"B2"_s, u"C3"_s }));
+    page->setSearchText(u"ta"_s);
+    QTRY_COMPARE(codesOf(page->shownRows()), QStringList({ u"C3"_s }));
+
+    window.click(u"sortByCodeButton"_s);
+    page->setSearchText(QString());
+    QTRY_COMPARE(codesOf(page->shownRows()), QStringList({ u"B2"_s, u"C3"_s, u"A1"_s }));
+}
+
+void WishlistItemPlainPageTest::choicesStayForTheRun()
+{
+    PageTestWindow window;
+    {
+        WishlistItemPlainPage* page = openPage(window, newWishlist());
+        QVERIFY(page);
+        page->setSearchMode(ItemSearchModes::startsWith);
+        page->setSearchText(u"AL"_s);
+        window.click(u"sortByCodeButton"_s);
+        QTRY_VERIFY(!page->shownRows().empty());
+        QVERIFY(window.router().pop());
+        QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
+    }
+    WishlistItemPlainPage* page = openPage(window, newWishlist());
+    QVERIFY(page);
+
+    QCOMPARE(window.find<QLineEdit>(u"itemSearchField"_s)->text(), u"AL"_s);
+    QCOMPARE(page->filters().searchMode, ItemSearchModes::startsWith);
+    QVERIFY(page->filters().sortByCode);
+    QVERIFY(window.find<QPushButton>(u"sortByCodeButton"_s)->isChecked());
+    QTRY_VERIFY(!page->shownRows().empty());
+    for (const QString& code : codesOf(page->shownRows()))
+        QVERIFY2(code.startsWith(u"AL"_s), qPrintable(code));
+}
+
+void WishlistItemPlainPageTest::rowMenuActs_data()
+{
+    QTest::addColumn<int>("action"); // its place in the menu
+    QTest::addColumn<QString>("clipboard"); // what it copies; empty: it copies nothing
+    QTest::addColumn<qint64>("quantity"); // the row's quantity after it
+    QTest::newRow("copy code") << 0 << u"%code"_s << qint64(0);
+    QTest::newRow("copy code and name") << 1 << u"%code\t%name"_s << qint64(0);
+    QTest::newRow("add one") << 3 << QString() << qint64(1);
+}
+
+void WishlistItemPlainPageTest::rowMenuActs()
+{
+    QFETCH(int, action);
+    QFETCH(QString, clipboard);
+    QFETCH(qint64, quantity);
+    PageTestWindow window;
+    WishlistItemPlainPage* page = openPage(window, newWishlist());
+    QVERIFY(page);
+    ItemRowListView* list = page->listView();
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    const std::shared_ptr<WishlistItemModel> first = page->shownRows().front();
+    QGuiApplication::clipboard()->setText(u"before"_s);
+
+    QStringList entries;
+    QTimer choose;
+    connect(&choose, &QTimer::timeout, list, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        choose.stop();
+        for (QAction* entry : menu->actions())
+            entries.append(entry->text());
+        menu->actions().at(action)->trigger();
+        menu->close();
+    });
+    choose.start(10);
+    // The Menu key asks for the current row's menu, as a right click on the row does.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), list->mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::sendEvent(list, &request);
+
+    QCOMPARE(
+        entries, QStringList({ u"Copy code"_s, u"Copy code and name"_s, u"Set quantity…"_s, u"Add one"_s }));
+    const QString expected = clipboard.isEmpty()
+        ? u"before"_s
+        : QString(clipboard)
+              .replace(u"%code"_s, first->itemCode.value_or(QString()))
+              .replace(u"%name"_s, first->itemName.value_or(QString()));
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    QTRY_COMPARE(first->itemQuantity.value_or(0), quantity);
 }
 
 QTEST_MAIN(WishlistItemPlainPageTest)

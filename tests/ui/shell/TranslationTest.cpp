@@ -245,6 +245,13 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "pdfOpenWithSystem", u"Open with the system viewer"_s },
     { "pdfNoSystemViewer", u"No application on this computer opens PDF documents"_s },
     { "pdfCopySaved", u"Saved as %1"_s },
+    { "wishlistItemCount", u"%1 of %2 items"_s },
+    { "wishlistItemNoMatch", u"No item matches the search and filters"_s },
+    { "wishlistItemSortByCode", u"By code"_s },
+    { "itemCopyCode", u"Copy code"_s },
+    { "itemCopyCodeName", u"Copy code and name"_s },
+    { "itemSetQuantity", u"Set quantity…"_s },
+    { "itemAddOne", u"Add one"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -290,7 +297,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 215);
+        QCOMPARE(englishTable.size(), 222);
     }
 
     void englishTableHoldsEveryTextExactly()

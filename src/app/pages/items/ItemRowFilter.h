@@ -19,6 +19,8 @@ struct ItemFilters
     std::shared_ptr<ItemProductModel> productGroup;
     // Only the items the wishlist holds, in the wishlist's order.
     bool orderedOnly = false;
+    // By item code rather than by name (the wishlist's order still rules with orderedOnly).
+    bool sortByCode = false;
 };
 
 // The rows the item list shows out of all its rows, for the filters of the moment.
@@ -40,9 +42,18 @@ public:
     // Finishes once the search covers every row.
     QFuture<void> searchReady() const { return m_search.lowered(); }
 
+    // The positions of every row by item code (items of one code by name): a million codes take
+    // longer than a frame to sort, so a worker makes it and hands it over with setCodeOrder.
+    static std::vector<int> codeOrderOf(const CatalogueRows& rows);
+    void setCodeOrder(std::shared_ptr<const std::vector<int>> order) { m_codeOrder = std::move(order); }
+    // Until it is set, rows sorted by code show by name.
+    bool hasCodeOrder() const { return m_codeOrder != nullptr; }
+
 private:
     std::vector<int> inWishlistOrder(const std::vector<int>& positions, const WishlistModel& wishlist) const;
+    std::vector<int> inCodeOrder(const std::vector<int>& positions) const;
 
     std::shared_ptr<CatalogueRows> m_rows;
     ItemRowSearch m_search;
+    std::shared_ptr<const std::vector<int>> m_codeOrder;
 };

@@ -21,26 +21,35 @@
 #include "repository/Repository.h"
 #include "server/ErrorManagement.h"
 #include "ui/kit/AccessibleRowActions.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppFloatingButton.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/ProgressDialog.h"
 #include "ui/kit/SnackBar.h"
+#include "ui/kit/ThemedLabel.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
 #include "ui/wishlist/WishlistRowControls.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoroFuture>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <chrono>
 #include <utility>
 
@@ -66,6 +75,32 @@ ItemProvider itemProvider(const Repository& container)
     return { container.httpClient, container.itemRepository, container.itemDatabaseRepository };
 }
 
+// The filters the user left the list with in this run; the product group by its code, found again
+// in the groups of the moment.
+ItemFilters rememberedFilters()
+{
+    const AppContext::ItemListChoices& choices = appContext().itemListChoices;
+    ItemFilters filters { .searchText = choices.searchText,
+        .searchMode = choices.searchMode,
+        .productGroup = nullptr,
+        .orderedOnly = choices.orderedOnly,
+        .sortByCode = choices.sortByCode };
+    for (const std::shared_ptr<ItemProductModel>& group : appContext().itemsProduct) {
+        if (!choices.productGroupCode.isEmpty() && group->code == choices.productGroupCode)
+            filters.productGroup = group;
+    }
+    return filters;
+}
+
+void remember(const ItemFilters& filters)
+{
+    appContext().itemListChoices = { .searchText = filters.searchText,
+        .searchMode = filters.searchMode,
+        .productGroupCode = filters.productGroup ? filters.productGroup->code : QString(),
+        .orderedOnly = filters.orderedOnly,
+        .sortByCode = filters.sortByCode };
+}
+
 std::optional<int> positionOfMode(int value)
 {
     for (std::size_t position = 0; position < ItemSearchModes::all.size(); ++position) {
@@ -83,6 +118,7 @@ WishlistItemPlainPage::WishlistItemPlainPage(
     , m_repository(repository)
     , m_book(book)
     , m_wishlist(std::move(wishlist))
+    , m_filters(rememberedFilters())
     , m_model(new ItemRowListModel(this))
 {
     setObjectName(QStringLiteral("wishlistItemPlainPage"));
@@ -137,6 +173,9 @@ QWidget* WishlistItemPlainPage::buildBody()
 {
     m_searchBar = nullptr;
     m_list = nullptr;
+    m_count = nullptr;
+    m_listStack = nullptr;
+    m_noMatch = nullptr;
     if (m_loading)
         return PageLayout::centredBusyIndicator();
 
@@ -167,6 +206,9 @@ QWidget* WishlistItemPlainPage::buildBody()
         },
         m_list));
     installRowActions();
+    // A right click reaches the viewport, the Menu key the focused view.
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
     connect(m_list, &ItemRowListView::minusRequested, this,
         [this](const QModelIndex& index) { decrement(m_model->rowAt(index)); });
     connect(m_list, &ItemRowListView::plusRequested, this,
@@ -184,12 +226,31 @@ QWidget* WishlistItemPlainPage::buildBody()
     // The button floats over the card's bottom right corner, below the last row: the card keeps
     // that room free, so that no row stays under the button.
     const int buttonRoom = addCustom->height() + 2 * floatingButtonMargin;
+    m_count = new ThemedLabel(QString(), activeTheme().text.bodySmall);
+    m_count->setObjectName(QStringLiteral("itemCount"));
+    m_noMatch = new AppEmptyState(l10n::tr("wishlistItemNoMatch"), AppIcons::search);
+    m_noMatch->setObjectName(QStringLiteral("itemNoMatch"));
+    QPushButton* clearAll = PageLayout::textButton(l10n::tr("wishlistResetFilter"));
+    clearAll->setObjectName(QStringLiteral("noMatchResetButton"));
+    connect(clearAll, &QPushButton::clicked, this, &WishlistItemPlainPage::resetFilters);
+    auto* noMatchColumn = new QWidget;
+    auto* noMatchLayout = PageLayout::tightColumn(noMatchColumn);
+    noMatchLayout->addStretch(1);
+    noMatchLayout->addWidget(m_noMatch);
+    noMatchLayout->addWidget(clearAll, 0, Qt::AlignHCenter);
+    noMatchLayout->addStretch(1);
+    m_listStack = new QStackedWidget;
+    m_listStack->addWidget(m_list);
+    m_listStack->addWidget(noMatchColumn);
     auto* column = new QWidget;
     auto* layout = PageLayout::tightColumn(column);
     layout->addWidget(m_searchBar);
-    layout->addSpacing(8);
+    layout->addSpacing(4);
+    layout->addWidget(m_count, 0, Qt::AlignRight);
+    layout->addSpacing(4);
     layout->addWidget(
-        new AppSurfaceCard(m_list, QMargins(cardInset, cardInset, cardInset, buttonRoom), cardRadius), 1);
+        new AppSurfaceCard(m_listStack, QMargins(cardInset, cardInset, cardInset, buttonRoom), cardRadius),
+        1);
     auto* corner = new QWidget;
     auto* cornerLayout = new QHBoxLayout(corner);
     cornerLayout->setContentsMargins(0, 0, floatingButtonMargin, floatingButtonMargin);
@@ -278,11 +339,15 @@ QWidget* WishlistItemPlainPage::buildBottomBar()
     m_orderedOnlyButton->setObjectName(QStringLiteral("orderedOnlyButton"));
     m_orderedOnlyButton->setCheckable(true);
     connect(m_orderedOnlyButton, &QPushButton::toggled, this, &WishlistItemPlainPage::toggleOrderedOnly);
+    m_sortButton = PageLayout::textButton(l10n::tr("wishlistItemSortByCode"));
+    m_sortButton->setObjectName(QStringLiteral("sortByCodeButton"));
+    m_sortButton->setCheckable(true);
+    connect(m_sortButton, &QPushButton::toggled, this, &WishlistItemPlainPage::setSortByCode);
     showFilterButtons();
 
     layout->addStretch(1);
-    for (QWidget* control :
-        std::initializer_list<QWidget*> { sync, reset, m_productGroupButton, m_orderedOnlyButton }) {
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             sync, reset, m_productGroupButton, m_orderedOnlyButton, m_sortButton }) {
         control->setEnabled(!m_loading);
         layout->addWidget(control);
     }
@@ -442,10 +507,86 @@ void WishlistItemPlainPage::applyFilters()
 {
     if (!m_rows)
         return;
+    remember(m_filters);
     m_model->setRows(m_rows->rows(), m_rows->shownPositions(m_filters, *m_wishlist));
     showFilterButtons();
+    showCount();
     if (!m_rows->lastAnswerComplete() && !m_refining)
         runDetached(refineWhenSearchReady(), "Refining the item search");
+    if (m_filters.sortByCode && !m_rows->hasCodeOrder() && !m_makingCodeOrder)
+        runDetached(makeCodeOrder(), "Sorting the items by code");
+}
+
+void WishlistItemPlainPage::showCount()
+{
+    if (!m_count || !m_rows)
+        return;
+    const int shown = m_model->rowCount();
+    m_count->setText(l10n::tr("wishlistItemCount")
+                         .arg(QLocale().toString(shown), QLocale().toString(m_rows->rows()->size())));
+    m_count->setAccessibleName(m_count->text());
+    m_listStack->setCurrentIndex(shown == 0 ? 1 : 0);
+}
+
+QCoro::Task<> WishlistItemPlainPage::makeCodeOrder()
+{
+    QPointer self(this);
+    m_makingCodeOrder = true;
+    const std::shared_ptr<CatalogueRows> rows = m_rows->rows();
+    auto sorting
+        = [rows] { return std::make_shared<const std::vector<int>>(ItemRowFilter::codeOrderOf(*rows)); };
+    std::shared_ptr<const std::vector<int>> order = co_await runOnWorker(std::move(sorting));
+    if (!self)
+        co_return;
+    m_makingCodeOrder = false;
+    // A newer catalogue has rows of its own to sort.
+    if (m_rows && m_rows->rows() == rows) {
+        m_rows->setCodeOrder(std::move(order));
+        applyFilters();
+    } else if (m_rows && m_filters.sortByCode) {
+        runDetached(makeCodeOrder(), "Sorting the items by code");
+    }
+}
+
+void WishlistItemPlainPage::setSortByCode(bool byCode)
+{
+    m_filters.sortByCode = byCode;
+    applyFilters();
+}
+
+bool WishlistItemPlainPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu || !m_list
+        || (watched != m_list && watched != m_list->viewport()))
+        return Page::eventFilter(watched, event);
+    const auto* request = static_cast<QContextMenuEvent*>(event);
+    // From the keyboard the current row is meant, wherever the request says it is.
+    const QModelIndex index = request->reason() == QContextMenuEvent::Keyboard
+        ? m_list->currentIndex()
+        : m_list->indexAt(m_list->viewport()->mapFromGlobal(request->globalPos()));
+    showRowMenu(index);
+    return true;
+}
+
+void WishlistItemPlainPage::showRowMenu(const QModelIndex& index)
+{
+    const std::shared_ptr<WishlistItemModel> row = m_model->rowAt(index);
+    if (!row)
+        return;
+    const QString code = row->itemCode.value_or(QString());
+    const QString name = row->itemName.value_or(QString());
+    QMenu menu(m_list);
+    menu.setObjectName(QStringLiteral("itemRowMenu"));
+    menu.addAction(l10n::tr("itemCopyCode"), [code] { QGuiApplication::clipboard()->setText(code); });
+    menu.addAction(l10n::tr("itemCopyCodeName"),
+        [code, name] { QGuiApplication::clipboard()->setText(code + QLatin1Char('\t') + name); });
+    const QPersistentModelIndex kept(index);
+    menu.addAction(l10n::tr("itemSetQuantity"), [this, kept] {
+        if (m_list && kept.isValid())
+            m_list->editQuantity(kept);
+    });
+    menu.addAction(l10n::tr("itemAddOne"), [this, row] { increment(row); });
+    menu.exec(m_list->viewport()->mapToGlobal(m_list->visualRect(index).center()));
 }
 
 QCoro::Task<> WishlistItemPlainPage::refineWhenSearchReady()
@@ -464,8 +605,10 @@ void WishlistItemPlainPage::showFilterButtons()
 {
     const QSignalBlocker productGroupQuiet(m_productGroupButton);
     const QSignalBlocker orderedOnlyQuiet(m_orderedOnlyButton);
+    const QSignalBlocker sortQuiet(m_sortButton);
     m_productGroupButton->setChecked(m_filters.productGroup != nullptr);
     m_orderedOnlyButton->setChecked(m_filters.orderedOnly);
+    m_sortButton->setChecked(m_filters.sortByCode);
     // The chosen group is said, not only shown by the checked state.
     m_productGroupButton->setAccessibleDescription(m_filters.productGroup
             ? l10n::tr("wishlistItemFilterChosen").arg(m_filters.productGroup->name)

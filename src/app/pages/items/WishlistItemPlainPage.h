@@ -6,25 +6,32 @@
 
 #include <QCoroTask>
 #include <QFuture>
+#include <QModelIndex>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class AppEmptyState;
 class AppRouter;
 class ItemRowListModel;
 class ItemRowListView;
 class ItemSearchBar;
 class QPushButton;
+class QStackedWidget;
 class Repository;
+class ThemedLabel;
 class WishlistBook;
 class WishlistQuantityService;
 
 // The whole item catalogue as rows with a quantity each, for putting items into a wishlist: a text
 // search in four modes, a product group filter, a view of what the wishlist already holds in its
-// order, a manual catalogue refresh, and a button that adds a custom row. Every quantity change
-// goes through the wishlist quantity rules. The catalogue comes from the store when it was
-// downloaded less than two days ago, from the portal otherwise.
+// order, rows by name or by code, a manual catalogue refresh, and a button that adds a custom row.
+// The count of the rows shown is always in view, and a search that keeps none says so with a way
+// out; the search, its mode, the filters and the order stay as the user left them for the run. A
+// row's context menu (or the Menu key) copies its code, or its code and name, sets its quantity
+// or adds one. Every quantity change goes through the wishlist quantity rules. The catalogue comes
+// from the store when it was downloaded less than two days ago, from the portal otherwise.
 class WishlistItemPlainPage : public Page
 {
     Q_OBJECT
@@ -56,6 +63,7 @@ public:
     void clearSearch();
     void resetFilters();
     void toggleOrderedOnly();
+    void setSortByCode(bool byCode);
     void increment(const std::shared_ptr<WishlistItemModel>& row);
     void decrement(const std::shared_ptr<WishlistItemModel>& row);
     void quantityTyped(const std::shared_ptr<WishlistItemModel>& row, const QString& text);
@@ -68,6 +76,7 @@ protected:
     void afterFirstFrame() override;
     void setLoading(bool loading) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildBody();
@@ -86,6 +95,9 @@ private:
     // Makes the rows of that catalogue (sorting them on a worker) and shows them.
     QCoro::Task<> buildRows(std::optional<std::vector<std::shared_ptr<ItemModel>>> read = std::nullopt);
     void applyFilters();
+    void showCount();
+    QCoro::Task<> makeCodeOrder();
+    void showRowMenu(const QModelIndex& index);
     // Shows the full answer of a search that answered before its texts were ready.
     QCoro::Task<> refineWhenSearchReady();
     // Runs a quantity change of the row (store failures show in the snack bar), then redraws it.
@@ -112,12 +124,17 @@ private:
     // one shown.
     int m_rowBuilds = 0;
     bool m_refining = false;
+    bool m_makingCodeOrder = false;
     int m_shownRowBuild = 0;
     ItemRowListModel* m_model;
     bool m_loading = true;
 
     ItemSearchBar* m_searchBar = nullptr;
     ItemRowListView* m_list = nullptr;
+    ThemedLabel* m_count = nullptr;
+    QStackedWidget* m_listStack = nullptr;
+    AppEmptyState* m_noMatch = nullptr;
+    QPushButton* m_sortButton = nullptr;
     QPushButton* m_chartAction = nullptr;
     QPushButton* m_productGroupButton = nullptr;
     QPushButton* m_orderedOnlyButton = nullptr;

@@ -863,5 +863,33 @@
         <source>Saved as %1</source>
         <translation>Saved as %1</translation>
     </message>
+    <message id="wishlistItemCount">
+        <source>%1 of %2 items</source>
+        <translation>%1 of %2 items</translation>
+    </message>
+    <message id="wishlistItemNoMatch">
+        <source>No item matches the search and filters</source>
+        <translation>No item matches the search and filters</translation>
+    </message>
+    <message id="wishlistItemSortByCode">
+        <source>By code</source>
+        <translation>By code</translation>
+    </message>
+    <message id="itemCopyCode">
+        <source>Copy code</source>
+        <translation>Copy code</translation>
+    </message>
+    <message id="itemCopyCodeName">
+        <source>Copy code and name</source>
+        <translation>Copy code and name</translation>
+    </message>
+    <message id="itemSetQuantity">
+        <source>Set quantity…</source>
+        <translation>Set quantity…</translation>
+    </message>
+    <message id="itemAddOne">
+        <source>Add one</source>
+        <translation>Add one</translation>
+    </message>
 </context>
 </TS>

@@ -863,5 +863,33 @@
         <source>Saved as %1</source>
         <translation>Enregistré sous %1</translation>
     </message>
+    <message id="wishlistItemCount">
+        <source>%1 of %2 items</source>
+        <translation>%1 articles sur %2</translation>
+    </message>
+    <message id="wishlistItemNoMatch">
+        <source>No item matches the search and filters</source>
+        <translation>Aucun article ne correspond à la recherche et aux filtres</translation>
+    </message>
+    <message id="wishlistItemSortByCode">
+        <source>By code</source>
+        <translation>Par code</translation>
+    </message>
+    <message id="itemCopyCode">
+        <source>Copy code</source>
+        <translation>Copier le code</translation>
+    </message>
+    <message id="itemCopyCodeName">
+        <source>Copy code and name</source>
+        <translation>Copier le code et le nom</translation>
+    </message>
+    <message id="itemSetQuantity">
+        <source>Set quantity…</source>
+        <translation>Définir la quantité…</translation>
+    </message>
+    <message id="itemAddOne">
+        <source>Add one</source>
+        <translation>Ajouter un</translation>
+    </message>
 </context>
 </TS>

@@ -863,5 +863,33 @@
         <source>Saved as %1</source>
         <translation>Salvato come %1</translation>
     </message>
+    <message id="wishlistItemCount">
+        <source>%1 of %2 items</source>
+        <translation>%1 di %2 articoli</translation>
+    </message>
+    <message id="wishlistItemNoMatch">
+        <source>No item matches the search and filters</source>
+        <translation>Nessun articolo corrisponde alla ricerca e ai filtri</translation>
+    </message>
+    <message id="wishlistItemSortByCode">
+        <source>By code</source>
+        <translation>Per codice</translation>
+    </message>
+    <message id="itemCopyCode">
+        <source>Copy code</source>
+        <translation>Copia codice</translation>
+    </message>
+    <message id="itemCopyCodeName">
+        <source>Copy code and name</source>
+        <translation>Copia codice e nome</translation>
+    </message>
+    <message id="itemSetQuantity">
+        <source>Set quantity…</source>
+        <translation>Imposta quantità…</translation>
+    </message>
+    <message id="itemAddOne">
+        <source>Add one</source>
+        <translation>Aggiungi uno</translation>
+    </message>
 </context>
 </TS>
