@@ -14,6 +14,8 @@ struct PictureCard
 {
     QString title;
     QString imageUrl;
+
+    bool operator==(const PictureCard&) const = default;
 };
 
 // The cards of a card grid view, in their order. The title is the display and accessible text.
@@ -27,6 +29,9 @@ public:
     explicit PictureCardModel(QObject* parent = nullptr);
 
     void setCards(std::vector<PictureCard> cards);
+    // Adds cards after the last: the cards shown keep their places, and the view its position.
+    void appendCards(std::vector<PictureCard> cards);
+    int count() const { return int(m_cards.size()); }
     const PictureCard& card(int row) const { return m_cards[std::size_t(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
