@@ -119,6 +119,12 @@ void HttpClientAnswerEndTest::postCutShortOfItsLengthFails()
         QFAIL("an answer shorter than its length must fail");
     } catch (const HttpRequestError& error) {
         QVERIFY2(!error.answer(), "a cut answer is no answer");
+        const QString expected
+            = QStringLiteral("Request to %1 failed: the answer was cut short: the "
+                             "connection closed before the %2 bytes it announced had arrived")
+                  .arg(server.url(QStringLiteral("/mobile/login")))
+                  .arg(body.size() + 100);
+        QCOMPARE(QString::fromUtf8(error.what()), expected);
     }
 }
 

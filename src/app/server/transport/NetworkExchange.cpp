@@ -173,6 +173,13 @@ std::optional<QString> NetworkExchange::transportFailure() const
 {
     if (!isTransportFailure(m_reply->error()))
         return std::nullopt;
+    // Qt says only that the connection closed; the reader needs to know the answer is incomplete.
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (m_reply->error() == QNetworkReply::RemoteHostClosedError && announced.isValid()) {
+        return QStringLiteral("the answer was cut short: the connection closed before the %1 bytes it "
+                              "announced had arrived")
+            .arg(announced.toLongLong());
+    }
     // Qt's texts may quote the whole address; show it the way every other message does.
     return m_reply->errorString().replace(m_request.url().toString(), displayAddress());
 }

@@ -59,7 +59,8 @@ public:
     QCoro::Task<HttpAnswer> answerDecodedOnWorker(QByteArray body) const;
 
     // For the finished reply: what failed below the HTTP level (connection, TLS, a broken or
-    // cancelled transfer), with the address shown as displayAddress() shows it; none otherwise.
+    // cancelled transfer, an answer cut short of its announced length), with the address shown as
+    // displayAddress() shows it; none otherwise.
     std::optional<QString> transportFailure() const;
 
     // The address as messages show it: without query or user information, which may hold secrets.
