@@ -50,7 +50,8 @@ public:
     QCoro::Task<> finishUnlessStalledFor(std::chrono::milliseconds limit);
 
     // The answer of the finished reply, with `body` as what it carried. Throws HttpRequestError:
-    // without an answer when no answer came, with it for a status outside 200 to 299;
+    // without an answer when no answer came or announced two different lengths, with it for a
+    // status outside 200 to 299;
     // RedirectRefusedError for a redirect to another origin; AnswerFormatError for a body beyond
     // the limit of limitAnswer().
     HttpAnswer answer(const QByteArray& body) const;
