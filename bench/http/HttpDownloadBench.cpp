@@ -1,6 +1,7 @@
 // Downloads a 200 MB file from a local HTTPS server with HttpClient and with curl, alternately,
-// and prints the best time of each, their ratio, and how far the download raised the process's
-// peak memory above what it held before.
+// and prints the best time of each, their ratio, the least CPU time each spent (ours: the
+// process's CPU time less the server's threads'; curl's: its own process's) and their ratio, and
+// how far the download raised the process's peak memory above what it held before.
 
 #include "BenchmarkOptions.h"
 #include "HttpsTestServer.h"
@@ -9,6 +10,7 @@
 #include "server/transport/HttpClient.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
@@ -16,8 +18,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <limits>
+#include <set>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace {
 
@@ -60,8 +65,61 @@ qint64 resetPeakKilobytes()
     return statusKilobytes("VmRSS:");
 }
 
-double curlSeconds(const HttpsTestServer& server, const QString& url, const QString& target)
+using ThreadIds = std::set<QString>;
+
+ThreadIds threadIds()
 {
+    const QStringList tasks
+        = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return { tasks.begin(), tasks.end() };
+}
+
+ThreadIds startedSince(const ThreadIds& before)
+{
+    ThreadIds started;
+    for (const QString& thread : threadIds()) {
+        if (!before.contains(thread))
+            started.insert(thread);
+    }
+    return started;
+}
+
+double processCpuSeconds()
+{
+    timespec spent {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) + double(spent.tv_nsec) / 1e9;
+}
+
+// The time the threads spent on a CPU, from the scheduler's nanosecond count.
+double threadsCpuSeconds(const ThreadIds& threads)
+{
+    double seconds = 0;
+    for (const QString& thread : threads) {
+        QFile schedstat(QStringLiteral("/proc/self/task/%1/schedstat").arg(thread));
+        if (schedstat.open(QIODevice::ReadOnly))
+            seconds += schedstat.readAll().split(' ').constFirst().toDouble() / 1e9;
+    }
+    return seconds;
+}
+
+double waitedChildrenCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Transfer
+{
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+Transfer curlTransfer(const HttpsTestServer& server, const QString& url, const QString& target)
+{
+    const double childrenBefore = waitedChildrenCpuSeconds();
     QProcess curl;
     curl.start(QStringLiteral("curl"),
         { QStringLiteral("--silent"), QStringLiteral("--show-error"), QStringLiteral("--fail"),
@@ -69,7 +127,7 @@ double curlSeconds(const HttpsTestServer& server, const QString& url, const QStr
             QStringLiteral("--write-out"), QStringLiteral("%{time_total}"), url });
     if (!curl.waitForFinished(60000) || curl.exitCode() != 0)
         throw std::runtime_error("curl failed: " + curl.readAllStandardError().toStdString());
-    return curl.readAllStandardOutput().toDouble();
+    return { curl.readAllStandardOutput().toDouble(), waitedChildrenCpuSeconds() - childrenBefore };
 }
 
 void print(const char* name, double value, const char* unit = "")
@@ -92,6 +150,7 @@ int main(int argc, char* argv[])
         QTemporaryDir folder;
         const QString served = folder.filePath(QStringLiteral("served.bin"));
         writeServedFile(served);
+        const ThreadIds beforeServer = threadIds();
         HttpsTestServer server;
         server.serveFile(QStringLiteral("/files/catalogue.bin"), served);
         appContext().settings = server.clientSettings();
@@ -100,16 +159,27 @@ int main(int argc, char* argv[])
 
         double bestCurl = std::numeric_limits<double>::max();
         double bestOurs = std::numeric_limits<double>::max();
+        ThreadIds serverThreads;
+        double leastCpuCurl = std::numeric_limits<double>::max();
+        double leastCpuOurs = std::numeric_limits<double>::max();
         qint64 peakAboveBaselineKb = 0;
         for (int round = 0; round < kRounds; ++round) {
-            bestCurl
-                = std::min(bestCurl, curlSeconds(server, url, folder.filePath(QStringLiteral("curl.bin"))));
+            const Transfer curl = curlTransfer(server, url, folder.filePath(QStringLiteral("curl.bin")));
+            bestCurl = std::min(bestCurl, curl.seconds);
+            leastCpuCurl = std::min(leastCpuCurl, curl.cpuSeconds);
+            // The server's threads are all running once it has served curl, and ours start later.
+            if (round == 0)
+                serverThreads = startedSince(beforeServer);
 
             const qint64 baselineKb = resetPeakKilobytes();
+            const double processBefore = processCpuSeconds();
+            const double serverBefore = threadsCpuSeconds(serverThreads);
             QElapsedTimer timer;
             timer.start();
             runTask(client.download(url, folder.filePath(QStringLiteral("ours.bin"))));
             bestOurs = std::min(bestOurs, timer.nsecsElapsed() / 1e9);
+            const double serverCpu = threadsCpuSeconds(serverThreads) - serverBefore;
+            leastCpuOurs = std::min(leastCpuOurs, processCpuSeconds() - processBefore - serverCpu);
             peakAboveBaselineKb = std::max(peakAboveBaselineKb, statusKilobytes("VmHWM:") - baselineKb);
         }
         if (QFile(folder.filePath(QStringLiteral("ours.bin"))).size() != kFileMiB * kMiB)
@@ -118,6 +188,9 @@ int main(int argc, char* argv[])
         print("download ours", kFileMiB / bestOurs, " MB/s");
         print("download curl", kFileMiB / bestCurl, " MB/s");
         print("download ratio", bestOurs / bestCurl);
+        print("download cpu ours", leastCpuOurs * 1000, " ms");
+        print("download cpu curl", leastCpuCurl * 1000, " ms");
+        print("download cpu ratio", leastCpuOurs / leastCpuCurl);
         print("download peak MB", peakAboveBaselineKb / 1024.0);
         // The finished requests' network managers go before the application object does.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,10 +1,13 @@
 // The news list over 100,000 stored posts (--items N for another size), read from the store as
 // when the portal cannot be reached, each figure beside what the same work needs at least,
 // measured in the same run. Prints "name: value unit" lines:
-// - "first cards ms": from showing the page until its grid first draws the cards of every post,
-//   best of three openings; "first cards ratio" against the bare NewsDatabaseRepository::getNews
-//   of the same posts on the UI thread's connection (the least the page must wait for);
-// - "open UI stall ms": the longest time the UI thread could not answer during the openings;
+// - "first cards ms": from showing the page until its grid first draws cards, best of three
+//   openings; "first cards ratio" against the bare NewsDatabaseRepository::getNewestNews of the
+//   posts the page shows first, on the UI thread's connection (the least the page must wait for);
+// - "all cards ms": until the grid holds the cards of every post; "all cards ratio" against the
+//   bare NewsDatabaseRepository::getNews of every post on the UI thread's connection;
+// - "open UI stall ms": the longest time the UI thread could not answer during the openings, from
+//   showing the page until every card is in;
 //   "idle UI stall ms": the same watch over an idle event loop for as long, the floor of the
 //   platform and the watch itself; "open UI stall ratio" between the two;
 // - "scroll stall ms": the longest time the UI thread could not answer while the grid scrolls
@@ -88,7 +91,7 @@ private:
     QWidget m_window;
 };
 
-// Notes the moment the news grid first draws with every post in it.
+// Notes the moment the news grid first draws with cards in it.
 class CardsPainted : public QObject
 {
 public:
@@ -96,7 +99,7 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_painted) {
             auto* view = qobject_cast<CardGridView*>(watched->parent());
-            if (view && view->viewport() == watched && view->cardCount() == postCount)
+            if (view && view->viewport() == watched && view->cardCount() > 0)
                 m_painted = true;
         }
         return false;
@@ -107,20 +110,33 @@ private:
     bool m_painted = false;
 };
 
-double bareGetNews(Repository& repository)
+struct BareReads
 {
+    double newestMs = 0;
+    double allMs = 0;
+};
+
+BareReads bareReads(Repository& repository)
+{
+    const NewsDatabaseRepository& news = repository.newsDatabaseRepository;
     QElapsedTimer timer;
     timer.start();
-    const auto stored = repository.newsDatabaseRepository.getNews();
-    const double elapsed = millisecondsSince(timer);
+    const auto newest = news.getNewestNews(NewsListPage::firstPostsShown);
+    const double newestMs = millisecondsSince(timer);
+    timer.restart();
+    const auto stored = news.getNews();
+    const double allMs = millisecondsSince(timer);
     if (int(stored.size()) != postCount)
         throw std::runtime_error("The store holds " + std::to_string(stored.size()) + " posts");
-    return elapsed;
+    if (newest.size() != std::min(stored.size(), std::size_t(NewsListPage::firstPostsShown)))
+        throw std::runtime_error("The newest posts read " + std::to_string(newest.size()) + " posts");
+    return { newestMs, allMs };
 }
 
 struct Opening
 {
     double firstCardsMs = 0;
+    double allCardsMs = 0;
     double stallMs = 0;
 };
 
@@ -143,9 +159,12 @@ Opening openPage(Repository& repository, std::unique_ptr<QWidget>& host, NewsLis
     host->show();
     if (!runEventLoopUntil([&] { return watch.painted(); }))
         throw std::runtime_error("The news list showed no cards");
-    const Opening opening { millisecondsSince(timer), stalls.longestStallMs() };
+    const double firstCardsMs = millisecondsSince(timer);
     qApp->removeEventFilter(&watch);
-    return opening;
+    if (!runEventLoopUntil(
+            [&] { return !page->isLoading() && page->grid() && page->grid()->cardCount() == postCount; }))
+        throw std::runtime_error("The news list did not show every post");
+    return { firstCardsMs, millisecondsSince(timer), stalls.longestStallMs() };
 }
 
 double idleStall(double forMs)
@@ -215,28 +234,40 @@ int main(int argc, char* argv[])
         std::unique_ptr<QWidget> host;
         NewsListPage* page = nullptr;
         std::vector<double> firstCards;
-        std::vector<double> bare;
+        std::vector<double> allCards;
+        std::vector<BareReads> bare;
         double openStall = 0;
         double longestOpening = 0;
         for (int round = 0; round < rounds; ++round) {
             // Both start without a page and take turns going first.
             host.reset();
             if (round % 2 == 0)
-                bare.push_back(bareGetNews(*repository));
+                bare.push_back(bareReads(*repository));
             const Opening opening = openPage(*repository, host, page);
             firstCards.push_back(opening.firstCardsMs);
+            allCards.push_back(opening.allCardsMs);
             openStall = std::max(openStall, opening.stallMs);
-            longestOpening = std::max(longestOpening, opening.firstCardsMs);
+            longestOpening = std::max(longestOpening, opening.allCardsMs);
             if (round % 2 == 1) {
                 host.reset();
-                bare.push_back(bareGetNews(*repository));
+                bare.push_back(bareReads(*repository));
             }
         }
-        const double bestOurs = *std::min_element(firstCards.begin(), firstCards.end());
-        const double bestBare = *std::min_element(bare.begin(), bare.end());
-        print("bare getNews ms", bestBare, "ms");
-        print("first cards ms", bestOurs, "ms");
-        std::printf("first cards ratio: %.2f\n", bestOurs / bestBare);
+        const auto best = [](const std::vector<double>& figures) {
+            return *std::min_element(figures.begin(), figures.end());
+        };
+        std::vector<double> bareNewest;
+        std::vector<double> bareAll;
+        for (const BareReads& reads : bare) {
+            bareNewest.push_back(reads.newestMs);
+            bareAll.push_back(reads.allMs);
+        }
+        print("bare newest posts ms", best(bareNewest), "ms");
+        print("first cards ms", best(firstCards), "ms");
+        std::printf("first cards ratio: %.2f\n", best(firstCards) / best(bareNewest));
+        print("bare getNews ms", best(bareAll), "ms");
+        print("all cards ms", best(allCards), "ms");
+        std::printf("all cards ratio: %.2f\n", best(allCards) / best(bareAll));
         const double idle = idleStall(longestOpening);
         print("open UI stall ms", openStall, "ms");
         print("idle UI stall ms", idle, "ms");

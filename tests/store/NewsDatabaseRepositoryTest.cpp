@@ -6,6 +6,8 @@
 #include "store/StoreError.h"
 
 #include <QTest>
+#include <algorithm>
+#include <utility>
 
 using namespace TestModels;
 
@@ -33,6 +35,9 @@ private Q_SLOTS:
     void failingPutStoresNoneOfTheList();
     void failingReplaceKeepsTheOldPosts();
     void replaceNewsSwapsTheStoredPosts();
+    void newestNewsAreTheHeadOfEveryPostNewestFirst_data();
+    void newestNewsAreTheHeadOfEveryPostNewestFirst();
+    void newestNewsOfAStoreWithoutPostsTableFail();
 
 private:
     // The scope each test function's store is put in.
@@ -133,6 +138,59 @@ void NewsDatabaseRepositoryTest::replaceNewsSwapsTheStoredPosts()
     QCOMPARE(stored.size(), std::size_t(2));
     QCOMPARE(stored[0]->uuid, QStringLiteral("new-1"));
     QCOMPARE(stored[1]->uuid, QStringLiteral("new-2"));
+}
+
+void NewsDatabaseRepositoryTest::newestNewsAreTheHeadOfEveryPostNewestFirst_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("none") << 0;
+    QTest::newRow("the newest") << 1;
+    QTest::newRow("cut inside equal dates") << 3;
+    QTest::newRow("every post") << 6;
+    QTest::newRow("more than stored") << 50;
+}
+
+// Equal dates, stored out of date order: the head must match the whole list ordered stably, or
+// the cards shown first would move when the rest join them.
+void NewsDatabaseRepositoryTest::newestNewsAreTheHeadOfEveryPostNewestFirst()
+{
+    QFETCH(int, count);
+    TestStore store(m_scope);
+    const QDateTime day(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    const std::vector<std::pair<QString, int>> stored { { "b", 1 }, { "a", 3 }, { "c", 3 }, { "d", 0 },
+        { "e", 3 }, { "f", 2 } };
+    std::vector<std::shared_ptr<NewsModel>> posts;
+    for (const auto& [uuid, days] : stored) {
+        posts.push_back(postWithItems(uuid, { uuid + QStringLiteral("-row") }));
+        posts.back()->newsDate = day.addDays(days);
+    }
+    m_repository.putNews(posts);
+    store.reopen();
+
+    auto every = m_repository.getNews();
+    std::stable_sort(every.begin(), every.end(),
+        [](const auto& left, const auto& right) { return left->newsDate > right->newsDate; });
+    QStringList expected;
+    for (std::size_t index = 0; index < std::min(every.size(), std::size_t(count)); ++index)
+        expected.append(every[index]->uuid);
+    const auto newest = m_repository.getNewestNews(count);
+    QStringList read;
+    for (const auto& post : newest)
+        read.append(post->uuid);
+    QCOMPARE(read, expected);
+    if (!newest.empty()) {
+        QCOMPARE(newest.front()->newsDate, day.addDays(3));
+        QCOMPARE(newest.front()->newsItems.size(), std::size_t(1));
+    }
+}
+
+void NewsDatabaseRepositoryTest::newestNewsOfAStoreWithoutPostsTableFail()
+{
+    TestStore store(m_scope);
+    m_repository.putNews({ postWithItems(QStringLiteral("n-1"), {}) });
+    store.runSql("DROP TABLE \"NewsModel\"");
+
+    QVERIFY_THROWS_EXCEPTION(StoreError, m_repository.getNewestNews(10));
 }
 
 QTEST_GUILESS_MAIN(NewsDatabaseRepositoryTest)

@@ -5,12 +5,18 @@
 #include <optional>
 #include <utility>
 
-// Puts what a refresh brought into a list the pages show. After a failed refresh the stored copy
-// replaces the list only when it holds something, so a refresh that fails never empties a list
+// Whether what a refresh brought takes the place of the list a page shows. After a failed refresh
+// the stored copy does only when it holds something, so a refresh that fails never empties a list
 // that was filled before (without a store, the stored copy is always empty).
+template <typename List> bool replacesShown(const List& refreshed, const std::exception_ptr& failure)
+{
+    return !failure || !refreshed.empty();
+}
+
+// Puts what a refresh brought into a list the pages show, as replacesShown() says.
 template <typename List> void showRefreshed(List& shown, List refreshed, const std::exception_ptr& failure)
 {
-    if (!failure || !refreshed.empty())
+    if (replacesShown(refreshed, failure))
         shown = std::move(refreshed);
 }
 

@@ -43,3 +43,13 @@ QCoro::Task<NewsProvider::NewsList> NewsProvider::loadStoredNews() const
     };
     co_return co_await runOnWorker(std::move(reading));
 }
+
+QCoro::Task<NewsProvider::NewsList> NewsProvider::getNewestStoredNews(int count) const
+{
+    const StoreScope& shownFrom = m_newsDatabaseRepository.scope();
+    auto reading = [store = WorkerStore<NewsDatabaseRepository>(shownFrom), &shownFrom, count] {
+        return store.use(
+            [&](const NewsDatabaseRepository& news) { return news.getNewestNews(count, &shownFrom); });
+    };
+    co_return co_await runOnWorker(std::move(reading));
+}

@@ -29,6 +29,10 @@ public:
     // caller.
     QCoro::Task<FetchResult<NewsList>> getNews() const;
 
+    // The `count` newest stored posts, newest first, read over a worker's connection: what a list
+    // shows while getNews() runs. Store errors reach the caller.
+    QCoro::Task<NewsList> getNewestStoredNews(int count) const;
+
 private:
     // The stored posts, read over a worker's connection; their items load from this thread's.
     QCoro::Task<NewsList> loadStoredNews() const;

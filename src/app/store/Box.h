@@ -6,8 +6,10 @@
 #include "store/StoreError.h"
 #include "store/WriteTransaction.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The generic store operations on one entity. Answers are new objects, in ascending identity
@@ -34,6 +36,19 @@ public:
     }
 
     // The first object that meets the condition, or null.
+    // The `count` objects with the greatest values of a stored property, greatest first, equal
+    // values in identity order: the head of getAll() sorted stably by that property, descending.
+    std::vector<std::shared_ptr<Entity>> greatestBy(std::string_view propertyName, int count) const
+    {
+        return withStoreErrors(action("query"), [&] {
+            const SchemaProperty* property = type().definition.property(propertyName);
+            if (!property)
+                throw StoreError(
+                    type().definition.name + " has no stored property " + std::string(propertyName));
+            return table().select(type().sql.selectGreatest(property->name, std::max(count, 0)), {});
+        });
+    }
+
     std::shared_ptr<Entity> findFirst(const Condition<Entity>& condition) const
     {
         return withStoreErrors(action("query"), [&] {

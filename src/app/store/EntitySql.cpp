@@ -49,6 +49,12 @@ std::string EntitySql::selectFirstWhere(const std::string& condition) const
     return selectWhere(condition) + " LIMIT 1";
 }
 
+std::string EntitySql::selectGreatest(const std::string& column, int limit) const
+{
+    return "SELECT " + m_columns + " FROM " + m_table + " ORDER BY " + quoted(column) + " DESC, \"id\" LIMIT "
+        + std::to_string(limit);
+}
+
 std::string EntitySql::selectLinked(const std::string& linkTable) const
 {
     return "SELECT " + m_columns + " FROM " + m_table + " WHERE \"id\" IN (SELECT \"targetId\" FROM "

@@ -15,6 +15,8 @@ public:
     const std::string& selectAll() const { return m_selectAll; }
     std::string selectWhere(const std::string& condition) const;
     std::string selectFirstWhere(const std::string& condition) const;
+    // The first `limit` records by descending `column`, equal values in identity order.
+    std::string selectGreatest(const std::string& column, int limit) const;
     // The targets linked to one source (parameter 1) through a link table.
     std::string selectLinked(const std::string& linkTable) const;
 

@@ -19,6 +19,18 @@ std::vector<std::shared_ptr<NewsModel>> NewsDatabaseRepository::getNews(const St
     return posts;
 }
 
+std::vector<std::shared_ptr<NewsModel>> NewsDatabaseRepository::getNewestNews(
+    int count, const StoreScope* loadingFrom) const
+{
+    const auto store = m_scope.store;
+    if (!store)
+        return {};
+    std::vector<std::shared_ptr<NewsModel>> posts = store->box<NewsModel>().greatestBy("newsDate", count);
+    if (loadingFrom && loadingFrom->store)
+        loadingFrom->store->box<NewsModel>().bindRelations(posts);
+    return posts;
+}
+
 void NewsDatabaseRepository::putNews(const std::vector<std::shared_ptr<NewsModel>>& news) const
 {
     if (const auto store = m_scope.store)

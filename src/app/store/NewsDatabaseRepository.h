@@ -20,6 +20,10 @@ public:
     // Every stored post, in ascending identity order; their newsItems load on first access, from
     // `loadingFrom` when given (a worker reads the posts that the UI thread then shows).
     std::vector<std::shared_ptr<NewsModel>> getNews(const StoreScope* loadingFrom = nullptr) const;
+    // The `count` newest posts (by newsDate), newest first, equal dates in identity order: the
+    // first posts of getNews() ordered newest first, read without reading the rest.
+    std::vector<std::shared_ptr<NewsModel>> getNewestNews(
+        int count, const StoreScope* loadingFrom = nullptr) const;
     // Stores the posts in one write transaction, with the recorded changes of their newsItems.
     void putNews(const std::vector<std::shared_ptr<NewsModel>>& news) const;
     // Removes every stored post and its links; the news items themselves stay.

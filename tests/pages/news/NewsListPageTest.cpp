@@ -1,5 +1,6 @@
 // The news tab against the real portal: the order of the posts and their dates, the empty and
-// failed loads, opening a post by mouse and by keyboard, and the search over titles and bodies.
+// failed loads, opening a post by mouse and by keyboard, the newest stored posts shown while the
+// portal is asked, and the search over titles and bodies.
 
 #include "pages/news/NewsListPage.h"
 
@@ -7,7 +8,10 @@
 #include "NewsScript.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "pages/chrome/CommonRoutes.h"
 #include "pages/news/NewsRoutes.h"
+#include "repository/Repository.h"
+#include "store/NewsDatabaseRepository.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/AppSearchField.h"
@@ -16,6 +20,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,6 +43,39 @@ nlohmann::json threePosts()
     return { NewsScript::post(u"post-1"_s, u"First of March"_s, u"2026-03-01T09:00:00Z"_s),
         NewsScript::post(u"post-3"_s, u"Third of March"_s, u"2026-03-03T09:00:00Z"_s),
         NewsScript::post(u"post-2"_s, u"Second of March"_s, u"2026-03-02T09:00:00Z"_s) };
+}
+
+constexpr int storedPostCount = NewsListPage::firstPostsShown + 30;
+
+QString storedTitle(int index)
+{
+    return u"Stored post %1"_s.arg(index);
+}
+
+// Newest last, so that the page reorders them.
+void storePosts(const Repository& repository)
+{
+    const QDateTime first(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
+    std::vector<std::shared_ptr<NewsModel>> posts;
+    for (int index = 0; index < storedPostCount; ++index) {
+        auto post = std::make_shared<NewsModel>();
+        post->uuid = u"stored-%1"_s.arg(index);
+        post->title = storedTitle(index);
+        post->newsDate = first.addSecs(qint64(index) * 3600);
+        posts.push_back(std::move(post));
+    }
+    repository.newsDatabaseRepository.putNews(posts);
+}
+
+nlohmann::json storedPostsAsThePortalSendsThem()
+{
+    const QDateTime first(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
+    nlohmann::json posts = nlohmann::json::array();
+    for (int index = 0; index < storedPostCount; ++index) {
+        posts.push_back(NewsScript::post(u"stored-%1"_s.arg(index), storedTitle(index),
+            first.addSecs(qint64(index) * 3600).toString(Qt::ISODate)));
+    }
+    return posts;
 }
 
 } // namespace
@@ -61,6 +100,8 @@ private Q_SLOTS:
     void searchKeepsThePostsHoldingEveryWord();
     void searchWithoutMatchSaysSoAndEscClears();
     void searchedCardOpensItsPost();
+    void newestStoredPostsShowWhileThePortalIsAsked_data();
+    void newestStoredPostsShowWhileThePortalIsAsked();
 
 private:
     PortalProcess m_portal;
@@ -289,6 +330,61 @@ void NewsListPageTest::searchedCardOpensItsPost()
     grid->open(0);
     QTRY_COMPARE(window.router().top()->objectName(), u"NewsDetailRoute"_s);
     QCOMPARE(window.find<AppFormField>(u"newsDetailTitle"_s)->text(), u"Trade fair"_s);
+}
+
+void NewsListPageTest::newestStoredPostsShowWhileThePortalIsAsked_data()
+{
+    QTest::addColumn<nlohmann::json>("answered");
+    QTest::addColumn<QStringList>("titlesAfter");
+    QTest::addColumn<bool>("cardsJoin");
+
+    QStringList stored;
+    for (int index = storedPostCount - 1; index >= 0; --index)
+        stored.append(storedTitle(index));
+    QTest::newRow("the portal answers the stored posts")
+        << storedPostsAsThePortalSendsThem() << stored << true;
+    QTest::newRow("the portal answers other posts")
+        << threePosts() << QStringList { u"Third of March"_s, u"Second of March"_s, u"First of March"_s }
+        << false;
+}
+
+void NewsListPageTest::newestStoredPostsShowWhileThePortalIsAsked()
+{
+    QFETCH(nlohmann::json, answered);
+    QFETCH(QStringList, titlesAfter);
+    QFETCH(bool, cardsJoin);
+    storePosts(m_client->repository());
+    m_portal.injectFault({ { "endpoint", "getNews" }, { "status", 200 }, { "body", { { "data", answered } } },
+        { "delayMs", 2'000 } });
+    PageTestWindow window;
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
+    window.router().replaceStack(AppRoute(CommonRoutes::newsList));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::newsList));
+
+    QTRY_VERIFY_WITH_TIMEOUT(window.find<CardGridView>(u"newsGrid"_s), 30'000);
+    QPointer grid = window.find<CardGridView>(u"newsGrid"_s);
+    auto* page = qobject_cast<NewsListPage*>(window.router().top());
+    QVERIFY2(page->isLoading(), "the stored posts show before the portal answers");
+    const QStringList newest = cardTitles(window);
+    QCOMPARE(newest.size(), NewsListPage::firstPostsShown);
+    QCOMPARE(newest.first(), storedTitle(storedPostCount - 1));
+    QCOMPARE(newest.last(), storedTitle(storedPostCount - NewsListPage::firstPostsShown));
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
+    const int scrolledTo = grid->verticalScrollBar()->value();
+    QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isLoading(), 30'000);
+    QCOMPARE(cardTitles(window), titlesAfter);
+    QVERIFY2(grid, "the grid stays");
+    QCOMPARE(window.find<CardGridView>(u"newsGrid"_s), grid.data());
+    QCOMPARE(resets.count(), cardsJoin ? 0 : 1);
+    if (cardsJoin)
+        QCOMPARE(grid->verticalScrollBar()->value(), scrolledTo);
+    QCOMPARE(page->grid()->cardCount(), int(titlesAfter.size()));
+    grid->open(0);
+    QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
+    const auto args = window.router().stack().constLast().route->argsAs<NewsDetailRouteArgs>();
+    QCOMPARE(args.newsModel->title, titlesAfter.first());
 }
 
 QTEST_MAIN(NewsListPageTest)

@@ -3,6 +3,7 @@
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
 #include "pages/chrome/CommonRoutes.h"
+#include "pages/news/NewsListPage.h"
 
 #include <QTest>
 
@@ -41,8 +42,8 @@ bool openNewsTab(PageTestWindow& window)
         return false;
     return QTest::qWaitFor(
         [&] {
-            QWidget* page = window.router().top();
-            return page
+            auto* page = qobject_cast<NewsListPage*>(window.router().top());
+            return page && !page->isLoading()
                 && (page->findChild<QWidget*>(QStringLiteral("newsGrid"))
                     || page->findChild<QWidget*>(QStringLiteral("newsEmpty")));
         },

@@ -30,6 +30,13 @@ QByteArray answerCutShort()
         + QByteArray::number(body.size() + 100) + "\r\n\r\n" + body;
 }
 
+// The first length frames the body as Qt reads it, cutting it short.
+QByteArray answerWithTwoLengths()
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 3\r\nContent-Length: "
+        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
 // Long enough never to end a healthy exchange on a loaded machine, so that an exchange that waits
 // for more after its end fails by this limit rather than hanging the test.
 constexpr HttpTimeLimits waitingLimits { .formPost = 30s, .transferInactivity = 30s };
@@ -66,6 +73,8 @@ private Q_SLOTS:
     void postCutShortOfItsLengthFails();
     void downloadCutShortOfItsLengthFailsAndWritesNothing_data() { addEndings(); }
     void downloadCutShortOfItsLengthFailsAndWritesNothing();
+    void postWithTwoLengthsFails();
+    void downloadWithTwoLengthsFailsAndKeepsTheOlderCopy();
 };
 
 void HttpClientAnswerEndTest::postEndsWithTheConnection()
@@ -119,6 +128,12 @@ void HttpClientAnswerEndTest::postCutShortOfItsLengthFails()
         QFAIL("an answer shorter than its length must fail");
     } catch (const HttpRequestError& error) {
         QVERIFY2(!error.answer(), "a cut answer is no answer");
+        const QString expected
+            = QStringLiteral("Request to %1 failed: the answer was cut short: the "
+                             "connection closed before the %2 bytes it announced had arrived")
+                  .arg(server.url(QStringLiteral("/mobile/login")))
+                  .arg(body.size() + 100);
+        QCOMPARE(QString::fromUtf8(error.what()), expected);
     }
 }
 
@@ -134,6 +149,40 @@ void HttpClientAnswerEndTest::downloadCutShortOfItsLengthFailsAndWritesNothing()
         runTask(HttpClient(settings, waitingLimits)
                     .download(server.url(QStringLiteral("/files/a.pdf")), target)));
     QVERIFY2(!QFile::exists(target), "a cut download must leave no file");
+}
+
+void HttpClientAnswerEndTest::postWithTwoLengthsFails()
+{
+    const RawTlsServer server(answerWithTwoLengths(), RawTlsServer::Ending::CloseNotifyAndClose);
+    const BuildSettings settings = settingsFor(server);
+
+    try {
+        runTask(HttpClient(settings, waitingLimits).post(server.url(QStringLiteral("/mobile/login")), {}));
+        QFAIL("an answer with two lengths must fail");
+    } catch (const HttpRequestError& error) {
+        QVERIFY2(!error.answer(), "an answer without one length is no answer");
+        QCOMPARE(QString::fromUtf8(error.what()),
+            QStringLiteral("Request to %1 failed: the answer announced different lengths")
+                .arg(server.url(QStringLiteral("/mobile/login"))));
+    }
+}
+
+void HttpClientAnswerEndTest::downloadWithTwoLengthsFailsAndKeepsTheOlderCopy()
+{
+    const RawTlsServer server(answerWithTwoLengths(), RawTlsServer::Ending::CloseNotifyAndClose);
+    const BuildSettings settings = settingsFor(server);
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("a.pdf"));
+    QFile older(target);
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("older copy");
+    older.close();
+
+    QVERIFY_THROWS_EXCEPTION(HttpRequestError,
+        runTask(HttpClient(settings, waitingLimits)
+                    .download(server.url(QStringLiteral("/files/a.pdf")), target)));
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("older copy"));
 }
 
 QTEST_GUILESS_MAIN(HttpClientAnswerEndTest)

@@ -2,6 +2,7 @@
 
 #include "content/NewsProvider.h"
 #include "core/DetachedTask.h"
+#include "core/LogCategories.h"
 #include "core/async/WorkerTask.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/AppTopBar.h"
@@ -13,7 +14,6 @@
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSearchField.h"
-#include "ui/kit/CardGridView.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/LocaleDates.h"
@@ -23,12 +23,43 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <utility>
 
 namespace {
 
 constexpr qreal maxTileWidth = 240;
 constexpr qreal tileAspectRatio = 1.0;
 constexpr int searchGap = 8;
+
+std::vector<PictureCard> cardsOf(const NewsListPage::Posts& posts)
+{
+    std::vector<PictureCard> cards;
+    cards.reserve(posts.size());
+    for (const std::shared_ptr<NewsModel>& post : posts) {
+        cards.push_back({ .title = post->title,
+            .imageUrl = post->imageUrl,
+            .caption = LocaleDates::longDate(post->newsDate.date()) });
+    }
+    return cards;
+}
+
+// Everything the page keeps of a large list, made on a worker: copying a hundred thousand cards
+// or posts would hold the window for frames.
+struct OrderedPosts
+{
+    NewsListPage::Posts posts;
+    std::vector<PictureCard> cards; // for the grid
+    std::shared_ptr<const std::vector<PictureCard>> keptCards; // for the search's answers
+    std::shared_ptr<const NewsListPage::Posts> searched; // for the search to fold
+};
+
+struct Matches
+{
+    std::vector<std::size_t> positions;
+    std::vector<PictureCard> cards;
+};
 
 } // namespace
 
@@ -59,7 +90,7 @@ QWidget* NewsListPage::buildBody()
     m_searchField = nullptr;
     m_results = nullptr;
     m_noMatch = nullptr;
-    if (m_loading)
+    if (m_loading && m_news.empty())
         return PageLayout::centredBusyIndicator();
     if (m_news.empty()) {
         auto* empty = new AppEmptyState(l10n::tr("pageEmpty"), AppIcons::article);
@@ -71,7 +102,7 @@ QWidget* NewsListPage::buildBody()
     m_searchField = new AppSearchField(l10n::tr("newsSearch"), m_query);
     m_searchField->setObjectName(QStringLiteral("newsSearchField"));
     connect(m_searchField, &QLineEdit::textChanged, this, &NewsListPage::search);
-    m_noMatch = new AppEmptyState(QString(), AppIcons::search);
+    m_noMatch = new AppEmptyState(l10n::tr("newsNoMatch").arg(m_query), AppIcons::search);
     m_noMatch->setObjectName(QStringLiteral("newsNoMatch"));
     m_results = new QStackedWidget;
     m_results->addWidget(buildGrid());
@@ -79,7 +110,8 @@ QWidget* NewsListPage::buildBody()
     column->addWidget(m_searchField);
     column->addSpacing(searchGap);
     column->addWidget(m_results, 1);
-    showCards();
+    if (m_matches && m_matches->empty())
+        m_results->setCurrentWidget(m_noMatch);
     return PageLayout::fixedColumn(content, PageLayout::gridWidth);
 }
 
@@ -89,50 +121,22 @@ QWidget* NewsListPage::buildGrid()
         buildResponsiveCardGridDelegate(maxTileWidth, { .childAspectRatio = tileAspectRatio }));
     m_grid->setObjectName(QStringLiteral("newsGrid"));
     m_grid->setAccessibleName(l10n::tr("newsPage"));
+    if (!m_cards)
+        m_cards = std::make_shared<const Cards>(cardsOf(m_news));
+    if (m_matches) {
+        Cards shown;
+        shown.reserve(m_matches->size());
+        for (const std::size_t position : *m_matches)
+            shown.push_back((*m_cards)[position]);
+        m_grid->cards().setCards(std::move(shown));
+    } else {
+        m_grid->cards().setCards(*m_cards);
+    }
     connect(m_grid, &CardGridView::opened, this, [this](int row) {
-        AppRouter::of(this).push(AppRoute(NewsDetailRouteArgs { .newsModel = m_shown[std::size_t(row)] }));
+        const std::size_t position = m_matches ? (*m_matches)[std::size_t(row)] : std::size_t(row);
+        AppRouter::of(this).push(AppRoute(NewsDetailRouteArgs { .newsModel = m_news[position] }));
     });
     return m_grid;
-}
-
-void NewsListPage::showCards()
-{
-    if (!m_grid)
-        return;
-    std::vector<PictureCard> cards;
-    cards.reserve(m_shown.size());
-    for (const std::shared_ptr<NewsModel>& post : m_shown)
-        cards.push_back({ .title = post->title,
-            .imageUrl = post->imageUrl,
-            .caption = LocaleDates::longDate(post->newsDate.date()) });
-    m_grid->cards().setCards(std::move(cards));
-    m_noMatch->messageLabel()->setText(l10n::tr("newsNoMatch").arg(m_query));
-    m_results->setCurrentWidget(m_shown.empty() ? static_cast<QWidget*>(m_noMatch) : m_grid);
-}
-
-void NewsListPage::search(const QString& query)
-{
-    m_query = query;
-    runDetached(showMatches(), "Searching the news");
-}
-
-QCoro::Task<> NewsListPage::showMatches()
-{
-    const quint64 run = ++m_searchRun;
-    if (!m_search)
-        co_return; // the posts are still loading: their search shows the query once made
-    QPointer self(this);
-    const std::shared_ptr<const NewsPostSearch> search = m_search;
-    auto matching = [search, query = m_query] { return search->find(query); };
-    const std::vector<std::size_t> found = co_await runOnWorker(std::move(matching));
-    if (!self || run != m_searchRun || search != m_search)
-        co_return; // a newer keystroke, or newer posts, have their own answer coming
-    m_shown.clear();
-    m_shown.reserve(found.size());
-    for (const std::size_t index : found)
-        m_shown.push_back(m_news[index]);
-    showCards();
-    Q_EMIT matchesShown();
 }
 
 void NewsListPage::afterFirstFrame()
@@ -151,27 +155,126 @@ QCoro::Task<> NewsListPage::refreshNews()
     const Repository& container = m_repository;
     const NewsProvider provider(
         container.httpClient, container.newsRepository, container.newsDatabaseRepository);
+    co_await showNewestStored(provider);
+    if (!self)
+        co_return;
     FetchResult<Posts> fetched = co_await provider.getNews();
     if (!self)
         co_return;
-    auto sorting = [posts = std::move(fetched.value)]() mutable {
+    // Ordering and the cards of a large list would hold the window for as long as they take.
+    auto ordering = [posts = std::move(fetched.value)]() mutable {
         sortNewestFirst(posts);
-        return std::move(posts);
+        std::vector<PictureCard> cards = cardsOf(posts);
+        auto keptCards = std::make_shared<const std::vector<PictureCard>>(cards);
+        auto searched = std::make_shared<const Posts>(posts);
+        return OrderedPosts { std::move(posts), std::move(cards), std::move(keptCards), std::move(searched) };
     };
-    fetched.value = co_await runOnWorker(std::move(sorting));
+    OrderedPosts ordered = co_await runOnWorker(std::move(ordering));
     if (!self)
         co_return;
-    fetched.showIn(m_news);
-    m_shown = m_news;
-    auto indexing = [posts = m_news] { return std::make_shared<const NewsPostSearch>(posts); };
+    if (replacesShown(ordered.posts, fetched.failure)) {
+        m_cards = std::move(ordered.keptCards);
+        showPosts(std::move(ordered.posts), std::move(ordered.cards));
+        co_await prepareSearch(std::move(ordered.searched));
+        if (!self)
+            co_return;
+    }
+    // The stored copy is in place; the failure still reaches the snack bar.
+    fetched.rethrowFailure();
+}
+
+QCoro::Task<> NewsListPage::showNewestStored(const NewsProvider& provider)
+{
+    QPointer self(this);
+    Posts newest;
+    try {
+        newest = co_await provider.getNewestStoredNews(firstPostsShown);
+    } catch (const std::exception& error) {
+        qCDebug(lcStore) << "The newest stored posts could not be read:" << error.what();
+    }
+    if (!self || newest.empty() || !m_news.empty())
+        co_return;
+    m_news = std::move(newest);
+    m_cards.reset();
+    rebuild();
+}
+
+void NewsListPage::showPosts(Posts posts, Cards cards)
+{
+    m_news = std::move(posts);
+    // The search made for the posts before answers for them only; the new one shows its answer.
+    m_search.reset();
+    if (m_matches) {
+        m_matches.reset();
+        showMatchingCards(std::move(cards));
+        return;
+    }
+    if (!m_grid || m_news.empty())
+        return;
+    PictureCardModel& shown = m_grid->cards();
+    const auto shownCount = std::size_t(shown.count());
+    bool extendsShown = shownCount <= cards.size();
+    for (std::size_t row = 0; extendsShown && row < shownCount; ++row)
+        extendsShown = shown.card(int(row)) == cards[row];
+    if (!extendsShown) {
+        shown.setCards(std::move(cards));
+        return;
+    }
+    cards.erase(cards.begin(), cards.begin() + std::ptrdiff_t(shownCount));
+    shown.appendCards(std::move(cards));
+}
+
+QCoro::Task<> NewsListPage::prepareSearch(std::shared_ptr<const Posts> posts)
+{
+    QPointer self(this);
+    auto indexing = [posts = std::move(posts)] { return std::make_shared<const NewsPostSearch>(*posts); };
     std::shared_ptr<const NewsPostSearch> search = co_await runOnWorker(std::move(indexing));
     if (!self)
         co_return;
     m_search = std::move(search);
     if (!m_query.isEmpty())
         co_await showMatches();
-    // The stored copy is in place; the failure still reaches the snack bar.
-    fetched.rethrowFailure();
+}
+
+void NewsListPage::search(const QString& query)
+{
+    m_query = query;
+    runDetached(showMatches(), "Searching the news");
+}
+
+QCoro::Task<> NewsListPage::showMatches()
+{
+    const quint64 run = ++m_searchRun;
+    if (!m_search)
+        co_return; // the posts are still loading: their search shows the query once made
+    QPointer self(this);
+    const std::shared_ptr<const NewsPostSearch> search = m_search;
+    auto matching = [search, cards = m_cards, query = m_query] {
+        Matches found { .positions = search->find(query), .cards = {} };
+        found.cards.reserve(found.positions.size());
+        for (const std::size_t position : found.positions)
+            found.cards.push_back((*cards)[position]);
+        return found;
+    };
+    Matches found = co_await runOnWorker(std::move(matching));
+    if (!self || run != m_searchRun || search != m_search)
+        co_return; // a newer keystroke, or newer posts, have their own answer coming
+    if (m_query.trimmed().isEmpty())
+        m_matches.reset();
+    else
+        m_matches = std::move(found.positions);
+    showMatchingCards(std::move(found.cards));
+    Q_EMIT matchesShown();
+}
+
+void NewsListPage::showMatchingCards(Cards cards)
+{
+    if (!m_grid)
+        return;
+    m_grid->cards().setCards(std::move(cards));
+    m_noMatch->messageLabel()->setText(l10n::tr("newsNoMatch").arg(m_query));
+    const bool none = m_matches && m_matches->empty();
+    m_results->setCurrentWidget(none ? static_cast<QWidget*>(m_noMatch) : m_grid);
 }
 
 void NewsListPage::setLoading(bool loading)
@@ -179,5 +282,7 @@ void NewsListPage::setLoading(bool loading)
     if (m_loading == loading)
         return;
     m_loading = loading;
-    rebuild();
+    // A grid that shows the newest posts already stays, with its position and focus.
+    if (!m_grid || m_news.empty())
+        rebuild();
 }

@@ -1,6 +1,7 @@
 #include "server/transport/DownloadSink.h"
 
 #include <QNetworkReply>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -38,16 +39,23 @@ void DownloadSink::receive(QNetworkReply* reply)
 
 void DownloadSink::drain()
 {
-    const QByteArray chunk = m_reply->readAll();
-    if (chunk.isEmpty() || !m_writeFailure.isEmpty())
-        return;
-    if (!isSuccessStatus()) {
-        m_errorBody += chunk.left(kMaxErrorBodyBytes - m_errorBody.size());
-        return;
-    }
-    if (m_file.write(chunk) != chunk.size()) {
-        m_writeFailure = m_file.errorString();
-        m_reply->abort();
+    // One buffer for every chunk: a fresh array per chunk costs more CPU than the copy it saves.
+    if (m_chunk.isEmpty())
+        m_chunk.resize(kReadBufferBytes);
+    // Each read frees room in the reply, which the network thread is told of: no read for nothing.
+    while (m_reply->bytesAvailable() > 0 && m_writeFailure.isEmpty()) {
+        const qint64 read = m_reply->read(m_chunk.data(), m_chunk.size());
+        if (read <= 0)
+            return;
+        if (!isSuccessStatus()) {
+            m_errorBody.append(m_chunk.constData(), std::min(read, kMaxErrorBodyBytes - m_errorBody.size()));
+            continue;
+        }
+        if (m_file.write(m_chunk.constData(), read) != read) {
+            m_writeFailure = m_file.errorString();
+            m_reply->abort();
+            return;
+        }
     }
 }
 

@@ -35,6 +35,7 @@ private:
     QSaveFile m_file;
     QPointer<QNetworkReply> m_reply;
     QMetaObject::Connection m_readyRead;
+    QByteArray m_chunk;
     QByteArray m_errorBody;
     QString m_writeFailure;
 };

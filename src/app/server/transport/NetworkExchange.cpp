@@ -15,6 +15,7 @@
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -23,6 +24,15 @@ namespace {
 bool isTransportFailure(QNetworkReply::NetworkError error)
 {
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+// Qt joins repeated header lines with ", " and frames the body by the first length alone: an
+// answer that announces two different lengths has no one body, and what Qt read may be cut.
+bool announcesDifferentLengths(const QNetworkReply& reply)
+{
+    const QList<QByteArray> lengths = reply.rawHeader("Content-Length").split(',');
+    return std::any_of(lengths.begin(), lengths.end(),
+        [&](const QByteArray& length) { return length.trimmed() != lengths.constFirst().trimmed(); });
 }
 
 // A chain of redirects within the server's own origin is short; a longer one is a loop.
@@ -152,6 +162,10 @@ int NetworkExchange::answeredStatus() const
         throw RedirectRefusedError(target);
     }
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && announcesDifferentLengths(*m_reply)) {
+        qCDebug(lcHttp).noquote() << displayAddress() << "announced different lengths of its answer";
+        throw HttpRequestError(displayAddress(), QStringLiteral("the answer announced different lengths"));
+    }
     const std::optional<QString> failure = transportFailure();
     if (!status.isValid() || failure) {
         const QString text = failure.value_or(m_reply->errorString());
@@ -173,6 +187,13 @@ std::optional<QString> NetworkExchange::transportFailure() const
 {
     if (!isTransportFailure(m_reply->error()))
         return std::nullopt;
+    // Qt says only that the connection closed; the reader needs to know the answer is incomplete.
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (m_reply->error() == QNetworkReply::RemoteHostClosedError && announced.isValid()) {
+        return QStringLiteral("the answer was cut short: the connection closed before the %1 bytes it "
+                              "announced had arrived")
+            .arg(announced.toLongLong());
+    }
     // Qt's texts may quote the whole address; show it the way every other message does.
     return m_reply->errorString().replace(m_request.url().toString(), displayAddress());
 }

@@ -50,7 +50,8 @@ public:
     QCoro::Task<> finishUnlessStalledFor(std::chrono::milliseconds limit);
 
     // The answer of the finished reply, with `body` as what it carried. Throws HttpRequestError:
-    // without an answer when no answer came, with it for a status outside 200 to 299;
+    // without an answer when no answer came or announced two different lengths, with it for a
+    // status outside 200 to 299;
     // RedirectRefusedError for a redirect to another origin; AnswerFormatError for a body beyond
     // the limit of limitAnswer().
     HttpAnswer answer(const QByteArray& body) const;
@@ -59,7 +60,8 @@ public:
     QCoro::Task<HttpAnswer> answerDecodedOnWorker(QByteArray body) const;
 
     // For the finished reply: what failed below the HTTP level (connection, TLS, a broken or
-    // cancelled transfer), with the address shown as displayAddress() shows it; none otherwise.
+    // cancelled transfer, an answer cut short of its announced length), with the address shown as
+    // displayAddress() shows it; none otherwise.
     std::optional<QString> transportFailure() const;
 
     // The address as messages show it: without query or user information, which may hold secrets.

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <cmath>
+#include <iterator>
 
 // Paints each card in sight as AppCard does. A picture is asked for when its card first paints;
 // its arrival repaints the viewport. Covers are kept per address and size for the cards in
@@ -107,6 +108,17 @@ void PictureCardModel::setCards(std::vector<PictureCard> cards)
     beginResetModel();
     m_cards = std::move(cards);
     endResetModel();
+}
+
+void PictureCardModel::appendCards(std::vector<PictureCard> cards)
+{
+    if (cards.empty())
+        return;
+    const int first = count();
+    beginInsertRows({}, first, first + int(cards.size()) - 1);
+    m_cards.insert(
+        m_cards.end(), std::make_move_iterator(cards.begin()), std::make_move_iterator(cards.end()));
+    endInsertRows();
 }
 
 int PictureCardModel::rowCount(const QModelIndex& parent) const

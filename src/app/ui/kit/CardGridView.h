@@ -9,13 +9,15 @@
 
 class PictureCardDelegate;
 
-// One card of a card grid view: its title and the address of its picture.
+// One card of a card grid view: its title, the address of its picture, and what it says beside.
 struct PictureCard
 {
     QString title;
     QString imageUrl;
     QString caption {}; // a short line above the title: a post's date
     QString tag {}; // a word in the top corner: a document's kind
+
+    bool operator==(const PictureCard&) const = default;
 };
 
 // The cards of a card grid view, in their order. The title is the display text; the accessible
@@ -32,6 +34,9 @@ public:
     explicit PictureCardModel(QObject* parent = nullptr);
 
     void setCards(std::vector<PictureCard> cards);
+    // Adds cards after the last: the cards shown keep their places, and the view its position.
+    void appendCards(std::vector<PictureCard> cards);
+    int count() const { return int(m_cards.size()); }
     const PictureCard& card(int row) const { return m_cards[std::size_t(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
