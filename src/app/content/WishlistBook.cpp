@@ -29,6 +29,14 @@ public:
             keep(changed);
     }
 
+    // The quantity the row had when the snapshot was taken; none when it was not kept.
+    std::optional<qint64> quantityOf(const WishlistBook::Row& row) const
+    {
+        const auto kept = std::find_if(m_quantities.begin(), m_quantities.end(),
+            [&row](const Quantity& quantity) { return quantity.row == row; });
+        return kept == m_quantities.end() ? std::nullopt : kept->quantity;
+    }
+
     void restore(WishlistModel& wishlist) const
     {
         const std::vector<WishlistBook::Row> now(
@@ -286,25 +294,37 @@ WishlistBook::Restore WishlistBook::changeRows(
     }
     if (zeroed.empty() || !m_repository.storeScope.store)
         return {};
-    return restoreZeroed(wishlist, std::move(zeroed));
+    // A page's own copy of a removed row shows its quantity again too, so that its next step
+    // starts from what it shows.
+    const bool copyOfRemoved = row
+        && std::find(wishlist->wishlistItems.begin(), wishlist->wishlistItems.end(), row)
+            == wishlist->wishlistItems.end()
+        && std::any_of(zeroed.begin(), zeroed.end(),
+            [&row](const auto& removed) { return removed.first->itemCode == row->itemCode; });
+    ZeroedRows rows { .stored = std::move(zeroed) };
+    if (copyOfRemoved)
+        rows.copy = { row, before.quantityOf(row) };
+    return restoreZeroed(wishlist, std::move(rows));
 }
 
-WishlistBook::Restore WishlistBook::restoreZeroed(
-    const Wishlist& wishlist, std::vector<std::pair<Row, std::optional<qint64>>> zeroed)
+WishlistBook::Restore WishlistBook::restoreZeroed(const Wishlist& wishlist, ZeroedRows zeroed)
 {
     return [this, wishlist, zeroed = std::move(zeroed)] {
         requireEditable(*wishlist);
         const RowsSnapshot before(*wishlist, nullptr);
         try {
             m_repository.storeScope.store->runInWriteTransaction([&] {
-                for (const auto& [row, quantity] : zeroed) {
+                for (const auto& [row, quantity] : zeroed.stored) {
                     WishlistQuantityService::setItemQuantity(*row, quantity.value_or(0));
                     for (const auto& image : row->wishlistImages)
                         row->wishlistImages.relink(image);
                     m_repository.documentDatabaseRepository.putWishlistItemUpload(row);
+                    // A page that closed since may have taken the row at 0 out of the wishlist.
                     if (std::find(wishlist->wishlistItems.begin(), wishlist->wishlistItems.end(), row)
                         != wishlist->wishlistItems.end())
                         wishlist->wishlistItems.relink(row);
+                    else
+                        wishlist->wishlistItems.add(row);
                 }
                 m_repository.documentDatabaseRepository.putWishlistUpload({ wishlist });
             });
@@ -312,6 +332,8 @@ WishlistBook::Restore WishlistBook::restoreZeroed(
             before.restore(*wishlist);
             throw;
         }
+        if (const auto& [copy, quantity] = zeroed.copy; copy)
+            WishlistQuantityService::setItemQuantity(*copy, quantity.value_or(0));
         announceChange(*wishlist);
     };
 }

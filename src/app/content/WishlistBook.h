@@ -85,7 +85,8 @@ public:
     // Runs `change` on the rows of the wishlist (the row given may be one the page made, not in the
     // wishlist yet). When it fails, the wishlist's rows, their quantities and the row given are put
     // back as they were before the failure is raised. When the change removed stored rows (a
-    // quantity set to 0), answers how to put them back with their quantities.
+    // quantity set to 0), answers how to put them back with their quantities (the row given too,
+    // when it is a page's copy of one of them).
     Restore changeRows(const Wishlist& wishlist, const Row& row, const RowsChange& change);
     // The minus button of rows stored as they change (WishlistQuantityService::
     // decrementOrClearWishlistItem), with the same putting back on failure. Answers false when the
@@ -121,8 +122,14 @@ private:
     void announceChange(const WishlistModel& wishlist);
     void markConfirmed(const QStringList& uuids);
     void restoreRemoved(const Wishlist& wishlist);
-    Restore restoreZeroed(
-        const Wishlist& wishlist, std::vector<std::pair<Row, std::optional<qint64>>> zeroed);
+    // The stored rows a change set to 0, with their quantities before it, and the page's copy of
+    // one of them that the change was made through.
+    struct ZeroedRows
+    {
+        std::vector<std::pair<Row, std::optional<qint64>>> stored;
+        std::pair<Row, std::optional<qint64>> copy;
+    };
+    Restore restoreZeroed(const Wishlist& wishlist, ZeroedRows zeroed);
 
     const Repository& m_repository;
     std::vector<Wishlist> m_wishlists;
