@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -75,15 +76,10 @@ QString text(const SQLite::Column& column)
     return QString::fromUtf8(column.getText(), column.getBytes());
 }
 
-// What SQLite itself needs to hand over every wishlist of the account with all of its rows.
+// What SQLite itself needs to hand over what the list shows: every wishlist record of the account
+// and, per wishlist, its row count and the sum of its quantities.
 double bareRead(const QString& storeFile)
 {
-    struct Row
-    {
-        QString code;
-        QString name;
-        qint64 quantity;
-    };
     struct Wishlist
     {
         qint64 id;
@@ -92,32 +88,39 @@ double bareRead(const QString& storeFile)
         qint64 createdAt;
         bool closed;
         bool synced;
-        std::vector<Row> rows;
+        QString newsUuid;
+        qint64 rows = 0;
+        qint64 quantities = 0;
     };
     QElapsedTimer timer;
     timer.start();
     SQLite::Database database(storeFile.toStdString(), SQLite::OPEN_READONLY);
     SQLite::Statement wishlists(database,
-        "SELECT \"id\", \"uuid\", \"name\", \"createdAt\", \"closed\", \"synced\" FROM \"WishlistModel\" "
-        "WHERE \"account\" = ? ORDER BY \"id\"");
-    SQLite::Statement rows(database,
-        "SELECT \"itemCode\", \"itemName\", \"itemQuantity\" FROM \"WishlistItemModel\" WHERE \"id\" IN "
-        "(SELECT \"targetId\" FROM \"WishlistModel_wishlistItems\" WHERE \"sourceId\" = ?) ORDER BY \"id\"");
+        "SELECT \"id\", \"uuid\", \"name\", \"createdAt\", \"closed\", \"synced\", \"newsUuid\" "
+        "FROM \"WishlistModel\" WHERE \"account\" = ? ORDER BY \"id\"");
+    SQLite::Statement tallies(database,
+        "SELECT l.\"sourceId\", COUNT(*), COALESCE(SUM(i.\"itemQuantity\"), 0) "
+        "FROM \"WishlistModel_wishlistItems\" l JOIN \"WishlistModel\" w ON w.\"id\" = l.\"sourceId\" "
+        "JOIN \"WishlistItemModel\" i ON i.\"id\" = l.\"targetId\" WHERE w.\"account\" = ? "
+        "GROUP BY l.\"sourceId\"");
     wishlists.bind(1, account.toStdString());
+    tallies.bind(1, account.toStdString());
     std::vector<Wishlist> read;
+    QHash<qint64, std::size_t> positions;
     while (wishlists.executeStep()) {
-        Wishlist model { wishlists.getColumn(0).getInt64(), text(wishlists.getColumn(1)),
-            text(wishlists.getColumn(2)), wishlists.getColumn(3).getInt64(),
-            wishlists.getColumn(4).getInt() != 0, wishlists.getColumn(5).getInt() != 0, {} };
-        rows.bind(1, static_cast<int64_t>(model.id));
-        while (rows.executeStep())
-            model.rows.push_back(
-                { text(rows.getColumn(0)), text(rows.getColumn(1)), rows.getColumn(2).getInt64() });
-        rows.reset();
-        read.push_back(std::move(model));
+        positions.insert(wishlists.getColumn(0).getInt64(), read.size());
+        read.push_back(
+            { wishlists.getColumn(0).getInt64(), text(wishlists.getColumn(1)), text(wishlists.getColumn(2)),
+                wishlists.getColumn(3).getInt64(), wishlists.getColumn(4).getInt() != 0,
+                wishlists.getColumn(5).getInt() != 0, text(wishlists.getColumn(6)) });
+    }
+    while (tallies.executeStep()) {
+        Wishlist& counted = read[positions.value(tallies.getColumn(0).getInt64())];
+        counted.rows = tallies.getColumn(1).getInt64();
+        counted.quantities = tallies.getColumn(2).getInt64();
     }
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-    if (read.size() != std::size_t(wishlistCount))
+    if (read.size() != std::size_t(wishlistCount) || read.front().rows != rowsPerWishlist)
         throw std::runtime_error("The bare read found " + std::to_string(read.size()) + " wishlists");
     return elapsed;
 }
@@ -186,6 +189,9 @@ double listOpen(BenchWindow& window)
         throw std::runtime_error("The wishlist list showed no rows");
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;
     qApp->removeEventFilter(&watch);
+    // The rows follow on a worker: the next round starts once they are in.
+    if (!runEventLoopUntil([&] { return window.book().allRowsRead(); }))
+        throw std::runtime_error("The wishlists' rows were not read");
     return elapsed;
 }
 

@@ -1,7 +1,7 @@
-// The wishlist book over a real store: what it holds once filled (rows and photos read, so nothing
-// reads the store later), the row-level changes it tells, the rule that a sent wishlist takes no
-// change from anyone, the post's wishlist of a news sheet, and the rows it puts back when the store
-// refuses a change.
+// The wishlist book over a real store: what it holds once filled (what a list shows at once from
+// tallies, then rows and photos read on a worker, so nothing reads the store later), the row-level changes it
+// tells, the rule that a sent wishlist takes no change from anyone, the post's wishlist of a news sheet, and
+// the rows it puts back when the store refuses a change.
 #include "content/WishlistBook.h"
 
 #include "TestStore.h"
@@ -71,6 +71,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void fillingReadsRowsAndPhotosOnce();
+    void talliesShowTheRowsBeforeTheyAreRead();
     void fillingKeepsTheObjectsPagesHold();
     void changesAreToldRowByRow();
     void sentWishlistTakesNoChange_data();
@@ -123,6 +124,7 @@ void WishlistBookTest::fillingReadsRowsAndPhotosOnce()
     storedWishlist(u"OLDER"_s, QDateTime::currentDateTime().addDays(-1));
     storedWishlist(u"NEWER"_s, QDateTime::currentDateTime());
     m_book->fill();
+    QTRY_VERIFY(m_book->allRowsRead());
 
     // Nothing held reads the store from now on: its relations are gone, and every row and photo
     // still answers from memory.
@@ -136,6 +138,43 @@ void WishlistBookTest::fillingReadsRowsAndPhotosOnce()
         QCOMPARE(each->wishlistItems.size(), std::size_t(2));
         QCOMPARE(each->wishlistItems[1]->wishlistImages.size(), std::size_t(1));
     }
+}
+
+void WishlistBookTest::talliesShowTheRowsBeforeTheyAreRead()
+{
+    const auto draft = storedWishlist(u"DRAFT"_s, QDateTime::currentDateTime());
+    const auto sent = storedWishlist(u"SENT"_s, QDateTime::currentDateTime().addDays(-1));
+    sent->wishlistItems.add(row(u"AL10001"_s, 5));
+    sent->wishlistItems.add(row(u"AL10002"_s, 0));
+    sent->closed = true;
+    m_repository->documentDatabaseRepository.putWishlistUpload({ sent });
+    m_repository->documentDatabaseRepository.markWishlistsSynced({ sent->uuid });
+    const QString sentPhoto = *sent->wishlistItems[1]->wishlistImages[0]->photoName;
+    m_book->fill();
+    const auto& held = m_book->wishlists();
+    QCOMPARE(held.size(), std::size_t(2));
+
+    // Counted by the store, with none of the rows read yet; only a sent wishlist lists its photos.
+    const auto talliesOf = [&] {
+        QStringList texts;
+        for (const auto& each : held) {
+            const WishlistTally tally = m_book->tally(*each);
+            texts.append(each->name + u": "_s + QString::number(tally.rows) + u" rows, "_s
+                + QString::number(tally.quantities) + u" pieces, "_s + tally.unsentPhotos.join(u','));
+        }
+        return texts;
+    };
+    QVERIFY(!held[0]->wishlistItems.isLoaded());
+    QVERIFY(!held[1]->wishlistItems.isLoaded());
+    const QStringList expected { u"DRAFT: 2 rows, 3 pieces, "_s, u"SENT: 4 rows, 8 pieces, "_s + sentPhoto };
+    QCOMPARE(talliesOf(), expected);
+
+    // The rows read on the worker count the same.
+    QSignalSpy read(m_book.get(), &WishlistBook::rowsRead);
+    QVERIFY(read.wait());
+    QVERIFY(held[0]->wishlistItems.isLoaded());
+    QVERIFY(held[1]->wishlistItems.isLoaded());
+    QCOMPARE(talliesOf(), expected);
 }
 
 void WishlistBookTest::fillingKeepsTheObjectsPagesHold()

@@ -85,10 +85,18 @@ QCoro::Task<std::optional<QStringList>> DocumentProvider::uploadWaitingWishlists
 {
     if (!co_await m_httpClient.checkInternetConnection())
         co_return std::nullopt;
-    const QueryProperty<WishlistModel> synced("synced");
-    auto pending = m_documentDatabaseRepository.getWishlistUpload(
-        QueryProperty<WishlistModel>("closed").equals(true) && (synced.equals(false) || synced.isAbsent()));
-    QStringList confirmed = co_await m_documentRepository.uploadWishlist(std::move(pending));
+    // Reading the rows and encoding them takes long for many wishlists: a worker does both over
+    // its own connection, and only the encoded request comes back.
+    auto encoding = [store = WorkerStore<DocumentDatabaseRepository>(m_documentDatabaseRepository.scope())] {
+        return store.use([](const DocumentDatabaseRepository& stored) {
+            const QueryProperty<WishlistModel> synced("synced");
+            return DocumentRepository::encodeWishlists(
+                stored.getWishlistUpload(QueryProperty<WishlistModel>("closed").equals(true)
+                    && (synced.equals(false) || synced.isAbsent())));
+        });
+    };
+    WishlistUploadBody body = co_await runOnWorker(std::move(encoding));
+    QStringList confirmed = co_await m_documentRepository.uploadEncodedWishlists(std::move(body));
     m_documentDatabaseRepository.markWishlistsSynced(confirmed);
     co_return confirmed;
 }
@@ -110,19 +118,22 @@ QStringList DocumentProvider::wishlistImagesList(
 
 QCoro::Task<bool> DocumentProvider::zipWishlistImages() const
 {
-    const WishlistPhotoFiles& photoFiles = m_documentRepository.photoFiles();
-    const QStringList files = wishlistImagesList(
-        m_documentDatabaseRepository.getWishlistUpload(QueryProperty<WishlistModel>("synced").equals(true)),
-        photoFiles);
-    if (files.isEmpty())
-        co_return false;
-    auto writeArchive = [files, archivePath = photoFiles.archivePath()] {
-        WishlistArchiveWriter::write(files, archivePath);
+    // The synced wishlists grow with every send: reading their rows and photos is a worker's too.
+    auto writeArchive = [store
+                            = WorkerStore<DocumentDatabaseRepository>(m_documentDatabaseRepository.scope()),
+                            photoFiles = m_documentRepository.photoFiles()] {
+        const QStringList files = store.use([&photoFiles](const DocumentDatabaseRepository& stored) {
+            return wishlistImagesList(
+                stored.getWishlistUpload(QueryProperty<WishlistModel>("synced").equals(true)), photoFiles);
+        });
+        if (files.isEmpty())
+            return false;
+        WishlistArchiveWriter::write(files, photoFiles.archivePath());
         return true;
     };
     try {
         co_return co_await runOnWorker(std::move(writeArchive));
-    } catch (const std::exception& error) {
+    } catch (const LocalFileError& error) {
         qCWarning(lcContent).noquote() << "Photo archive not written:" << error.what();
     }
     co_return false;

@@ -3,12 +3,17 @@
 #include "content/DocumentProvider.h"
 #include "content/WishlistAccountError.h"
 #include "content/WishlistReadOnlyError.h"
+#include "content/WorkerStore.h"
+#include "core/DetachedTask.h"
+#include "core/LogCategories.h"
 #include "core/WishlistPhotoFiles.h"
+#include "core/async/WorkerTask.h"
 #include "repository/Repository.h"
 #include "store/ObjectStore.h"
 #include "store/QueryProperty.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSet>
 #include <QUuid>
 #include <algorithm>
@@ -27,6 +32,14 @@ public:
             keep(row);
         if (changed && std::find(m_rows.begin(), m_rows.end(), changed) == m_rows.end())
             keep(changed);
+    }
+
+    // The quantity the row had when the snapshot was taken; none when it was not kept.
+    std::optional<qint64> quantityOf(const WishlistBook::Row& row) const
+    {
+        const auto kept = std::find_if(m_quantities.begin(), m_quantities.end(),
+            [&row](const Quantity& quantity) { return quantity.row == row; });
+        return kept == m_quantities.end() ? std::nullopt : kept->quantity;
     }
 
     void restore(WishlistModel& wishlist) const
@@ -89,18 +102,50 @@ WishlistBook::WishlistBook(const Repository& repository, QObject* parent)
 void WishlistBook::fill()
 {
     std::vector<Wishlist> stored = m_repository.documentDatabaseRepository.getWishlistUpload();
+    QHash<qint64, WishlistTally> tallies = m_repository.documentDatabaseRepository.getWishlistTallies();
     for (Wishlist& wishlist : stored) {
-        const int held = indexOf(*wishlist);
-        if (held >= 0)
+        if (const int held = indexOf(*wishlist); held >= 0)
             wishlist = m_wishlists[static_cast<std::size_t>(held)];
-        else
-            loadRelations(*wishlist);
     }
     sortNewestFirst(stored);
     Q_EMIT aboutToReset();
     m_wishlists = std::move(stored);
+    m_tallies = std::move(tallies);
     m_filled = true;
+    m_allRowsRead = false;
+    ++m_fillNumber;
     Q_EMIT wasReset();
+    runDetached(readRows(m_fillNumber), "Reading the wishlists' rows");
+}
+
+QCoro::Task<> WishlistBook::readRows(quint64 fillNumber)
+{
+    QPointer self(this);
+    auto reading = [store = WorkerStore<DocumentDatabaseRepository>(m_repository.storeScope)] {
+        return store.use([](const DocumentDatabaseRepository& stored) {
+            QHash<qint64, std::vector<Row>> rows;
+            for (const Wishlist& wishlist : stored.getWishlistUpload()) {
+                // Read whole here: nothing read must turn to this connection once it is closed.
+                loadRelations(*wishlist);
+                rows.insert(wishlist->id, { wishlist->wishlistItems.begin(), wishlist->wishlistItems.end() });
+            }
+            return rows;
+        });
+    };
+    QHash<qint64, std::vector<Row>> rows;
+    try {
+        rows = co_await runOnWorker(std::move(reading));
+    } catch (const std::exception& error) {
+        // The rows are read from the UI thread's connection when they are first needed instead.
+        qCWarning(lcStore).noquote() << "Reading the wishlists' rows failed:" << error.what();
+        co_return;
+    }
+    if (!self || fillNumber != m_fillNumber)
+        co_return;
+    for (const Wishlist& wishlist : m_wishlists)
+        wishlist->wishlistItems.adoptStored(rows.value(wishlist->id));
+    m_allRowsRead = true;
+    Q_EMIT rowsRead();
 }
 
 void WishlistBook::ensureFilled()
@@ -113,7 +158,10 @@ void WishlistBook::clear()
 {
     Q_EMIT aboutToReset();
     m_wishlists.clear();
+    m_tallies.clear();
     m_filled = false;
+    m_allRowsRead = false;
+    ++m_fillNumber;
     Q_EMIT wasReset();
 }
 
@@ -134,19 +182,31 @@ int WishlistBook::unsentCount() const
         m_wishlists.begin(), m_wishlists.end(), [](const Wishlist& wishlist) { return !wishlist->synced; }));
 }
 
+WishlistTally WishlistBook::tally(const WishlistModel& wishlist) const
+{
+    if (!wishlist.wishlistItems.isLoaded())
+        return m_tallies.value(wishlist.id);
+    WishlistTally counted { .rows = wishlist.wishlistItems.size() };
+    for (const auto& row : wishlist.wishlistItems) {
+        counted.quantities += row->itemQuantity.value_or(0);
+        if (!wishlist.synced)
+            continue;
+        for (const auto& image : row->wishlistImages) {
+            if (image->photoSynced != true)
+                counted.unsentPhotos.append(image->photoName.value_or(QString()));
+        }
+    }
+    return counted;
+}
+
 bool WishlistBook::isWaiting(const WishlistModel& wishlist) const
 {
     if (!wishlist.synced)
         return wishlist.closed;
     const WishlistPhotoFiles& files = m_repository.documentRepository.photoFiles();
-    for (const auto& row : wishlist.wishlistItems) {
-        for (const auto& image : row->wishlistImages) {
-            if (image->photoSynced != true
-                && QFile::exists(files.photoPath(image->photoName.value_or(QString()))))
-                return true;
-        }
-    }
-    return false;
+    const QStringList unsent = tally(wishlist).unsentPhotos;
+    return std::any_of(unsent.begin(), unsent.end(),
+        [&files](const QString& photoName) { return QFile::exists(files.photoPath(photoName)); });
 }
 
 int WishlistBook::waitingCount() const
@@ -286,25 +346,37 @@ WishlistBook::Restore WishlistBook::changeRows(
     }
     if (zeroed.empty() || !m_repository.storeScope.store)
         return {};
-    return restoreZeroed(wishlist, std::move(zeroed));
+    // A page's own copy of a removed row shows its quantity again too, so that its next step
+    // starts from what it shows.
+    const bool copyOfRemoved = row
+        && std::find(wishlist->wishlistItems.begin(), wishlist->wishlistItems.end(), row)
+            == wishlist->wishlistItems.end()
+        && std::any_of(zeroed.begin(), zeroed.end(),
+            [&row](const auto& removed) { return removed.first->itemCode == row->itemCode; });
+    ZeroedRows rows { .stored = std::move(zeroed) };
+    if (copyOfRemoved)
+        rows.copy = { row, before.quantityOf(row) };
+    return restoreZeroed(wishlist, std::move(rows));
 }
 
-WishlistBook::Restore WishlistBook::restoreZeroed(
-    const Wishlist& wishlist, std::vector<std::pair<Row, std::optional<qint64>>> zeroed)
+WishlistBook::Restore WishlistBook::restoreZeroed(const Wishlist& wishlist, ZeroedRows zeroed)
 {
     return [this, wishlist, zeroed = std::move(zeroed)] {
         requireEditable(*wishlist);
         const RowsSnapshot before(*wishlist, nullptr);
         try {
             m_repository.storeScope.store->runInWriteTransaction([&] {
-                for (const auto& [row, quantity] : zeroed) {
+                for (const auto& [row, quantity] : zeroed.stored) {
                     WishlistQuantityService::setItemQuantity(*row, quantity.value_or(0));
                     for (const auto& image : row->wishlistImages)
                         row->wishlistImages.relink(image);
                     m_repository.documentDatabaseRepository.putWishlistItemUpload(row);
+                    // A page that closed since may have taken the row at 0 out of the wishlist.
                     if (std::find(wishlist->wishlistItems.begin(), wishlist->wishlistItems.end(), row)
                         != wishlist->wishlistItems.end())
                         wishlist->wishlistItems.relink(row);
+                    else
+                        wishlist->wishlistItems.add(row);
                 }
                 m_repository.documentDatabaseRepository.putWishlistUpload({ wishlist });
             });
@@ -312,6 +384,8 @@ WishlistBook::Restore WishlistBook::restoreZeroed(
             before.restore(*wishlist);
             throw;
         }
+        if (const auto& [copy, quantity] = zeroed.copy; copy)
+            WishlistQuantityService::setItemQuantity(*copy, quantity.value_or(0));
         announceChange(*wishlist);
     };
 }
@@ -394,6 +468,9 @@ void WishlistBook::requireEditable(const WishlistModel& wishlist) const
         throw WishlistAccountError();
     if (wishlist.synced)
         throw WishlistReadOnlyError();
+    // A change works on the rows the store holds: rows added to a list not read yet would be
+    // read a second time with it.
+    static_cast<void>(wishlist.wishlistItems.size());
 }
 
 WishlistQuantityService WishlistBook::rules() const

@@ -3,8 +3,10 @@
 #include "content/WishlistQuantityService.h"
 #include "entity/NewsModel.h"
 #include "entity/WishlistModel.h"
+#include "store/DocumentDatabaseRepository.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -13,8 +15,11 @@
 
 class Repository;
 
-// The one owner of the signed-in account's wishlists. It reads them from the store with their
-// rows and photos when it is filled, so nothing that shows them reads the store afterwards; it is
+// The one owner of the signed-in account's wishlists. When it is filled it reads the wishlists and
+// what a list shows of their rows (tally()) at once, and their rows and photos on a worker right
+// after, so a list of many wishlists shows without waiting for their rows, and nothing that shows
+// them reads the store once the rows have come (allRowsRead()); a change loads the rows of its
+// wishlist first. It is
 // the only code that stores, closes, sends or removes a wishlist and its rows, and it tells what
 // changed row by row, so a list that follows it keeps its selection and focus.
 //
@@ -50,6 +55,11 @@ public:
     void clear();
     // Whether the book holds the signed-in account's wishlists (filled since the last clear()).
     bool isFilled() const { return m_filled; }
+    // Whether the rows and photos of every wishlist held have been read since the last fill().
+    bool allRowsRead() const { return m_allRowsRead; }
+    // What a list shows of the wishlist's rows: from its rows once they are read, else from the
+    // tallies read when the book was filled.
+    WishlistTally tally(const WishlistModel& wishlist) const;
 
     const std::vector<Wishlist>& wishlists() const { return m_wishlists; }
     // The position of the wishlist (the same object, else the same uuid); -1 when not held.
@@ -85,7 +95,8 @@ public:
     // Runs `change` on the rows of the wishlist (the row given may be one the page made, not in the
     // wishlist yet). When it fails, the wishlist's rows, their quantities and the row given are put
     // back as they were before the failure is raised. When the change removed stored rows (a
-    // quantity set to 0), answers how to put them back with their quantities.
+    // quantity set to 0), answers how to put them back with their quantities (the row given too,
+    // when it is a page's copy of one of them).
     Restore changeRows(const Wishlist& wishlist, const Row& row, const RowsChange& change);
     // The minus button of rows stored as they change (WishlistQuantityService::
     // decrementOrClearWishlistItem), with the same putting back on failure. Answers false when the
@@ -113,18 +124,31 @@ Q_SIGNALS:
     void removed(int index);
     // The wishlist at `index` changed: a field, its rows or a quantity.
     void changed(int index);
+    // The rows and photos of every wishlist held have been read (allRowsRead()).
+    void rowsRead();
 
 private:
+    QCoro::Task<> readRows(quint64 fillNumber);
     void requireEditable(const WishlistModel& wishlist) const;
     WishlistQuantityService rules() const;
     void hold(const Wishlist& wishlist);
     void announceChange(const WishlistModel& wishlist);
     void markConfirmed(const QStringList& uuids);
     void restoreRemoved(const Wishlist& wishlist);
-    Restore restoreZeroed(
-        const Wishlist& wishlist, std::vector<std::pair<Row, std::optional<qint64>>> zeroed);
+    // The stored rows a change set to 0, with their quantities before it, and the page's copy of
+    // one of them that the change was made through.
+    struct ZeroedRows
+    {
+        std::vector<std::pair<Row, std::optional<qint64>>> stored;
+        std::pair<Row, std::optional<qint64>> copy;
+    };
+    Restore restoreZeroed(const Wishlist& wishlist, ZeroedRows zeroed);
 
     const Repository& m_repository;
     std::vector<Wishlist> m_wishlists;
+    QHash<qint64, WishlistTally> m_tallies;
     bool m_filled = false;
+    bool m_allRowsRead = false;
+    // Changes with each fill and clear, so that rows read for an earlier fill are not taken.
+    quint64 m_fillNumber = 0;
 };

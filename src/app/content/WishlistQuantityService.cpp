@@ -92,10 +92,14 @@ void WishlistQuantityService::changeWishlistItemQuantity(const std::shared_ptr<W
     qint64 value, WishlistModel& wishlist, QuantityChangeOptions options) const
 {
     setItemQuantity(*row, value);
-    upsertWishlistItem(wishlist, row);
+    const std::size_t held = upsertWishlistItem(wishlist, row);
     if (*row->itemQuantity == 0) {
-        if (options.removeItemCacheOnZero)
+        if (options.removeItemCacheOnZero) {
+            // A page's copy stands for the wishlist's own row of the item: both leave the store.
             m_itemDatabaseRepository.removeWishlistItems(*row);
+            if (const auto& own = wishlist.wishlistItems[held]; own != row)
+                m_itemDatabaseRepository.removeWishlistItems(*own);
+        }
         if (options.removeUploadOnZero)
             m_documentDatabaseRepository.removeWishlistItemUpload(*row);
     } else if (options.persistUpload) {

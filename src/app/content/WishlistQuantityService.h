@@ -19,7 +19,8 @@ struct QuantityChangeOptions
 {
     // Above 0: stores the row (DocumentDatabaseRepository::putWishlistItemUpload).
     bool persistUpload = false;
-    // At 0: removes the stored row with the row's id (ItemDatabaseRepository::removeWishlistItems).
+    // At 0: removes the stored row with the row's id (ItemDatabaseRepository::removeWishlistItems),
+    // and the wishlist's own row of the item when the row was merged into it.
     bool removeItemCacheOnZero = false;
     // At 0: removes the stored rows with the row's uuidRow (removeWishlistItemUpload).
     bool removeUploadOnZero = false;
@@ -85,7 +86,8 @@ public:
 
     // The one path of a quantity change: sets the quantity, upserts the row into the wishlist,
     // then applies the options to the store. The store operations act on `row` itself, also when
-    // it was merged into another row of the wishlist; the wishlist itself is not stored.
+    // it was merged into another row of the wishlist (removeItemCacheOnZero removes that one too);
+    // the wishlist itself is not stored.
     void changeWishlistItemQuantity(const std::shared_ptr<WishlistItemModel>& row, qint64 value,
         WishlistModel& wishlist, QuantityChangeOptions options = {}) const;
     void incrementWishlistItem(const std::shared_ptr<WishlistItemModel>& row, WishlistModel& wishlist,

@@ -106,6 +106,20 @@ public:
             m_added.push_back(target);
     }
 
+    // Takes the stored targets read elsewhere (on a worker) as if the list had read them now; a
+    // target held already under the same identity keeps its place. Does nothing to a loaded list.
+    void adoptStored(Targets stored)
+    {
+        if (!m_loader)
+            return;
+        std::erase_if(stored, [this](const Target& target) {
+            return std::any_of(m_targets.begin(), m_targets.end(),
+                [&target](const Target& held) { return held->id == target->id; });
+        });
+        stored.insert(stored.end(), m_targets.begin(), m_targets.end());
+        m_targets = std::move(stored);
+        m_loader = nullptr;
+    }
     // Binds an unloaded list to the reader of its stored targets.
     void bindLoader(Loader loader) { m_loader = std::move(loader); }
     bool isLoaded() const { return !m_loader; }

@@ -120,6 +120,42 @@ std::vector<std::shared_ptr<WishlistModel>> DocumentDatabaseRepository::getWishl
         condition ? *condition && ofAccount(m_scope.account) : ofAccount(m_scope.account));
 }
 
+QHash<qint64, WishlistTally> DocumentDatabaseRepository::getWishlistTallies() const
+{
+    const auto store = m_scope.store;
+    QHash<qint64, WishlistTally> tallies;
+    if (!store)
+        return tallies;
+    const std::string account = m_scope.account.toStdString();
+    withStoreErrors("Reading the wishlists' tallies", [&] {
+        auto rows = store->statements().acquire(
+            "SELECT l.\"sourceId\", COUNT(*), COALESCE(SUM(i.\"itemQuantity\"), 0) "
+            "FROM \"WishlistModel_wishlistItems\" l JOIN \"WishlistModel\" w ON w.\"id\" = l.\"sourceId\" "
+            "JOIN \"WishlistItemModel\" i ON i.\"id\" = l.\"targetId\" WHERE w.\"account\" = ? "
+            "GROUP BY l.\"sourceId\"");
+        rows->bind(1, account);
+        while (rows->executeStep()) {
+            WishlistTally& tally = tallies[rows->getColumn(0).getInt64()];
+            tally.rows = static_cast<std::size_t>(rows->getColumn(1).getInt64());
+            tally.quantities = rows->getColumn(2).getInt64();
+        }
+        auto photos = store->statements().acquire(
+            "SELECT l.\"sourceId\", p.\"photoName\" FROM \"WishlistModel_wishlistItems\" l "
+            "JOIN \"WishlistModel\" w ON w.\"id\" = l.\"sourceId\" "
+            "JOIN \"WishlistItemModel_wishlistImages\" r ON r.\"sourceId\" = l.\"targetId\" "
+            "JOIN \"WishlistImageModel\" p ON p.\"id\" = r.\"targetId\" "
+            "WHERE w.\"account\" = ? AND w.\"synced\" = 1 AND COALESCE(p.\"photoSynced\", 0) = 0 "
+            "ORDER BY l.\"sourceId\", l.\"targetId\", r.\"targetId\"");
+        photos->bind(1, account);
+        while (photos->executeStep()) {
+            const SQLite::Column name = photos->getColumn(1);
+            tallies[photos->getColumn(0).getInt64()].unsentPhotos.append(
+                name.isNull() ? QString() : QString::fromUtf8(name.getText(), name.getBytes()));
+        }
+    });
+    return tallies;
+}
+
 void DocumentDatabaseRepository::putWishlistUpload(
     const std::vector<std::shared_ptr<WishlistModel>>& wishlists) const
 {

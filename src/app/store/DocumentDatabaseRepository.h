@@ -8,6 +8,7 @@
 #include "store/Condition.h"
 #include "store/StoreScope.h"
 
+#include <QHash>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -22,6 +23,16 @@
 // wishlist operations see only the wishlists of the scope's account, so
 // on a shared computer one account never lists, counts or sends another's; the others stay stored
 // untouched until their account signs in again.
+// What a list of wishlists shows of one wishlist's rows, read without reading the rows.
+struct WishlistTally
+{
+    std::size_t rows = 0;
+    // The sum of the rows' quantities (an absent quantity counts as 0).
+    qint64 quantities = 0;
+    // The photos of its rows the portal has not confirmed, by name; read for synced wishlists only.
+    QStringList unsentPhotos;
+};
+
 class DocumentDatabaseRepository
 {
 public:
@@ -57,6 +68,9 @@ public:
     // in ascending identity order.
     std::vector<std::shared_ptr<WishlistModel>> getWishlistUpload(
         const std::optional<Condition<WishlistModel>>& condition = std::nullopt) const;
+    // The tally of each of the signed-in account's stored wishlists that has rows, by the
+    // wishlist's identity, from aggregate queries over the links.
+    QHash<qint64, WishlistTally> getWishlistTallies() const;
     // Keeps the server's confirmation: a wishlist whose stored copy (same uuid) is synced becomes
     // synced in memory too. Then stores the list with the recorded changes of each wishlist's rows
     // and the current fields of the stored rows it holds in memory (a quantity changed on a page);

@@ -1,7 +1,8 @@
 // Undo after each deletion of the wishlist pages, against the real store: a deleted wishlist, a
-// row removed in the rows sheet and a stored row typed down to 0 on the chart come back with the
-// store holding exactly what it held before (every table, every column), by the snack bar's Undo
-// and by Ctrl+Z; an offer left to lapse keeps the deletion.
+// row removed in the rows sheet and a stored row typed down to 0 on every page that types
+// quantities (the chart, the item list, a catalogue page's items panel, a post's items sheet) come
+// back with the store holding exactly what it held before (every table, every column), by the
+// snack bar's Undo and by Ctrl+Z; an offer left to lapse keeps the deletion.
 
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
@@ -9,7 +10,12 @@
 #include "WishlistScript.h"
 #include "content/WishlistBook.h"
 #include "core/AppContext.h"
+#include "core/DetachedTask.h"
 #include "pages/chrome/CommonRoutes.h"
+#include "pages/items/ItemRowListView.h"
+#include "pages/items/WishlistItemPlainPage.h"
+#include "pages/items/WishlistPdfItemPage.h"
+#include "pages/news/NewsItemPage.h"
 #include "pages/wishlist/WishlistChartDetailPage.h"
 #include "pages/wishlist/WishlistChartPage.h"
 #include "pages/wishlist/WishlistListPage.h"
@@ -20,10 +26,13 @@
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/QuestionDialog.h"
 #include "ui/kit/SnackBar.h"
+#include "ui/shell/AppRouter.h"
 #include "ui/wishlist/WishlistQuantityField.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUuid>
 #include <SQLiteCpp/Statement.h>
 
 using namespace Qt::StringLiterals;
@@ -79,7 +88,55 @@ std::shared_ptr<WishlistModel> openDraft()
     return wishlist;
 }
 
+// The pages on which a typed quantity of 0 takes a stored row out.
+enum class TypingPage { Chart, ItemList, CatalogueItems, PostItems };
+
+// The items a catalogue page or a post lists: the draft's two catalogue rows.
+const QList<std::pair<QString, QString>> listedItems
+    = { { u"AL10000"_s, u"Needle plate"_s }, { u"AL10001"_s, u"Bobbin"_s } };
+
+std::vector<std::shared_ptr<ItemPdfModel>> catalogueItems()
+{
+    std::vector<std::shared_ptr<ItemPdfModel>> items;
+    for (const auto& [code, name] : listedItems)
+        items.push_back(std::make_shared<ItemPdfModel>(ItemPdfModel { .itemCode = code, .itemName = name }));
+    return items;
+}
+
+std::vector<std::shared_ptr<NewsItemModel>> postItems()
+{
+    std::vector<std::shared_ptr<NewsItemModel>> items;
+    for (const auto& [code, name] : listedItems)
+        items.push_back(std::make_shared<NewsItemModel>(
+            NewsItemModel { .uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces),
+                .itemCode = code,
+                .itemName = name }));
+    return items;
+}
+
+QCoro::Task<> pickItems(
+    AppRouter& router, Repository& repository, WishlistBook& book, std::shared_ptr<WishlistModel> wishlist)
+{
+    co_await WishlistItemPlainPage::pickItems(router, repository, book, std::move(wishlist));
+}
+
+// The quantity the page shows for the bobbin (AL10001), whichever way the page draws it.
+QString shownBobbinQuantity(QWidget* page)
+{
+    if (auto* list = qobject_cast<WishlistItemPlainPage*>(page)) {
+        for (const auto& row : list->allRows()) {
+            if (row->itemCode == u"AL10001"_s)
+                return QString::number(row->itemQuantity.value_or(-1));
+        }
+        return {};
+    }
+    auto fields = page->findChildren<WishlistQuantityField*>();
+    return fields.size() >= 2 ? fields.at(1)->text() : QString();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TypingPage)
 
 class WishlistUndoTest : public QObject
 {
@@ -93,12 +150,16 @@ private Q_SLOTS:
     void deletedWishlistComesBack();
     void rowRemovedInTheSheetComesBack_data();
     void rowRemovedInTheSheetComesBack();
+    void rowTypedToZeroComesBack_data();
     void rowTypedToZeroComesBack();
     void lapsedOfferKeepsTheDeletion();
 
 private:
     QStringList contents() const { return storeContents(*m_client->repository().storeScope.store); }
     WishlistListPage* openList(PageTestWindow& window) const;
+    QWidget* openTypingPage(
+        PageTestWindow& window, TypingPage kind, const std::shared_ptr<WishlistModel>& held);
+    static bool typeBobbinZero(PageTestWindow& window, QWidget* page);
 
     PortalProcess m_portal;
     std::unique_ptr<ClientFixture> m_client;
@@ -207,31 +268,100 @@ void WishlistUndoTest::rowRemovedInTheSheetComesBack()
     QTRY_COMPARE(sheet->findChildren<AppIconButton*>(u"removeButton"_s).size(), 3);
 }
 
+QWidget* WishlistUndoTest::openTypingPage(
+    PageTestWindow& window, TypingPage kind, const std::shared_ptr<WishlistModel>& held)
+{
+    AppRouter& router = window.router();
+    WishlistBook& book = m_client->book();
+    switch (kind) {
+    case TypingPage::Chart:
+        router.push(AppRoute(WishlistChartRouteArgs { .wishlistModel = held }));
+        break;
+    case TypingPage::ItemList:
+        runDetached(pickItems(router, m_client->repository(), book, held), "Picking items in a test");
+        break;
+    case TypingPage::CatalogueItems:
+        router.pushPage(new WishlistPdfItemPage(book, catalogueItems(), false, held));
+        break;
+    case TypingPage::PostItems:
+        router.pushPage(new NewsItemPage(postItems(), book, held));
+        break;
+    }
+    QWidget* page = router.top();
+    if (!window.waitForTransitions() || !page || !page->isVisible())
+        return nullptr;
+    if (auto* list = qobject_cast<WishlistItemPlainPage*>(page);
+        list && !QTest::qWaitFor([&] { return !list->isLoading(); }, 20'000))
+        return nullptr;
+    return page;
+}
+
+bool WishlistUndoTest::typeBobbinZero(PageTestWindow& window, QWidget* page)
+{
+    if (auto* list = qobject_cast<WishlistItemPlainPage*>(page)) {
+        // As the user finds it: the code in the search, Down to its row, then the digit typed.
+        list->listView()->setFocus();
+        QTest::keyClick(list->listView(), Qt::Key_F, Qt::ControlModifier);
+        auto* search = window.find<QLineEdit>(u"itemSearchField"_s);
+        if (!search)
+            return false;
+        QTest::keyClicks(search, u"AL10001"_s);
+        // The search may refine its first answer once its texts are ready.
+        if (!QTest::qWaitFor([&] {
+                return list->shownRows().size() == 1 && list->shownRows().front()->itemCode == u"AL10001"_s;
+            }))
+            return false;
+        QTest::keyClick(search, Qt::Key_Down);
+        if (!list->listView()->hasFocus())
+            return false;
+        QTest::keyClick(list->listView(), Qt::Key_0);
+        return true;
+    }
+    auto fields = page->findChildren<WishlistQuantityField*>();
+    if (fields.size() < 2)
+        return false;
+    WishlistQuantityField* bobbin = fields.at(1);
+    bobbin->setFocus();
+    bobbin->selectAll();
+    QTest::keyClick(bobbin, Qt::Key_0);
+    return true;
+}
+
+void WishlistUndoTest::rowTypedToZeroComesBack_data()
+{
+    QTest::addColumn<TypingPage>("kind");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("chart") << TypingPage::Chart << false;
+    QTest::newRow("item list") << TypingPage::ItemList << true;
+    QTest::newRow("catalogue page's items") << TypingPage::CatalogueItems << false;
+    QTest::newRow("post's items") << TypingPage::PostItems << true;
+}
+
 void WishlistUndoTest::rowTypedToZeroComesBack()
 {
+    QFETCH(TypingPage, kind);
+    QFETCH(bool, byKey);
     PageTestWindow window;
     QVERIFY(reachHome(window));
     const auto wishlist = openDraft();
     m_client->book().fill();
     const auto held = m_client->book().wishlists().front();
+    QWidget* page = openTypingPage(window, kind, held);
+    QVERIFY(page);
+    // After opening: the item list stores the catalogue it downloads.
     const QStringList before = contents();
-    window.router().push(AppRoute(WishlistChartRouteArgs { .wishlistModel = held }));
-    QTRY_COMPARE(window.topName(), u"WishlistChartRoute"_s);
-    QVERIFY(window.waitForTransitions());
-    auto fields = window.router().top()->findChildren<WishlistQuantityField*>();
-    QCOMPARE(fields.size(), 3);
-    WishlistQuantityField* bobbin = fields.at(1);
-    bobbin->setFocus();
-    bobbin->selectAll();
-    QTest::keyClick(bobbin, Qt::Key_0);
+    QCOMPARE(shownBobbinQuantity(page), u"4"_s);
+
+    QVERIFY(typeBobbinZero(window, page));
     QTRY_VERIFY(!storedRow(*held->wishlistItems[1]->uuidRow));
     QCOMPARE(window.snackBarText(), u"Item removed from the wishlist"_s);
+    QCOMPARE(shownBobbinQuantity(page), u"0"_s);
 
-    QVERIFY(takeUndo(window, false));
+    QVERIFY(takeUndo(window, byKey));
 
     QTRY_COMPARE(contents(), before);
     QCOMPARE(held->wishlistItems[1]->itemQuantity, std::optional<qint64>(4));
-    QTRY_COMPARE(bobbin->text(), u"4"_s);
+    QTRY_COMPARE(shownBobbinQuantity(page), u"4"_s);
 }
 
 void WishlistUndoTest::lapsedOfferKeepsTheDeletion()

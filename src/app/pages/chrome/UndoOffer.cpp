@@ -41,3 +41,21 @@ UndoOffer offerUndo(
                 } });
     return UndoOffer(snackBar, offer);
 }
+
+UndoOffer offerRowUndo(QWidget* context, std::function<void()> restore, std::function<void()> shown)
+{
+    return offerUndo(context, l10n::tr("wishlistRowRemoved"),
+        [page = QPointer(context), restore = std::move(restore), shown = std::move(shown)] {
+            restore();
+            if (page && shown)
+                shown();
+        });
+}
+
+std::function<void(std::function<void()> restore)> rowRemovalUndo(QWidget* context)
+{
+    return [page = QPointer(context)](std::function<void()> restore) {
+        if (page)
+            offerRowUndo(page, std::move(restore));
+    };
+}

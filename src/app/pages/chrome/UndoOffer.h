@@ -29,3 +29,10 @@ private:
 // goes to the debug log.
 UndoOffer offerUndo(
     QWidget* context, const QString& message, std::function<void()> undo, std::function<void()> lapsed = {});
+
+// After a quantity of 0 took a stored row out of a wishlist: "wishlistRowRemoved" with Undo, which
+// runs `restore` and then, while `context` is there, `shown` (the page draws the row again).
+UndoOffer offerRowUndo(QWidget* context, std::function<void()> restore, std::function<void()> shown = {});
+// The same offer for rows whose changes are made away from the page (StoredRowActions), made on
+// `context`'s window while `context` is there.
+std::function<void(std::function<void()> restore)> rowRemovalUndo(QWidget* context);

@@ -10,6 +10,7 @@
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
+#include "pages/chrome/UndoOffer.h"
 #include "pages/items/CatalogueRows.h"
 #include "pages/items/ItemChoiceSheet.h"
 #include "pages/items/ItemRoutes.h"
@@ -694,8 +695,11 @@ void WishlistItemPlainPage::changeQuantity(const std::shared_ptr<WishlistItemMod
         return;
     // A merge into the wishlist's own row hands it this row's text state: it must have one.
     WishlistQuantityService::ensureController(*row);
-    runReportingFailure(this, [&] { m_book.changeRows(m_wishlist, row, change); });
+    WishlistBook::Restore restore;
+    runReportingFailure(this, [&] { restore = m_book.changeRows(m_wishlist, row, change); });
     rowChanged(row);
+    if (restore)
+        offerRowUndo(this, std::move(restore), [this, row] { rowChanged(row); });
 }
 
 void WishlistItemPlainPage::rowChanged(const std::shared_ptr<WishlistItemModel>& row)

@@ -3,6 +3,7 @@
 #include "pages/chrome/Page.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
+#include "pages/chrome/UndoOffer.h"
 #include "pages/items/PdfItemRowList.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIconButton.h"
@@ -42,7 +43,8 @@ WishlistPdfItemPage::WishlistPdfItemPage(WishlistBook& book,
     : QWidget(parent)
     , m_wishlist(std::move(wishlist))
     , m_rows(itemQuantityRows(listedItems(pageItems), *m_wishlist))
-    , m_rowActions(book, m_wishlist, PageDialogs::confirmRemoveItem(this), Page::failureReport(this))
+    , m_rowActions(book, m_wishlist, PageDialogs::confirmRemoveItem(this), Page::failureReport(this),
+          rowRemovalUndo(this))
     , m_close(std::move(closeAction))
     , m_highlightedCode(selectedCode(pageItems, selectedFirst))
     , m_rowList(new PdfItemRowList)

@@ -3,6 +3,7 @@
 #include "pages/chrome/Page.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
+#include "pages/chrome/UndoOffer.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppModalHeader.h"
@@ -28,7 +29,8 @@ NewsItemPage::NewsItemPage(const std::vector<std::shared_ptr<NewsItemModel>>& ne
     , m_book(book)
     , m_wishlist(std::move(wishlist))
     , m_rows(itemQuantityRows(listedItems(newsItems), *m_wishlist))
-    , m_rowActions(book, m_wishlist, PageDialogs::confirmRemoveItem(this), Page::failureReport(this))
+    , m_rowActions(book, m_wishlist, PageDialogs::confirmRemoveItem(this), Page::failureReport(this),
+          rowRemovalUndo(this))
 {
     setObjectName(QStringLiteral("newsItemPage"));
     setAttribute(Qt::WA_TranslucentBackground);

@@ -47,9 +47,9 @@ QVariant WishlistListModel::data(const QModelIndex& index, int role) const
     case TitleRole:
         return WishlistRowTexts::title(*wishlist);
     case SubtitleRole:
-        return WishlistRowTexts::subtitle(*wishlist);
+        return subtitle(*wishlist);
     case Qt::AccessibleTextRole:
-        return WishlistRowTexts::spoken(*wishlist, m_book.isWaiting(*wishlist));
+        return WishlistRowTexts::spoken(*wishlist, m_book.isWaiting(*wishlist), subtitle(*wishlist));
     case StateTextRole:
         return WishlistRowTexts::state(*wishlist, m_book.isWaiting(*wishlist));
     case WaitingRole:
@@ -61,6 +61,13 @@ QVariant WishlistListModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+QString WishlistListModel::subtitle(const WishlistModel& wishlist) const
+{
+    // From the book's tally: the rows may not have been read yet.
+    const WishlistTally tally = m_book.tally(wishlist);
+    return WishlistRowTexts::subtitle(tally.rows, tally.quantities);
 }
 
 QHash<int, QByteArray> WishlistListModel::roleNames() const

@@ -40,5 +40,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
+    QString subtitle(const WishlistModel& wishlist) const;
+
     const WishlistBook& m_book;
 };

@@ -21,8 +21,13 @@ QString subtitle(const WishlistModel& wishlist)
     qint64 quantities = 0;
     for (const auto& row : wishlist.wishlistItems)
         quantities += row->itemQuantity.value_or(0);
-    return l10n::tr("itemPage") + QStringLiteral(": ") + QString::number(wishlist.wishlistItems.size())
-        + u'\n' + l10n::tr("itemPageQty") + QStringLiteral(": ") + QString::number(quantities);
+    return subtitle(wishlist.wishlistItems.size(), quantities);
+}
+
+QString subtitle(std::size_t rows, qint64 quantities)
+{
+    return l10n::tr("itemPage") + QStringLiteral(": ") + QString::number(rows) + u'\n'
+        + l10n::tr("itemPageQty") + QStringLiteral(": ") + QString::number(quantities);
 }
 
 QString state(const WishlistModel& wishlist, bool waiting)
@@ -42,8 +47,13 @@ QString origin(const WishlistModel& wishlist)
 
 QString spoken(const WishlistModel& wishlist, bool waiting)
 {
+    return spoken(wishlist, waiting, subtitle(wishlist));
+}
+
+QString spoken(const WishlistModel& wishlist, bool waiting, QString subtitle)
+{
     return QStringList { title(wishlist), origin(wishlist), state(wishlist, waiting),
-        subtitle(wishlist).replace(u'\n', QStringLiteral(", ")) }
+        subtitle.replace(u'\n', QStringLiteral(", ")) }
         .join(QStringLiteral(", "));
 }
 

@@ -70,21 +70,33 @@ QCoro::Task<std::vector<std::shared_ptr<DocumentModel>>> DocumentRepository::get
     co_return documents;
 }
 
+WishlistUploadBody DocumentRepository::encodeWishlists(
+    const std::vector<std::shared_ptr<WishlistModel>>& wishlists)
+{
+    nlohmann::ordered_json data = nlohmann::ordered_json::array();
+    WishlistUploadBody body;
+    for (const auto& wishlist : wishlists) {
+        data.push_back(WishlistModelJson::toMap(*wishlist));
+        body.uuids.insert(wishlist->uuid);
+    }
+    body.data = data.dump();
+    return body;
+}
+
 QCoro::Task<QStringList> DocumentRepository::uploadWishlist(
     std::vector<std::shared_ptr<WishlistModel>> wishlists) const
 {
-    nlohmann::ordered_json data = nlohmann::ordered_json::array();
-    QSet<QString> sentUuids;
-    for (const auto& wishlist : wishlists) {
-        data.push_back(WishlistModelJson::toMap(*wishlist));
-        sentUuids.insert(wishlist->uuid);
-    }
+    co_return co_await uploadEncodedWishlists(encodeWishlists(wishlists));
+}
+
+QCoro::Task<QStringList> DocumentRepository::uploadEncodedWishlists(WishlistUploadBody body) const
+{
     FormFields fields;
-    fields["data"] = data.dump();
+    fields["data"] = std::move(body.data);
     const HttpAnswer answer = co_await m_requests.post(QStringLiteral("upload/wishlist"), std::move(fields));
     QStringList accepted;
     for (QString& uuid : requiredTextList(answer.json(), "uuids")) {
-        if (sentUuids.contains(uuid))
+        if (body.uuids.contains(uuid))
             accepted.append(std::move(uuid));
         else
             qCWarning(lcContent) << "Ignored a confirmed wishlist that was not in the request";

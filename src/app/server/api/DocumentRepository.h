@@ -8,14 +8,24 @@
 #include "server/api/SessionRequests.h"
 
 #include <QCoroTask>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class HttpClient;
 class SessionRepository;
+
+// The request of a wishlist upload, encoded: the compact JSON array of the wishlists and the
+// uuids it holds. Encoding reads every row and photo, so it is done where that may take long.
+struct WishlistUploadBody
+{
+    std::string data = "[]";
+    QSet<QString> uuids;
+};
 
 // The documents of the server and the upload of wishlists and their photos. The transport and
 // the session are the members of the one service container, handed in here, with the photo
@@ -38,6 +48,11 @@ public:
     // the wishlists sent are answered; the others are ignored and logged, so the portal cannot
     // confirm, and so lock, a draft it never received.
     QCoro::Task<QStringList> uploadWishlist(std::vector<std::shared_ptr<WishlistModel>> wishlists) const;
+    // The same upload of wishlists encoded beforehand (encodeWishlists), so that the reading and
+    // encoding may run on a worker thread; only uuids in `body.uuids` are answered.
+    QCoro::Task<QStringList> uploadEncodedWishlists(WishlistUploadBody body) const;
+    // Encodes the wishlists with their rows and photos; touches nothing shared.
+    static WishlistUploadBody encodeWishlists(const std::vector<std::shared_ptr<WishlistModel>>& wishlists);
 
     // Sends the photo archive (WishlistPhotoFiles::archivePath) to "upload-imagesWishlist" under
     // a fresh "file_name" and answers the photo names (the text before the first ".") of the

@@ -28,11 +28,13 @@ void changeReporting(
 } // namespace
 
 StoredRowActions::StoredRowActions(WishlistBook& book, std::shared_ptr<WishlistModel> wishlist,
-    WishlistQuantityService::RemovalQuestion confirmRemoval, FailureReport reportFailure)
+    WishlistQuantityService::RemovalQuestion confirmRemoval, FailureReport reportFailure,
+    RemovalUndo offerUndo)
     : m_book(book)
     , m_wishlist(std::move(wishlist))
     , m_confirmRemoval(std::move(confirmRemoval))
     , m_reportFailure(std::move(reportFailure))
+    , m_offerUndo(std::move(offerUndo))
 { }
 
 WishlistQuantityStepper::Actions StoredRowActions::forRow(const std::shared_ptr<WishlistItemModel>& row) const
@@ -41,6 +43,7 @@ WishlistQuantityStepper::Actions StoredRowActions::forRow(const std::shared_ptr<
     const std::shared_ptr<WishlistModel> wishlist = m_wishlist;
     const WishlistQuantityService::RemovalQuestion confirmRemoval = m_confirmRemoval;
     const FailureReport reportFailure = m_reportFailure;
+    const RemovalUndo offerUndo = m_offerUndo;
     return {
         .minus =
             [book, confirmRemoval, reportFailure, row, wishlist] {
@@ -56,13 +59,16 @@ WishlistQuantityStepper::Actions StoredRowActions::forRow(const std::shared_ptr<
                 });
             },
         .quantityTyped =
-            [book, reportFailure, row, wishlist](const QString& text) {
+            [book, reportFailure, offerUndo, row, wishlist](const QString& text) {
+                WishlistBook::Restore restore;
                 changeReporting(reportFailure, [&] {
-                    book->changeRows(wishlist, row, [&](const WishlistQuantityService& rules) {
+                    restore = book->changeRows(wishlist, row, [&](const WishlistQuantityService& rules) {
                         rules.changeWishlistItemQuantity(row, WishlistQuantityService::parse(text), *wishlist,
                             { .removeItemCacheOnZero = true });
                     });
                 });
+                if (restore && offerUndo)
+                    offerUndo(std::move(restore));
             },
     };
 }
