@@ -3,6 +3,7 @@
 #include "content/DocumentProvider.h"
 #include "content/WishlistAccountError.h"
 #include "content/WishlistReadOnlyError.h"
+#include "core/LocalFileError.h"
 #include "core/WishlistPhotoFiles.h"
 #include "repository/Repository.h"
 #include "store/ObjectStore.h"
@@ -334,6 +335,68 @@ QCoro::Task<bool> WishlistBook::decrementOrClear(
     co_return changed;
 }
 
+void WishlistBook::rename(const Wishlist& wishlist, const QString& name)
+{
+    requireEditable(*wishlist);
+    const QString previous = std::exchange(wishlist->name, name);
+    try {
+        store(wishlist);
+    } catch (...) {
+        wishlist->name = previous;
+        throw;
+    }
+}
+
+WishlistBook::Wishlist WishlistBook::duplicate(const WishlistModel& source)
+{
+    requireOwned(source);
+    Wishlist copy = newWishlist();
+    copy->name = source.name;
+    copy->note = source.note;
+    QStringList copiedFiles;
+    try {
+        for (const Row& row : source.wishlistItems)
+            copy->wishlistItems.add(copyRow(*row, copiedFiles));
+        store(copy);
+    } catch (...) {
+        for (const QString& file : copiedFiles)
+            QFile::remove(file);
+        throw;
+    }
+    return copy;
+}
+
+WishlistBook::Row WishlistBook::copyRow(const WishlistItemModel& source, QStringList& copiedFiles) const
+{
+    auto row = std::make_shared<WishlistItemModel>();
+    row->uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    row->itemCode = source.itemCode;
+    row->itemName = source.itemName;
+    row->productGroupCode = source.productGroupCode;
+    row->productGroupName = source.productGroupName;
+    row->itemQuantity = source.itemQuantity;
+    row->isCustom = source.isCustom;
+    const WishlistPhotoFiles& files = m_repository.documentRepository.photoFiles();
+    const auto copyFile = [&copiedFiles](const QString& from, const QString& to) {
+        if (!QFile::copy(from, to))
+            throw LocalFileError(QStringLiteral("Could not copy %1 to %2").arg(from, to).toStdString());
+        copiedFiles.append(to);
+    };
+    for (const auto& image : source.wishlistImages) {
+        const QString name = image->photoName.value_or(QString());
+        const QString photo = files.photoPath(name);
+        if (!WishlistPhotoFiles::isPhotoName(name) || !QFile::exists(photo))
+            continue;
+        const QString newName = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        copyFile(photo, files.photoPath(newName));
+        if (const QString thumbnail = files.thumbnailPath(name); QFile::exists(thumbnail))
+            copyFile(thumbnail, files.thumbnailPath(newName));
+        row->wishlistImages.add(std::make_shared<WishlistImageModel>(
+            WishlistImageModel { .photoName = newName, .photoSynced = false }));
+    }
+    return row;
+}
+
 WishlistBook::Restore WishlistBook::remove(const Wishlist& wishlist)
 {
     requireEditable(*wishlist);
@@ -387,11 +450,16 @@ QCoro::Task<bool> WishlistBook::sendWaiting()
     co_return true;
 }
 
-void WishlistBook::requireEditable(const WishlistModel& wishlist) const
+void WishlistBook::requireOwned(const WishlistModel& wishlist) const
 {
     const QString& signedIn = m_repository.storeScope.account;
     if (signedIn.isEmpty() || (wishlist.account && *wishlist.account != signedIn))
         throw WishlistAccountError();
+}
+
+void WishlistBook::requireEditable(const WishlistModel& wishlist) const
+{
+    requireOwned(wishlist);
     if (wishlist.synced)
         throw WishlistReadOnlyError();
 }

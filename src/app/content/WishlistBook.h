@@ -92,6 +92,14 @@ public:
     // user kept the row.
     QCoro::Task<bool> decrementOrClear(
         WishlistQuantityService::RemovalQuestion confirmRemoval, Row row, Wishlist wishlist);
+    // Gives the wishlist another name and stores it; the name it had stays when storing fails.
+    void rename(const Wishlist& wishlist, const QString& name);
+    // Orders again: a new open wishlist, stored and held, with the same name, note and rows
+    // (codes, names, groups, quantities, custom rows), each row and photo under a new identity.
+    // Every photo whose file is still on the device is copied to new files; a photo the portal has
+    // received no longer has one and stays behind. The source may have been sent. When copying or
+    // storing fails, the files copied so far are removed and the error is raised.
+    Wishlist duplicate(const WishlistModel& source);
     // Removes the stored wishlist and its links; its rows and photos stay.
     Restore remove(const Wishlist& wishlist);
 
@@ -115,7 +123,9 @@ Q_SIGNALS:
     void changed(int index);
 
 private:
+    void requireOwned(const WishlistModel& wishlist) const;
     void requireEditable(const WishlistModel& wishlist) const;
+    Row copyRow(const WishlistItemModel& source, QStringList& copiedFiles) const;
     WishlistQuantityService rules() const;
     void hold(const Wishlist& wishlist);
     void announceChange(const WishlistModel& wishlist);
