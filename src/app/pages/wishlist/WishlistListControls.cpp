@@ -39,8 +39,13 @@ WishlistListControls::WishlistListControls(const WishlistListQuery& query, QWidg
     m_search->setAccessibleName(l10n::tr("wishlistPageSearch"));
     m_search->setClearButtonEnabled(true);
     m_search->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    m_search->addAction(IconFont::toQIcon(AppIcons::search, activeTheme().scheme.icon, searchIconSize),
-        QLineEdit::LeadingPosition);
+    // The field's icon and its clear button are buttons for assistive tools too: each says what it is.
+    QAction* searchIcon
+        = m_search->addAction(IconFont::toQIcon(AppIcons::search, activeTheme().scheme.icon, searchIconSize),
+            QLineEdit::LeadingPosition);
+    searchIcon->setText(m_search->accessibleName());
+    if (auto* clear = m_search->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setText(l10n::tr("wishlistItemSearchClear"));
     m_search->installEventFilter(this);
     m_sort = choice(l10n::tr("wishlistSortBy"),
         { { "wishlistSortDate", int(Sort::Date) }, { "wishlistSortName", int(Sort::Name) },
