@@ -2,6 +2,7 @@
 // photo files: the copy is an open wishlist with the same rows and note under new identities and
 // photo files copied byte for byte, also from a sent wishlist; a sent wishlist keeps its name; a
 // store that refuses the change leaves neither a held wishlist nor a stray file.
+#include "RunTask.h"
 #include "StoredWishlists.h"
 #include "TestStore.h"
 #include "content/WishlistBook.h"
@@ -150,7 +151,7 @@ void WishlistBookCopyTest::duplicateIsAnOpenCopy()
     }
     QSignalSpy inserted(m_book.get(), &WishlistBook::inserted);
 
-    const auto copy = m_book->duplicate(*original);
+    const auto copy = runTask(m_book->duplicate(original));
 
     QCOMPARE(inserted.size(), 1);
     QCOMPARE(m_book->wishlists().front(), copy);
@@ -198,7 +199,7 @@ void WishlistBookCopyTest::refusedDuplicateLeavesNothingBehind()
     const QStringList thumbsBefore = filesIn(u"thumbs"_s);
     m_store->refuseInserts("WishlistModel", "name", "PRESS LINE 4");
 
-    QVERIFY_THROWS_EXCEPTION(std::exception, m_book->duplicate(*original));
+    QVERIFY_THROWS_EXCEPTION(std::exception, runTask(m_book->duplicate(original)));
 
     QCOMPARE(m_book->wishlists().size(), std::size_t(1));
     QCOMPARE(m_repository->documentDatabaseRepository.getWishlistUpload().size(), std::size_t(1));

@@ -5,6 +5,7 @@
 #include "content/WishlistReadOnlyError.h"
 #include "core/LocalFileError.h"
 #include "core/WishlistPhotoFiles.h"
+#include "core/async/WorkerTask.h"
 #include "repository/Repository.h"
 #include "store/ObjectStore.h"
 #include "store/QueryProperty.h"
@@ -72,6 +73,19 @@ void loadRelations(const WishlistModel& wishlist)
 {
     for (const auto& row : wishlist.wishlistItems)
         static_cast<void>(row->wishlistImages.size());
+}
+
+// Copies each (from, to) pair; when one fails, removes the copies made and raises LocalFileError.
+void copyFiles(const std::vector<std::pair<QString, QString>>& files)
+{
+    for (std::size_t done = 0; done < files.size(); ++done) {
+        const auto& [from, to] = files[done];
+        if (QFile::copy(from, to))
+            continue;
+        for (std::size_t made = 0; made < done; ++made)
+            QFile::remove(files[made].second);
+        throw LocalFileError(QStringLiteral("Could not copy %1 to %2").arg(from, to).toStdString());
+    }
 }
 
 void sortNewestFirst(std::vector<WishlistBook::Wishlist>& wishlists)
@@ -347,26 +361,32 @@ void WishlistBook::rename(const Wishlist& wishlist, const QString& name)
     }
 }
 
-WishlistBook::Wishlist WishlistBook::duplicate(const WishlistModel& source)
+QCoro::Task<WishlistBook::Wishlist> WishlistBook::duplicate(Wishlist source)
 {
-    requireOwned(source);
+    requireOwned(*source);
     Wishlist copy = newWishlist();
-    copy->name = source.name;
-    copy->note = source.note;
-    QStringList copiedFiles;
+    copy->name = source->name;
+    copy->note = source->note;
+    std::vector<std::pair<QString, QString>> files;
+    for (const Row& row : source->wishlistItems)
+        copy->wishlistItems.add(copyRow(*row, files));
+    auto copying = [files] {
+        copyFiles(files);
+        return true;
+    };
+    co_await runOnWorker(std::move(copying));
     try {
-        for (const Row& row : source.wishlistItems)
-            copy->wishlistItems.add(copyRow(*row, copiedFiles));
         store(copy);
     } catch (...) {
-        for (const QString& file : copiedFiles)
-            QFile::remove(file);
+        for (const auto& [from, to] : files)
+            QFile::remove(to);
         throw;
     }
-    return copy;
+    co_return copy;
 }
 
-WishlistBook::Row WishlistBook::copyRow(const WishlistItemModel& source, QStringList& copiedFiles) const
+WishlistBook::Row WishlistBook::copyRow(
+    const WishlistItemModel& source, std::vector<std::pair<QString, QString>>& files) const
 {
     auto row = std::make_shared<WishlistItemModel>();
     row->uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -376,21 +396,16 @@ WishlistBook::Row WishlistBook::copyRow(const WishlistItemModel& source, QString
     row->productGroupName = source.productGroupName;
     row->itemQuantity = source.itemQuantity;
     row->isCustom = source.isCustom;
-    const WishlistPhotoFiles& files = m_repository.documentRepository.photoFiles();
-    const auto copyFile = [&copiedFiles](const QString& from, const QString& to) {
-        if (!QFile::copy(from, to))
-            throw LocalFileError(QStringLiteral("Could not copy %1 to %2").arg(from, to).toStdString());
-        copiedFiles.append(to);
-    };
+    const WishlistPhotoFiles& photoFiles = m_repository.documentRepository.photoFiles();
     for (const auto& image : source.wishlistImages) {
         const QString name = image->photoName.value_or(QString());
-        const QString photo = files.photoPath(name);
+        const QString photo = photoFiles.photoPath(name);
         if (!WishlistPhotoFiles::isPhotoName(name) || !QFile::exists(photo))
             continue;
         const QString newName = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        copyFile(photo, files.photoPath(newName));
-        if (const QString thumbnail = files.thumbnailPath(name); QFile::exists(thumbnail))
-            copyFile(thumbnail, files.thumbnailPath(newName));
+        files.emplace_back(photo, photoFiles.photoPath(newName));
+        if (const QString thumbnail = photoFiles.thumbnailPath(name); QFile::exists(thumbnail))
+            files.emplace_back(thumbnail, photoFiles.thumbnailPath(newName));
         row->wishlistImages.add(std::make_shared<WishlistImageModel>(
             WishlistImageModel { .photoName = newName, .photoSynced = false }));
     }

@@ -96,10 +96,10 @@ public:
     void rename(const Wishlist& wishlist, const QString& name);
     // Orders again: a new open wishlist, stored and held, with the same name, note and rows
     // (codes, names, groups, quantities, custom rows), each row and photo under a new identity.
-    // Every photo whose file is still on the device is copied to new files; a photo the portal has
-    // received no longer has one and stays behind. The source may have been sent. When copying or
-    // storing fails, the files copied so far are removed and the error is raised.
-    Wishlist duplicate(const WishlistModel& source);
+    // Every photo whose file is still on the device is copied to new files on a worker; a photo the
+    // portal has received no longer has one and stays behind. The source may have been sent. When
+    // copying or storing fails, the files copied so far are removed and the error is raised.
+    QCoro::Task<Wishlist> duplicate(Wishlist source);
     // Removes the stored wishlist and its links; its rows and photos stay.
     Restore remove(const Wishlist& wishlist);
 
@@ -125,7 +125,9 @@ Q_SIGNALS:
 private:
     void requireOwned(const WishlistModel& wishlist) const;
     void requireEditable(const WishlistModel& wishlist) const;
-    Row copyRow(const WishlistItemModel& source, QStringList& copiedFiles) const;
+    // A copy of the row under new identities, with the photo files it needs appended to `files`
+    // as (from, to) pairs.
+    Row copyRow(const WishlistItemModel& source, std::vector<std::pair<QString, QString>>& files) const;
     WishlistQuantityService rules() const;
     void hold(const Wishlist& wishlist);
     void announceChange(const WishlistModel& wishlist);

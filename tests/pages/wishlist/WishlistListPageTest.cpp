@@ -886,7 +886,9 @@ void WishlistListPageTest::orderAgainMakesACurrentDraft()
         QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
     }
 
-    QCOMPARE(window.snackBarText(), u"Copied as a new draft"_s);
+    // The photos are copied on a worker: the snack bar tells when the copy is there.
+    QTRY_COMPARE(window.snackBarText(), u"Copied as a new draft"_s);
+    QCOMPARE(window.router().depth(), 1);
     QCOMPARE(storedNames(),
         (QStringList {
             u"Bobbin cases"_s, u"Bobbin cases"_s, u"PRESS LINE 4"_s, u"hook spares"_s, u"press line 10"_s }));

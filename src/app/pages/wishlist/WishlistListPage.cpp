@@ -150,7 +150,7 @@ QWidget* WishlistListPage::buildList()
     });
     connect(m_view, &WishlistListView::duplicateRequested, this, [this](int row) {
         if (const auto wishlist = wishlistAt(row))
-            duplicateWishlist(wishlist);
+            runDetached(duplicateWishlist(wishlist), "Ordering a wishlist again");
     });
     auto* card = new AppSurfaceCard(m_view, QMargins(0, 8, 0, 8), cardRadius);
     card->setObjectName(QStringLiteral("wishlistCard"));
@@ -305,14 +305,16 @@ QCoro::Task<> WishlistListPage::renameWishlist(std::shared_ptr<WishlistModel> wi
     runReportingFailure(this, [&] { m_book.rename(wishlist, name); });
 }
 
-void WishlistListPage::duplicateWishlist(const std::shared_ptr<WishlistModel>& wishlist)
+QCoro::Task<> WishlistListPage::duplicateWishlist(std::shared_ptr<WishlistModel> wishlist)
 {
-    std::shared_ptr<WishlistModel> copy;
-    if (!runReportingFailure(this, [&] { copy = m_book.duplicate(*wishlist); }))
-        return;
+    // The photos are copied on a worker meanwhile, under the progress dialog.
+    const std::optional<std::shared_ptr<WishlistModel>> copy
+        = co_await runOperation(m_book.duplicate(std::move(wishlist)));
+    if (!copy)
+        co_return;
     // The copy is shown and current, whatever the search or the state choice hid before.
     clearQuery();
-    const QModelIndex shown = m_filter->mapFromSource(m_model->index(m_book.indexOf(*copy), 0));
+    const QModelIndex shown = m_filter->mapFromSource(m_model->index(m_book.indexOf(**copy), 0));
     if (m_view && shown.isValid()) {
         m_view->setCurrentIndex(shown);
         m_view->scrollTo(shown);

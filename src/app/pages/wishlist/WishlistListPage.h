@@ -57,7 +57,7 @@ private:
     void showWhetherAnyMatches();
     std::shared_ptr<WishlistModel> wishlistAt(int row) const;
     QCoro::Task<> renameWishlist(std::shared_ptr<WishlistModel> wishlist);
-    void duplicateWishlist(const std::shared_ptr<WishlistModel>& wishlist);
+    QCoro::Task<> duplicateWishlist(std::shared_ptr<WishlistModel> wishlist);
     QCoro::Task<> load();
     QCoro::Task<> readWishlists();
     void addWishlist();
