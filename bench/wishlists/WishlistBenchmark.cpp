@@ -1,14 +1,19 @@
-// The wishlist tab and the chart's note field over a large local store, each beside what the same
-// work needs at least, measured in the same run. Prints "name: value unit" lines.
+// The wishlist tab and the chart's note field over a large local store, and the export of a long
+// wishlist with photos as PDF, each beside what the same work needs at least, measured in the same
+// run. Prints "name: value unit" lines.
 
 #include "BenchmarkOptions.h"
 #include "StallWatch.h"
 #include "content/WishlistBook.h"
 #include "content/WishlistOutbox.h"
+#include "content/WishlistSheet.h"
+#include "content/WishlistSheetFiles.h"
 #include "core/AppContext.h"
 #include "core/ServiceLocator.h"
+#include "core/WishlistPhotoFiles.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/wishlist/WishlistChartPage.h"
+#include "pages/wishlist/WishlistListFilter.h"
 #include "pages/wishlist/WishlistListPage.h"
 #include "pages/wishlist/WishlistListView.h"
 #include "repository/Repository.h"
@@ -18,9 +23,15 @@
 #include "ui/shell/AppRouter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
+#include <QImage>
+#include <QLocale>
 #include <QLoggingCategory>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,7 +164,7 @@ public:
     {
         // Only the pages measured: the real start-up pages would sign in and move on by themselves.
         m_router.registerRoute(CommonRoutes::wishlistList,
-            [this](const AppRoute&) { return new WishlistListPage(m_book, m_outbox); });
+            [this](const AppRoute&) { return new WishlistListPage(m_book, m_outbox, m_query); });
         m_router.registerRoute(CommonRoutes::wishlistChart, [this](const AppRoute& route) {
             return new WishlistChartPage(
                 m_book, m_outbox, route.argsAs<WishlistChartRouteArgs>().wishlistModel);
@@ -173,6 +184,7 @@ public:
 private:
     WishlistBook m_book;
     WishlistOutbox m_outbox;
+    WishlistListQuery m_query;
     AppRouter m_router;
     QWidget m_window;
 };
@@ -228,6 +240,159 @@ double longestNoteKeystroke(BenchWindow& window)
     return longest;
 }
 
+// A wishlist of `rowCount` rows, one in ten of them custom with photos, `photoCount` photos in all,
+// whose photo and thumbnail files are real JPEG pictures under the application folder.
+std::shared_ptr<WishlistModel> wishlistWithPhotos(int rowCount, int photoCount)
+{
+    const WishlistPhotoFiles files(appContext().directoryPath);
+    QDir().mkpath(QFileInfo(files.photoPath(QUuid::createUuid().toString(QUuid::WithoutBraces))).path());
+    QDir().mkpath(QFileInfo(files.thumbnailPath(QUuid::createUuid().toString(QUuid::WithoutBraces))).path());
+    auto model = std::make_shared<WishlistModel>(
+        WishlistModel { .uuid = QUuid::createUuid().toString(QUuid::WithoutBraces),
+            .name = QStringLiteral("PRESS LINE 4"),
+            .createdAt = QDateTime::currentDateTime(),
+            .note = QStringLiteral("Deliver to the second plant, gate 4.") });
+    const int customRows = std::max(1, rowCount / 10);
+    int photos = 0;
+    for (int row = 0; row < rowCount; ++row) {
+        const bool custom = row % 10 == 0 && row / 10 < customRows;
+        auto item = std::make_shared<WishlistItemModel>(
+            WishlistItemModel { .uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces),
+                .itemCode = QStringLiteral("AL%1").arg(10000 + row),
+                .itemName = QStringLiteral("Needle plate for the twin-needle lockstitch %1").arg(row),
+                .itemQuantity = 1 + row % 7,
+                .isCustom = custom });
+        const int rowPhotos = custom ? (photoCount - photos) / std::max(1, customRows - row / 10) : 0;
+        for (int photo = 0; photo < rowPhotos; ++photo, ++photos) {
+            const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            QImage picture(1280, 960, QImage::Format_RGB32);
+            picture.fill(QColor(40 + photos % 200, 90, 160));
+            QImage thumbnail = picture.scaled(240, 180);
+            if (!picture.save(files.photoPath(name), "JPG")
+                || !thumbnail.save(files.thumbnailPath(name), "JPG"))
+                throw std::runtime_error("Cannot write the benchmark's photos");
+            item->wishlistImages.add(
+                std::make_shared<WishlistImageModel>(WishlistImageModel { .photoName = name }));
+        }
+        model->wishlistItems.add(item);
+    }
+    return model;
+}
+
+WishlistSheetLabels sheetLabels()
+{
+    return { .company = QStringLiteral("Veltra"),
+        .state = QStringLiteral("Draft"),
+        .date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat),
+        .code = QStringLiteral("Code"),
+        .name = QStringLiteral("Name"),
+        .quantity = QStringLiteral("Quantity"),
+        .custom = QStringLiteral("Custom"),
+        .photos = QStringLiteral("Photos"),
+        .note = QStringLiteral("Note"),
+        .customMark = QStringLiteral("Yes") };
+}
+
+struct ExportFigure
+{
+    double totalMs;
+    double longestStallMs;
+};
+
+// The export as the page runs it: the sheet taken from the wishlist on the UI thread, the file
+// written on a worker, the event loop watched meanwhile.
+ExportFigure pdfExport(const WishlistModel& wishlist, const QString& path)
+{
+    bool done = false;
+    std::exception_ptr failure;
+    QElapsedTimer timer;
+    timer.start();
+    StallWatch watch;
+    auto exporting = [&]() -> QCoro::Task<> {
+        try {
+            WishlistSheet sheet
+                = WishlistSheet::of(wishlist, sheetLabels(), WishlistPhotoFiles(appContext().directoryPath));
+            co_await WishlistSheetFiles::writePdf(std::move(sheet), path);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    };
+    QCoro::Task<> task = exporting();
+    if (!runEventLoopUntil([&] { return done; }, 120'000))
+        throw std::runtime_error("The PDF export did not end");
+    const ExportFigure figure { double(timer.nsecsElapsed()) / 1e6, watch.longestStallMs() };
+    if (failure)
+        std::rethrow_exception(failure);
+    if (QFileInfo(path).size() == 0)
+        throw std::runtime_error("The PDF export wrote nothing");
+    return figure;
+}
+
+// What writing the same rows and thumbnails to a PDF needs at least: every line and picture
+// painted in place on a PDF writer, with no layout of a document.
+double barePdf(const WishlistModel& wishlist, const QString& path)
+{
+    const WishlistPhotoFiles files(appContext().directoryPath);
+    QElapsedTimer timer;
+    timer.start();
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    QPainter painter(&writer);
+    const int lineHeight = painter.fontMetrics().height() * 2;
+    const int pageHeight = writer.height();
+    int y = lineHeight;
+    const auto advance = [&](int height) {
+        if (y + height > pageHeight) {
+            writer.newPage();
+            y = lineHeight;
+        }
+    };
+    for (const auto& row : wishlist.wishlistItems) {
+        advance(lineHeight);
+        painter.drawText(0, y,
+            row->itemCode.value_or(QString()) + QStringLiteral("  ") + row->itemName.value_or(QString())
+                + QStringLiteral("  ") + QString::number(row->itemQuantity.value_or(0)));
+        y += lineHeight;
+        int x = 0;
+        for (const auto& image : row->wishlistImages) {
+            const QImage thumbnail(files.thumbnailPath(image->photoName.value_or(QString())));
+            const QSize drawn = thumbnail.size() * 2;
+            advance(drawn.height());
+            painter.drawImage(QRect(QPoint(x, y), drawn), thumbnail);
+            x += drawn.width() + lineHeight;
+        }
+        if (x > 0)
+            y += 360 + lineHeight;
+    }
+    painter.end();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void measurePdfExport(int rowCount, int photoCount)
+{
+    const std::shared_ptr<WishlistModel> exported = wishlistWithPhotos(rowCount, photoCount);
+    const QString ours = appContext().pathOf(QStringLiteral("export.pdf"));
+    const QString bare = appContext().pathOf(QStringLiteral("bare.pdf"));
+    std::vector<ExportFigure> figures;
+    std::vector<double> floors;
+    for (int round = 0; round < rounds; ++round) {
+        floors.push_back(barePdf(*exported, bare));
+        figures.push_back(pdfExport(*exported, ours));
+    }
+    const auto best = std::min_element(figures.begin(), figures.end(),
+        [](const ExportFigure& left, const ExportFigure& right) { return left.totalMs < right.totalMs; });
+    double longestStall = 0;
+    for (const ExportFigure& figure : figures)
+        longestStall = std::max(longestStall, figure.longestStallMs);
+    const double floor = *std::min_element(floors.begin(), floors.end());
+    std::printf("pdf export: %d rows, %d photos\n", rowCount, photoCount);
+    print("bare pdf ms", floor, "ms");
+    print("pdf export ms", best->totalMs, "ms");
+    std::printf("pdf export ratio: %.2f\n", best->totalMs / floor);
+    print("pdf export longest stall ms", longestStall, "ms");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -266,6 +431,7 @@ int main(int argc, char* argv[])
         print("list open ms", bestOurs, "ms");
         std::printf("list open ratio: %.2f\n", bestOurs / bestBare);
         print("note keystroke ms", longestNoteKeystroke(window), "ms");
+        measurePdfExport(options.quick ? 50 : 500, options.quick ? 5 : 50);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_wishlists failed: %s\n", error.what());

@@ -5,6 +5,7 @@
 #include "content/WishlistReadOnlyError.h"
 #include "content/WorkerStore.h"
 #include "core/DetachedTask.h"
+#include "core/LocalFileError.h"
 #include "core/LogCategories.h"
 #include "core/WishlistPhotoFiles.h"
 #include "core/async/WorkerTask.h"
@@ -84,6 +85,19 @@ void loadRelations(const WishlistModel& wishlist)
 {
     for (const auto& row : wishlist.wishlistItems)
         static_cast<void>(row->wishlistImages.size());
+}
+
+// Copies each (from, to) pair; when one fails, removes the copies made and raises LocalFileError.
+void copyFiles(const std::vector<std::pair<QString, QString>>& files)
+{
+    for (std::size_t done = 0; done < files.size(); ++done) {
+        const auto& [from, to] = files[done];
+        if (QFile::copy(from, to))
+            continue;
+        for (std::size_t made = 0; made < done; ++made)
+            QFile::remove(files[made].second);
+        throw LocalFileError(QStringLiteral("Could not copy %1 to %2").arg(from, to).toStdString());
+    }
 }
 
 void sortNewestFirst(std::vector<WishlistBook::Wishlist>& wishlists)
@@ -408,6 +422,69 @@ QCoro::Task<bool> WishlistBook::decrementOrClear(
     co_return changed;
 }
 
+void WishlistBook::rename(const Wishlist& wishlist, const QString& name)
+{
+    requireEditable(*wishlist);
+    const QString previous = std::exchange(wishlist->name, name);
+    try {
+        store(wishlist);
+    } catch (...) {
+        wishlist->name = previous;
+        throw;
+    }
+}
+
+QCoro::Task<WishlistBook::Wishlist> WishlistBook::duplicate(Wishlist source)
+{
+    requireOwned(*source);
+    Wishlist copy = newWishlist();
+    copy->name = source->name;
+    copy->note = source->note;
+    std::vector<std::pair<QString, QString>> files;
+    for (const Row& row : source->wishlistItems)
+        copy->wishlistItems.add(copyRow(*row, files));
+    auto copying = [files] {
+        copyFiles(files);
+        return true;
+    };
+    co_await runOnWorker(std::move(copying));
+    try {
+        store(copy);
+    } catch (...) {
+        for (const auto& [from, to] : files)
+            QFile::remove(to);
+        throw;
+    }
+    co_return copy;
+}
+
+WishlistBook::Row WishlistBook::copyRow(
+    const WishlistItemModel& source, std::vector<std::pair<QString, QString>>& files) const
+{
+    auto row = std::make_shared<WishlistItemModel>();
+    row->uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    row->itemCode = source.itemCode;
+    row->itemName = source.itemName;
+    row->productGroupCode = source.productGroupCode;
+    row->productGroupName = source.productGroupName;
+    row->itemQuantity = source.itemQuantity;
+    row->isCustom = source.isCustom;
+    const WishlistPhotoFiles& photoFiles = m_repository.documentRepository.photoFiles();
+    for (const auto& image : source.wishlistImages) {
+        const QString name = image->photoName.value_or(QString());
+        const QString photo = photoFiles.photoPath(name);
+        if (!WishlistPhotoFiles::isPhotoName(name) || !QFile::exists(photo))
+            continue;
+        const QString newName = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        files.emplace_back(photo, photoFiles.photoPath(newName));
+        if (const QString thumbnail = photoFiles.thumbnailPath(name); QFile::exists(thumbnail))
+            files.emplace_back(thumbnail, photoFiles.thumbnailPath(newName));
+        row->wishlistImages.add(std::make_shared<WishlistImageModel>(
+            WishlistImageModel { .photoName = newName, .photoSynced = false }));
+    }
+    return row;
+}
+
 WishlistBook::Restore WishlistBook::remove(const Wishlist& wishlist)
 {
     requireEditable(*wishlist);
@@ -461,11 +538,16 @@ QCoro::Task<bool> WishlistBook::sendWaiting()
     co_return true;
 }
 
-void WishlistBook::requireEditable(const WishlistModel& wishlist) const
+void WishlistBook::requireOwned(const WishlistModel& wishlist) const
 {
     const QString& signedIn = m_repository.storeScope.account;
     if (signedIn.isEmpty() || (wishlist.account && *wishlist.account != signedIn))
         throw WishlistAccountError();
+}
+
+void WishlistBook::requireEditable(const WishlistModel& wishlist) const
+{
+    requireOwned(wishlist);
     if (wishlist.synced)
         throw WishlistReadOnlyError();
     // A change works on the rows the store holds: rows added to a list not read yet would be

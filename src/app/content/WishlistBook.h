@@ -103,6 +103,14 @@ public:
     // user kept the row.
     QCoro::Task<bool> decrementOrClear(
         WishlistQuantityService::RemovalQuestion confirmRemoval, Row row, Wishlist wishlist);
+    // Gives the wishlist another name and stores it; the name it had stays when storing fails.
+    void rename(const Wishlist& wishlist, const QString& name);
+    // Orders again: a new open wishlist, stored and held, with the same name, note and rows
+    // (codes, names, groups, quantities, custom rows), each row and photo under a new identity.
+    // Every photo whose file is still on the device is copied to new files on a worker; a photo the
+    // portal has received no longer has one and stays behind. The source may have been sent. When
+    // copying or storing fails, the files copied so far are removed and the error is raised.
+    QCoro::Task<Wishlist> duplicate(Wishlist source);
     // Removes the stored wishlist and its links; its rows and photos stay.
     Restore remove(const Wishlist& wishlist);
 
@@ -129,7 +137,11 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> readRows(quint64 fillNumber);
+    void requireOwned(const WishlistModel& wishlist) const;
     void requireEditable(const WishlistModel& wishlist) const;
+    // A copy of the row under new identities, with the photo files it needs appended to `files`
+    // as (from, to) pairs.
+    Row copyRow(const WishlistItemModel& source, std::vector<std::pair<QString, QString>>& files) const;
     WishlistQuantityService rules() const;
     void hold(const Wishlist& wishlist);
     void announceChange(const WishlistModel& wishlist);

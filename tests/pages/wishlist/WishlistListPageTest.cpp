@@ -1,6 +1,8 @@
 // The wishlist tab against the real store: newest first with the Italian date, the state of each
 // wishlist, what a synced one still allows, the three ways to delete (swipe, context menu, Delete
-// key) with their question, the add action, and the rows sheet, whose removals are kept.
+// key) with their question, the add action, and the rows sheet, whose removals are kept; finding,
+// sorting and narrowing the list by state, kept for the session; renaming and ordering again from
+// the keyboard and the context menu; the two empty states and their way out.
 
 #include "pages/wishlist/WishlistListPage.h"
 
@@ -11,6 +13,7 @@
 #include "core/AppContext.h"
 #include "pages/wishlist/WishlistBrandPage.h"
 #include "pages/wishlist/WishlistChartDetailPage.h"
+#include "pages/wishlist/WishlistListControls.h"
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
 #include "pages/wishlist/WishlistRoutes.h"
@@ -24,7 +27,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -45,7 +51,28 @@ struct StoredWishlist
     bool synced = false;
     QList<qint64> quantities = {};
     QString newsUuid = {};
+    // The rows' codes are the prefix and the row's number.
+    QString codePrefix = u"C"_s;
 };
+
+// The names of the rows the list shows, in order.
+QStringList shownNames(const QAbstractItemModel* model)
+{
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names.append(model->index(row, 0).data(WishlistListModel::TitleRole).toString().section(u" - "_s, 1));
+    return names;
+}
+
+// Picks the entry of the choice whose caption is `caption`, as a user would from its list.
+bool choose(QComboBox* box, const QString& caption)
+{
+    const int index = box ? box->findText(caption) : -1;
+    if (index < 0)
+        return false;
+    box->setCurrentIndex(index);
+    return true;
+}
 
 // Slides the row to the left with the left button held, as a mouse drag does.
 void drag(QWidget* viewport, QPoint from, QPoint to)
@@ -126,9 +153,22 @@ private Q_SLOTS:
     void copyPutsTheRowsOnTheClipboardInTwoForms();
     void emptyListShowsTheEmptyState();
     void homeCounterFollowsAFinalisedWishlist();
+    void searchSortAndShow_data();
+    void searchSortAndShow();
+    void queryStaysForTheSession();
+    void clearSearchShowsEveryWishlist();
+    void renameKeepsTheRowCurrent_data();
+    void renameKeepsTheRowCurrent();
+    void sentWishlistCannotBeRenamed();
+    void orderAgainMakesACurrentDraft_data();
+    void orderAgainMakesACurrentDraft();
+    void noWishlistsOffersANewOne();
 
 private:
     std::shared_ptr<WishlistModel> store(const StoredWishlist& wishlist) const;
+    // Four wishlists a sales agent may hold: two drafts, one waiting to be sent, one sent.
+    void storeFourWishlists() const;
+    QStringList storedNames() const;
     std::vector<std::shared_ptr<WishlistModel>> stored() const;
     // Opens the wishlist tab from the home page and waits for its rows.
     WishlistListPage* openList(PageTestWindow& window) const;
@@ -145,6 +185,7 @@ void WishlistListPageTest::initTestCase()
 
 void WishlistListPageTest::init()
 {
+    m_portal.clearFaults();
     m_client = std::make_unique<ClientFixture>(m_portal);
     m_client->openStore();
     m_client->storeSession(m_portal.demoEmail(), m_portal.demoPassword());
@@ -169,7 +210,7 @@ std::shared_ptr<WishlistModel> WishlistListPageTest::store(const StoredWishlist&
     for (const qint64 quantity : wishlist.quantities) {
         auto row = std::make_shared<WishlistItemModel>();
         row->uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        row->itemCode = u"C%1"_s.arg(++code);
+        row->itemCode = wishlist.codePrefix + QString::number(++code);
         row->itemName = u"Part %1"_s.arg(code);
         row->itemQuantity = quantity;
         row->isCustom = false;
@@ -361,7 +402,8 @@ void WishlistListPageTest::syncedWishlistOnlyShowsItsRows()
     QVERIFY(page);
     WishlistListView* view = page->listView();
 
-    // A click on the row and Enter open nothing; Delete asks nothing; the menu offers no delete.
+    // A click on the row and Enter open nothing; Delete asks nothing; the menu offers no delete,
+    // only ordering again besides looking and exporting.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(view, 0));
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Return);
@@ -373,7 +415,8 @@ void WishlistListPageTest::syncedWishlistOnlyShowsItsRows()
     QStringList offered;
     QVERIFY(!chooseFromContextMenu(view, 0, u"Delete"_s, &offered));
     QCOMPARE(offered,
-        (QStringList { u"Items"_s, u"Export as PDF"_s, u"Export as CSV"_s, u"Print…"_s, u"Copy"_s }));
+        (QStringList {
+            u"Items"_s, u"Order again"_s, u"Export as PDF"_s, u"Export as CSV"_s, u"Print…"_s, u"Copy"_s }));
 
     // The state button shows the rows, read-only.
     const QRect stateButton
@@ -628,6 +671,252 @@ void WishlistListPageTest::homeCounterFollowsAFinalisedWishlist()
     QTRY_VERIFY((*shown)->synced);
     QCOMPARE(counter->value(), u"1"_s);
     QCOMPARE(m_portal.uploadedWishlists().size(), size_t(1));
+}
+
+void WishlistListPageTest::storeFourWishlists() const
+{
+    // The finalised one keeps waiting: the outbox would otherwise send it while the test looks.
+    m_portal.injectFault({ { "endpoint", "upload/wishlist" }, { "status", 500 } });
+    store({ u"PRESS LINE 4"_s, QDateTime(QDate(2026, 12, 15), QTime(19, 30)), false, false, { 1, 2 }, {},
+        u"AL"_s });
+    store({ u"hook spares"_s, QDateTime(QDate(2026, 12, 15), QTime(8, 0)), true, false, { 3 }, {}, u"HK"_s });
+    store({ u"Bobbin cases"_s, QDateTime(QDate(2026, 11, 2), QTime(9, 0)), true, true, { 1 }, {}, u"BB"_s });
+    store({ u"press line 10"_s, QDateTime(QDate(2026, 10, 20), QTime(9, 0)) });
+}
+
+QStringList WishlistListPageTest::storedNames() const
+{
+    QStringList names;
+    for (const auto& wishlist : stored())
+        names.append(wishlist->name);
+    names.sort();
+    return names;
+}
+
+void WishlistListPageTest::searchSortAndShow_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("sort");
+    QTest::addColumn<QString>("show");
+    QTest::addColumn<QStringList>("shown");
+    const QString date = u"Date"_s;
+    const QString all = u"All"_s;
+    QTest::newRow("everything, newest first")
+        << QString() << date << all
+        << QStringList { u"PRESS LINE 4"_s, u"hook spares"_s, u"Bobbin cases"_s, u"press line 10"_s };
+    QTest::newRow("by name, numbers in order, case aside")
+        << QString() << u"Name"_s << all
+        << QStringList { u"Bobbin cases"_s, u"hook spares"_s, u"PRESS LINE 4"_s, u"press line 10"_s };
+    QTest::newRow("by state: drafts, waiting, sent; newest first within")
+        << QString() << u"State"_s << all
+        << QStringList { u"PRESS LINE 4"_s, u"press line 10"_s, u"hook spares"_s, u"Bobbin cases"_s };
+    QTest::newRow("a word of the name, any case")
+        << u"Press"_s << date << all << QStringList { u"PRESS LINE 4"_s, u"press line 10"_s };
+    QTest::newRow("every word must match")
+        << u"press 10"_s << date << all << QStringList { u"press line 10"_s };
+    QTest::newRow("the date as the row shows it")
+        << u"dicembre"_s << date << all << QStringList { u"PRESS LINE 4"_s, u"hook spares"_s };
+    QTest::newRow("the date in the interface's words")
+        << u"november"_s << date << all << QStringList { u"Bobbin cases"_s };
+    QTest::newRow("a row's code") << u"hk1"_s << date << all << QStringList { u"hook spares"_s };
+    QTest::newRow("drafts") << QString() << date << u"Drafts"_s
+                            << QStringList { u"PRESS LINE 4"_s, u"press line 10"_s };
+    QTest::newRow("waiting to be sent")
+        << QString() << date << u"Waiting to be sent"_s << QStringList { u"hook spares"_s };
+    QTest::newRow("sent") << QString() << date << u"Sent"_s << QStringList { u"Bobbin cases"_s };
+    QTest::newRow("search, sort and state together")
+        << u"line"_s << u"Name"_s << u"Drafts"_s << QStringList { u"PRESS LINE 4"_s, u"press line 10"_s };
+    QTest::newRow("nothing matches") << u"zzz"_s << date << all << QStringList {};
+    QTest::newRow("nothing of that state matches") << u"hook"_s << date << u"Sent"_s << QStringList {};
+}
+
+void WishlistListPageTest::searchSortAndShow()
+{
+    QFETCH(QString, search);
+    QFETCH(QString, sort);
+    QFETCH(QString, show);
+    QFETCH(QStringList, shown);
+    storeFourWishlists();
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+
+    auto* field = window.find<QLineEdit>(u"wishlistSearch"_s);
+    QVERIFY(field);
+    QCOMPARE(field->placeholderText(), u"Search wishlist..."_s);
+    QTest::keyClicks(field, search);
+    QVERIFY(choose(window.find<QComboBox>(u"wishlistSort"_s), sort));
+    QVERIFY(choose(window.find<QComboBox>(u"wishlistShow"_s), show));
+
+    QCOMPARE(shownNames(page->listView()->model()), shown);
+    auto* noMatch = window.find<QWidget>(u"wishlistNoMatch"_s);
+    QVERIFY(noMatch);
+    QCOMPARE(noMatch->isVisibleTo(page), shown.isEmpty());
+    QCOMPARE(window.find<QWidget>(u"wishlistCard"_s)->isVisibleTo(page), !shown.isEmpty());
+}
+
+void WishlistListPageTest::queryStaysForTheSession()
+{
+    storeFourWishlists();
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    QTest::keyClicks(window.find<QLineEdit>(u"wishlistSearch"_s), u"line"_s);
+    QVERIFY(choose(window.find<QComboBox>(u"wishlistSort"_s), u"Name"_s));
+    QVERIFY(choose(window.find<QComboBox>(u"wishlistShow"_s), u"Drafts"_s));
+
+    window.router().replaceStack(AppRoute(CommonRoutes::home));
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
+    page = openList(window);
+    QVERIFY(page);
+
+    QCOMPARE(window.find<QLineEdit>(u"wishlistSearch"_s)->text(), u"line"_s);
+    QCOMPARE(window.find<QComboBox>(u"wishlistSort"_s)->currentText(), u"Name"_s);
+    QCOMPARE(window.find<QComboBox>(u"wishlistShow"_s)->currentText(), u"Drafts"_s);
+    QCOMPARE(shownNames(page->listView()->model()), (QStringList { u"PRESS LINE 4"_s, u"press line 10"_s }));
+}
+
+void WishlistListPageTest::clearSearchShowsEveryWishlist()
+{
+    storeFourWishlists();
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    QVERIFY(choose(window.find<QComboBox>(u"wishlistShow"_s), u"Sent"_s));
+    QTest::keyClicks(window.find<QLineEdit>(u"wishlistSearch"_s), u"press"_s);
+    auto* noMatch = window.find<QWidget>(u"wishlistNoMatch"_s);
+    QVERIFY(noMatch->isVisibleTo(page));
+    QCOMPARE(noMatch->findChild<QLabel*>(u"message"_s)->text(), u"No wishlist matches your search."_s);
+
+    auto* clear = noMatch->findChild<QPushButton*>();
+    QVERIFY(clear);
+    QCOMPARE(clear->text(), u"Clear search"_s);
+    QTest::mouseClick(clear, Qt::LeftButton);
+
+    QCOMPARE(page->listView()->model()->rowCount(), 4);
+    QVERIFY(!noMatch->isVisibleTo(page));
+    QCOMPARE(window.find<QLineEdit>(u"wishlistSearch"_s)->text(), QString());
+    QCOMPARE(window.find<QComboBox>(u"wishlistShow"_s)->currentText(), u"All"_s);
+}
+
+void WishlistListPageTest::renameKeepsTheRowCurrent_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("F2") << false;
+    QTest::newRow("context menu") << true;
+}
+
+void WishlistListPageTest::renameKeepsTheRowCurrent()
+{
+    QFETCH(bool, byMenu);
+    storeFourWishlists();
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    QVERIFY(choose(window.find<QComboBox>(u"wishlistSort"_s), u"Name"_s));
+    WishlistListView* view = page->listView();
+    view->setFocus();
+    // "press line 10", last by name.
+    view->setCurrentIndex(view->model()->index(3, 0));
+
+    if (byMenu) {
+        QStringList offered;
+        QVERIFY(chooseFromContextMenu(view, 3, u"Rename"_s, &offered));
+        QCOMPARE(offered,
+            (QStringList { u"Open"_s, u"Items"_s, u"Rename"_s, u"Order again"_s, u"Export as PDF"_s,
+                u"Export as CSV"_s, u"Print…"_s, u"Copy"_s, u"Delete"_s }));
+    } else {
+        QTest::keyClick(view, Qt::Key_F2);
+    }
+    QuestionDialog* question = window.waitForDialog();
+    QVERIFY(question);
+    QVERIFY(question->textField());
+    QCOMPARE(question->textField()->text(), u"press line 10"_s);
+    question->textField()->selectAll();
+    QTest::keyClicks(question->textField(), u"  Abbey mill  "_s);
+    QVERIFY(PageTestWindow::pressDialogButton(question, u"OK"_s));
+
+    // Trimmed, stored, and first by name now: the current row moved with it.
+    QTRY_COMPARE(storedNames(),
+        (QStringList { u"Abbey mill"_s, u"Bobbin cases"_s, u"PRESS LINE 4"_s, u"hook spares"_s }));
+    QCOMPARE(shownNames(view->model()).value(0), u"Abbey mill"_s);
+    QCOMPARE(view->currentIndex().row(), 0);
+}
+
+void WishlistListPageTest::sentWishlistCannotBeRenamed()
+{
+    store({ u"SENT"_s, QDateTime::currentDateTime(), true, true, { 1 } });
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    WishlistListView* view = page->listView();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_F2);
+    QCOMPARE(window.topName(), u"WishlistListRoute"_s);
+    QStringList offered;
+    QVERIFY(!chooseFromContextMenu(view, 0, u"Rename"_s, &offered));
+    QVERIFY2(!offered.contains(u"Open"_s) && !offered.contains(u"Delete"_s), qPrintable(offered.join(u", ")));
+    QVERIFY(offered.contains(u"Order again"_s));
+}
+
+void WishlistListPageTest::orderAgainMakesACurrentDraft_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Ctrl+D") << false;
+    QTest::newRow("context menu") << true;
+}
+
+void WishlistListPageTest::orderAgainMakesACurrentDraft()
+{
+    QFETCH(bool, byMenu);
+    storeFourWishlists();
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    // The list shows the sent wishlists only: the copy, a draft, shows anyway.
+    QVERIFY(choose(window.find<QComboBox>(u"wishlistShow"_s), u"Sent"_s));
+    WishlistListView* view = page->listView();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    if (byMenu) {
+        QStringList offered;
+        QVERIFY(chooseFromContextMenu(view, 0, u"Order again"_s, &offered));
+    } else {
+        QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+    }
+
+    // The photos are copied on a worker: the snack bar tells when the copy is there.
+    QTRY_COMPARE(window.snackBarText(), u"Copied as a new draft"_s);
+    QCOMPARE(window.router().depth(), 1);
+    QCOMPARE(storedNames(),
+        (QStringList {
+            u"Bobbin cases"_s, u"Bobbin cases"_s, u"PRESS LINE 4"_s, u"hook spares"_s, u"press line 10"_s }));
+    const auto copy = m_client->book().wishlists().front();
+    QVERIFY(!copy->synced && !copy->closed);
+    QCOMPARE(copy->wishlistItems.size(), std::size_t(1));
+    QCOMPARE(copy->wishlistItems[0]->itemCode, std::optional(u"BB1"_s));
+    QCOMPARE(window.find<QComboBox>(u"wishlistShow"_s)->currentText(), u"All"_s);
+    QCOMPARE(view->currentIndex().row(), 0);
+    QCOMPARE(view->currentIndex().data(WishlistListModel::StateRole).value<WishlistListModel::State>(),
+        WishlistListModel::State::Open);
+}
+
+void WishlistListPageTest::noWishlistsOffersANewOne()
+{
+    PageTestWindow window;
+    WishlistListPage* page = openList(window);
+    QVERIFY(page);
+    auto* empty = window.find<QWidget>(u"wishlistEmpty"_s);
+    QVERIFY(empty);
+    QCOMPARE(empty->findChild<QLabel*>(u"message"_s)->text(),
+        u"You have no wishlists yet. Start one to order parts."_s);
+    auto* add = empty->findChild<QPushButton*>();
+    QVERIFY(add);
+    QCOMPARE(add->text(), u"New wishlist"_s);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTRY_COMPARE(window.topName(), u"WishlistBrandRoute"_s);
+    QCOMPARE(stored().size(), std::size_t(1));
 }
 
 QTEST_MAIN(WishlistListPageTest)

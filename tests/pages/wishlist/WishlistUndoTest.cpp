@@ -1,8 +1,9 @@
 // Undo after each deletion of the wishlist pages, against the real store: a deleted wishlist, a
-// row removed in the rows sheet and a stored row typed down to 0 on every page that types
-// quantities (the chart, the item list, a catalogue page's items panel, a post's items sheet) come
-// back with the store holding exactly what it held before (every table, every column), by the
-// snack bar's Undo and by Ctrl+Z; an offer left to lapse keeps the deletion.
+// row removed in the rows sheet or on the chart (Delete, context menu) and a stored row typed down
+// to 0 on every page that types quantities (the chart, the item list, a catalogue page's items
+// panel, a post's items sheet) come back with the store holding exactly what it held before (every
+// table, every column), by the snack bar's Undo and by Ctrl+Z; an offer left to lapse keeps the
+// deletion.
 
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
@@ -21,17 +22,23 @@
 #include "pages/wishlist/WishlistListPage.h"
 #include "pages/wishlist/WishlistListView.h"
 #include "pages/wishlist/WishlistRoutes.h"
+#include "pages/wishlist/WishlistRowList.h"
+#include "pages/wishlist/WishlistRowTile.h"
 #include "repository/Repository.h"
 #include "store/ObjectStore.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/QuestionDialog.h"
 #include "ui/kit/SnackBar.h"
+#include "ui/kit/ThemedLabel.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/wishlist/WishlistQuantityField.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 #include <SQLiteCpp/Statement.h>
 
@@ -152,6 +159,8 @@ private Q_SLOTS:
     void rowRemovedInTheSheetComesBack();
     void rowTypedToZeroComesBack_data();
     void rowTypedToZeroComesBack();
+    void rowRemovedOnTheChartComesBack_data();
+    void rowRemovedOnTheChartComesBack();
     void lapsedOfferKeepsTheDeletion();
 
 private:
@@ -362,6 +371,81 @@ void WishlistUndoTest::rowTypedToZeroComesBack()
     QTRY_COMPARE(contents(), before);
     QCOMPARE(held->wishlistItems[1]->itemQuantity, std::optional<qint64>(4));
     QTRY_COMPARE(shownBobbinQuantity(page), u"4"_s);
+}
+
+void WishlistUndoTest::rowRemovedOnTheChartComesBack_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Delete, Ctrl+Z") << false << true;
+    QTest::newRow("context menu, Undo button") << true << false;
+}
+
+void WishlistUndoTest::rowRemovedOnTheChartComesBack()
+{
+    QFETCH(bool, byMenu);
+    QFETCH(bool, byKey);
+    PageTestWindow window;
+    QVERIFY(reachHome(window));
+    const auto wishlist = openDraft();
+    m_client->book().fill();
+    const auto held = m_client->book().wishlists().front();
+    // A row at 0 stays in the wishlist until it is removed.
+    auto zero = catalogueRow(u"AL10002"_s, u"Hook"_s, 0);
+    held->wishlistItems.add(zero);
+    m_client->book().store(held);
+    const QStringList before = contents();
+    window.router().push(AppRoute(WishlistChartRouteArgs { .wishlistModel = held }));
+    QTRY_COMPARE(window.topName(), u"WishlistChartRoute"_s);
+    QVERIFY(window.waitForTransitions());
+    auto* chart = qobject_cast<WishlistChartPage*>(window.router().top());
+    QCOMPARE(chart->counts()->text(), u"Items: 4  ·  References: 7"_s);
+    QCOMPARE(chart->rowList()->tiles().size(), 4);
+
+    // The bobbin, second of four.
+    WishlistRowTile* bobbin = chart->rowList()->tiles().at(1);
+    bobbin->setFocus();
+    QTRY_VERIFY(bobbin->hasFocus());
+    if (byMenu) {
+        QTimer::singleShot(0, chart, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            // Chosen as a user does, so that the menu answers the action.
+            if (!menu->actions().isEmpty()
+                && menu->actions().first()->text() == u"Remove from the wishlist") {
+                menu->setActiveAction(menu->actions().first());
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+            menu->close();
+        });
+        const QPoint at = bobbin->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, bobbin->mapToGlobal(at));
+        QApplication::sendEvent(bobbin, &event);
+    } else {
+        QTest::keyClick(bobbin, Qt::Key_Delete);
+    }
+
+    QTRY_COMPARE(storedWishlist(held->uuid)->wishlistItems.size(), std::size_t(3));
+    QCOMPARE(held->wishlistItems.size(), std::size_t(3));
+    QCOMPARE(chart->rowList()->tiles().size(), 3);
+    QCOMPARE(chart->counts()->text(), u"Items: 3  ·  References: 3"_s);
+    // The focus goes on with the next row (the window's, as offscreen no window is active after a menu).
+    QCOMPARE(chart->window()->focusWidget(), chart->rowList()->tiles().at(1));
+    QCOMPARE(window.snackBarText(), u"Item removed from the wishlist"_s);
+    // Delete in a quantity field belongs to its text: the row stays.
+    auto* field = chart->rowList()->tiles().at(0)->findChild<WishlistQuantityField*>();
+    field->setFocus();
+    field->setCursorPosition(int(field->text().size()));
+    QTest::keyClick(field, Qt::Key_Delete);
+    QCOMPARE(chart->rowList()->tiles().size(), 3);
+
+    QVERIFY(takeUndo(window, byKey));
+
+    QTRY_COMPARE(contents(), before);
+    QCOMPARE(held->wishlistItems[1]->itemCode, std::optional<QString>(u"AL10001"_s));
+    QCOMPARE(chart->rowList()->tiles().size(), 4);
+    QCOMPARE(chart->counts()->text(), u"Items: 4  ·  References: 7"_s);
 }
 
 void WishlistUndoTest::lapsedOfferKeepsTheDeletion()

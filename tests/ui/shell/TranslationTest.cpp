@@ -216,6 +216,22 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "wishlistCopyRows", u"Copy"_s },
     { "wishlistExported", u"Saved as %1"_s },
     { "wishlistCopied", u"Rows copied"_s },
+    { "wishlistOpen", u"Open"_s },
+    { "wishlistRename", u"Rename"_s },
+    { "wishlistDuplicate", u"Order again"_s },
+    { "wishlistDuplicated", u"Copied as a new draft"_s },
+    { "wishlistSortBy", u"Sort by"_s },
+    { "wishlistSortDate", u"Date"_s },
+    { "wishlistSortName", u"Name"_s },
+    { "wishlistSortState", u"State"_s },
+    { "wishlistShow", u"Show"_s },
+    { "wishlistShowAll", u"All"_s },
+    { "wishlistShowDrafts", u"Drafts"_s },
+    { "wishlistShowWaiting", u"Waiting to be sent"_s },
+    { "wishlistShowSent", u"Sent"_s },
+    { "wishlistListEmpty", u"You have no wishlists yet. Start one to order parts."_s },
+    { "wishlistNoMatch", u"No wishlist matches your search."_s },
+    { "wishlistRemoveRow", u"Remove from the wishlist"_s },
     { "wishlistItemFilterChosen", u"Chosen: %1"_s },
     { "wishlistItemFilterNone", u"No brand chosen"_s },
     { "wishlistStateDraft", u"Draft"_s },
@@ -297,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 222);
+        QCOMPARE(englishTable.size(), 238);
     }
 
     void englishTableHoldsEveryTextExactly()

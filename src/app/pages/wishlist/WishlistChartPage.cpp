@@ -12,6 +12,7 @@
 #include "pages/wishlist/WishlistExportActions.h"
 #include "pages/wishlist/WishlistRowList.h"
 #include "pages/wishlist/WishlistRowPhotos.h"
+#include "pages/wishlist/WishlistRowTexts.h"
 #include "pages/wishlist/WishlistRowTile.h"
 #include "server/ErrorManagement.h"
 #include "ui/kit/ActiveTheme.h"
@@ -20,6 +21,7 @@
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/SnackBar.h"
+#include "ui/kit/ThemedLabel.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
@@ -51,6 +53,11 @@ WishlistChartPage::WishlistChartPage(
 {
     setObjectName(QStringLiteral("WishlistChartRoute"));
     rebuild();
+    // Every change of the rows goes through the book, which tells it.
+    connect(&m_book, &WishlistBook::changed, this, [this](int index) {
+        if (index == m_book.indexOf(*m_wishlist))
+            showCounts();
+    });
 }
 
 QWidget* WishlistChartPage::build()
@@ -69,7 +76,11 @@ QWidget* WishlistChartPage::build()
         l10n::tr("wishlistDone"), [this] { runDetached(checkout(), "The checkout of a wishlist"); });
     m_doneButton->setObjectName(QStringLiteral("doneButton"));
 
-    auto* column = PageLayout::scrollingColumn(buildContent(), PageLayout::readingWidth);
+    auto* column = new QWidget;
+    auto* layout = PageLayout::tightColumn(column);
+    layout->addWidget(PageLayout::centred(buildCounts(), PageLayout::readingWidth, false));
+    layout->addSpacing(sectionGap / 2);
+    layout->addWidget(PageLayout::scrollingColumn(buildContent(), PageLayout::readingWidth), 1);
     m_body = new LoadingView(column);
     setLoading(m_busy);
     auto* background = new AppPageBackground(m_body, QMargins(16, 8, 16, 0), false, false);
@@ -88,11 +99,27 @@ QWidget* WishlistChartPage::buildContent()
     return content;
 }
 
+QWidget* WishlistChartPage::buildCounts()
+{
+    m_counts = new ThemedLabel(QString(), activeTheme().text.bodyMedium);
+    m_counts->setObjectName(QStringLiteral("chartCounts"));
+    showCounts();
+    return m_counts;
+}
+
+void WishlistChartPage::showCounts()
+{
+    if (m_counts)
+        m_counts->setText(WishlistRowTexts::subtitle(*m_wishlist).replace(u'\n', QStringLiteral("  ·  ")));
+}
+
 QWidget* WishlistChartPage::buildRowsCard()
 {
     m_drawnRows.clear();
     m_rowList = new WishlistRowList;
     m_rowList->setObjectName(QStringLiteral("chartRows"));
+    connect(m_rowList, &WishlistRowList::removeRequested, this, &WishlistChartPage::removeRow);
+    connect(m_rowList, &WishlistRowList::menuRequested, this, &WishlistChartPage::showRowMenu);
     for (const auto& row : m_wishlist->wishlistItems)
         m_rowList->addRow(buildRow(row));
     return new AppSurfaceCard(m_rowList, QMargins(0, rowsInsets, 0, rowsInsets), panelRadius);
@@ -207,6 +234,59 @@ void WishlistChartPage::quantityTyped(const std::shared_ptr<WishlistItemModel>& 
         if (self)
             self->redrawRows();
     });
+}
+
+void WishlistChartPage::showRowMenu(int index, QPoint globalPosition)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("chartRowMenu"));
+    QAction* remove = menu.addAction(l10n::tr("wishlistRemoveRow"));
+    remove->setShortcut(Qt::Key_Delete);
+    // Acted on once the menu has closed, so that the focus it gives back lands where the removal
+    // puts it.
+    if (menu.exec(globalPosition) == remove)
+        removeRow(index);
+}
+
+void WishlistChartPage::removeRow(int index)
+{
+    if (index < 0 || index >= int(m_drawnRows.size()))
+        return;
+    const std::shared_ptr<WishlistItemModel> row = m_drawnRows[std::size_t(index)].row;
+    WishlistBook::Restore restore;
+    if (!runReportingFailure(this, [&] { restore = m_book.removeRow(m_wishlist, row); }) || !restore)
+        return;
+    m_drawnRows.erase(m_drawnRows.begin() + index);
+    m_rowList->removeRow(index);
+    // The focus goes on with the row that took the removed one's place.
+    const QList<WishlistRowTile*>& tiles = m_rowList->tiles();
+    if (!tiles.isEmpty())
+        tiles[std::min<qsizetype>(index, tiles.size() - 1)]->setFocus(Qt::OtherFocusReason);
+    showCounts();
+    QPointer self(this);
+    offerUndo(this, l10n::tr("wishlistRowRemoved"), [self, row, restore = std::move(restore)] {
+        restore();
+        if (self)
+            self->showRestoredRow(row);
+    });
+}
+
+void WishlistChartPage::showRestoredRow(const std::shared_ptr<WishlistItemModel>& row)
+{
+    const auto& rows = m_wishlist->wishlistItems;
+    const auto position = std::find(rows.begin(), rows.end(), row);
+    if (position == rows.end())
+        return;
+    const int index = std::min(int(position - rows.begin()), int(m_drawnRows.size()));
+    // buildRow appends what it draws; the restored row belongs where the wishlist holds it.
+    WishlistRowTile* tile = buildRow(row);
+    DrawnRow drawn = m_drawnRows.back();
+    m_drawnRows.pop_back();
+    m_drawnRows.insert(m_drawnRows.begin() + index, drawn);
+    m_rowList->insertRow(index, tile);
+    tile->setFocus(Qt::OtherFocusReason);
+    PageLayout::scrollIntoView(tile);
+    showCounts();
 }
 
 void WishlistChartPage::noteChanged(const QString& text)

@@ -10,6 +10,7 @@
 
 class LoadingView;
 class QPushButton;
+class ThemedLabel;
 class QuantityController;
 class WishlistQuantityStepper;
 class WishlistRowList;
@@ -25,8 +26,11 @@ class WishlistOutbox;
 // sent, and, as after a draft, the navigation goes back to its root. A typed 0 that takes a stored
 // row out of the store offers Undo.
 //
+// A row leaves the wishlist by Delete or its context menu, with Undo in the snack bar; a row at 0
+// stays until then. The number of rows and pieces stays in view above the scrolling rows.
+//
 // Keyboard: Up and Down move between the rows, + and - change the quantity of the row holding the
-// focus, Enter on a row focuses its quantity field.
+// focus, Enter on a row focuses its quantity field, Delete removes it.
 class WishlistChartPage : public Page
 {
     Q_OBJECT
@@ -37,6 +41,7 @@ public:
 
     const std::shared_ptr<WishlistModel>& wishlist() const { return m_wishlist; }
     WishlistRowList* rowList() const { return m_rowList; }
+    ThemedLabel* counts() const { return m_counts; }
     // Whether a finalised wishlist is being sent.
     bool isBusy() const { return m_busy; }
 
@@ -54,6 +59,11 @@ private:
     };
 
     QWidget* buildContent();
+    QWidget* buildCounts();
+    void showCounts();
+    void removeRow(int index);
+    void showRestoredRow(const std::shared_ptr<WishlistItemModel>& row);
+    void showRowMenu(int index, QPoint globalPosition);
     QWidget* buildRowsCard();
     QWidget* buildNoteCard();
     WishlistRowTile* buildRow(const std::shared_ptr<WishlistItemModel>& row);
@@ -81,5 +91,6 @@ private:
     LoadingView* m_body = nullptr;
     QPushButton* m_doneButton = nullptr;
     WishlistRowList* m_rowList = nullptr;
+    ThemedLabel* m_counts = nullptr;
     std::vector<DrawnRow> m_drawnRows;
 };

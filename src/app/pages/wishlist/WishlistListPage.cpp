@@ -11,6 +11,8 @@
 #include "pages/chrome/UndoOffer.h"
 #include "pages/wishlist/WishlistChartDetailPage.h"
 #include "pages/wishlist/WishlistExportActions.h"
+#include "pages/wishlist/WishlistListControls.h"
+#include "pages/wishlist/WishlistListFilter.h"
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
 #include "pages/wishlist/WishlistRoutes.h"
@@ -20,26 +22,50 @@
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/ProgressDialog.h"
 #include "ui/kit/SnackBar.h"
+#include "ui/kit/TextEditingController.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/DialogUtil.h"
 #include "ui/shell/Translate.h"
 
 #include <QCoroFuture>
 #include <QCoroTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr qreal cardRadius = 28;
+constexpr int controlsGap = 12;
+
+// An empty state with the one action that leads out of it.
+QWidget* emptyStateWithAction(
+    const QString& message, AppIcon icon, const QString& action, const std::function<void()>& onPressed)
+{
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    layout->addWidget(new AppEmptyState(message, icon));
+    QPushButton* button = PageLayout::textButton(action);
+    button->setAccessibleName(action);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, holder, onPressed);
+    layout->addWidget(button, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    return holder;
+}
 
 } // namespace
 
-WishlistListPage::WishlistListPage(WishlistBook& book, WishlistOutbox& outbox, QWidget* parent)
+WishlistListPage::WishlistListPage(
+    WishlistBook& book, WishlistOutbox& outbox, WishlistListQuery& query, QWidget* parent)
     : Page(parent)
     , m_book(book)
     , m_outbox(outbox)
     , m_model(new WishlistListModel(book, this))
+    , m_filter(new WishlistListFilter(*m_model, query, this))
 {
     setObjectName(QStringLiteral("WishlistListRoute"));
     rebuild();
@@ -52,6 +78,10 @@ WishlistListPage::WishlistListPage(WishlistBook& book, WishlistOutbox& outbox, Q
     connect(m_model, &WishlistListModel::modelReset, this, &WishlistListPage::showWhetherEmpty);
     connect(m_model, &WishlistListModel::rowsInserted, this, &WishlistListPage::showWhetherEmpty);
     connect(m_model, &WishlistListModel::rowsRemoved, this, &WishlistListPage::showWhetherEmpty);
+    for (const auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+        connect(m_filter, signal, this, &WishlistListPage::showWhetherAnyMatches);
+    connect(m_filter, &QAbstractItemModel::modelReset, this, &WishlistListPage::showWhetherAnyMatches);
+    connect(m_filter, &QAbstractItemModel::layoutChanged, this, &WishlistListPage::showWhetherAnyMatches);
 }
 
 QWidget* WishlistListPage::build()
@@ -72,33 +102,104 @@ QWidget* WishlistListPage::buildBody()
 {
     m_builtEmpty = m_model->rowCount() == 0;
     m_view = nullptr;
-    if (m_builtEmpty) {
-        auto* empty = new AppEmptyState(l10n::tr("pageEmpty"), AppIcons::shoppingBag);
-        empty->setObjectName(QStringLiteral("wishlistEmpty"));
-        return empty;
-    }
-    m_view = new WishlistListView(m_model);
+    m_controls = nullptr;
+    return m_builtEmpty ? buildNoWishlists() : buildList();
+}
+
+QWidget* WishlistListPage::buildNoWishlists()
+{
+    QWidget* empty = emptyStateWithAction(l10n::tr("wishlistListEmpty"), AppIcons::shoppingBag,
+        l10n::tr("wishlistAdd"), [this] { addWishlist(); });
+    empty->setObjectName(QStringLiteral("wishlistEmpty"));
+    return empty;
+}
+
+QWidget* WishlistListPage::buildList()
+{
+    m_controls = new WishlistListControls(m_filter->query());
+    connect(m_controls, &WishlistListControls::searchChanged, m_filter, &WishlistListFilter::setSearch);
+    connect(m_controls, &WishlistListControls::sortChosen, m_filter, &WishlistListFilter::setSort);
+    connect(m_controls, &WishlistListControls::showChosen, m_filter, &WishlistListFilter::setShow);
+    m_view = new WishlistListView(m_filter);
+    connect(m_controls, &WishlistListControls::downPressed, this, [this] {
+        m_view->setFocus(Qt::TabFocusReason);
+        if (!m_view->currentIndex().isValid() && m_filter->rowCount() > 0)
+            m_view->setCurrentIndex(m_filter->index(0, 0));
+    });
     connect(m_view, &WishlistListView::openRequested, this, [this](int row) {
-        if (const auto wishlist = m_model->wishlistAt(row); wishlist && !wishlist->synced)
+        if (const auto wishlist = wishlistAt(row); wishlist && !wishlist->synced)
             runDetached(openWishlist(wishlist, false), "Opening a wishlist");
     });
     connect(m_view, &WishlistListView::contentsRequested, this, [this](int row) {
-        if (const auto wishlist = m_model->wishlistAt(row))
+        if (const auto wishlist = wishlistAt(row))
             runDetached(showContents(wishlist), "Showing a wishlist's rows");
     });
     connect(
         m_view, &WishlistListView::sendRequested, this, [this] { runDetached(sendNow(), "Sending now"); });
     connect(m_view, &WishlistListView::exportMenuRequested, this, [this](QMenu* menu, int row) {
-        if (const auto wishlist = m_model->wishlistAt(row))
+        if (const auto wishlist = wishlistAt(row))
             WishlistExportActions::addTo(*menu, this, wishlist, m_book.isWaiting(*wishlist));
     });
     connect(m_view, &WishlistListView::deleteRequested, this, [this](int row) {
-        if (const auto wishlist = m_model->wishlistAt(row); wishlist && !wishlist->synced)
+        if (const auto wishlist = wishlistAt(row); wishlist && !wishlist->synced)
             runDetached(deleteWishlist(wishlist), "Deleting a wishlist");
+    });
+    connect(m_view, &WishlistListView::renameRequested, this, [this](int row) {
+        if (const auto wishlist = wishlistAt(row); wishlist && !wishlist->synced)
+            runDetached(renameWishlist(wishlist), "Renaming a wishlist");
+    });
+    connect(m_view, &WishlistListView::duplicateRequested, this, [this](int row) {
+        if (const auto wishlist = wishlistAt(row))
+            runDetached(duplicateWishlist(wishlist), "Ordering a wishlist again");
     });
     auto* card = new AppSurfaceCard(m_view, QMargins(0, 8, 0, 8), cardRadius);
     card->setObjectName(QStringLiteral("wishlistCard"));
-    return PageLayout::fixedColumn(card, PageLayout::readingWidth);
+    m_listCard = card;
+    m_noMatch = buildNoMatch();
+
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(controlsGap);
+    layout->addWidget(m_controls);
+    layout->addWidget(card, 1);
+    layout->addWidget(m_noMatch, 1);
+    showWhetherAnyMatches();
+    return PageLayout::fixedColumn(column, PageLayout::readingWidth);
+}
+
+QWidget* WishlistListPage::buildNoMatch()
+{
+    QWidget* noMatch = emptyStateWithAction(l10n::tr("wishlistNoMatch"), AppIcons::search,
+        l10n::tr("wishlistItemSearchClear"), [this] { clearQuery(); });
+    noMatch->setObjectName(QStringLiteral("wishlistNoMatch"));
+    return noMatch;
+}
+
+void WishlistListPage::clearQuery()
+{
+    m_filter->setSearch(QString());
+    m_filter->setShow(WishlistListQuery::Show::All);
+    if (m_controls) {
+        m_controls->showQuery(m_filter->query());
+        m_controls->searchField()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void WishlistListPage::showWhetherAnyMatches()
+{
+    if (!m_listCard || !m_noMatch)
+        return;
+    const bool any = m_filter->rowCount() > 0;
+    m_listCard->setVisible(any);
+    m_noMatch->setVisible(!any);
+    if (any && m_view && !m_view->currentIndex().isValid())
+        m_view->setCurrentIndex(m_filter->index(0, 0));
+}
+
+std::shared_ptr<WishlistModel> WishlistListPage::wishlistAt(int row) const
+{
+    return m_filter->wishlistAt(row);
 }
 
 void WishlistListPage::showWhetherEmpty()
@@ -183,6 +284,43 @@ QCoro::Task<> WishlistListPage::deleteWishlist(std::shared_ptr<WishlistModel> wi
         co_return;
     }
     offerUndo(this, l10n::tr("wishlistDeleted"), std::move(restore));
+}
+
+QCoro::Task<> WishlistListPage::renameWishlist(std::shared_ptr<WishlistModel> wishlist)
+{
+    QPointer self(this);
+    auto* typed = new TextEditingController(this);
+    typed->setText(wishlist->name);
+    QList<DialogButton> buttons = PageDialogs::confirmButtons();
+    // Named before co_await: GCC 12 mishandles braced lists inside the expression.
+    const DialogOptions withField { .addTextField = true, .textEditingController = typed };
+    const DialogValue answer
+        = co_await showDialogUtil(this, std::move(buttons), QString(), l10n::tr("wishlistRename"), withField);
+    if (!self)
+        co_return;
+    const QString name = typed->text().trimmed();
+    typed->deleteLater();
+    if (answer != DialogValue(true) || name.isEmpty() || name == wishlist->name)
+        co_return;
+    runReportingFailure(this, [&] { m_book.rename(wishlist, name); });
+}
+
+QCoro::Task<> WishlistListPage::duplicateWishlist(std::shared_ptr<WishlistModel> wishlist)
+{
+    // The photos are copied on a worker meanwhile, under the progress dialog.
+    const std::optional<std::shared_ptr<WishlistModel>> copy
+        = co_await runOperation(m_book.duplicate(std::move(wishlist)));
+    if (!copy)
+        co_return;
+    // The copy is shown and current, whatever the search or the state choice hid before.
+    clearQuery();
+    const QModelIndex shown = m_filter->mapFromSource(m_model->index(m_book.indexOf(**copy), 0));
+    if (m_view && shown.isValid()) {
+        m_view->setCurrentIndex(shown);
+        m_view->scrollTo(shown);
+        m_view->setFocus(Qt::OtherFocusReason);
+    }
+    showSnackBar(this, l10n::tr("wishlistDuplicated"));
 }
 
 QCoro::Task<> WishlistListPage::sendNow()

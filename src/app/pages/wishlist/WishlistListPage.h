@@ -10,8 +10,11 @@ class ProgressDialog;
 class QPushButton;
 class WishlistBook;
 class WishlistOutbox;
+class WishlistListControls;
+class WishlistListFilter;
 class WishlistListModel;
 class WishlistListView;
+struct WishlistListQuery;
 
 // The wishlist tab: every stored wishlist of the signed-in account, newest first, with its state.
 // A row not synced opens the brand page, where it is named and filled; the state button shows its
@@ -20,14 +23,21 @@ class WishlistListView;
 // finalised wishlist that waits to be sent says so, and "Send now" (its context menu, the top
 // bar while anything waits) sends what waits at once. The rows are the book's, which the page
 // fills from the store once it is shown and then follows change by change.
+//
+// Above the rows, a search field with a sort and a state choice narrows and orders them; what the
+// user chose lives in the query the page is given, so it stays while the client runs. A row can
+// be renamed (F2) and ordered again (Ctrl+D: a new draft with its rows, also of a sent one). With
+// no wishlist at all the page offers "New wishlist"; when none matches, clearing the search.
 class WishlistListPage : public Page
 {
     Q_OBJECT
 
 public:
-    WishlistListPage(WishlistBook& book, WishlistOutbox& outbox, QWidget* parent = nullptr);
+    WishlistListPage(
+        WishlistBook& book, WishlistOutbox& outbox, WishlistListQuery& query, QWidget* parent = nullptr);
 
     WishlistListView* listView() const { return m_view; }
+    WishlistListControls* controls() const { return m_controls; }
 
 Q_SIGNALS:
     // A load ended, with the rows in place or with its failure shown.
@@ -40,6 +50,14 @@ protected:
 
 private:
     QWidget* buildBody();
+    QWidget* buildNoWishlists();
+    QWidget* buildList();
+    QWidget* buildNoMatch();
+    void clearQuery();
+    void showWhetherAnyMatches();
+    std::shared_ptr<WishlistModel> wishlistAt(int row) const;
+    QCoro::Task<> renameWishlist(std::shared_ptr<WishlistModel> wishlist);
+    QCoro::Task<> duplicateWishlist(std::shared_ptr<WishlistModel> wishlist);
     QCoro::Task<> load();
     QCoro::Task<> readWishlists();
     void addWishlist();
@@ -55,7 +73,11 @@ private:
     WishlistOutbox& m_outbox;
     QPointer<QPushButton> m_sendButton;
     WishlistListModel* m_model;
+    WishlistListFilter* m_filter;
     WishlistListView* m_view = nullptr;
+    WishlistListControls* m_controls = nullptr;
+    QPointer<QWidget> m_listCard;
+    QPointer<QWidget> m_noMatch;
     QPointer<ProgressDialog> m_progress;
     bool m_builtEmpty = true;
 };

@@ -18,7 +18,7 @@ constexpr int scrollSettleMilliseconds = 180;
 
 } // namespace
 
-WishlistListView::WishlistListView(WishlistListModel* model, QWidget* parent)
+WishlistListView::WishlistListView(QAbstractItemModel* model, QWidget* parent)
     : QListView(parent)
     , m_model(model)
 {
@@ -57,7 +57,7 @@ WishlistListView::WishlistListView(WishlistListModel* model, QWidget* parent)
         m_swiped = QPersistentModelIndex();
         m_offset = 0;
         if (m_model->rowCount() > 0)
-            setCurrentIndex(m_model->index(0));
+            setCurrentIndex(m_model->index(0, 0));
     });
 }
 
@@ -189,6 +189,17 @@ void WishlistListView::keyPressEvent(QKeyEvent* event)
         if (isDeletable(current))
             Q_EMIT deleteRequested(current.row());
         return;
+    case Qt::Key_F2:
+        if (isDeletable(current))
+            Q_EMIT renameRequested(current.row());
+        return;
+    case Qt::Key_D:
+        if (event->modifiers() == Qt::ControlModifier) {
+            if (current.isValid())
+                Q_EMIT duplicateRequested(current.row());
+            return;
+        }
+        break;
     case Qt::Key_Escape:
         if (m_swiped.isValid()) {
             closeSwipe();
@@ -212,14 +223,27 @@ void WishlistListView::contextMenuEvent(QContextMenuEvent* event)
     const int row = index.row();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("wishlistRowMenu"));
+    const bool editable = isDeletable(index);
+    if (editable)
+        menu.addAction(l10n::tr("wishlistOpen"), this, [this, row] { Q_EMIT openRequested(row); });
     menu.addAction(l10n::tr("itemPage"), this, [this, row] { Q_EMIT contentsRequested(row); });
+    if (editable) {
+        QAction* rename
+            = menu.addAction(l10n::tr("wishlistRename"), this, [this, row] { Q_EMIT renameRequested(row); });
+        rename->setShortcut(Qt::Key_F2);
+    }
+    QAction* duplicate = menu.addAction(
+        l10n::tr("wishlistDuplicate"), this, [this, row] { Q_EMIT duplicateRequested(row); });
+    duplicate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     if (index.data(WishlistListModel::WaitingRole).toBool())
         menu.addAction(l10n::tr("wishlistSendNow"), this, [this, row] { Q_EMIT sendRequested(row); });
     menu.addSeparator();
     Q_EMIT exportMenuRequested(&menu, row);
-    if (isDeletable(index)) {
+    if (editable) {
         menu.addSeparator();
-        menu.addAction(l10n::tr("delete"), this, [this, row] { Q_EMIT deleteRequested(row); });
+        QAction* remove
+            = menu.addAction(l10n::tr("delete"), this, [this, row] { Q_EMIT deleteRequested(row); });
+        remove->setShortcut(Qt::Key_Delete);
     }
     const QPoint where = event->reason() == QContextMenuEvent::Keyboard
         ? viewport()->mapToGlobal(visualRect(index).center())

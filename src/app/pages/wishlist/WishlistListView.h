@@ -4,12 +4,14 @@
 #include <QPersistentModelIndex>
 #include <QTimer>
 
+class QAbstractItemModel;
 class QMenu;
-class WishlistListModel;
 
 // The rows of the wishlist list, with a desktop's ways to reach each action of a row:
-// - open: a click on the row, or Enter on the selected row;
+// - open (rows of wishlists not synced only): a click on the row, Enter on the selected row, or
+//   the context menu;
 // - contents: a click on the state button, or Space;
+// - rename (not synced only): F2 or the context menu; duplicate: Ctrl+D or the context menu;
 // - delete (rows of wishlists not synced only): a horizontal swipe that slides the row to the left
 //   over the red delete action and a click on that action, a drag with the mouse or a sideways
 //   scroll of the touch pad alike; the context menu; or the Delete key.
@@ -19,7 +21,8 @@ class WishlistListView : public QListView
     Q_OBJECT
 
 public:
-    explicit WishlistListView(WishlistListModel* model, QWidget* parent = nullptr);
+    // `model` answers the roles of WishlistListModel.
+    explicit WishlistListView(QAbstractItemModel* model, QWidget* parent = nullptr);
 
     // How far the row of `index` is slid to the left, in pixels.
     int swipeOffset(const QModelIndex& index) const;
@@ -30,6 +33,8 @@ Q_SIGNALS:
     void openRequested(int row);
     void contentsRequested(int row);
     void deleteRequested(int row);
+    void renameRequested(int row);
+    void duplicateRequested(int row);
     // "Send now" on a row that waits to be sent.
     void sendRequested(int row);
     // The row's context menu is being made: the page adds its export entries to it.
@@ -49,7 +54,7 @@ private:
     // Leaves the swiped row fully open when it was slid past half of its action, closed otherwise.
     void settleSwipe();
 
-    WishlistListModel* m_model;
+    QAbstractItemModel* m_model;
     QPersistentModelIndex m_swiped;
     int m_offset = 0;
     // The press that may become a swipe or a click.

@@ -5,6 +5,7 @@
 #include "content/WishlistOutbox.h"
 #include "pages/wishlist/WishlistBrandPage.h"
 #include "pages/wishlist/WishlistChartPage.h"
+#include "pages/wishlist/WishlistListFilter.h"
 #include "pages/wishlist/WishlistListPage.h"
 #include "repository/Repository.h"
 #include "ui/shell/AppRouter.h"
@@ -14,8 +15,10 @@ void registerWishlistRoutes(AppRouter& router, const PageServices& services)
     Repository& repository = services.repository;
     WishlistBook& book = services.wishlists;
     WishlistOutbox& outbox = services.outbox;
+    // What the list shows stays while the router lives: for the run, not beyond it.
+    auto query = std::make_shared<WishlistListQuery>();
     router.registerRoute(CommonRoutes::wishlistList,
-        [&book, &outbox](const AppRoute&) { return new WishlistListPage(book, outbox); });
+        [&book, &outbox, query](const AppRoute&) { return new WishlistListPage(book, outbox, *query); });
     router.registerRoute(WishlistRoutes::brand, [&repository, &book](const AppRoute& route) {
         return new WishlistBrandPage(repository, book, route.argsAs<WishlistBrandRouteArgs>().wishlistModel);
     });

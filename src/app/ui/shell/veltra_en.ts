@@ -891,5 +891,69 @@
         <source>Add one</source>
         <translation>Add one</translation>
     </message>
+    <message id="wishlistOpen">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="wishlistRename">
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="wishlistDuplicate">
+        <source>Order again</source>
+        <translation>Order again</translation>
+    </message>
+    <message id="wishlistDuplicated">
+        <source>Copied as a new draft</source>
+        <translation>Copied as a new draft</translation>
+    </message>
+    <message id="wishlistSortBy">
+        <source>Sort by</source>
+        <translation>Sort by</translation>
+    </message>
+    <message id="wishlistSortDate">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="wishlistSortName">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="wishlistSortState">
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message id="wishlistShow">
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message id="wishlistShowAll">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="wishlistShowDrafts">
+        <source>Drafts</source>
+        <translation>Drafts</translation>
+    </message>
+    <message id="wishlistShowWaiting">
+        <source>Waiting to be sent</source>
+        <translation>Waiting to be sent</translation>
+    </message>
+    <message id="wishlistShowSent">
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+    <message id="wishlistListEmpty">
+        <source>You have no wishlists yet. Start one to order parts.</source>
+        <translation>You have no wishlists yet. Start one to order parts.</translation>
+    </message>
+    <message id="wishlistNoMatch">
+        <source>No wishlist matches your search.</source>
+        <translation>No wishlist matches your search.</translation>
+    </message>
+    <message id="wishlistRemoveRow">
+        <source>Remove from the wishlist</source>
+        <translation>Remove from the wishlist</translation>
+    </message>
 </context>
 </TS>

@@ -891,5 +891,69 @@
         <source>Add one</source>
         <translation>Ajouter un</translation>
     </message>
+    <message id="wishlistOpen">
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message id="wishlistRename">
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message id="wishlistDuplicate">
+        <source>Order again</source>
+        <translation>Commander à nouveau</translation>
+    </message>
+    <message id="wishlistDuplicated">
+        <source>Copied as a new draft</source>
+        <translation>Copiée dans un nouveau brouillon</translation>
+    </message>
+    <message id="wishlistSortBy">
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message id="wishlistSortDate">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="wishlistSortName">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="wishlistSortState">
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message id="wishlistShow">
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message id="wishlistShowAll">
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message id="wishlistShowDrafts">
+        <source>Drafts</source>
+        <translation>Brouillons</translation>
+    </message>
+    <message id="wishlistShowWaiting">
+        <source>Waiting to be sent</source>
+        <translation>En attente d’envoi</translation>
+    </message>
+    <message id="wishlistShowSent">
+        <source>Sent</source>
+        <translation>Envoyées</translation>
+    </message>
+    <message id="wishlistListEmpty">
+        <source>You have no wishlists yet. Start one to order parts.</source>
+        <translation>Vous n’avez encore aucune liste. Créez-en une pour commander des pièces.</translation>
+    </message>
+    <message id="wishlistNoMatch">
+        <source>No wishlist matches your search.</source>
+        <translation>Aucune liste ne correspond à votre recherche.</translation>
+    </message>
+    <message id="wishlistRemoveRow">
+        <source>Remove from the wishlist</source>
+        <translation>Retirer de la liste</translation>
+    </message>
 </context>
 </TS>

@@ -891,5 +891,69 @@
         <source>Add one</source>
         <translation>Aggiungi uno</translation>
     </message>
+    <message id="wishlistOpen">
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message id="wishlistRename">
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message id="wishlistDuplicate">
+        <source>Order again</source>
+        <translation>Ordina di nuovo</translation>
+    </message>
+    <message id="wishlistDuplicated">
+        <source>Copied as a new draft</source>
+        <translation>Copiata in una nuova bozza</translation>
+    </message>
+    <message id="wishlistSortBy">
+        <source>Sort by</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message id="wishlistSortDate">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="wishlistSortName">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="wishlistSortState">
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message id="wishlistShow">
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message id="wishlistShowAll">
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message id="wishlistShowDrafts">
+        <source>Drafts</source>
+        <translation>Bozze</translation>
+    </message>
+    <message id="wishlistShowWaiting">
+        <source>Waiting to be sent</source>
+        <translation>In attesa di invio</translation>
+    </message>
+    <message id="wishlistShowSent">
+        <source>Sent</source>
+        <translation>Inviate</translation>
+    </message>
+    <message id="wishlistListEmpty">
+        <source>You have no wishlists yet. Start one to order parts.</source>
+        <translation>Non hai ancora liste. Creane una per ordinare i ricambi.</translation>
+    </message>
+    <message id="wishlistNoMatch">
+        <source>No wishlist matches your search.</source>
+        <translation>Nessuna lista corrisponde alla ricerca.</translation>
+    </message>
+    <message id="wishlistRemoveRow">
+        <source>Remove from the wishlist</source>
+        <translation>Rimuovi dalla lista</translation>
+    </message>
 </context>
 </TS>
