@@ -6,6 +6,7 @@
 #include "store/StoreError.h"
 #include "store/WriteTransaction.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,9 +21,11 @@ public:
         : m_store(store)
     { }
 
-    std::vector<std::shared_ptr<Entity>> getAll() const
+    // `adjust`, when given, sees each object as soon as it is read (see EntityTable::select).
+    std::vector<std::shared_ptr<Entity>> getAll(const std::function<void(Entity&)>& adjust = {}) const
     {
-        return withStoreErrors(action("read"), [&] { return table().select(type().sql.selectAll(), {}); });
+        return withStoreErrors(
+            action("read"), [&] { return table().select(type().sql.selectAll(), {}, adjust); });
     }
 
     std::vector<std::shared_ptr<Entity>> find(const Condition<Entity>& condition) const

@@ -249,6 +249,11 @@ void ItemRowFilterTest::searchModesMatchCodeOrNameInSmallLetters_data()
     QTest::newRow("no name, text of the code") << code << absent << u"120"_s << endsWith << true;
     QTest::newRow("empty text keeps every row") << absent << absent << QString() << 3 << true;
     QTest::newRow("accented capitals") << code << u"ÉTOILE"_s << u"étoi"_s << startsWith << true;
+    // Small letters longer than the capitals (a dotted capital I becomes i and a combining dot).
+    QTest::newRow("capitals lowered to longer small letters")
+        << code << u"İĞNE"_s << u"i\u0307ğne"_s << matched << true;
+    QTest::newRow("capitals lowered to longer small letters, in the code")
+        << u"İ-12"_s << name << u"\u0307-1"_s << contains << true;
 }
 
 void ItemRowFilterTest::searchModesMatchCodeOrNameInSmallLetters()

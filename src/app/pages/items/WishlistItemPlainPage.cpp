@@ -442,9 +442,13 @@ void WishlistItemPlainPage::applyFilters()
 {
     if (!m_rows)
         return;
-    m_model->setRows(m_rows->rows(), m_rows->shownPositions(m_filters, *m_wishlist));
+    const bool everyRow = ItemRowFilter::showsEveryRow(m_filters);
+    if (everyRow)
+        m_model->setRows(m_rows->rows(), std::nullopt);
+    else
+        m_model->setRows(m_rows->rows(), m_rows->shownPositions(m_filters, *m_wishlist));
     showFilterButtons();
-    if (!m_rows->lastAnswerComplete() && !m_refining)
+    if (!everyRow && !m_rows->lastAnswerComplete() && !m_refining)
         runDetached(refineWhenSearchReady(), "Refining the item search");
 }
 
