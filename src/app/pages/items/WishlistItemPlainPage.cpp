@@ -412,15 +412,15 @@ QCoro::Task<> WishlistItemPlainPage::buildRows(std::optional<std::vector<std::sh
     };
     QPointer self(this);
     const int build = ++m_rowBuilds;
-    // A worker sorts and makes the rows; the items it reads never change. Items just read are
-    // copied for the rows there too: copying a million shared items takes longer than a frame.
+    // A worker sorts and makes the rows; the items it reads never change. The rows' copy of the
+    // items just read is made there too: copying a million shared items takes longer than a frame.
     Items shown;
     if (!read)
         shown = appContext().items;
     auto making = [read = std::move(read), shown = std::move(shown),
                       starts = CatalogueRows::startsOf(*m_wishlist)]() mutable {
         Made made;
-        made.rows = std::make_shared<CatalogueRows>(read ? *read : std::move(shown), std::move(starts));
+        made.rows = std::make_shared<CatalogueRows>(read ? *read : shown, std::move(starts));
         made.read = std::move(read);
         return made;
     };
