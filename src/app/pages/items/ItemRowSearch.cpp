@@ -42,7 +42,8 @@ std::pair<std::vector<int>::const_iterator, std::vector<int>::const_iterator> ca
 } // namespace
 
 ItemRowSearch::ItemRowSearch(std::shared_ptr<const CatalogueRows> rows)
-    : m_size(rows->size())
+    : m_rows(std::move(rows))
+    , m_size(m_rows->size())
     , m_lowering(std::make_shared<Lowering>(std::size_t((m_size + stretchRows - 1) / stretchRows)))
 {
     const std::size_t stretches = m_lowering->stretches.size();
@@ -56,7 +57,7 @@ ItemRowSearch::ItemRowSearch(std::shared_ptr<const CatalogueRows> rows)
     // One worker queues the stretches: each task started wakes a worker thread, and at a million
     // rows the UI thread would spend frames handing out thirty of them while the first ones
     // already compete with it for the cores.
-    workerPool()->start([rows = std::move(rows), lowering = m_lowering] {
+    workerPool()->start([rows = m_rows, lowering = m_lowering] {
         for (std::size_t stretch = 1; stretch < lowering->stretches.size(); ++stretch)
             workerPool()->start([rows, stretch, lowering] { lowerStretch(*rows, stretch, *lowering); });
         lowerStretch(*rows, 0, *lowering);
@@ -65,6 +66,8 @@ ItemRowSearch::ItemRowSearch(std::shared_ptr<const CatalogueRows> rows)
 
 void ItemRowSearch::lowerStretch(const CatalogueRows& rows, std::size_t stretch, Lowering& lowering)
 {
+    if (lowering.claimed[stretch].exchange(true))
+        return;
     const int first = int(stretch) * stretchRows;
     lowering.stretches[stretch] = lower(rows, first, std::min(stretchRows, rows.size() - first));
     lowering.done[stretch].store(true, std::memory_order_release);
@@ -182,6 +185,16 @@ void ItemRowSearch::LoweredTexts::search(
     std::copy_if(from, to, std::back_inserter(found), matches);
 }
 
+void ItemRowSearch::lowerLastStretch()
+{
+    if (m_lowering->remaining.load() != 1)
+        return;
+    for (std::size_t stretch = 0; stretch < m_lowering->stretches.size(); ++stretch) {
+        if (!m_lowering->claimed[stretch].load())
+            lowerStretch(*m_rows, stretch, *m_lowering);
+    }
+}
+
 std::vector<const ItemRowSearch::LoweredTexts*> ItemRowSearch::readyStretches() const
 {
     std::vector<const LoweredTexts*> ready;
@@ -198,6 +211,7 @@ std::vector<int> ItemRowSearch::matching(const QString& searchText, int mode)
         m_lastComplete = true;
         return allPositions();
     }
+    lowerLastStretch();
     const std::vector<const LoweredTexts*> ready = readyStretches();
     const bool complete = ready.size() == m_lowering->stretches.size();
     const QString loweredText = searchText.toLower();

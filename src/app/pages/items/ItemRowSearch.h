@@ -17,7 +17,8 @@ class CatalogueRows;
 //
 // The texts are lowered once, on worker threads that start with the search, a stretch of rows
 // each, so that the rows show meanwhile. A search never waits for them: it answers the matches
-// among the stretches lowered so far and tells that it is incomplete; lowered() finishes when
+// among the stretches lowered so far and tells that it is incomplete (it lowers the last stretch
+// missing itself, as no worker may have started on it yet); lowered() finishes when
 // every stretch is, and the same search then answers in full. The worker only reads the rows'
 // items, which never change. Each stretch's lowered texts lie back to back in one block of
 // memory, so a search reads through it in order rather than visiting two small strings per row;
@@ -83,27 +84,35 @@ private:
 
     // The stretches, each written once by its worker and then only read. A stretch may be read
     // once its flag is set; the future finishes after every flag is.
+    // A stretch is lowered by whoever claims it first: a worker, or the search itself when that
+    // stretch is the last one missing.
     struct Lowering
     {
         explicit Lowering(std::size_t count)
             : stretches(count)
+            , claimed(new std::atomic<bool>[count] {})
             , done(new std::atomic<bool>[count] {})
         { }
         std::vector<LoweredTexts> stretches;
+        std::unique_ptr<std::atomic<bool>[]> claimed;
         std::unique_ptr<std::atomic<bool>[]> done;
         std::atomic<std::size_t> remaining { 0 };
         QPromise<void> allDone;
     };
 
     static LoweredTexts lower(const CatalogueRows& rows, int first, int count);
-    // Lowers one stretch on the calling worker and marks it done.
+    // Lowers one stretch on the calling thread and marks it done, unless another claimed it.
     static void lowerStretch(const CatalogueRows& rows, std::size_t stretch, Lowering& lowering);
+    // Lowers the one stretch still missing, if only one is and no worker has started on it: at
+    // most a stretch's time, and a small catalogue then answers in full at once.
+    void lowerLastStretch();
     // The stretches lowered so far.
     std::vector<const LoweredTexts*> readyStretches() const;
     // Whether every match of `loweredText` is among the matches of the previous search.
     bool narrowsPrevious(const QString& loweredText, int mode) const;
     std::vector<int> allPositions() const;
 
+    std::shared_ptr<const CatalogueRows> m_rows;
     int m_size;
     std::shared_ptr<Lowering> m_lowering;
     QFuture<void> m_allLowered;
