@@ -28,6 +28,7 @@ class ItemDatabaseRepositoryTest : public QObject
 
 private Q_SLOTS:
     void putItemsMergesByItemCode();
+    void getItemsSharesOneCopyOfRepeatedTexts();
     void getWishlistItemsAnswersRowsMeetingTheCondition();
     void removeWishlistItemsRemovesByIdentityOnly();
 
@@ -46,6 +47,27 @@ void ItemDatabaseRepositoryTest::putItemsMergesByItemCode()
         { item(QStringLiteral("B"), QStringLiteral("b2")), item(QStringLiteral("C"), QStringLiteral("c2")) });
 
     QCOMPARE(namesOf(m_repository.getItems()), QStringList({ "A=a1", "B=b2", "C=c2" }));
+}
+
+void ItemDatabaseRepositoryTest::getItemsSharesOneCopyOfRepeatedTexts()
+{
+    TestStore store(m_scope);
+    const auto partOf = [](const char* code, const char* name, const char* group) {
+        return std::make_shared<ItemModel>(
+            ItemModel { 0, QString::fromLatin1(code), QString::fromLatin1(name), QString::fromLatin1(group),
+                QStringLiteral("Group ") + QString::fromLatin1(group) });
+    };
+    m_repository.putItems({ partOf("A1", "Hook", "G1"), partOf("A2", "Hook", "G1"),
+        partOf("A3", "Belt", "G2"), partOf("A4", "Hook", "G2") });
+
+    const auto items = m_repository.getItems();
+    QCOMPARE(namesOf(items), QStringList({ "A1=Hook", "A2=Hook", "A3=Belt", "A4=Hook" }));
+    QCOMPARE(items[3]->productGroupName, QStringLiteral("Group G2"));
+    QVERIFY(items[0]->itemName.isSharedWith(items[1]->itemName));
+    QVERIFY(items[0]->itemName.isSharedWith(items[3]->itemName));
+    QVERIFY(items[2]->productGroupCode.isSharedWith(items[3]->productGroupCode));
+    QVERIFY(items[2]->productGroupName.isSharedWith(items[3]->productGroupName));
+    QVERIFY(!items[0]->productGroupCode.isSharedWith(items[2]->productGroupCode));
 }
 
 void ItemDatabaseRepositoryTest::getWishlistItemsAnswersRowsMeetingTheCondition()

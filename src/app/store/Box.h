@@ -7,6 +7,7 @@
 #include "store/WriteTransaction.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,9 +23,11 @@ public:
         : m_store(store)
     { }
 
-    std::vector<std::shared_ptr<Entity>> getAll() const
+    // `adjust`, when given, sees each object as soon as it is read (see EntityTable::select).
+    std::vector<std::shared_ptr<Entity>> getAll(const std::function<void(Entity&)>& adjust = {}) const
     {
-        return withStoreErrors(action("read"), [&] { return table().select(type().sql.selectAll(), {}); });
+        return withStoreErrors(
+            action("read"), [&] { return table().select(type().sql.selectAll(), {}, adjust); });
     }
 
     std::vector<std::shared_ptr<Entity>> find(const Condition<Entity>& condition) const

@@ -6,6 +6,7 @@
 #include "store/VeltraSchema.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +26,10 @@ public:
     { }
 
     // Runs a query over the entity's columns; every row becomes a new object whose relations
-    // load their targets on first access.
-    std::vector<std::shared_ptr<Entity>> select(
-        const std::string& sql, const std::vector<StoreValue>& parameters)
+    // load their targets on first access. `adjust`, when given, sees each object as soon as it
+    // is read, before the next row is.
+    std::vector<std::shared_ptr<Entity>> select(const std::string& sql,
+        const std::vector<StoreValue>& parameters, const std::function<void(Entity&)>& adjust = {})
     {
         auto statement = m_store.statements().acquire(sql);
         bindAll(*statement, parameters);
@@ -41,6 +43,8 @@ public:
                 field->read(*object, *statement, column++);
             for (const auto& relation : m_type.relations)
                 relation->bindToStore(*object, store);
+            if (adjust)
+                adjust(*object);
             objects.push_back(std::move(object));
         }
         return objects;

@@ -11,23 +11,30 @@ namespace {
 // Items written between two progress reports.
 constexpr std::size_t progressStep = 10'000;
 
-// Makes equal texts of the items one shared copy (QString shares its data on assignment).
-void shareRepeatedTexts(std::vector<std::shared_ptr<ItemModel>>& items)
+// Makes the equal texts of the items it sees one shared copy (QString shares its data on
+// assignment).
+class RepeatedTexts
 {
-    QHash<QString, QString> seen;
-    const auto share = [&seen](QString& text) {
-        const auto found = seen.constFind(text);
-        if (found == seen.constEnd())
-            seen.insert(text, text);
+public:
+    void share(ItemModel& item)
+    {
+        share(item.itemName);
+        share(item.productGroupCode);
+        share(item.productGroupName);
+    }
+
+private:
+    void share(QString& text)
+    {
+        const auto found = m_seen.constFind(text);
+        if (found == m_seen.constEnd())
+            m_seen.insert(text, text);
         else
             text = *found;
-    };
-    for (const auto& item : items) {
-        share(item->itemName);
-        share(item->productGroupCode);
-        share(item->productGroupName);
     }
-}
+
+    QHash<QString, QString> m_seen;
+};
 
 } // namespace
 
@@ -40,9 +47,10 @@ std::vector<std::shared_ptr<ItemModel>> ItemDatabaseRepository::getItems() const
     const auto store = m_scope.store;
     if (!store)
         return {};
-    std::vector<std::shared_ptr<ItemModel>> items = store->box<ItemModel>().getAll();
-    shareRepeatedTexts(items);
-    return items;
+    // Shared as each item is read: a million items' own copies, freed only at the end, would
+    // double the read's peak memory and leave the heap full of holes.
+    RepeatedTexts texts;
+    return store->box<ItemModel>().getAll([&texts](ItemModel& item) { texts.share(item); });
 }
 
 void ItemDatabaseRepository::putItems(const std::vector<std::shared_ptr<ItemModel>>& items) const

@@ -159,6 +159,7 @@ private Q_SLOTS:
     void narrowingAndFreshSearchesGiveTheRowsOfTheRule();
     void aSearchBeforeTheTextsAreReadyAnswersAtOnceAndThenInFull_data();
     void aSearchBeforeTheTextsAreReadyAnswersAtOnceAndThenInFull();
+    void theLastStretchMissingIsLoweredByTheSearch();
 
     void orderedOnlyFollowsTheWishlist_data();
     void orderedOnlyFollowsTheWishlist();
@@ -249,6 +250,11 @@ void ItemRowFilterTest::searchModesMatchCodeOrNameInSmallLetters_data()
     QTest::newRow("no name, text of the code") << code << absent << u"120"_s << endsWith << true;
     QTest::newRow("empty text keeps every row") << absent << absent << QString() << 3 << true;
     QTest::newRow("accented capitals") << code << u"ÉTOILE"_s << u"étoi"_s << startsWith << true;
+    // Small letters longer than the capitals (a dotted capital I becomes i and a combining dot).
+    QTest::newRow("capitals lowered to longer small letters")
+        << code << u"İĞNE"_s << u"i\u0307ğne"_s << matched << true;
+    QTest::newRow("capitals lowered to longer small letters, in the code")
+        << u"İ-12"_s << name << u"\u0307-1"_s << contains << true;
 }
 
 void ItemRowFilterTest::searchModesMatchCodeOrNameInSmallLetters()
@@ -343,6 +349,26 @@ void ItemRowFilterTest::aSearchBeforeTheTextsAreReadyAnswersAtOnceAndThenInFull(
     const std::vector<int> expected = positionsByTheRule(*filter.rows(), secondFilters);
     QVERIFY(!expected.empty());
     QCOMPARE(filter.shownPositions(secondFilters, wishlist), expected);
+}
+
+void ItemRowFilterTest::theLastStretchMissingIsLoweredByTheSearch()
+{
+    // A catalogue of one stretch, with every worker busy: the search lowers it itself and answers
+    // in full at once.
+    const Items items = manyItems(3'000);
+    const WishlistModel wishlist;
+    HeldWorkers workers;
+    ItemRowFilter filter(std::make_shared<CatalogueRows>(items, wishlist));
+
+    const ItemFilters filters { .searchText = u"hook"_s };
+    QCOMPARE(filter.shownPositions(filters, wishlist), positionsByTheRule(*filter.rows(), filters));
+    QVERIFY(!filter.shownPositions(filters, wishlist).empty());
+    QVERIFY(filter.lastAnswerComplete());
+    QVERIFY(filter.searchReady().isFinished());
+    // The worker that comes to the stretch later leaves it as it is.
+    workers.release();
+    workerPool()->waitForDone();
+    QCOMPARE(filter.shownPositions(filters, wishlist), positionsByTheRule(*filter.rows(), filters));
 }
 
 void ItemRowFilterTest::orderedOnlyFollowsTheWishlist_data()

@@ -92,7 +92,7 @@ private Q_SLOTS:
         auto rows = std::make_shared<CatalogueRows>(
             std::vector { item(u"AL10000"_s, u"Needle plate"_s), item(u"AL10001"_s, u"Bobbin case"_s) },
             wishlist);
-        model.setRows(rows, { 0, 1 });
+        model.setRows(rows, std::vector<int> { 0, 1 });
         ItemRowListView view(&model);
         view.setItemDelegate(new ItemRowDelegate(
             { .hoveredPart = [](const QModelIndex&) { return ItemRowDelegate::Part::None; },

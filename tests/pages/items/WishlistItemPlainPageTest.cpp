@@ -447,7 +447,8 @@ void WishlistItemPlainPageTest::rowSelectedByAnAssistiveToolTakesTheKeys()
     QVERIFY(page);
     ItemRowListView* list = page->listView();
     page->setSearchText(u"BR-4000"_s);
-    QVERIFY(page->shownRows().size() > 2);
+    // The search answers the rows it has lowered so far at once, and every match once all are.
+    QTRY_VERIFY(page->shownRows().size() > 2);
 
     // A screen reader chooses a row through its cell's toggle action, which selects it.
     QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list);

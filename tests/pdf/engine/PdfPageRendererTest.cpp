@@ -64,6 +64,7 @@ private Q_SLOTS:
     void overlappingRequestsAllAnswer();
     void bytesThatAreNoPdfRaise();
     void passwordOpensProtectedDocument();
+    void drawingsAtOnceOfAProtectedDocumentMatchOneAtATime();
 
 private:
     std::unique_ptr<PdfPageRenderer> m_renderer;
@@ -208,6 +209,28 @@ void PdfPageRendererTest::passwordOpensProtectedDocument()
     }
     QCOMPARE(runTask(m_renderer->initializePdfRenderer(locked, kFirst, QStringLiteral("s3cret-Pa55"))),
         QStringLiteral("3"));
+}
+
+void PdfPageRendererTest::drawingsAtOnceOfAProtectedDocumentMatchOneAtATime()
+{
+    // Drawings at once borrow copies of the document, which the password must open too.
+    runTask(m_renderer->initializePdfRenderer(
+        withPassword(threePages(), "s3cret-Pa55"), kFirst, QStringLiteral("s3cret-Pa55")));
+    std::vector<QByteArray> alone;
+    for (int index = 1; index <= 3; ++index)
+        alone.push_back(runTask(m_renderer->getPage(index, 104, 140, kFirst)).value_or(QByteArray()));
+
+    std::vector<QCoro::Task<std::optional<QByteArray>>> drawings;
+    for (int round = 0; round < 8; ++round) {
+        for (int index = 1; index <= 3; ++index)
+            drawings.push_back(m_renderer->getPage(index, 104, 140, kFirst));
+    }
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        const std::optional<QByteArray> pixels = runTask(std::move(drawings[i]));
+        QVERIFY2(pixels.has_value(), qPrintable(QString::number(i)));
+        QVERIFY2(*pixels == alone[i % 3], qPrintable(QString::number(i)));
+    }
+    QVERIFY(imageOf(alone[0], 104, 140) != imageOf(alone[1], 104, 140));
 }
 
 QTEST_GUILESS_MAIN(PdfPageRendererTest)

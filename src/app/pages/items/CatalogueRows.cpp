@@ -21,7 +21,8 @@ quint64 leadingUnits(QStringView text)
 
 // Catalogues repeat names a lot, so the distinct names are sorted, each once; the comparisons
 // start with the names' leading units, kept side by side, before they read the names themselves.
-std::vector<int> CatalogueRows::nameOrder(const std::vector<std::shared_ptr<ItemModel>>& items)
+std::vector<std::shared_ptr<ItemModel>> CatalogueRows::byName(
+    const std::vector<std::shared_ptr<ItemModel>>& items)
 {
     struct Name
     {
@@ -45,11 +46,13 @@ std::vector<int> CatalogueRows::nameOrder(const std::vector<std::shared_ptr<Item
         return left.leading != right.leading ? left.leading < right.leading
                                              : left.text.compare(right.text) < 0;
     });
-    std::vector<int> order;
-    order.reserve(items.size());
-    for (const Name& name : names)
-        order.insert(order.end(), name.positions.begin(), name.positions.end());
-    return order;
+    std::vector<std::shared_ptr<ItemModel>> sorted;
+    sorted.reserve(items.size());
+    for (const Name& name : names) {
+        for (const int position : name.positions)
+            sorted.push_back(items[std::size_t(position)]);
+    }
+    return sorted;
 }
 
 CatalogueRows::Starts CatalogueRows::startsOf(const WishlistModel& wishlist)
@@ -62,13 +65,13 @@ CatalogueRows::Starts CatalogueRows::startsOf(const WishlistModel& wishlist)
     return starts;
 }
 
-CatalogueRows::CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, const WishlistModel& wishlist)
-    : CatalogueRows(std::move(items), startsOf(wishlist))
+CatalogueRows::CatalogueRows(
+    const std::vector<std::shared_ptr<ItemModel>>& items, const WishlistModel& wishlist)
+    : CatalogueRows(items, startsOf(wishlist))
 { }
 
-CatalogueRows::CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, Starts starts)
-    : m_items(std::move(items))
-    , m_order(nameOrder(m_items))
+CatalogueRows::CatalogueRows(const std::vector<std::shared_ptr<ItemModel>>& items, Starts starts)
+    : m_items(byName(items))
     , m_starts(std::move(starts))
 { }
 

@@ -33,16 +33,13 @@ public:
     // rows of a large catalogue with them.
     static Starts startsOf(const WishlistModel& wishlist);
 
-    CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, const WishlistModel& wishlist);
+    CatalogueRows(const std::vector<std::shared_ptr<ItemModel>>& items, const WishlistModel& wishlist);
     // Sorts the items by name: a worker makes the rows of a large catalogue this way.
-    CatalogueRows(std::vector<std::shared_ptr<ItemModel>> items, Starts starts);
+    CatalogueRows(const std::vector<std::shared_ptr<ItemModel>>& items, Starts starts);
 
-    int size() const { return int(m_order.size()); }
+    int size() const { return int(m_items.size()); }
     // The item of the row at `position` (0 for the first name).
-    const ItemModel& item(int position) const
-    {
-        return *m_items[std::size_t(m_order[std::size_t(position)])];
-    }
+    const ItemModel& item(int position) const { return *m_items[std::size_t(position)]; }
     // The row at `position`, made on first use; the same object afterwards.
     const std::shared_ptr<WishlistItemModel>& row(int position);
     // The row at `position` if it was made, else null.
@@ -55,12 +52,12 @@ public:
     std::vector<std::shared_ptr<WishlistItemModel>> allRows();
 
 private:
-    // The positions of `items` by name, items of the same name in catalogue order.
-    static std::vector<int> nameOrder(const std::vector<std::shared_ptr<ItemModel>>& items);
+    // The items by name, items of the same name in catalogue order.
+    static std::vector<std::shared_ptr<ItemModel>> byName(
+        const std::vector<std::shared_ptr<ItemModel>>& items);
 
+    // By name: a row's position is its item's.
     std::vector<std::shared_ptr<ItemModel>> m_items;
-    // Positions in m_items, by name.
-    std::vector<int> m_order;
     Starts m_starts;
     // The rows made so far, by position: a user edits a few of a million.
     QHash<int, std::shared_ptr<WishlistItemModel>> m_rows;

@@ -37,6 +37,12 @@ public:
     // While the search texts are still being prepared, the answer covers the rows prepared so far
     // (see ItemRowSearch): ask again once searchReady() finishes.
     std::vector<int> shownPositions(const ItemFilters& filters, const WishlistModel& wishlist);
+    // Whether the filters show every row in the rows' own order, which needs no positions.
+    static bool showsEveryRow(const ItemFilters& filters)
+    {
+        return filters.searchText.isEmpty() && !filters.orderedOnly && !filters.productGroup
+            && !filters.sortByCode;
+    }
     // Whether the last answer of shownPositions() covered every row.
     bool lastAnswerComplete() const { return m_search.lastAnswerComplete(); }
     // Finishes once the search covers every row.

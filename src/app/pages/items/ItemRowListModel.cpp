@@ -9,7 +9,8 @@ ItemRowListModel::ItemRowListModel(QObject* parent)
     : QAbstractListModel(parent)
 { }
 
-void ItemRowListModel::setRows(std::shared_ptr<CatalogueRows> catalogue, std::vector<int> positions)
+void ItemRowListModel::setRows(
+    std::shared_ptr<CatalogueRows> catalogue, std::optional<std::vector<int>> positions)
 {
     beginResetModel();
     m_catalogue = std::move(catalogue);
@@ -21,15 +22,15 @@ std::shared_ptr<WishlistItemModel> ItemRowListModel::rowAt(const QModelIndex& in
 {
     if (!index.isValid() || index.row() >= rowCount())
         return nullptr;
-    return m_catalogue->row(m_positions[std::size_t(index.row())]);
+    return m_catalogue->row(positionAt(index.row()));
 }
 
 std::vector<std::shared_ptr<WishlistItemModel>> ItemRowListModel::rows() const
 {
     std::vector<std::shared_ptr<WishlistItemModel>> shown;
-    shown.reserve(m_positions.size());
-    for (const int position : m_positions)
-        shown.push_back(m_catalogue->row(position));
+    shown.reserve(std::size_t(rowCount()));
+    for (int row = 0; row < rowCount(); ++row)
+        shown.push_back(m_catalogue->row(positionAt(row)));
     return shown;
 }
 
@@ -38,8 +39,13 @@ void ItemRowListModel::refreshRow(const std::shared_ptr<WishlistItemModel>& row)
     const int position = m_catalogue ? m_catalogue->positionOf(row) : -1;
     if (position < 0)
         return;
-    for (std::size_t shown = 0; shown < m_positions.size(); ++shown) {
-        if (m_positions[shown] == position) {
+    if (!m_positions) {
+        const QModelIndex changed = index(position);
+        Q_EMIT dataChanged(changed, changed);
+        return;
+    }
+    for (std::size_t shown = 0; shown < m_positions->size(); ++shown) {
+        if ((*m_positions)[shown] == position) {
             const QModelIndex changed = index(int(shown));
             Q_EMIT dataChanged(changed, changed);
         }
@@ -48,7 +54,9 @@ void ItemRowListModel::refreshRow(const std::shared_ptr<WishlistItemModel>& row)
 
 int ItemRowListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_positions.size());
+    if (parent.isValid() || !m_catalogue)
+        return 0;
+    return m_positions ? int(m_positions->size()) : m_catalogue->size();
 }
 
 QString ItemRowListModel::quantityText(int position) const
@@ -63,7 +71,7 @@ QVariant ItemRowListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const int position = m_positions[std::size_t(index.row())];
+    const int position = positionAt(index.row());
     const ItemModel& item = m_catalogue->item(position);
     switch (role) {
     case Qt::DisplayRole:

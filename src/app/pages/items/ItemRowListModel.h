@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CatalogueRows;
@@ -26,7 +27,9 @@ public:
 
     explicit ItemRowListModel(QObject* parent = nullptr);
 
-    void setRows(std::shared_ptr<CatalogueRows> catalogue, std::vector<int> positions);
+    // Shows the rows at `positions` of the catalogue, in that order; every row, in the
+    // catalogue's order, without them (a million positions need not be listed to show them all).
+    void setRows(std::shared_ptr<CatalogueRows> catalogue, std::optional<std::vector<int>> positions);
     // The row shown at `index` (made if need be); null outside the list.
     std::shared_ptr<WishlistItemModel> rowAt(const QModelIndex& index) const;
     // The rows shown, in order (makes them all).
@@ -41,7 +44,10 @@ public:
 
 private:
     QString quantityText(int position) const;
+    // The catalogue position of the row shown at `row`.
+    int positionAt(int row) const { return m_positions ? (*m_positions)[std::size_t(row)] : row; }
 
     std::shared_ptr<CatalogueRows> m_catalogue;
-    std::vector<int> m_positions;
+    // The positions shown; every one when none.
+    std::optional<std::vector<int>> m_positions;
 };

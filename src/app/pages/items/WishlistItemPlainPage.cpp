@@ -478,15 +478,15 @@ QCoro::Task<> WishlistItemPlainPage::buildRows(std::optional<std::vector<std::sh
     };
     QPointer self(this);
     const int build = ++m_rowBuilds;
-    // A worker sorts and makes the rows; the items it reads never change. Items just read are
-    // copied for the rows there too: copying a million shared items takes longer than a frame.
+    // A worker sorts and makes the rows; the items it reads never change. The rows' copy of the
+    // items just read is made there too: copying a million shared items takes longer than a frame.
     Items shown;
     if (!read)
         shown = appContext().items;
     auto making = [read = std::move(read), shown = std::move(shown),
                       starts = CatalogueRows::startsOf(*m_wishlist)]() mutable {
         Made made;
-        made.rows = std::make_shared<CatalogueRows>(read ? *read : std::move(shown), std::move(starts));
+        made.rows = std::make_shared<CatalogueRows>(read ? *read : shown, std::move(starts));
         made.read = std::move(read);
         return made;
     };
@@ -509,10 +509,14 @@ void WishlistItemPlainPage::applyFilters()
     if (!m_rows)
         return;
     remember(m_filters);
-    m_model->setRows(m_rows->rows(), m_rows->shownPositions(m_filters, *m_wishlist));
+    const bool everyRow = ItemRowFilter::showsEveryRow(m_filters);
+    if (everyRow)
+        m_model->setRows(m_rows->rows(), std::nullopt);
+    else
+        m_model->setRows(m_rows->rows(), m_rows->shownPositions(m_filters, *m_wishlist));
     showFilterButtons();
     showCount();
-    if (!m_rows->lastAnswerComplete() && !m_refining)
+    if (!everyRow && !m_rows->lastAnswerComplete() && !m_refining)
         runDetached(refineWhenSearchReady(), "Refining the item search");
     if (m_filters.sortByCode && !m_rows->hasCodeOrder() && !m_makingCodeOrder)
         runDetached(makeCodeOrder(), "Sorting the items by code");

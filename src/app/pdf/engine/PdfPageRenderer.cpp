@@ -2,18 +2,30 @@
 
 #include "core/async/WorkerTask.h"
 #include "pdf/engine/PdfDocument.h"
+#include "pdf/engine/PdfDocumentCopies.h"
+#include "pdf/engine/PdfDocumentError.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include <QThread>
+#include <algorithm>
+
+namespace {
+
+// Copies of a document drawing at once: thumbnails draw in parallel with as many, while the other
+// cores stay for the UI thread and the rest of the background work.
+int drawingCopies()
+{
+    return std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+}
+
+} // namespace
 
 // A document and the sizes read when it was opened. The engine's document is not safe for
-// concurrent use, so renderings of one document take turns.
+// concurrent use, so each drawing borrows a copy of its own.
 struct PdfPageRenderer::OpenDocument
 {
-    std::unique_ptr<PdfDocument> document;
+    std::shared_ptr<PdfDocumentCopies> copies;
     QList<double> widths;
     QList<double> heights;
-    QMutex drawing;
 };
 
 PdfPageRenderer::PdfPageRenderer()
@@ -30,20 +42,23 @@ QCoro::Task<QString> PdfPageRenderer::initializePdfRenderer(
     QByteArray documentBytes, QString documentId, std::optional<QString> password)
 {
     const std::shared_ptr<DocumentTable> documents = m_documents;
-    auto opening = [bytes = std::move(documentBytes), documentId,
-                       password = password.value_or(QString()).toLatin1()] {
-        auto open = std::make_shared<OpenDocument>();
-        open->document = PdfDocument::open(bytes, QStringLiteral("document %1").arg(documentId), password);
-        for (int pageIndex = 0; pageIndex < open->document->pageCount(); ++pageIndex) {
-            const QSizeF size = open->document->pageSize(pageIndex);
-            open->widths.append(size.width());
-            open->heights.append(size.height());
-        }
-        return open;
-    };
+    auto opening
+        = [bytes = std::move(documentBytes), documentId, password = password.value_or(QString()).toLatin1()] {
+              auto open = std::make_shared<OpenDocument>();
+              const QString source = QStringLiteral("document %1").arg(documentId);
+              std::unique_ptr<PdfDocument> document = PdfDocument::open(bytes, source, password);
+              for (int pageIndex = 0; pageIndex < document->pageCount(); ++pageIndex) {
+                  const QSizeF size = document->pageSize(pageIndex);
+                  open->widths.append(size.width());
+                  open->heights.append(size.height());
+              }
+              open->copies = std::make_shared<PdfDocumentCopies>(
+                  bytes, source, std::move(document), drawingCopies(), password);
+              return open;
+          };
     const std::shared_ptr<OpenDocument> opened = co_await runOnWorker(std::move(opening));
     documents->insert(documentId, opened);
-    co_return QString::number(opened->document->pageCount());
+    co_return QString::number(opened->widths.size());
 }
 
 std::optional<QList<double>> PdfPageRenderer::getPagesHeight(const QString& documentId) const
@@ -68,9 +83,15 @@ QCoro::Task<std::optional<QByteArray>> PdfPageRenderer::getPage(
     const bool drawable = width >= 1 && width <= maxPixelSide && height >= 1 && height <= maxPixelSide;
     if (!open || !drawable || index < 1 || index > open->widths.size())
         co_return std::nullopt;
-    auto drawing = [open, pageIndex = index - 1, size = QSize(width, height)] {
-        QMutexLocker turn(&open->drawing);
-        return open->document->renderPage(pageIndex, size).convertToFormat(pixelFormat);
+    auto drawing = [copies = open->copies, pageIndex = index - 1, size = QSize(width, height)] {
+        try {
+            return copies->withDocument([&](const PdfDocument& document) {
+                return document.renderPage(pageIndex, size).convertToFormat(pixelFormat);
+            });
+        } catch (const PdfDocumentError&) {
+            // A copy that cannot be opened is a failed drawing, as the caller is promised.
+            return QImage();
+        }
     };
     const QImage image = co_await runOnWorker(std::move(drawing));
     if (image.isNull() || documents->value(documentId) != open)

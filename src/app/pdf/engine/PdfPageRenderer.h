@@ -10,9 +10,9 @@
 #include <optional>
 
 // Renders the pages of PDF documents for thumbnails. Several documents stay open at once, each
-// under the identifier its caller chose; pages are drawn on the worker pool, one at a time per
-// document, so the caller's thread never waits on a page. An unknown or closed identifier
-// answers nothing.
+// under the identifier its caller chose; pages are drawn on the worker pool, a few at a time per
+// document (each on a copy of its own), so the caller's thread never waits on a page. An unknown or closed
+// identifier answers nothing.
 //
 // Called from one thread (the UI thread); the object may go away while renderings still run.
 // Its operations may be overridden where a test needs a renderer that fails.

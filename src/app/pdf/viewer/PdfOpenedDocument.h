@@ -1,7 +1,7 @@
 #pragma once
 
+#include "pdf/engine/PdfDocumentCopies.h"
 #include "pdf/engine/PdfOutlineEntry.h"
-#include "pdf/viewer/PdfDocumentCopies.h"
 #include "pdf/viewer/PdfRenderRequest.h"
 
 #include <QByteArray>

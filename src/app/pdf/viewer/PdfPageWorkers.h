@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/viewer/PdfDocumentCopies.h"
+#include "pdf/engine/PdfDocumentCopies.h"
 
 #include <QThreadPool>
 #include <memory>

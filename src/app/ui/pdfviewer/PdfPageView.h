@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/viewer/PdfDocumentCopies.h"
+#include "pdf/engine/PdfDocumentCopies.h"
 #include "pdf/viewer/PdfDocumentSession.h"
 #include "pdf/viewer/PdfFindMatches.h"
 #include "pdf/viewer/PdfOpenedDocument.h"

@@ -15,8 +15,9 @@
 class PdfDocumentCopies
 {
 public:
-    PdfDocumentCopies(
-        QByteArray bytes, QString source, std::unique_ptr<PdfDocument> firstCopy, int maxCopies);
+    // `password` opens the copies of a protected document.
+    PdfDocumentCopies(QByteArray bytes, QString source, std::unique_ptr<PdfDocument> firstCopy, int maxCopies,
+        QByteArray password = {});
 
     // Runs `work(const PdfDocument&)` on a borrowed copy; call it on a worker thread only.
     template <typename Work> auto withDocument(Work&& work)
@@ -42,6 +43,7 @@ private:
 
     const QByteArray m_bytes;
     const QString m_source;
+    const QByteArray m_password;
     const int m_maxCopies;
     std::mutex m_mutex;
     std::condition_variable m_returned;

@@ -1,11 +1,12 @@
-#include "pdf/viewer/PdfDocumentCopies.h"
+#include "pdf/engine/PdfDocumentCopies.h"
 
 #include <algorithm>
 
-PdfDocumentCopies::PdfDocumentCopies(
-    QByteArray bytes, QString source, std::unique_ptr<PdfDocument> firstCopy, int maxCopies)
+PdfDocumentCopies::PdfDocumentCopies(QByteArray bytes, QString source, std::unique_ptr<PdfDocument> firstCopy,
+    int maxCopies, QByteArray password)
     : m_bytes(std::move(bytes))
     , m_source(std::move(source))
+    , m_password(std::move(password))
     , m_maxCopies(std::max(1, maxCopies))
 {
     m_idle.push_back(std::move(firstCopy));
@@ -28,7 +29,7 @@ std::unique_ptr<PdfDocument> PdfDocumentCopies::borrow()
         ++m_opened;
         lock.unlock();
         try {
-            return PdfDocument::open(m_bytes, m_source);
+            return PdfDocument::open(m_bytes, m_source, m_password);
         } catch (...) {
             const std::scoped_lock relock(m_mutex);
             --m_opened;
