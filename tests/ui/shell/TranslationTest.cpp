@@ -216,6 +216,9 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "wishlistCopyRows", u"Copy"_s },
     { "wishlistExported", u"Saved as %1"_s },
     { "wishlistCopied", u"Rows copied"_s },
+    { "newsChoosePost", u"Choose a post to read it here."_s },
+    { "photoGalleryEmpty", u"This row has no photos yet."_s },
+    { "photoAddFirst", u"Add a photo"_s },
     { "wishlistItemFilterChosen", u"Chosen: %1"_s },
     { "wishlistItemFilterNone", u"No brand chosen"_s },
     { "wishlistStateDraft", u"Draft"_s },
@@ -280,7 +283,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 205);
+        QCOMPARE(englishTable.size(), 208);
     }
 
     void englishTableHoldsEveryTextExactly()

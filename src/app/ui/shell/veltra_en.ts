@@ -823,5 +823,17 @@
         <source>Rows copied</source>
         <translation>Rows copied</translation>
     </message>
+    <message id="newsChoosePost">
+        <source>Choose a post to read it here.</source>
+        <translation>Choose a post to read it here.</translation>
+    </message>
+    <message id="photoGalleryEmpty">
+        <source>This row has no photos yet.</source>
+        <translation>This row has no photos yet.</translation>
+    </message>
+    <message id="photoAddFirst">
+        <source>Add a photo</source>
+        <translation>Add a photo</translation>
+    </message>
 </context>
 </TS>

@@ -823,5 +823,17 @@
         <source>Rows copied</source>
         <translation>Lignes copiées</translation>
     </message>
+    <message id="newsChoosePost">
+        <source>Choose a post to read it here.</source>
+        <translation>Choisissez une actualité pour la lire ici.</translation>
+    </message>
+    <message id="photoGalleryEmpty">
+        <source>This row has no photos yet.</source>
+        <translation>Cette ligne n’a pas encore de photo.</translation>
+    </message>
+    <message id="photoAddFirst">
+        <source>Add a photo</source>
+        <translation>Ajouter une photo</translation>
+    </message>
 </context>
 </TS>

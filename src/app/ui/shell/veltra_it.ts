@@ -823,5 +823,17 @@
         <source>Rows copied</source>
         <translation>Righe copiate</translation>
     </message>
+    <message id="newsChoosePost">
+        <source>Choose a post to read it here.</source>
+        <translation>Scegli una notizia per leggerla qui.</translation>
+    </message>
+    <message id="photoGalleryEmpty">
+        <source>This row has no photos yet.</source>
+        <translation>Questa riga non ha ancora foto.</translation>
+    </message>
+    <message id="photoAddFirst">
+        <source>Add a photo</source>
+        <translation>Aggiungi una foto</translation>
+    </message>
 </context>
 </TS>
