@@ -123,6 +123,7 @@ private Q_SLOTS:
     void sourceSheetDisablesTheCameraWithoutOne();
     void viewerCaptionFollowsTheArrowKeys();
     void emptyGallerySaysSoAndOffersToAddAPhoto();
+    void tilesKeepTheirSizeAddColumnsAndLineUpWithTheBar();
     void fileDialogOpensInPicturesElseHome_data();
     void fileDialogOpensInPicturesElseHome();
 
@@ -568,6 +569,51 @@ void WishlistCustomItemGalleryPageTest::fileDialogOpensInPicturesElseHome()
     QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(expected).canonicalPath());
     dialog->reject();
     QTRY_VERIFY(choosing.isReady());
+}
+
+void WishlistCustomItemGalleryPageTest::tilesKeepTheirSizeAddColumnsAndLineUpWithTheBar()
+{
+    PageTestWindow window;
+    WishlistCustomItemGalleryPage* page = openGallery(window, customRow(makePhotos(12)));
+    QVERIFY(page);
+    int previousColumns = 0;
+    for (const QSize size : { QSize(1000, 700), QSize(1440, 900), QSize(1920, 1080) }) {
+        window.window().resize(size);
+        QTRY_COMPARE(page->width(), size.width());
+        QWidget* first = page->tileAt(0);
+        QTRY_COMPARE(first->width(), 150);
+        QCOMPARE(first->height(), 150);
+        const auto columnsShown = [page, first] {
+            int shown = 0;
+            while (shown < page->grid()->tileCount() && page->tileAt(shown)->y() == first->y())
+                ++shown;
+            return shown;
+        };
+        // The layout follows the window once the event loop has run.
+        QTRY_VERIFY2(columnsShown() > previousColumns,
+            qPrintable(u"%1 columns at %2 px wide, %3 before"_s.arg(columnsShown())
+                           .arg(size.width())
+                           .arg(previousColumns)));
+        QCOMPARE(first->width(), 150);
+        const int columns = columnsShown();
+        previousColumns = columns;
+        QWidget* last = page->tileAt(columns - 1);
+        const int gridLeft = first->mapTo(page, QPoint()).x();
+        const int gridRight = last->mapTo(page, QPoint(last->width(), 0)).x();
+        auto* title = page->findChild<QWidget*>(u"topBarTitle"_s);
+        auto* back = page->findChild<QWidget*>(u"backButton"_s);
+        auto* add = page->findChild<QWidget*>(u"addPhotosButton"_s);
+        // The title starts where the grid does; where the back button leaves no room for that,
+        // the back button does.
+        QTRY_VERIFY2(
+            title->mapTo(page, QPoint()).x() == gridLeft || back->mapTo(page, QPoint()).x() == gridLeft,
+            qPrintable(u"at %1 px wide the grid starts at %2, the title at %3, the back button at %4"_s
+                           .arg(size.width())
+                           .arg(gridLeft)
+                           .arg(title->mapTo(page, QPoint()).x())
+                           .arg(back->mapTo(page, QPoint()).x())));
+        QCOMPARE(add->mapTo(page, QPoint(add->width(), 0)).x(), gridRight);
+    }
 }
 
 QTEST_MAIN(WishlistCustomItemGalleryPageTest)

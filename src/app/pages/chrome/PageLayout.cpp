@@ -1,15 +1,19 @@
 #include "pages/chrome/PageLayout.h"
 
 #include "pages/chrome/PageScrollArea.h"
+#include "pages/chrome/WholeTileColumn.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/BusyIndicator.h"
+#include "ui/kit/CardGridView.h"
+#include "ui/kit/ResponsiveCardGrid.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSizePolicy>
 #include <QVBoxLayout>
 
@@ -78,6 +82,27 @@ QWidget* fixedColumn(QWidget* content, int maxWidth)
     layout->addStretch(1);
     layout->addWidget(content, contentStretch);
     layout->addStretch(1);
+    return holder;
+}
+
+QScrollArea* scrollingGridColumn(ResponsiveCardGrid* grid)
+{
+    const CardGridDelegate rule = keepingTileExtent(grid->gridLayout()->delegate());
+    grid->gridLayout()->setDelegate(rule);
+    QWidget* holder = centred(grid, tileGridWidth, false);
+    new WholeTileColumn(*holder, *grid, rule, tileGridWidth, 0);
+    return scrolling(holder);
+}
+
+QWidget* fixedGridColumn(CardGridView* grid)
+{
+    const CardGridDelegate rule = keepingTileExtent(grid->rule());
+    grid->setRule(rule);
+    QWidget* holder = fixedColumn(grid, tileGridWidth);
+    const int bar = grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+        ? 0
+        : grid->verticalScrollBar()->sizeHint().width();
+    new WholeTileColumn(*holder, *grid, rule, tileGridWidth, bar);
     return holder;
 }
 

@@ -56,7 +56,8 @@ QWidget* NewsListPage::buildBody()
         empty->setObjectName(QStringLiteral("newsEmpty"));
         return empty;
     }
-    return PageLayout::fixedColumn(buildGrid(), PageLayout::gridWidth);
+    buildGrid();
+    return PageLayout::fixedGridColumn(m_grid);
 }
 
 QWidget* NewsListPage::buildGrid()

@@ -147,7 +147,7 @@ QWidget* WishlistCustomItemGalleryPage::buildBody()
     appendTiles(0);
     m_body = new QStackedWidget;
     m_body->addWidget(PageLayout::centredBusyIndicator());
-    m_body->addWidget(PageLayout::scrollingColumn(m_grid, PageLayout::gridWidth));
+    m_body->addWidget(PageLayout::scrollingGridColumn(m_grid));
     m_body->addWidget(buildEmptyState());
     return m_body;
 }
