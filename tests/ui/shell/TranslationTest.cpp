@@ -219,6 +219,11 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "newsChoosePost", u"Choose a post to read it here."_s },
     { "photoGalleryEmpty", u"This row has no photos yet."_s },
     { "photoAddFirst", u"Add a photo"_s },
+    { "pdfZoomLevel", u"%1 %"_s },
+    { "pdfFitWidth", u"Fit width"_s },
+    { "pdfFitPage", u"Fit page"_s },
+    { "pdfPageField", u"Page"_s },
+    { "pdfPageOf", u"of %1"_s },
     { "wishlistItemFilterChosen", u"Chosen: %1"_s },
     { "wishlistItemFilterNone", u"No brand chosen"_s },
     { "wishlistStateDraft", u"Draft"_s },
@@ -283,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 208);
+        QCOMPARE(englishTable.size(), 213);
     }
 
     void englishTableHoldsEveryTextExactly()

@@ -12,6 +12,7 @@
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/pdfviewer/PdfViewer.h"
+#include "ui/pdfviewer/PdfViewerControls.h"
 #include "ui/shell/Translate.h"
 
 #include <QProgressBar>
@@ -57,6 +58,19 @@ PdfViewerTexts PdfViewerPage::viewerTexts()
     };
 }
 
+PdfViewerControlTexts PdfViewerPage::controlTexts()
+{
+    return {
+        .zoomIn = l10n::tr("pdfZoomIn"),
+        .zoomOut = l10n::tr("pdfZoomOut"),
+        .zoomLevel = l10n::tr("pdfZoomLevel"),
+        .fitWidth = l10n::tr("pdfFitWidth"),
+        .fitPage = l10n::tr("pdfFitPage"),
+        .page = l10n::tr("pdfPageField"),
+        .pageOf = l10n::tr("pdfPageOf"),
+    };
+}
+
 QWidget* PdfViewerPage::build()
 {
     m_stack = new QStackedWidget;
@@ -64,12 +78,18 @@ QWidget* PdfViewerPage::build()
     m_stack->addWidget(buildFetchFailed());
     m_stack->addWidget(m_viewer);
     m_stack->setCurrentIndex(static_cast<int>(m_state));
+    m_controls = new PdfViewerControls(*m_viewer, controlTexts());
+    m_controls->setVisible(m_state == State::Shown);
+    auto* body = new QWidget;
+    QVBoxLayout* column = PageLayout::tightColumn(body);
+    column->addWidget(m_controls);
+    column->addWidget(m_stack, 1);
 
     auto* topBar = new AppTopBar(m_name, AppTopBar::Leading::Back);
     AppIconButton* bookmark
         = topBar->addIconAction(AppIcons::bookmark, QStringLiteral("Bookmark"), [this] { showOutline(); });
     bookmark->setObjectName(QStringLiteral("pdfBookmarkButton"));
-    auto* scaffold = new PageScaffold(topBar, m_stack, nullptr);
+    auto* scaffold = new PageScaffold(topBar, body, nullptr);
     topBar->installBackShortcut(scaffold, QKeySequence(Qt::Key_Backspace));
     return scaffold;
 }
@@ -168,6 +188,8 @@ void PdfViewerPage::setState(State state)
     m_state = state;
     if (m_stack)
         m_stack->setCurrentIndex(static_cast<int>(state));
+    if (m_controls)
+        m_controls->setVisible(state == State::Shown);
     Q_EMIT stateChanged(state);
 }
 

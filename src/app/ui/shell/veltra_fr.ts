@@ -835,5 +835,25 @@
         <source>Add a photo</source>
         <translation>Ajouter une photo</translation>
     </message>
+    <message id="pdfZoomLevel">
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message id="pdfFitWidth">
+        <source>Fit width</source>
+        <translation>Ajuster à la largeur</translation>
+    </message>
+    <message id="pdfFitPage">
+        <source>Fit page</source>
+        <translation>Page entière</translation>
+    </message>
+    <message id="pdfPageField">
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message id="pdfPageOf">
+        <source>of %1</source>
+        <translation>sur %1</translation>
+    </message>
 </context>
 </TS>
