@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizePolicy>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace PageLayout {
@@ -99,10 +100,12 @@ QWidget* fixedGridColumn(CardGridView* grid)
     const CardGridDelegate rule = keepingTileExtent(grid->rule());
     grid->setRule(rule);
     QWidget* holder = fixedColumn(grid, tileGridWidth);
+    // A wrapping list view lays its rows out beside its bar's whole extent (style sheet margins
+    // included) even while the bar is hidden, and wraps a row that would end on its last pixel.
     const int bar = grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
         ? 0
-        : grid->verticalScrollBar()->sizeHint().width();
-    new WholeTileColumn(*holder, *grid, rule, tileGridWidth, bar);
+        : grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid->verticalScrollBar());
+    new WholeTileColumn(*holder, *grid, rule, tileGridWidth, bar + 1);
     return holder;
 }
 

@@ -32,5 +32,10 @@ void WholeTileColumn::fit()
     const QMargins margins = m_holder.layout() ? m_holder.layout()->contentsMargins() : QMargins();
     const int room = std::min(m_maxWidth, m_holder.width() - margins.left() - margins.right()) - m_reserved;
     const int tiles = int(std::floor(m_rule.wholeTilesWidth(std::max(0, room))));
+    if (m_grid->maximumWidth() == tiles + m_reserved)
+        return;
     m_grid->setMaximumWidth(tiles + m_reserved);
+    // At once, so that what lines up with the column (the top bar) follows in the same frame.
+    if (m_holder.layout())
+        m_holder.layout()->activate();
 }
