@@ -1,5 +1,5 @@
 // Every page as a user sees it, in English and in Italian: each is rendered at the smallest window
-// size, the working size and a large screen's to
+// size, the working size, a laptop's and a large screen's to
 // build/<preset>/page-looks/<language>/<width>x<height>/<page>.png for comparison with the
 // design (the news detail with every social button and related items, its full-screen picture
 // and its items sheet; the items panel of a catalogue page; the wishlist list with each state, its
@@ -124,10 +124,11 @@ void PageLookTest::capture(PageTestWindow& window, const QString& language, cons
     // Pending layout requests first, as the window would before it paints.
     QCoreApplication::sendPostedEvents();
     QDir folder(QStringLiteral(VELTRA_PAGE_LOOK_DIR));
-    // The smallest window the client allows, the working size and a large screen; the working
-    // size last, as the steps after the capture expect it.
+    // The smallest window the client allows, the working size, a laptop's and a large screen
+    // (where list pages show their detail beside them); the working size last, as the steps after
+    // the capture expect it.
     const QSize working = window.window().size();
-    for (const QSize size : { QSize(800, 600), QSize(1920, 1080), working }) {
+    for (const QSize size : { QSize(800, 600), QSize(1440, 900), QSize(1920, 1080), working }) {
         const QString sizeFolder
             = language + u'/' + QString::number(size.width()) + u'x' + QString::number(size.height());
         QVERIFY(folder.mkpath(sizeFolder));

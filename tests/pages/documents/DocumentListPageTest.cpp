@@ -106,6 +106,13 @@ void DocumentListPageTest::showsThePortalsMediaDocuments()
     auto* grid = window.find<CardGridView>(u"documentGrid"_s);
     QCOMPARE(grid->model()->index(0, 0).data(PictureCardModel::imageUrlRole).toString(),
         appContext().documents.front()->thumbUrl);
+    // The cards keep the grid's tile extent, and a row holds as many as the column fits.
+    QVERIFY(titles.size() >= 3);
+    QTRY_COMPARE(grid->gridSize().width(), 240);
+    QTRY_VERIFY2(grid->cardRect(2).top() == grid->cardRect(0).top(),
+        qPrintable(u"three cards of 240 do not fit the %1 px the grid's cards have in its %2 px"_s
+                       .arg(grid->viewport()->width())
+                       .arg(grid->width())));
 }
 
 void DocumentListPageTest::withoutDocumentsShowsTheEmptyState()

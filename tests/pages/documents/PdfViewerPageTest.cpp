@@ -16,12 +16,15 @@
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/pdfviewer/PdfViewer.h"
+#include "ui/pdfviewer/PdfViewerControls.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -68,6 +71,7 @@ private Q_SLOTS:
     void changedDocumentIsFetchedAgain();
     void unreadableDocumentIsNotKept();
     void keptCopyIsSavedAndOpenedInTheSystemViewer();
+    void controlsZoomFitAndGoToAPage();
 
 private:
     // Opens the page for `file` over the home page, dated `updatedAt` as the portal lists it; null
@@ -342,6 +346,53 @@ void PdfViewerPageTest::keptCopyIsSavedAndOpenedInTheSystemViewer()
         "saving");
     QTRY_VERIFY(saved);
     QCOMPARE(contentsOf(destination), contentsOf(m_portal.dataDir() + u"/files/"_s + guideFile));
+}
+
+void PdfViewerPageTest::controlsZoomFitAndGoToAPage()
+{
+    PageTestWindow window;
+    PdfViewerPage* page = openPage(window, guideFile);
+    QVERIFY(page);
+    QVERIFY(waitForDocument(page));
+    PdfViewerControls* controls = page->controls();
+    QTRY_VERIFY(controls->isVisible());
+    PdfViewerController& viewer = page->viewer()->controller();
+    QTRY_COMPARE(controls->pageCount()->text(), u"of 6"_s);
+    QCOMPARE(controls->pageField()->value(), 1);
+    QCOMPARE(controls->zoomLevel()->text(), u"100 %"_s);
+
+    window.click(u"pdfZoomIn"_s);
+    QCOMPARE(viewer.zoomLevel(), 1.25);
+    QCOMPARE(controls->zoomLevel()->text(), u"125 %"_s);
+    window.click(u"pdfZoomIn"_s);
+    QCOMPARE(controls->zoomLevel()->text(), u"156 %"_s);
+    window.click(u"pdfZoomOut"_s);
+    QCOMPARE(viewer.zoomLevel(), 1.25);
+    // The fitted page is as small as the document page draws.
+    window.click(u"pdfZoomOut"_s);
+    window.click(u"pdfZoomOut"_s);
+    QCOMPARE(viewer.zoomLevel(), 1.0);
+    window.click(u"pdfZoomIn"_s);
+    window.click(u"pdfFitPage"_s);
+    QCOMPARE(viewer.zoomLevel(), 1.0);
+    QCOMPARE(controls->zoomLevel()->text(), u"100 %"_s);
+
+    // Ctrl+G, a number and Enter go to that page; the field follows the viewer's own moves.
+    QTest::keyClick(page->viewer(), Qt::Key_G, Qt::ControlModifier);
+    QTRY_VERIFY(controls->pageField()->hasFocus());
+    QTest::keyClicks(controls->pageField(), u"4"_s);
+    QTest::keyClick(controls->pageField(), Qt::Key_Return);
+    QTRY_COMPARE(viewer.pageNumber(), 4);
+    // A page past the end is the last one.
+    controls->pageField()->selectAll();
+    QTest::keyClicks(controls->pageField(), u"60"_s);
+    QTest::keyClick(controls->pageField(), Qt::Key_Return);
+    QTRY_COMPARE(viewer.pageNumber(), 6);
+    page->viewer()->setFocus();
+    viewer.jumpToPage(2);
+    QTRY_COMPARE(controls->pageField()->value(), 2);
+    window.click(u"pdfFitWidth"_s);
+    QCOMPARE(viewer.zoomLevel(), 1.0);
 }
 
 QTEST_MAIN(PdfViewerPageTest)

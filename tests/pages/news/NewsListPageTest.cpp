@@ -9,6 +9,7 @@
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
 #include "pages/chrome/CommonRoutes.h"
+#include "pages/chrome/ListDetailPanes.h"
 #include "pages/news/NewsRoutes.h"
 #include "repository/Repository.h"
 #include "store/NewsDatabaseRepository.h"
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void withoutPostsShowsTheEmptyState();
     void failedLoadShowsTheReasonAndKeepsTheList();
     void clickOpensThePost();
+    void wideWindowOpensThePostBesideTheList_data();
+    void wideWindowOpensThePostBesideTheList();
     void arrowKeysMoveAndEnterOpens();
     void assistiveTechnologyPressesACard();
     void searchKeepsThePostsHoldingEveryWord_data();
@@ -193,6 +196,48 @@ void NewsListPageTest::clickOpensThePost()
     QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
     const auto args = window.router().stack().constLast().route->argsAs<NewsDetailRouteArgs>();
     QCOMPARE(args.newsModel->uuid, u"post-2"_s);
+}
+
+void NewsListPageTest::wideWindowOpensThePostBesideTheList_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("1920 x 1080: beside the list") << QSize(1920, 1080) << true;
+    QTest::newRow("1000 x 700: over the list") << QSize(1000, 700) << false;
+}
+
+void NewsListPageTest::wideWindowOpensThePostBesideTheList()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, beside);
+    NewsScript::answerPosts(m_portal, threePosts());
+    PageTestWindow window;
+    window.window().resize(size);
+    QVERIFY(NewsScript::openNewsTab(window));
+    QWidget* list = window.router().top();
+    auto* panes = list->findChild<ListDetailPanes*>(u"listDetailPanes"_s);
+    QVERIFY(panes);
+    QTRY_COMPARE(panes->isSplit(), beside);
+    if (beside) {
+        auto* placeholder = qobject_cast<AppEmptyState*>(panes->detail());
+        QVERIFY2(placeholder, "the pane beside says what it is for before a post is chosen");
+        QCOMPARE(placeholder->messageLabel()->text(), u"Choose a post to read it here."_s);
+    }
+
+    auto* grid = window.find<CardGridView>(u"newsGrid"_s);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cardRect(1).center());
+    if (!beside) {
+        QTRY_COMPARE(window.topName(), u"NewsDetailRoute"_s);
+        QCOMPARE(window.router().stack().constLast().route->argsAs<NewsDetailRouteArgs>().newsModel->uuid,
+            u"post-2"_s);
+        return;
+    }
+    QTRY_VERIFY(panes->detail() && panes->detail()->objectName() == u"NewsDetailRoute"_s);
+    QCOMPARE(window.router().top(), list);
+    QCOMPARE(window.router().depth(), 1);
+    QCOMPARE(panes->detailRoute()->argsAs<NewsDetailRouteArgs>().newsModel->uuid, u"post-2"_s);
+    QVERIFY(panes->detail()->isVisible());
+    QVERIFY(panes->detail()->geometry().left() >= grid->mapTo(list, QPoint(grid->width(), 0)).x());
 }
 
 void NewsListPageTest::arrowKeysMoveAndEnterOpens()

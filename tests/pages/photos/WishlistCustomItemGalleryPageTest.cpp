@@ -21,9 +21,11 @@
 #include "pages/photos/PhotoPager.h"
 #include "pages/photos/PhotoSourceSheet.h"
 #include "pages/photos/PhotoTile.h"
+#include "pages/photos/PictureFileDialog.h"
 #include "repository/Repository.h"
 #include "store/QueryProperty.h"
 #include "ui/kit/AppButton.h"
+#include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/QuestionDialog.h"
 #include "ui/kit/ResponsiveCardGrid.h"
@@ -33,10 +35,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +122,10 @@ private Q_SLOTS:
     void pastedPictureBecomesAPhoto();
     void sourceSheetDisablesTheCameraWithoutOne();
     void viewerCaptionFollowsTheArrowKeys();
+    void emptyGallerySaysSoAndOffersToAddAPhoto();
+    void tilesKeepTheirSizeAddColumnsAndLineUpWithTheBar();
+    void fileDialogOpensInPicturesElseHome_data();
+    void fileDialogOpensInPicturesElseHome();
 
 private:
     // Photos made from real pictures, with their files in the application folder.
@@ -496,6 +504,116 @@ void WishlistCustomItemGalleryPageTest::viewerCaptionFollowsTheArrowKeys()
 
     QTest::keyClick(pager, Qt::Key_Escape);
     QTRY_COMPARE(window.router().top(), page);
+}
+
+void WishlistCustomItemGalleryPageTest::emptyGallerySaysSoAndOffersToAddAPhoto()
+{
+    const QStringList names = makePhotos(1);
+    PageTestWindow window;
+    WishlistCustomItemGalleryPage* page = openGallery(window, customRow(names));
+    QVERIFY(page);
+    const auto emptyState = [page] { return page->findChild<QWidget*>(u"photoGalleryEmpty"_s); };
+    QVERIFY(emptyState());
+    QCOMPARE(emptyState()->isVisible(), false);
+
+    // The last photo deleted: a sentence and the way to add one take the grid's place.
+    longPress(page->tileAt(0));
+    window.click(u"deletePhotosButton"_s);
+    QuestionDialog* question = window.waitForDialog();
+    QVERIFY(question);
+    QVERIFY(PageTestWindow::pressDialogButton(question, u"Delete"_s));
+    QTRY_VERIFY(emptyState() && emptyState()->isVisible());
+    auto* message = emptyState()->findChild<AppEmptyState*>();
+    QVERIFY(message);
+    QCOMPARE(message->messageLabel()->text(), u"This row has no photos yet."_s);
+    auto* add = emptyState()->findChild<AppButton*>(u"addFirstPhotoButton"_s);
+    QVERIFY(add);
+    QCOMPARE(add->text(), u"Add a photo"_s);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTRY_COMPARE(window.topName(), u"sheet"_s);
+    QVERIFY(qobject_cast<PhotoSourceSheet*>(window.router().top()));
+}
+
+void WishlistCustomItemGalleryPageTest::fileDialogOpensInPicturesElseHome_data()
+{
+    QTest::addColumn<bool>("hasPictures");
+    QTest::newRow("a pictures folder") << true;
+    QTest::newRow("no pictures folder") << false;
+}
+
+void WishlistCustomItemGalleryPageTest::fileDialogOpensInPicturesElseHome()
+{
+    QFETCH(bool, hasPictures);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    if (hasPictures)
+        QVERIFY(QDir(home.path()).mkpath(u"Pictures"_s));
+    const QByteArray previousHome = qgetenv("HOME");
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    // No user-dirs.dirs there: the pictures folder is the standard one under home.
+    qputenv("XDG_CONFIG_HOME", (home.path() + u"/.config"_s).toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", previousHome);
+        if (previousConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", previousConfig);
+    });
+    const QString expected = hasPictures ? home.path() + u"/Pictures"_s : home.path();
+
+    QWidget parent;
+    QCoro::Task<QStringList> choosing = PictureFileDialog::choose(&parent);
+    QFileDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = parent.findChild<QFileDialog*>(u"pictureFileDialog"_s)));
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(expected).canonicalPath());
+    dialog->reject();
+    QTRY_VERIFY(choosing.isReady());
+}
+
+void WishlistCustomItemGalleryPageTest::tilesKeepTheirSizeAddColumnsAndLineUpWithTheBar()
+{
+    PageTestWindow window;
+    WishlistCustomItemGalleryPage* page = openGallery(window, customRow(makePhotos(12)));
+    QVERIFY(page);
+    int previousColumns = 0;
+    for (const QSize size : { QSize(1000, 700), QSize(1440, 900), QSize(1920, 1080) }) {
+        window.window().resize(size);
+        QTRY_COMPARE(page->width(), size.width());
+        QWidget* first = page->tileAt(0);
+        QTRY_COMPARE(first->width(), 150);
+        QCOMPARE(first->height(), 150);
+        const auto columnsShown = [page, first] {
+            int shown = 0;
+            while (shown < page->grid()->tileCount() && page->tileAt(shown)->y() == first->y())
+                ++shown;
+            return shown;
+        };
+        // The layout follows the window once the event loop has run.
+        QTRY_VERIFY2(columnsShown() > previousColumns,
+            qPrintable(u"%1 columns at %2 px wide, %3 before"_s.arg(columnsShown())
+                           .arg(size.width())
+                           .arg(previousColumns)));
+        QCOMPARE(first->width(), 150);
+        const int columns = columnsShown();
+        previousColumns = columns;
+        QWidget* last = page->tileAt(columns - 1);
+        const int gridLeft = first->mapTo(page, QPoint()).x();
+        const int gridRight = last->mapTo(page, QPoint(last->width(), 0)).x();
+        auto* title = page->findChild<QWidget*>(u"topBarTitle"_s);
+        auto* back = page->findChild<QWidget*>(u"backButton"_s);
+        auto* add = page->findChild<QWidget*>(u"addPhotosButton"_s);
+        // The title starts where the grid does; where the back button leaves no room for that,
+        // the back button does.
+        QTRY_VERIFY2(
+            title->mapTo(page, QPoint()).x() == gridLeft || back->mapTo(page, QPoint()).x() == gridLeft,
+            qPrintable(u"at %1 px wide the grid starts at %2, the title at %3, the back button at %4"_s
+                           .arg(size.width())
+                           .arg(gridLeft)
+                           .arg(title->mapTo(page, QPoint()).x())
+                           .arg(back->mapTo(page, QPoint()).x())));
+        QCOMPARE(add->mapTo(page, QPoint(add->width(), 0)).x(), gridRight);
+    }
 }
 
 QTEST_MAIN(WishlistCustomItemGalleryPageTest)

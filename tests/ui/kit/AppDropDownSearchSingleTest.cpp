@@ -7,9 +7,11 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -45,6 +47,7 @@ private Q_SLOTS:
     void clearEmptiesTheSelection();
     void errorTextShowsBelowTheBox();
     void assistiveToolsChooseAndReadEveryButton();
+    void choicesOpenInsideTheWindowAndKeepTheFocus();
 };
 
 void AppDropDownSearchSingleTest::cannotBeOpenedWithoutChoices()
@@ -213,6 +216,46 @@ void AppDropDownSearchSingleTest::assistiveToolsChooseAndReadEveryButton()
     spain->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QTest::keyClick(dialog->keywordField(), Qt::Key_Return);
     QCOMPARE(chosen, QVariantList({ 724 }));
+}
+
+void AppDropDownSearchSingleTest::choicesOpenInsideTheWindowAndKeepTheFocus()
+{
+    QWidget window;
+    window.resize(1000, 700);
+    auto* layout = new QVBoxLayout(&window);
+    auto* dropDown = new AppDropDownSearchSingle(
+        QStringLiteral("Country"), { .choices = countries(), .closeLabel = QStringLiteral("Close") });
+    layout->addWidget(dropDown);
+    layout->addStretch();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+    dropDown->openChoices();
+    QPointer<ChoiceSearchDialog> dialog = dropDown->choiceDialog();
+    QVERIFY(dialog);
+    QVERIFY2(!dialog->isWindow(), "the chooser is a window of its own");
+    QCOMPARE(dialog->window(), &window);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore.size());
+    auto* barrier = window.findChild<QWidget*>(QStringLiteral("inWindowDialog"));
+    QVERIFY(barrier);
+    QTRY_VERIFY(barrier->isVisible());
+    QCOMPARE(barrier->geometry(), window.rect());
+    QVERIFY((dialog->geometry().center() - window.rect().center()).manhattanLength() <= 2);
+
+    // Tab goes round the chooser's controls, never to the page behind it.
+    QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+    for (int press = 0; press < 6; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(dialog->isAncestorOf(QApplication::focusWidget()),
+            qPrintable(QStringLiteral("Tab %1 left the chooser").arg(press + 1)));
+    }
+    window.resize(1400, 900);
+    QTRY_COMPARE(barrier->geometry(), window.rect());
+    QVERIFY((dialog->geometry().center() - window.rect().center()).manhattanLength() <= 2);
+
+    QTest::keyClick(dialog->keywordField(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY(!window.findChild<QWidget*>(QStringLiteral("inWindowDialog")));
 }
 
 QTEST_MAIN(AppDropDownSearchSingleTest)

@@ -12,6 +12,9 @@ private Q_SLOTS:
     void columnsFollowTheAvailableWidth();
     void tilesFillRowsLeftToRightThenDown();
     void gridGrowsAndReflowsWithItsWidth();
+    void keptExtentAddsWholeColumns_data();
+    void keptExtentAddsWholeColumns();
+    void keptExtentNeverShrinksAsTheWidthGrows();
 };
 
 void CardGridRuleTest::columnsFollowTheAvailableWidth_data()
@@ -93,6 +96,65 @@ void CardGridRuleTest::gridGrowsAndReflowsWithItsWidth()
     grid.clearTiles();
     QCOMPARE(grid.tileCount(), 0);
     QCOMPARE(grid.heightForWidth(1000), 0);
+}
+
+void CardGridRuleTest::keptExtentAddsWholeColumns_data()
+{
+    QTest::addColumn<qreal>("maxExtent");
+    QTest::addColumn<qreal>("spacing");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<qreal>("tileWidth");
+    QTest::addColumn<qreal>("usedWidth");
+
+    QTest::newRow("narrower than a tile") << 240.0 << 0.0 << 230.0 << 1 << 230.0 << 230.0;
+    QTest::newRow("one tile exactly") << 240.0 << 0.0 << 240.0 << 1 << 240.0 << 240.0;
+    QTest::newRow("just short of two") << 240.0 << 0.0 << 479.0 << 1 << 240.0 << 240.0;
+    QTest::newRow("two tiles exactly") << 240.0 << 0.0 << 480.0 << 2 << 240.0 << 480.0;
+    QTest::newRow("grid column at 1000") << 240.0 << 0.0 << 952.0 << 3 << 240.0 << 720.0;
+    QTest::newRow("grid column at 1440") << 240.0 << 0.0 << 1392.0 << 5 << 240.0 << 1200.0;
+    QTest::newRow("grid column at 1920") << 240.0 << 0.0 << 1680.0 << 7 << 240.0 << 1680.0;
+    QTest::newRow("gallery, the gap not yet room") << 150.0 << 10.0 << 309.0 << 1 << 150.0 << 150.0;
+    QTest::newRow("gallery, two with their gap") << 150.0 << 10.0 << 310.0 << 2 << 150.0 << 310.0;
+    QTest::newRow("zero width") << 240.0 << 0.0 << 0.0 << 1 << 0.0 << 0.0;
+}
+
+void CardGridRuleTest::keptExtentAddsWholeColumns()
+{
+    QFETCH(qreal, maxExtent);
+    QFETCH(qreal, spacing);
+    QFETCH(qreal, width);
+    QFETCH(int, columns);
+    QFETCH(qreal, tileWidth);
+    QFETCH(qreal, usedWidth);
+
+    const CardGridDelegate rule = keepingTileExtent(buildResponsiveCardGridDelegate(
+        maxExtent, { .childAspectRatio = 1.0, .crossAxisSpacing = spacing, .mainAxisSpacing = spacing }));
+    QCOMPARE(rule.wholeTilesWidth(width), usedWidth);
+    const CardGridGeometry geometry = rule.layoutFor(width);
+    QCOMPARE(geometry.columns, columns);
+    QCOMPARE(geometry.tileWidth, tileWidth);
+    QCOMPARE(geometry.tileRect(0).left(), 0.0);
+}
+
+void CardGridRuleTest::keptExtentNeverShrinksAsTheWidthGrows()
+{
+    for (const CardGridDelegate& rule : { keepingTileExtent(buildResponsiveCardGridDelegate(240)),
+             keepingTileExtent(buildResponsiveCardGridDelegate(150, { .crossAxisSpacing = 10 })) }) {
+        CardGridGeometry previous = rule.layoutFor(0);
+        for (int width = 1; width <= 2400; ++width) {
+            const CardGridGeometry geometry = rule.layoutFor(width);
+            QVERIFY2(geometry.tileWidth >= previous.tileWidth && geometry.columns >= previous.columns,
+                qPrintable(QStringLiteral("at %1 px the tiles went from %2 x %3 to %4 x %5")
+                               .arg(width)
+                               .arg(previous.columns)
+                               .arg(previous.tileWidth)
+                               .arg(geometry.columns)
+                               .arg(geometry.tileWidth)));
+            QVERIFY(geometry.tileWidth <= rule.maxCrossAxisExtent);
+            previous = geometry;
+        }
+    }
 }
 
 QTEST_MAIN(CardGridRuleTest)

@@ -232,6 +232,14 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "wishlistListEmpty", u"You have no wishlists yet. Start one to order parts."_s },
     { "wishlistNoMatch", u"No wishlist matches your search."_s },
     { "wishlistRemoveRow", u"Remove from the wishlist"_s },
+    { "newsChoosePost", u"Choose a post to read it here."_s },
+    { "photoGalleryEmpty", u"This row has no photos yet."_s },
+    { "photoAddFirst", u"Add a photo"_s },
+    { "pdfZoomLevel", u"%1 %"_s },
+    { "pdfFitWidth", u"Fit width"_s },
+    { "pdfFitPage", u"Fit page"_s },
+    { "pdfPageField", u"Page"_s },
+    { "pdfPageOf", u"of %1"_s },
     { "wishlistItemFilterChosen", u"Chosen: %1"_s },
     { "wishlistItemFilterNone", u"No brand chosen"_s },
     { "wishlistStateDraft", u"Draft"_s },
@@ -313,7 +321,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 238);
+        QCOMPARE(englishTable.size(), 246);
     }
 
     void englishTableHoldsEveryTextExactly()

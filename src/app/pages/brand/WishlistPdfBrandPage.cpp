@@ -66,7 +66,7 @@ QWidget* WishlistPdfBrandPage::buildBody()
         m_grid->addTile(card);
     }
     new CardGridKeyNavigation(m_grid);
-    return PageLayout::scrollingColumn(m_grid, PageLayout::gridWidth);
+    return PageLayout::scrollingGridColumn(m_grid);
 }
 
 QCoro::Task<> WishlistPdfBrandPage::openCatalogue(DocumentModel document)

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
 namespace {
 // Space before the title and around the leading button, as toolbars keep it.
@@ -40,6 +41,15 @@ AppTopBar::AppTopBar(const QString& title, Leading leading, QWidget* parent)
     }
     m_layout->addWidget(m_title, 1);
     setFixedHeight(activeTheme().appBar.height);
+}
+
+void AppTopBar::alignContent(int left, int rightGap)
+{
+    const int leading = m_back ? m_back->sizeHint().width() + titleSpacing - leadingInset : 0;
+    const int inset = m_back ? leadingInset : titleSpacing;
+    // Without room for the back button before the column, the back button starts at its edge.
+    const int start = left - leading >= inset ? left - leading : std::max(inset, left);
+    m_layout->setContentsMargins(start, 0, std::max(titleSpacing, rightGap), 0);
 }
 
 QString AppTopBar::title() const

@@ -30,6 +30,10 @@ public:
     // inside `page`. A text field inside keeps the editing keys it uses.
     void installBackShortcut(QWidget* page, const QKeySequence& keys = QKeySequence::Back);
     AppIconButton* backButton() const { return m_back; }
+    // Lines the title up with a content column starting at `left` (the back button before it where
+    // there is room, else the back button at the column's edge) and ends the actions `rightGap` before the
+    // bar's right edge; never closer to the bar's edges than its own insets.
+    void alignContent(int left, int rightGap);
 
     // An icon action named `name` for assistive tools (its tooltip too).
     AppIconButton* addIconAction(AppIcon icon, const QString& name, std::function<void()> onPressed);

@@ -1,16 +1,21 @@
 #include "pages/chrome/PageLayout.h"
 
 #include "pages/chrome/PageScrollArea.h"
+#include "pages/chrome/WholeTileColumn.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/kit/BusyIndicator.h"
+#include "ui/kit/CardGridView.h"
+#include "ui/kit/ResponsiveCardGrid.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSizePolicy>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace PageLayout {
@@ -78,6 +83,31 @@ QWidget* fixedColumn(QWidget* content, int maxWidth)
     layout->addStretch(1);
     layout->addWidget(content, contentStretch);
     layout->addStretch(1);
+    return holder;
+}
+
+QScrollArea* scrollingGridColumn(ResponsiveCardGrid* grid)
+{
+    const CardGridDelegate rule = keepingTileExtent(grid->gridLayout()->delegate());
+    grid->gridLayout()->setDelegate(rule);
+    QWidget* holder = centred(grid, tileGridWidth, false);
+    new WholeTileColumn(*holder, *grid, rule, tileGridWidth, 0);
+    return scrolling(holder);
+}
+
+QWidget* fixedGridColumn(CardGridView* grid, QWidget* column)
+{
+    if (!column)
+        column = grid;
+    const CardGridDelegate rule = keepingTileExtent(grid->rule());
+    grid->setRule(rule);
+    QWidget* holder = fixedColumn(column, tileGridWidth);
+    // A wrapping list view lays its rows out beside its bar's whole extent (style sheet margins
+    // included) even while the bar is hidden, and wraps a row that would end on its last pixel.
+    const int bar = grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+        ? 0
+        : grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid->verticalScrollBar());
+    new WholeTileColumn(*holder, *column, rule, tileGridWidth, bar + 1);
     return holder;
 }
 

@@ -3,10 +3,12 @@
 #include <QScrollArea>
 #include <QString>
 
+class CardGridView;
 class QFrame;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
+class ResponsiveCardGrid;
 
 // How pages place their content: a scrolling column on the page background, centred and no wider
 // than the page allows.
@@ -16,6 +18,8 @@ namespace PageLayout {
 // cards (centred in the page).
 inline constexpr int readingWidth = 860;
 inline constexpr int gridWidth = 1240;
+// The widest a grid of tiles grows: tiles keep their extent, so a wide window adds columns.
+inline constexpr int tileGridWidth = 1680;
 
 // The property that marks a page's content column (a widget placed by centred() or fixedColumn()).
 inline constexpr char columnProperty[] = "pageColumn";
@@ -41,6 +45,14 @@ QScrollArea* scrollingColumn(QWidget* content, int maxWidth);
 // centre it: it keeps the same room for a scroll bar at the right, so the edges of a page that
 // scrolls inside its content line up with those of a page that scrolls as a whole.
 QWidget* fixedColumn(QWidget* content, int maxWidth);
+
+// A card grid with its rule's tile extent kept, in a column exactly as wide as its
+// whole tiles (at most tileGridWidth), centred: scrolling as a whole for a grid of widgets, or fixed
+// for a grid view that scrolls itself.
+QScrollArea* scrollingGridColumn(ResponsiveCardGrid* grid);
+// `column` holds the grid with what lines up with it (a search field above); the grid itself
+// when nothing does.
+QWidget* fixedGridColumn(CardGridView* grid, QWidget* column = nullptr);
 
 // The body of a form page: `intro` above `form` in a surface card, as a centred, scrolling column
 // of at most `maxWidth` on the page background.

@@ -6,6 +6,7 @@
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/ColorMath.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -20,6 +21,12 @@ PageScaffold::PageScaffold(AppTopBar* topBar, QWidget* body, QWidget* bottomBar,
         topBar->installBackShortcut(this);
     }
     layout->addWidget(body, 1);
+    if (topBar) {
+        for (QWidget* widget : body->findChildren<QWidget*>()) {
+            if (widget->property(PageLayout::columnProperty).toBool())
+                widget->installEventFilter(this);
+        }
+    }
     if (bottomBar) {
         layout->addWidget(bottomBar);
         const BoxShadow shadow { withOpacity(activeTheme().colors.shadowBrown, 0.08), QPointF(0, -10), 24 };
@@ -30,6 +37,7 @@ PageScaffold::PageScaffold(AppTopBar* topBar, QWidget* body, QWidget* bottomBar,
 void PageScaffold::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    alignTopBar();
     if (m_bottomShadow) {
         // The layout places the bar first.
         layout()->activate();
@@ -37,16 +45,50 @@ void PageScaffold::resizeEvent(QResizeEvent* event)
     }
 }
 
+bool PageScaffold::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        alignTopBar();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+const QWidget* PageScaffold::contentColumn() const
+{
+    for (const QWidget* widget : m_body->findChildren<QWidget*>()) {
+        if (widget->property(PageLayout::columnProperty).toBool() && widget->isVisibleTo(this))
+            return widget;
+    }
+    return nullptr;
+}
+
+void PageScaffold::alignTopBar()
+{
+    if (!m_topBar)
+        return;
+    const QWidget* column = contentColumn();
+    if (!column) {
+        m_topBar->alignContent(0, 0);
+        return;
+    }
+    const int left = column->mapTo(this, QPoint()).x();
+    m_topBar->alignContent(left, width() - left - column->width());
+}
+
 QRect PageScaffold::snackBarArea() const
 {
     QRect area = m_body->geometry();
-    for (const QWidget* widget : m_body->findChildren<QWidget*>()) {
-        if (widget->property(PageLayout::columnProperty).toBool() && widget->isVisibleTo(this)) {
-            const int left = widget->mapTo(this, QPoint()).x();
-            area.setLeft(left);
-            area.setRight(left + widget->width() - 1);
-            break;
-        }
+    if (const QWidget* column = contentColumn()) {
+        const int left = column->mapTo(this, QPoint()).x();
+        area.setLeft(left);
+        area.setRight(left + column->width() - 1);
     }
     return area;
 }

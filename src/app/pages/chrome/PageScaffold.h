@@ -10,7 +10,8 @@ class BarShadow;
 // The frame of a page: the top bar, the body taking the rest of the height, and the bottom
 // navigation of the tab pages casting its soft shadow onto the body, on the page background
 // colour. The window's snack bar floats at the bottom of the body, above the bottom navigation,
-// within the page's content column where it has one.
+// within the page's content column where it has one, and the top bar's title and actions line up
+// with that column's edges, so the page has one left edge.
 class PageScaffold : public QWidget, public SnackBarHost
 {
     Q_OBJECT
@@ -25,8 +26,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The body's visible content column (placed by PageLayout), or null.
+    const QWidget* contentColumn() const;
+    void alignTopBar();
+
     AppTopBar* m_topBar;
     QWidget* m_body;
     BarShadow* m_bottomShadow = nullptr;

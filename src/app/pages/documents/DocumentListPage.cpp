@@ -104,7 +104,7 @@ QWidget* DocumentListPage::buildBody()
     // The page's own copy of the list: the shared one may change while the page shows.
     connect(m_grid, &CardGridView::opened, this,
         [this, documents](int row) { open(*documents[std::size_t(row)]); });
-    return PageLayout::fixedColumn(m_grid, PageLayout::gridWidth);
+    return PageLayout::fixedGridColumn(m_grid);
 }
 
 void DocumentListPage::open(const DocumentModel& document)

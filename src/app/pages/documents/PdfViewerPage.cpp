@@ -16,6 +16,7 @@
 #include "ui/kit/SnackBar.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/pdfviewer/PdfViewer.h"
+#include "ui/pdfviewer/PdfViewerControls.h"
 #include "ui/shell/Translate.h"
 
 #include <QDir>
@@ -67,6 +68,19 @@ PdfViewerTexts PdfViewerPage::viewerTexts()
     };
 }
 
+PdfViewerControlTexts PdfViewerPage::controlTexts()
+{
+    return {
+        .zoomIn = l10n::tr("pdfZoomIn"),
+        .zoomOut = l10n::tr("pdfZoomOut"),
+        .zoomLevel = l10n::tr("pdfZoomLevel"),
+        .fitWidth = l10n::tr("pdfFitWidth"),
+        .fitPage = l10n::tr("pdfFitPage"),
+        .page = l10n::tr("pdfPageField"),
+        .pageOf = l10n::tr("pdfPageOf"),
+    };
+}
+
 QWidget* PdfViewerPage::build()
 {
     m_stack = new QStackedWidget;
@@ -74,6 +88,12 @@ QWidget* PdfViewerPage::build()
     m_stack->addWidget(buildFetchFailed());
     m_stack->addWidget(m_viewer);
     m_stack->setCurrentIndex(static_cast<int>(m_state));
+    m_controls = new PdfViewerControls(*m_viewer, controlTexts());
+    m_controls->setVisible(m_state == State::Shown);
+    auto* body = new QWidget;
+    QVBoxLayout* column = PageLayout::tightColumn(body);
+    column->addWidget(m_controls);
+    column->addWidget(m_stack, 1);
 
     auto* topBar = new AppTopBar(m_document.documentName, AppTopBar::Leading::Back);
     m_saveButton = topBar->addIconAction(AppIcons::download, l10n::tr("pdfSaveCopy"), [this] { saveCopy(); });
@@ -86,7 +106,7 @@ QWidget* PdfViewerPage::build()
     AppIconButton* bookmark
         = topBar->addIconAction(AppIcons::bookmark, QStringLiteral("Bookmark"), [this] { showOutline(); });
     bookmark->setObjectName(QStringLiteral("pdfBookmarkButton"));
-    auto* scaffold = new PageScaffold(topBar, m_stack, nullptr);
+    auto* scaffold = new PageScaffold(topBar, body, nullptr);
     topBar->installBackShortcut(scaffold, QKeySequence(Qt::Key_Backspace));
     return scaffold;
 }
@@ -264,6 +284,8 @@ void PdfViewerPage::setState(State state)
     m_state = state;
     if (m_stack)
         m_stack->setCurrentIndex(static_cast<int>(state));
+    if (m_controls)
+        m_controls->setVisible(state == State::Shown);
     Q_EMIT stateChanged(state);
 }
 

@@ -3,6 +3,7 @@
 #include "content/MediaDocumentCopies.h"
 #include "entity/DocumentModel.h"
 #include "pages/chrome/Page.h"
+#include "ui/pdfviewer/PdfViewerControls.h"
 #include "ui/pdfviewer/PdfViewerTexts.h"
 
 #include <QCoroTask>
@@ -35,10 +36,13 @@ public:
 
     // The viewer's texts in the current language, for every page that shows a PDF document.
     static PdfViewerTexts viewerTexts();
+    static PdfViewerControlTexts controlTexts();
 
     State state() const { return m_state; }
     // Made with the page; shows the document once its bytes arrived.
     PdfViewer* viewer() const { return m_viewer; }
+    // Zoom, fit and "page N of M", shown with the document.
+    PdfViewerControls* controls() const { return m_controls; }
     // The share of the document received, 0 to 100; -1 while the size is unknown.
     int progressPercent() const { return m_progressPercent; }
     // Opens the viewer's outline panel.
@@ -84,6 +88,7 @@ private:
     // new language must not fetch again.
     PdfViewer* m_viewer;
     QStackedWidget* m_stack = nullptr;
+    PdfViewerControls* m_controls = nullptr;
     QProgressBar* m_progress = nullptr;
     AppIconButton* m_saveButton = nullptr;
     AppIconButton* m_systemViewerButton = nullptr;

@@ -8,6 +8,8 @@
 #include "core/async/WorkerPool.h"
 #include "core/async/WorkerTask.h"
 #include "pages/chrome/AppTopBar.h"
+#include "pages/chrome/CommonRoutes.h"
+#include "pages/chrome/ListDetailPanes.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/chrome/UndoOffer.h"
@@ -135,7 +137,13 @@ WishlistItemPlainPage::WishlistItemPlainPage(
 QCoro::Task<> WishlistItemPlainPage::pickItems(
     AppRouter& router, Repository& repository, WishlistBook& book, std::shared_ptr<WishlistModel> wishlist)
 {
-    const QFuture<void> closed = router.pushPage(new WishlistItemPlainPage(repository, book, wishlist));
+    auto* page = new WishlistItemPlainPage(repository, book, wishlist);
+    // On a wide window the wishlist's chart stays beside the items, and shows each row added.
+    auto* panes = new ListDetailPanes(
+        *page, router, [wishlist] { return AppRoute(WishlistChartRouteArgs { .wishlistModel = wishlist }); });
+    panes->showBeside(CommonRoutes::wishlistChart);
+    QObject::connect(&book, &WishlistBook::changed, panes, &ListDetailPanes::refresh);
+    const QFuture<void> closed = router.pushPage(page);
     co_await closed;
     removeRowsAtZero(*wishlist);
 }

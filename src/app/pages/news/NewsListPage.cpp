@@ -112,7 +112,8 @@ QWidget* NewsListPage::buildBody()
     column->addWidget(m_results, 1);
     if (m_matches && m_matches->empty())
         m_results->setCurrentWidget(m_noMatch);
-    return PageLayout::fixedColumn(content, PageLayout::gridWidth);
+    // The search field lines up with the grid's whole tiles.
+    return PageLayout::fixedGridColumn(m_grid, content);
 }
 
 QWidget* NewsListPage::buildGrid()

@@ -3,9 +3,11 @@
 #include "ui/shell/Translate.h"
 
 #include <QCoroSignal>
+#include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QPointer>
+#include <QStandardPaths>
 #include <chrono>
 #include <optional>
 
@@ -18,12 +20,19 @@ QString PictureFileDialog::nameFilter()
     return l10n::tr("pictureFiles") + QStringLiteral(" (") + patterns.join(u' ') + u')';
 }
 
+QString PictureFileDialog::startFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
 QCoro::Task<QStringList> PictureFileDialog::choose(QWidget* parent)
 {
     QPointer dialog(new QFileDialog(parent));
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilter(nameFilter());
+    dialog->setDirectory(startFolder());
     dialog->setObjectName(QStringLiteral("pictureFileDialog"));
     dialog->open();
     // No time limit; the answer is empty when the dialog goes without finishing.

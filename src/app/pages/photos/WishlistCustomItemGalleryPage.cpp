@@ -15,6 +15,9 @@
 #include "pages/photos/PhotoSourceSheet.h"
 #include "pages/photos/PhotoTile.h"
 #include "pages/photos/PictureFileDialog.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppButton.h"
+#include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/ResponsiveCardGrid.h"
@@ -144,8 +147,24 @@ QWidget* WishlistCustomItemGalleryPage::buildBody()
     appendTiles(0);
     m_body = new QStackedWidget;
     m_body->addWidget(PageLayout::centredBusyIndicator());
-    m_body->addWidget(PageLayout::scrollingColumn(m_grid, PageLayout::gridWidth));
+    m_body->addWidget(PageLayout::scrollingGridColumn(m_grid));
+    m_body->addWidget(buildEmptyState());
     return m_body;
+}
+
+QWidget* WishlistCustomItemGalleryPage::buildEmptyState()
+{
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("photoGalleryEmpty"));
+    auto* layout = PageLayout::tightColumn(column);
+    layout->addWidget(new AppEmptyState(l10n::tr("photoGalleryEmpty"), AppIcons::photoCamera));
+    layout->addSpacing(16);
+    auto* add = new AppButton(
+        l10n::tr("photoAddFirst"), [this] { runDetached(chooseSource(), "Adding photos"); },
+        activeTheme().scheme.primary);
+    add->setObjectName(QStringLiteral("addFirstPhotoButton"));
+    layout->addWidget(add, 0, Qt::AlignHCenter);
+    return PageLayout::centred(column, PageLayout::readingWidth, true);
 }
 
 void WishlistCustomItemGalleryPage::appendTiles(int first, const QList<QImage>& thumbnails)
@@ -165,7 +184,7 @@ void WishlistCustomItemGalleryPage::appendTiles(int first, const QList<QImage>& 
 void WishlistCustomItemGalleryPage::setBusy(bool busy)
 {
     m_busy = busy;
-    m_body->setCurrentIndex(busy ? 0 : 1);
+    m_body->setCurrentIndex(busy ? 0 : m_entries.isEmpty() ? 2 : 1);
     m_add->setEnabled(!busy);
 }
 

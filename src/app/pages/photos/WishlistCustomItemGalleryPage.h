@@ -58,6 +58,8 @@ protected:
 
 private:
     QWidget* buildBody();
+    // What the page shows while the row has no photo: a sentence and the way to add one.
+    QWidget* buildEmptyState();
     // Adds the tiles of the entries from `first` on, with the thumbnails already at hand.
     void appendTiles(int first, const QList<QImage>& thumbnails = {});
     void setBusy(bool busy);

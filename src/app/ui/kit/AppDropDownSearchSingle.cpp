@@ -3,6 +3,7 @@
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/ChoiceSearchDialog.h"
 #include "ui/kit/DropDownBox.h"
+#include "ui/kit/InWindowDialog.h"
 #include "ui/kit/ThemedLabel.h"
 
 #include <QVBoxLayout>
@@ -74,11 +75,12 @@ void AppDropDownSearchSingle::openChoices()
     m_dialog = new ChoiceSearchDialog(
         m_hint, m_options.closeLabel, m_options.clearLabel, m_options.choices, m_options.searchFn, this);
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
-    m_dialog->setWindowModality(Qt::WindowModal);
+    // The dialog lives over the window, not inside the field: it goes with the field all the same.
+    connect(this, &QObject::destroyed, m_dialog, &QObject::deleteLater);
     connect(m_dialog, &QDialog::accepted, this,
         [this, dialog = m_dialog] { applyChoice(dialog->chosenPosition()); });
     connect(m_dialog, &QDialog::finished, m_box, [box = m_box] { box->setFocus(Qt::PopupFocusReason); });
-    m_dialog->open();
+    InWindowDialog::open(m_dialog, this);
 }
 
 void AppDropDownSearchSingle::applyChoice(int position)

@@ -45,7 +45,8 @@ public:
     void setErrorText(const QString& errorText);
     QString errorText() const { return m_options.errorText; }
 
-    // Opens the choice dialog (window-modal, returns at once); does nothing without choices.
+    // Opens the choice dialog inside the window, over a barrier (returns at once); does nothing
+    // without choices.
     void openChoices();
     // The open choice dialog, if any.
     ChoiceSearchDialog* choiceDialog() const { return m_dialog; }

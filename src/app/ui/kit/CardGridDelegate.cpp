@@ -27,7 +27,8 @@ qreal CardGridGeometry::heightFor(int count) const
 
 CardGridGeometry CardGridDelegate::layoutFor(qreal availableWidth) const
 {
-    const qreal width = std::max<qreal>(0, availableWidth);
+    const qreal width
+        = std::max<qreal>(0, keepsTileExtent ? wholeTilesWidth(availableWidth) : availableWidth);
     const int columns
         = std::max(1, int(std::ceil(width / (maxCrossAxisExtent + crossAxisSpacing) - columnTolerance)));
     const qreal usable = std::max<qreal>(0, width - crossAxisSpacing * (columns - 1));
@@ -36,8 +37,26 @@ CardGridGeometry CardGridDelegate::layoutFor(qreal availableWidth) const
     return { columns, tileWidth, tileHeight, tileWidth + crossAxisSpacing, tileHeight + mainAxisSpacing };
 }
 
+qreal CardGridDelegate::wholeTilesWidth(qreal availableWidth) const
+{
+    const qreal width = std::max<qreal>(0, availableWidth);
+    const qreal step = maxCrossAxisExtent + crossAxisSpacing;
+    const int columns = int(std::floor((width + crossAxisSpacing) / step + columnTolerance));
+    if (columns < 1)
+        return width;
+    return std::min(width, columns * step - crossAxisSpacing);
+}
+
+CardGridDelegate keepingTileExtent(CardGridDelegate rule)
+{
+    rule.keepsTileExtent = true;
+    return rule;
+}
+
 CardGridDelegate buildResponsiveCardGridDelegate(qreal maxCrossAxisExtent, const CardGridOptions& options)
 {
-    return { maxCrossAxisExtent, options.childAspectRatio, options.crossAxisSpacing,
-        options.mainAxisSpacing };
+    return { .maxCrossAxisExtent = maxCrossAxisExtent,
+        .childAspectRatio = options.childAspectRatio,
+        .crossAxisSpacing = options.crossAxisSpacing,
+        .mainAxisSpacing = options.mainAxisSpacing };
 }

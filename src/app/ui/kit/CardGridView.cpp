@@ -198,6 +198,12 @@ AppCardFace::Picture CardGridView::pictureState(int row) const
     return m_delegate->pictureState(QUrl(m_cards.card(row).imageUrl));
 }
 
+void CardGridView::setRule(const CardGridDelegate& rule)
+{
+    m_rule = rule;
+    applyRule();
+}
+
 void CardGridView::resizeEvent(QResizeEvent* event)
 {
     applyRule();

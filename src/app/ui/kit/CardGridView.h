@@ -66,6 +66,9 @@ public:
     // Where the picture of the card at `row` is: a card not yet in sight has not asked for it.
     AppCardFace::Picture pictureState(int row) const;
 
+    const CardGridDelegate& rule() const { return m_rule; }
+    void setRule(const CardGridDelegate& rule);
+
     // Opens the card at `row`, as a click on it does.
     void open(int row) { Q_EMIT opened(row); }
 

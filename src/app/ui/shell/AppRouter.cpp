@@ -91,6 +91,9 @@ QFuture<void> AppRouter::push(const AppRoute& route)
         qCCritical(lcUi) << "Navigation to a route that is never opened was ignored:" << route.text();
         return finishedFuture();
     }
+    const auto beside = m_besideHandlers.constFind(top());
+    if (beside != m_besideHandlers.cend() && (*beside)(route))
+        return finishedFuture();
     return open(StackEntryKind::Page, route, buildPage(route), {});
 }
 
@@ -168,6 +171,14 @@ void AppRouter::dismiss(QWidget* frame)
 {
     if (m_stack.size() > 1 && m_stack.back()->frame == frame)
         pop();
+}
+
+void AppRouter::setBesideHandler(const QWidget* page, BesideHandler handler)
+{
+    if (handler)
+        m_besideHandlers.insert(page, std::move(handler));
+    else
+        m_besideHandlers.remove(page);
 }
 
 QWidget* AppRouter::buildPage(const AppRoute& route) const

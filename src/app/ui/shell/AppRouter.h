@@ -77,6 +77,15 @@ public:
     std::optional<RouteDefinition> findRoute(QStringView text) const;
     // Whether a page builder is registered for `route`.
     bool buildsPage(const RouteDefinition& route) const;
+    // A new page of `route`, made by its builder (the stand-in page without one), owned by the
+    // caller: for a page shown inside another rather than on the stack.
+    QWidget* buildPage(const AppRoute& route) const;
+
+    // What a page that shows some of the pages it opens beside itself (a list and its detail on
+    // a wide window) does with a route pushed while it is on top: it answers true for a route it
+    // took, and the router then pushes nothing. An empty handler removes the page's.
+    using BesideHandler = std::function<bool(const AppRoute& route)>;
+    void setBesideHandler(const QWidget* page, BesideHandler handler);
 
     // The route whose page the view shows when it attaches to an empty stack. Without one the
     // stack stays empty until the first push (benchmarks open only the page they measure).
@@ -127,7 +136,6 @@ private:
     // drag, Escape). Only the top entry closes.
     void dismiss(QWidget* frame);
 
-    QWidget* buildPage(const AppRoute& route) const;
     QFuture<void> open(
         StackEntryKind kind, std::optional<AppRoute> route, QWidget* content, ModalFrameOptions options);
     void removeEntries(size_t first, size_t last);
@@ -138,5 +146,6 @@ private:
     QList<RouteDefinition> m_routes;
     QHash<QString, PageBuilder> m_builders; // by route text; empty for routes without a page
     std::optional<RouteDefinition> m_initialRoute;
+    QHash<const QWidget*, BesideHandler> m_besideHandlers;
     std::vector<std::unique_ptr<Entry>> m_stack;
 };

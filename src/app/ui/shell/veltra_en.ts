@@ -955,5 +955,37 @@
         <source>Remove from the wishlist</source>
         <translation>Remove from the wishlist</translation>
     </message>
+    <message id="newsChoosePost">
+        <source>Choose a post to read it here.</source>
+        <translation>Choose a post to read it here.</translation>
+    </message>
+    <message id="photoGalleryEmpty">
+        <source>This row has no photos yet.</source>
+        <translation>This row has no photos yet.</translation>
+    </message>
+    <message id="photoAddFirst">
+        <source>Add a photo</source>
+        <translation>Add a photo</translation>
+    </message>
+    <message id="pdfZoomLevel">
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message id="pdfFitWidth">
+        <source>Fit width</source>
+        <translation>Fit width</translation>
+    </message>
+    <message id="pdfFitPage">
+        <source>Fit page</source>
+        <translation>Fit page</translation>
+    </message>
+    <message id="pdfPageField">
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message id="pdfPageOf">
+        <source>of %1</source>
+        <translation>of %1</translation>
+    </message>
 </context>
 </TS>

@@ -955,5 +955,37 @@
         <source>Remove from the wishlist</source>
         <translation>Retirer de la liste</translation>
     </message>
+    <message id="newsChoosePost">
+        <source>Choose a post to read it here.</source>
+        <translation>Choisissez une actualité pour la lire ici.</translation>
+    </message>
+    <message id="photoGalleryEmpty">
+        <source>This row has no photos yet.</source>
+        <translation>Cette ligne n’a pas encore de photo.</translation>
+    </message>
+    <message id="photoAddFirst">
+        <source>Add a photo</source>
+        <translation>Ajouter une photo</translation>
+    </message>
+    <message id="pdfZoomLevel">
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message id="pdfFitWidth">
+        <source>Fit width</source>
+        <translation>Ajuster à la largeur</translation>
+    </message>
+    <message id="pdfFitPage">
+        <source>Fit page</source>
+        <translation>Page entière</translation>
+    </message>
+    <message id="pdfPageField">
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message id="pdfPageOf">
+        <source>of %1</source>
+        <translation>sur %1</translation>
+    </message>
 </context>
 </TS>

@@ -955,5 +955,37 @@
         <source>Remove from the wishlist</source>
         <translation>Rimuovi dalla lista</translation>
     </message>
+    <message id="newsChoosePost">
+        <source>Choose a post to read it here.</source>
+        <translation>Scegli una notizia per leggerla qui.</translation>
+    </message>
+    <message id="photoGalleryEmpty">
+        <source>This row has no photos yet.</source>
+        <translation>Questa riga non ha ancora foto.</translation>
+    </message>
+    <message id="photoAddFirst">
+        <source>Add a photo</source>
+        <translation>Aggiungi una foto</translation>
+    </message>
+    <message id="pdfZoomLevel">
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message id="pdfFitWidth">
+        <source>Fit width</source>
+        <translation>Adatta alla larghezza</translation>
+    </message>
+    <message id="pdfFitPage">
+        <source>Fit page</source>
+        <translation>Pagina intera</translation>
+    </message>
+    <message id="pdfPageField">
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message id="pdfPageOf">
+        <source>of %1</source>
+        <translation>di %1</translation>
+    </message>
 </context>
 </TS>
