@@ -295,8 +295,8 @@ WishlistPdfBrandViewerPage* WishlistPdfBrandViewerPageTest::show(
 {
     if (!window.waitForOnlyPage(CommonRoutes::home))
         return nullptr;
-    auto* page
-        = new WishlistPdfBrandViewerPage(m_client->book(), std::move(brand), m_wishlist, std::move(renderer));
+    auto* page = new WishlistPdfBrandViewerPage(
+        m_client->book(), std::move(brand), m_wishlist, nullptr, std::move(renderer));
     window.router().pushPage(page);
     if (!QTest::qWaitFor([&] { return window.router().top() == page && page->pageCount() > 0; }, 20'000)
         || !window.waitForTransitions())

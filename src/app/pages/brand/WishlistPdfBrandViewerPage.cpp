@@ -2,6 +2,7 @@
 
 #include "core/DetachedTask.h"
 #include "core/async/WorkerTask.h"
+#include "pages/brand/BrandRoutes.h"
 #include "pages/brand/CatalogueFindBar.h"
 #include "pages/brand/CatalogueHitAreas.h"
 #include "pages/brand/CatalogueThumbnailModel.h"
@@ -74,11 +75,12 @@ void addShortcut(QWidget* owner, const QKeySequence& keys, std::function<void()>
 
 WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(WishlistBook& book,
     std::shared_ptr<PdfBrandModel> brand, std::shared_ptr<WishlistModel> wishlist,
-    std::unique_ptr<PdfPageRenderer> renderer, QWidget* parent)
+    std::shared_ptr<CatalogueLanding> landing, std::unique_ptr<PdfPageRenderer> renderer, QWidget* parent)
     : Page(parent)
     , m_brand(std::move(brand))
     , m_book(book)
     , m_wishlist(std::move(wishlist))
+    , m_landing(std::move(landing))
     , m_finds(std::make_shared<const std::vector<std::shared_ptr<ItemPdfModel>>>(
           m_brand->items.begin(), m_brand->items.end()))
     , m_thumbnails(new CatalogueThumbnails(std::move(renderer), this))
@@ -251,6 +253,12 @@ void WishlistPdfBrandViewerPage::documentLoaded()
     m_pageCount = controller.pageCount();
     m_thumbnailModel->setViewerPageCount(m_pageCount);
     pageChanged(std::max(1, controller.pageNumber()));
+    if (const std::shared_ptr<CatalogueLanding> landing = std::exchange(m_landing, nullptr)) {
+        const int pageNumber = std::clamp(landing->page, 1, std::max(1, m_pageCount));
+        m_viewer->controller().jumpToPage(pageNumber);
+        pageChanged(pageNumber);
+        viewItems(landing->code, pageNumber);
+    }
     Q_EMIT documentShown();
 }
 

@@ -16,6 +16,7 @@
 
 class WishlistBook;
 class AppIconButton;
+struct CatalogueLanding;
 class CatalogueFindBar;
 class CatalogueThumbnailModel;
 class CatalogueThumbnailPane;
@@ -41,8 +42,9 @@ public:
     static constexpr double maxZoom = 3.0;
 
     // `renderer` makes the thumbnails.
+    // With a `landing` the catalogue opens at its page with the panel of its code.
     WishlistPdfBrandViewerPage(WishlistBook& book, std::shared_ptr<PdfBrandModel> brand,
-        std::shared_ptr<WishlistModel> wishlist,
+        std::shared_ptr<WishlistModel> wishlist, std::shared_ptr<CatalogueLanding> landing = nullptr,
         std::unique_ptr<PdfPageRenderer> renderer = std::make_unique<PdfPageRenderer>(),
         QWidget* parent = nullptr);
     ~WishlistPdfBrandViewerPage() override;
@@ -101,6 +103,7 @@ private:
     std::shared_ptr<PdfBrandModel> m_brand;
     WishlistBook& m_book;
     std::shared_ptr<WishlistModel> m_wishlist;
+    std::shared_ptr<CatalogueLanding> m_landing;
     // The brand's finds, read once from the record.
     CatalogueFinds m_finds;
 
