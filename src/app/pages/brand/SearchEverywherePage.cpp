@@ -82,6 +82,9 @@ QWidget* SearchEverywherePage::build()
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Tens of thousands of rows of unequal heights are laid out a part per turn of the event loop.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(200);
     m_list->setMouseTracking(true);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->viewport()->setAutoFillBackground(false);
@@ -161,9 +164,9 @@ void SearchEverywherePage::search(const QString& text)
     const auto deliver = [receiver, self, cancelled](SearchBatch batch) {
         QMetaObject::invokeMethod(
             receiver,
-            [self, cancelled, batch = std::move(batch)] {
+            [self, cancelled, batch = std::move(batch)]() mutable {
                 if (self && !cancelled->load())
-                    self->m_model->append(batch);
+                    self->m_model->append(std::move(batch));
             },
             Qt::QueuedConnection);
     };

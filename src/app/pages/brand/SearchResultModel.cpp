@@ -46,16 +46,18 @@ void SearchResultModel::clearResults()
     m_resultCount = 0;
     if (results == 0)
         return;
-    beginRemoveRows({}, 0, results - 1);
+    // A reset costs the view less than the removal of tens of thousands of rows.
+    beginResetModel();
     m_rows.erase(m_rows.begin(), m_rows.begin() + results);
-    endRemoveRows();
+    endResetModel();
 }
 
-void SearchResultModel::append(const SearchBatch& batch)
+void SearchResultModel::append(SearchBatch batch)
 {
     if (!m_corpus)
         return;
     std::vector<Row> rows;
+    rows.reserve(batch.items.size() + batch.pages.size() + 1);
     if (batch.catalogue < 0) {
         if (!std::exchange(m_itemsHeaded, true))
             rows.push_back(Row { Kind::Heading, -1, 0, {} });
@@ -65,8 +67,8 @@ void SearchResultModel::append(const SearchBatch& batch)
     } else {
         if (std::exchange(m_lastCatalogue, batch.catalogue) != batch.catalogue)
             rows.push_back(Row { Kind::Heading, batch.catalogue, 0, {} });
-        for (const SearchBatch::PageHit& hit : batch.pages)
-            rows.push_back(Row { Kind::Page, batch.catalogue, hit.page, hit.terms });
+        for (SearchBatch::PageHit& hit : batch.pages)
+            rows.push_back(Row { Kind::Page, batch.catalogue, hit.page, std::move(hit.terms) });
         m_resultCount += int(batch.pages.size());
     }
     insertResults(std::move(rows));

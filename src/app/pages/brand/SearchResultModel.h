@@ -51,7 +51,7 @@ public:
     const SearchCorpus* corpus() const { return m_corpus.get(); }
     // Drops the results, keeping the unprepared catalogues.
     void clearResults();
-    void append(const SearchBatch& batch);
+    void append(SearchBatch batch);
     // The items and pages shown, headings and unprepared catalogues left out.
     int resultCount() const { return m_resultCount; }
 
