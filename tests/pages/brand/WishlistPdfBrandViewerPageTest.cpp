@@ -14,6 +14,7 @@
 #include "SamplePdf.h"
 #include "core/AppContext.h"
 #include "pages/brand/CatalogueFindBar.h"
+#include "pages/brand/CataloguePageBar.h"
 #include "pages/brand/CatalogueThumbnailDelegate.h"
 #include "pages/brand/CatalogueThumbnailModel.h"
 #include "pages/brand/CatalogueThumbnailPane.h"
@@ -252,6 +253,12 @@ private Q_SLOTS:
     void failedThumbnailsShowTheErrorLook();
     void bitmapsArrivingAfterCloseAreDropped();
     void unreadableCatalogueKeepsTheViewerWithoutAreas();
+    void goToPageWithCtrlG_data();
+    void goToPageWithCtrlG();
+    void reopensWhereTheUserLeftIt_data();
+    void reopensWhereTheUserLeftIt();
+    void fitButtonsReturnToZoomOne();
+    void panelEdgeDragsItsWidthAndTheWidthIsKept();
 
 private:
     WishlistPdfBrandViewerPage* show(PageTestWindow& window, std::shared_ptr<PdfBrandModel> brand,
@@ -863,6 +870,118 @@ void WishlistPdfBrandViewerPageTest::unreadableCatalogueKeepsTheViewerWithoutAre
     QTest::keyClicks(page->findBar()->field(), u"A100"_s);
     QTest::keyClick(page->findBar()->field(), Qt::Key_Return);
     QCOMPARE(panelCodes(page).value(0), u"A100"_s);
+}
+
+void WishlistPdfBrandViewerPageTest::goToPageWithCtrlG_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("page");
+    QTest::newRow("a page") << u"3"_s << 3;
+    QTest::newRow("past the last page") << u"99"_s << 4;
+    QTest::newRow("no page") << u"0"_s << 1;
+}
+
+void WishlistPdfBrandViewerPageTest::goToPageWithCtrlG()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, page);
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* viewer
+        = show(window, writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842)));
+    QVERIFY(viewer);
+    QCOMPARE(viewer->pageBar()->pageText(), u"Page 1 of 4"_s);
+    QTest::keyClick(viewer->viewer(), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), viewer->pageBar()->goToField());
+    QTest::keyClicks(viewer->pageBar()->goToField(), typed);
+    QTest::keyClick(viewer->pageBar()->goToField(), Qt::Key_Return);
+    QTRY_COMPARE(viewer->viewer()->controller().pageNumber(), page);
+    QCOMPARE(viewer->currentPage(), page);
+    QCOMPARE(viewer->pageBar()->pageText(), u"Page %1 of 4"_s.arg(page));
+}
+
+void WishlistPdfBrandViewerPageTest::reopensWhereTheUserLeftIt_data()
+{
+    QTest::addColumn<QString>("reopened");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("the same catalogue") << u"catalogue"_s << 3 << 1.5;
+    QTest::newRow("another catalogue") << u"another"_s << 1 << 1.0;
+}
+
+void WishlistPdfBrandViewerPageTest::reopensWhereTheUserLeftIt()
+{
+    QFETCH(QString, reopened);
+    QFETCH(int, page);
+    QFETCH(double, zoom);
+    PageTestWindow window;
+    {
+        WishlistPdfBrandViewerPage* viewer
+            = show(window, writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842)));
+        QVERIFY(viewer);
+        viewer->viewer()->controller().jumpToPage(3);
+        QTRY_COMPARE(viewer->currentPage(), 3);
+        viewer->zoomIn();
+        viewer->zoomIn();
+        QVERIFY(window.router().pop());
+        QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
+    }
+    auto brand = writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842));
+    brand->name = reopened;
+    WishlistPdfBrandViewerPage* viewer = show(window, brand);
+    QVERIFY(viewer);
+    QTRY_COMPARE(viewer->viewer()->controller().pageNumber(), page);
+    QCOMPARE(viewer->currentPage(), page);
+    QCOMPARE(viewer->zoomLevel(), zoom);
+    QCOMPARE(viewer->viewer()->controller().zoomLevel(), zoom);
+    QCOMPARE(viewer->findChild<AppIconButton*>(u"pdf_zoom_out"_s)->isEnabled(), zoom > 1.0);
+}
+
+void WishlistPdfBrandViewerPageTest::fitButtonsReturnToZoomOne()
+{
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* viewer
+        = show(window, writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842)));
+    QVERIFY(viewer);
+    for (const QString& button : { u"pdf_fit_width"_s, u"pdf_fit_page"_s }) {
+        viewer->zoomIn();
+        QCOMPARE(viewer->zoomLevel(), 1.25);
+        QTest::mouseClick(viewer->findChild<QPushButton*>(button), Qt::LeftButton);
+        QCOMPARE(viewer->zoomLevel(), 1.0);
+        QCOMPARE(viewer->viewer()->controller().zoomLevel(), 1.0);
+        QVERIFY(!viewer->findChild<AppIconButton*>(u"pdf_zoom_out"_s)->isEnabled());
+    }
+}
+
+void WishlistPdfBrandViewerPageTest::panelEdgeDragsItsWidthAndTheWidthIsKept()
+{
+    PageTestWindow window;
+    window.window().resize(1600, 900);
+    WishlistPdfBrandViewerPage* viewer
+        = show(window, writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842)));
+    QVERIFY(viewer);
+    viewer->viewItems(u"A100"_s, 3);
+    QVERIFY(panelRowsMade(viewer));
+    QWidget* edge = viewer->findChild<QWidget*>(u"itemsPanelEdge"_s);
+    QVERIFY(edge && edge->isVisible());
+    const int before = viewer->panelWidth();
+    QTest::mousePress(edge, Qt::LeftButton, {}, QPoint(3, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(3 - 100, 100), edge->mapToGlobal(QPointF(3 - 100, 100)),
+        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edge, &move);
+    QTest::mouseRelease(edge, Qt::LeftButton, {}, QPoint(3 - 100, 100));
+    QCOMPARE(viewer->panelWidth(), before + 100);
+    QCOMPARE(viewer->findChild<QWidget*>(u"itemsPanel"_s)->width(), before + 100);
+    // Far past its limits it stops at them.
+    viewer->setPanelWidth(5000);
+    const int widest = viewer->panelWidth();
+    QVERIFY(widest < 5000);
+    viewer->setPanelWidth(before + 100);
+    QVERIFY(window.router().pop());
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
+    WishlistPdfBrandViewerPage* reopened
+        = show(window, writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842)));
+    QVERIFY(reopened);
+    QCOMPARE(reopened->panelWidth(), before + 100);
 }
 
 QTEST_MAIN(WishlistPdfBrandViewerPageTest)

@@ -247,6 +247,10 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "searchEverywhereNoMatch", u"Nothing matches “%1”."_s },
     { "searchEverywhereCount", u"%1 results"_s },
     { "searchEverywhereReading", u"Reading the items and catalogues…"_s },
+    { "cataloguePageOf", u"Page %1 of %2"_s },
+    { "catalogueGoToPage", u"Go to page"_s },
+    { "pdfFitWidth", u"Fit width"_s },
+    { "pdfFitPage", u"Fit page"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -292,7 +296,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 216);
+        QCOMPARE(englishTable.size(), 220);
     }
 
     void englishTableHoldsEveryTextExactly()

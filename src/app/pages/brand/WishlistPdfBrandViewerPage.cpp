@@ -1,10 +1,12 @@
 #include "pages/brand/WishlistPdfBrandViewerPage.h"
 
+#include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/async/WorkerTask.h"
 #include "pages/brand/BrandRoutes.h"
 #include "pages/brand/CatalogueFindBar.h"
 #include "pages/brand/CatalogueHitAreas.h"
+#include "pages/brand/CataloguePageBar.h"
 #include "pages/brand/CatalogueThumbnailModel.h"
 #include "pages/brand/CatalogueThumbnailPane.h"
 #include "pages/brand/CatalogueThumbnails.h"
@@ -33,6 +35,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainterPath>
 #include <QPointer>
 #include <QShortcut>
@@ -43,7 +46,10 @@
 namespace {
 
 constexpr int paneGap = 8;
-constexpr int panelWidth = 420;
+constexpr int defaultPanelWidth = 420;
+constexpr int narrowestPanel = 320;
+constexpr int widestPanel = 760;
+constexpr int panelEdgeWidth = 6;
 // The narrowest the catalogue page may get beside the thumbnails and the items panel.
 constexpr int narrowestViewer = 360;
 constexpr QMargins backgroundInsets(16, 8, 16, 20);
@@ -88,16 +94,28 @@ WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(WishlistBook& book,
     , m_viewer(new PdfViewer(catalogueSettings(), PdfViewerPage::viewerTexts(), this))
     , m_pane(new CatalogueThumbnailPane(m_thumbnailModel, l10n::tr("pdfThumbnails"), this))
     , m_findBar(new CatalogueFindBar(m_finds, this))
+    , m_pageBar(new CataloguePageBar(this))
     , m_panelHost(new QWidget(this))
+    , m_panelEdge(new QWidget(m_panelHost))
+    , m_memory(appContext().pathOf(QStringLiteral("catalogues.ini")))
+    , m_panelWidth(std::clamp(m_memory.panelWidth(defaultPanelWidth), narrowestPanel, widestPanel))
 {
     setObjectName(QStringLiteral("WishlistPdfBrandViewerRoute"));
     m_viewer->setObjectName(QStringLiteral("pdfViewer"));
     m_pane->setObjectName(QStringLiteral("thumbnailPane"));
     m_findBar->setObjectName(QStringLiteral("catalogueFind"));
     m_panelHost->setObjectName(QStringLiteral("itemsPanel"));
-    m_panelHost->setFixedWidth(panelWidth);
-    auto* panelLayout = new QVBoxLayout(m_panelHost);
+    m_pageBar->setObjectName(QStringLiteral("cataloguePageBar"));
+    m_panelHost->setFixedWidth(m_panelWidth);
+    // The panel's left edge is a handle that drags its width.
+    m_panelEdge->setObjectName(QStringLiteral("itemsPanelEdge"));
+    m_panelEdge->setFixedWidth(panelEdgeWidth);
+    m_panelEdge->setCursor(Qt::SizeHorCursor);
+    m_panelEdge->installEventFilter(this);
+    auto* panelLayout = new QHBoxLayout(m_panelHost);
     panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+    panelLayout->addWidget(m_panelEdge);
     m_panelHost->hide();
 
     connect(m_viewer, &PdfViewer::documentLoaded, this, &WishlistPdfBrandViewerPage::documentLoaded);
@@ -107,10 +125,20 @@ WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(WishlistBook& book,
     connect(m_viewer, &PdfViewer::zoomChanged, this, [this](double zoom) {
         m_zoomLevel = zoom;
         updateZoomButtons();
+        keepView();
     });
     connect(m_pane, &CatalogueThumbnailPane::pageRequested, this, [this](int pageNumber) {
         m_viewer->controller().jumpToPage(pageNumber);
         pageChanged(pageNumber);
+    });
+    connect(m_pageBar, &CataloguePageBar::pageRequested, this, [this](int pageNumber) {
+        m_viewer->controller().jumpToPage(pageNumber);
+        pageChanged(pageNumber);
+        m_viewer->setFocus(Qt::OtherFocusReason);
+    });
+    connect(m_pageBar, &CataloguePageBar::fitRequested, this, [this](PdfPageFit fit) {
+        m_viewer->setFit(fit);
+        setZoomLevel(minZoom);
     });
     connect(m_findBar, &CatalogueFindBar::findChosen, this, &WishlistPdfBrandViewerPage::chooseFind);
     connect(m_findBar, &CatalogueFindBar::closed, this, [this] { m_viewer->setFocus(Qt::OtherFocusReason); });
@@ -147,6 +175,7 @@ QWidget* WishlistPdfBrandViewerPage::build()
     layout->addWidget(m_panelHost);
     placeSidePanes();
     m_findBar->retranslate();
+    m_pageBar->retranslate();
 
     auto* card = new AppSurfaceCard(row, QMargins(cardInset, cardInset, cardInset, cardInset), cardRadius);
     auto* background = new AppPageBackground(card, backgroundInsets, false, false);
@@ -161,6 +190,7 @@ QWidget* WishlistPdfBrandViewerPage::buildViewerColumn()
     auto* pages = new QVBoxLayout;
     pages->setSpacing(0);
     pages->addWidget(m_findBar);
+    pages->addWidget(m_pageBar);
     pages->addWidget(m_viewer, 1);
     m_viewer->show();
     stack->addLayout(pages, 0, 0);
@@ -202,7 +232,7 @@ void WishlistPdfBrandViewerPage::keepState()
     // The old content goes with the language; the document, its thumbnails and the panel stay.
     const bool findShown = !m_findBar->isHidden();
     for (QWidget* kept : { static_cast<QWidget*>(m_viewer), static_cast<QWidget*>(m_pane),
-             static_cast<QWidget*>(m_findBar), m_panelHost }) {
+             static_cast<QWidget*>(m_findBar), static_cast<QWidget*>(m_pageBar), m_panelHost }) {
         kept->hide();
         kept->setParent(this);
     }
@@ -215,6 +245,7 @@ void WishlistPdfBrandViewerPage::installKeys()
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoomIn(); });
     addShortcut(this, QKeySequence::ZoomOut, [this] { zoomOut(); });
     addShortcut(this, QKeySequence::Find, [this] { openFind(); });
+    addShortcut(this, CataloguePageBar::goToPageKeys(), [this] { m_pageBar->focusGoTo(); });
     addShortcut(this, QKeySequence(Qt::Key_Escape), [this] {
         if (!m_findBar->isHidden())
             m_findBar->close();
@@ -253,19 +284,39 @@ void WishlistPdfBrandViewerPage::documentLoaded()
     m_pageCount = controller.pageCount();
     m_thumbnailModel->setViewerPageCount(m_pageCount);
     pageChanged(std::max(1, controller.pageNumber()));
+    restoreView();
+    Q_EMIT documentShown();
+}
+
+void WishlistPdfBrandViewerPage::restoreView()
+{
     if (const std::shared_ptr<CatalogueLanding> landing = std::exchange(m_landing, nullptr)) {
         const int pageNumber = std::clamp(landing->page, 1, std::max(1, m_pageCount));
         m_viewer->controller().jumpToPage(pageNumber);
         pageChanged(pageNumber);
         viewItems(landing->code, pageNumber);
+    } else if (const std::optional<CatalogueViewMemory::View> left = m_memory.recall(m_brand->name)) {
+        setZoomLevel(left->zoom);
+        const int pageNumber = std::clamp(left->page, 1, std::max(1, m_pageCount));
+        m_viewer->controller().jumpToPage(pageNumber);
+        pageChanged(pageNumber);
     }
-    Q_EMIT documentShown();
+    m_viewRestored = true;
+    keepView();
+}
+
+void WishlistPdfBrandViewerPage::keepView() const
+{
+    if (m_viewRestored)
+        m_memory.keep(m_brand->name, CatalogueViewMemory::View { m_currentPage, m_zoomLevel });
 }
 
 void WishlistPdfBrandViewerPage::pageChanged(int pageNumber)
 {
     m_currentPage = pageNumber;
     m_thumbnailModel->setCurrentPage(pageNumber);
+    m_pageBar->setPage(pageNumber, m_pageCount);
+    keepView();
 }
 
 void WishlistPdfBrandViewerPage::tapped(int pageNumber, QPointF position)
@@ -348,7 +399,7 @@ void WishlistPdfBrandViewerPage::placeSidePanes()
     // A window too narrow for the thumbnails, a readable page and the items panel side by side
     // lets the thumbnails step aside while the panel is open.
     const int besideBoth = backgroundInsets.left() + backgroundInsets.right() + 2 * cardInset
-        + CatalogueThumbnailPane::paneWidth + 2 * paneGap + panelWidth + narrowestViewer;
+        + CatalogueThumbnailPane::paneWidth + 2 * paneGap + m_panelWidth + narrowestViewer;
     m_pane->setVisible(m_panel == nullptr || width() >= besideBoth);
 }
 
@@ -383,6 +434,7 @@ void WishlistPdfBrandViewerPage::setZoomLevel(double zoom)
     m_viewer->controller().setZoomLevel(clamped);
     m_zoomLevel = clamped;
     updateZoomButtons();
+    keepView();
 }
 
 void WishlistPdfBrandViewerPage::zoomIn()
@@ -403,8 +455,34 @@ void WishlistPdfBrandViewerPage::updateZoomButtons()
         m_zoomOutButton->setEnabled(m_zoomLevel > minZoom);
 }
 
+void WishlistPdfBrandViewerPage::setPanelWidth(int width)
+{
+    m_panelWidth = std::clamp(width, narrowestPanel, widestPanel);
+    m_panelHost->setFixedWidth(m_panelWidth);
+    m_memory.keepPanelWidth(m_panelWidth);
+    placeSidePanes();
+}
+
+void WishlistPdfBrandViewerPage::dragPanelEdge(QEvent* event)
+{
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const int x = int(mouse->globalPosition().x());
+    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        m_dragStartX = x;
+        m_dragStartWidth = m_panelWidth;
+    } else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
+        // The panel is at the end: dragging its edge to the left widens it.
+        setPanelWidth(m_dragStartWidth + m_dragStartX - x);
+    }
+}
+
 bool WishlistPdfBrandViewerPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_panelEdge
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+        dragPanelEdge(event);
+        return true;
+    }
     if (event->type() == QEvent::Resize && watched == m_viewer)
         roundViewerCorners();
     else if (event->type() == QEvent::MouseButtonRelease && m_pendingSelection)

@@ -4,6 +4,7 @@
 #include "entity/PdfBrandModel.h"
 #include "entity/WishlistModel.h"
 #include "pages/brand/CatalogueFinds.h"
+#include "pages/brand/CatalogueViewMemory.h"
 #include "pages/chrome/Page.h"
 #include "pdf/engine/PdfPageRenderer.h"
 #include "pdf/viewer/PdfItemHitArea.h"
@@ -18,6 +19,7 @@ class WishlistBook;
 class AppIconButton;
 struct CatalogueLanding;
 class CatalogueFindBar;
+class CataloguePageBar;
 class CatalogueThumbnailModel;
 class CatalogueThumbnailPane;
 class CatalogueThumbnails;
@@ -52,6 +54,10 @@ public:
     PdfViewer* viewer() const { return m_viewer; }
     CatalogueThumbnailPane* thumbnailPane() const { return m_pane; }
     CatalogueFindBar* findBar() const { return m_findBar; }
+    CataloguePageBar* pageBar() const { return m_pageBar; }
+    // The items panel's width, which the user sets by dragging its edge.
+    int panelWidth() const { return m_panelWidth; }
+    void setPanelWidth(int width);
     int currentPage() const { return m_currentPage; }
     int pageCount() const { return m_pageCount; }
     double zoomLevel() const { return m_zoomLevel; }
@@ -99,6 +105,10 @@ private:
     void showPanel(std::vector<std::shared_ptr<ItemPdfModel>> pageItems, bool selectedFirst);
     void updateZoomButtons();
     void roundViewerCorners();
+    // Opens where the user left this catalogue, unless it was opened for a code.
+    void restoreView();
+    void keepView() const;
+    void dragPanelEdge(QEvent* event);
 
     std::shared_ptr<PdfBrandModel> m_brand;
     WishlistBook& m_book;
@@ -120,7 +130,15 @@ private:
     PdfViewer* m_viewer;
     CatalogueThumbnailPane* m_pane;
     CatalogueFindBar* m_findBar;
+    CataloguePageBar* m_pageBar;
     QWidget* m_panelHost;
+    QWidget* m_panelEdge;
+    CatalogueViewMemory m_memory;
+    int m_panelWidth;
+    // Whether the page and zoom shown are the user's, to be kept (not the opening's page 1).
+    bool m_viewRestored = false;
+    int m_dragStartX = 0;
+    int m_dragStartWidth = 0;
     WishlistPdfItemPage* m_panel = nullptr;
     QString m_panelKey;
     std::vector<std::shared_ptr<ItemPdfModel>> m_panelItems;

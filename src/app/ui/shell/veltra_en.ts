@@ -867,5 +867,21 @@
         <source>Reading the items and catalogues…</source>
         <translation>Reading the items and catalogues…</translation>
     </message>
+    <message id="cataloguePageOf">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="catalogueGoToPage">
+        <source>Go to page</source>
+        <translation>Go to page</translation>
+    </message>
+    <message id="pdfFitWidth">
+        <source>Fit width</source>
+        <translation>Fit width</translation>
+    </message>
+    <message id="pdfFitPage">
+        <source>Fit page</source>
+        <translation>Fit page</translation>
+    </message>
 </context>
 </TS>

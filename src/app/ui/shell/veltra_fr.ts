@@ -867,5 +867,21 @@
         <source>Reading the items and catalogues…</source>
         <translation>Lecture des articles et des catalogues…</translation>
     </message>
+    <message id="cataloguePageOf">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message id="catalogueGoToPage">
+        <source>Go to page</source>
+        <translation>Aller à la page</translation>
+    </message>
+    <message id="pdfFitWidth">
+        <source>Fit width</source>
+        <translation>Ajuster à la largeur</translation>
+    </message>
+    <message id="pdfFitPage">
+        <source>Fit page</source>
+        <translation>Ajuster à la page</translation>
+    </message>
 </context>
 </TS>

@@ -867,5 +867,21 @@
         <source>Reading the items and catalogues…</source>
         <translation>Lettura degli articoli e dei cataloghi…</translation>
     </message>
+    <message id="cataloguePageOf">
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message id="catalogueGoToPage">
+        <source>Go to page</source>
+        <translation>Vai alla pagina</translation>
+    </message>
+    <message id="pdfFitWidth">
+        <source>Fit width</source>
+        <translation>Adatta alla larghezza</translation>
+    </message>
+    <message id="pdfFitPage">
+        <source>Fit page</source>
+        <translation>Adatta alla pagina</translation>
+    </message>
 </context>
 </TS>
