@@ -19,6 +19,7 @@
 #include "pages/brand/CatalogueThumbnailModel.h"
 #include "pages/brand/CatalogueThumbnailPane.h"
 #include "pages/brand/CatalogueThumbnails.h"
+#include "pages/brand/HitAreaHover.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/items/PdfItemRowList.h"
 #include "pages/items/WishlistPdfItemPage.h"
@@ -259,6 +260,11 @@ private Q_SLOTS:
     void reopensWhereTheUserLeftIt();
     void fitButtonsReturnToZoomOne();
     void panelEdgeDragsItsWidthAndTheWidthIsKept();
+    void pointedPanelRowMarksItsCodeOnThePage();
+    void pointedCodeOutlinesItsPanelRow();
+    void outlineGoesWhenThePanelOpens();
+    void panelLiesOverThePageInANarrowWindow_data();
+    void panelLiesOverThePageInANarrowWindow();
 
 private:
     WishlistPdfBrandViewerPage* show(PageTestWindow& window, std::shared_ptr<PdfBrandModel> brand,
@@ -982,6 +988,106 @@ void WishlistPdfBrandViewerPageTest::panelEdgeDragsItsWidthAndTheWidthIsKept()
         = show(window, writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842)));
     QVERIFY(reopened);
     QCOMPARE(reopened->panelWidth(), before + 100);
+}
+
+void WishlistPdfBrandViewerPageTest::pointedPanelRowMarksItsCodeOnThePage()
+{
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* page = showAtPage(window, 3);
+    QVERIFY(page);
+    page->viewItems(u"A100"_s, 3);
+    QVERIFY(panelRowsMade(page));
+    const auto rows = page->itemsPanel()->rowList()->rows();
+    QCOMPARE(panelCodes(page), (QStringList { u"A100"_s, u"B200"_s, u"C300"_s }));
+    HitAreaHover* hover = page->hover();
+    QVERIFY(hover->pointedAreas().empty());
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(rows[2], &enter);
+    PdfPageView* pages = pagesOf(page);
+    const QPointF codeCentre = pages->viewportPoint(2, wordBounds(m_cataloguePath, 2, u"C300"_s).center());
+    QCOMPARE(hover->pointedAreas().size(), std::size_t(1));
+    QVERIFY(hover->pointedAreas().front().contains(codeCentre));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(rows[2], &leave);
+    QVERIFY(hover->pointedAreas().empty());
+}
+
+void WishlistPdfBrandViewerPageTest::pointedCodeOutlinesItsPanelRow()
+{
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* page = showAtPage(window, 3);
+    QVERIFY(page);
+    page->viewItems(u"A100"_s, 3);
+    QVERIFY(panelRowsMade(page));
+    const auto rows = page->itemsPanel()->rowList()->rows();
+    PdfPageView* pages = pagesOf(page);
+    const QPoint onHook
+        = pages->viewportPoint(2, wordBounds(m_cataloguePath, 2, u"C300"_s).center()).toPoint();
+    const auto pointedRows = [&rows] {
+        QList<bool> pointed;
+        for (const WishlistQuantityRow* row : rows)
+            pointed.append(row->isPointed());
+        return pointed;
+    };
+
+    QTest::mouseMove(pages->viewport(), onHook);
+    QTRY_COMPARE(pointedRows(), (QList<bool> { false, false, true }));
+    // The tapped code keeps its band; the pointed one is outlined beside it.
+    QVERIFY(rows[0]->isHighlighted());
+    QTest::mouseMove(pages->viewport(), onHook + QPoint(0, 80));
+    QTRY_COMPARE(pointedRows(), (QList<bool> { false, false, false }));
+}
+
+void WishlistPdfBrandViewerPageTest::outlineGoesWhenThePanelOpens()
+{
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* page = showAtPage(window, 3);
+    QVERIFY(page);
+    PdfPageView* pages = pagesOf(page);
+    const QPoint onHook
+        = pages->viewportPoint(2, wordBounds(m_cataloguePath, 2, u"C300"_s).center()).toPoint();
+    QTest::mouseMove(pages->viewport(), onHook);
+    QTRY_VERIFY(page->hover()->outlinedArea().has_value());
+    QTest::mouseClick(pages->viewport(), Qt::LeftButton, {}, onHook);
+    QVERIFY(panelRowsMade(page));
+    // The pages moved aside for the panel: no outline is left where the code was.
+    QTRY_VERIFY(!page->hover()->outlinedArea().has_value());
+}
+
+void WishlistPdfBrandViewerPageTest::panelLiesOverThePageInANarrowWindow_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<bool>("overThePage");
+    QTest::newRow("wide") << 1400 << false;
+    QTest::newRow("the usual width") << 1000 << false;
+    QTest::newRow("narrow") << 800 << true;
+}
+
+void WishlistPdfBrandViewerPageTest::panelLiesOverThePageInANarrowWindow()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(bool, overThePage);
+    PageTestWindow window;
+    window.window().resize(windowWidth, 700);
+    WishlistPdfBrandViewerPage* page = showAtPage(window, 3);
+    QVERIFY(page);
+    page->viewItems(u"A100"_s, 3);
+    QVERIFY(panelRowsMade(page));
+    QWidget* panel = page->findChild<QWidget*>(u"itemsPanel"_s);
+    QTRY_VERIFY(panel->isVisible());
+    const auto placeOf
+        = [page](QWidget* widget) { return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size()); };
+    QTRY_COMPARE(placeOf(page->viewer()).intersects(placeOf(panel)), overThePage);
+    const QRect viewer = placeOf(page->viewer());
+    const QRect shownPanel = placeOf(panel);
+    // The page keeps a readable width, beside the panel or under it.
+    QVERIFY2(page->viewer()->width() >= 360, qPrintable(QString::number(page->viewer()->width())));
+    if (overThePage)
+        QCOMPARE(shownPanel.right(), viewer.right());
+    // Closing the panel gives the page its whole width back.
+    page->closeItemsPanel();
+    QTRY_VERIFY(!panel->isVisible());
 }
 
 QTEST_MAIN(WishlistPdfBrandViewerPageTest)

@@ -146,9 +146,15 @@ WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(WishlistBook& book,
     m_viewer->installEventFilter(this);
     if (auto* pages = m_viewer->findChild<PdfPageView*>(QStringLiteral("pdfPages"))) {
         pages->viewport()->installEventFilter(this);
-        auto* hover = new HitAreaHover(pages, m_hitAreas);
-        connect(hover, &HitAreaHover::areaPressed, this, &WishlistPdfBrandViewerPage::tapped);
-        connect(this, &WishlistPdfBrandViewerPage::hitAreasIndexed, hover, &HitAreaHover::shownAreasChanged);
+        m_hover = new HitAreaHover(pages, m_hitAreas);
+        connect(m_hover, &HitAreaHover::areaPressed, this, &WishlistPdfBrandViewerPage::tapped);
+        connect(
+            this, &WishlistPdfBrandViewerPage::hitAreasIndexed, m_hover, &HitAreaHover::shownAreasChanged);
+        // A code pointed at on the page outlines its rows in the panel.
+        connect(m_hover, &HitAreaHover::areaPointed, this, [this](const std::optional<QString>& code) {
+            if (m_panel)
+                m_panel->setPointedCode(code);
+        });
     }
     installKeys();
     rebuild();
@@ -168,6 +174,8 @@ QWidget* WishlistPdfBrandViewerPage::build()
 
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
+    m_besidePages = layout;
+    m_panelOverPages = false;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(paneGap);
     layout->addWidget(m_pane);
@@ -186,6 +194,7 @@ QWidget* WishlistPdfBrandViewerPage::buildViewerColumn()
 {
     auto* column = new QWidget;
     auto* stack = new QGridLayout(column);
+    m_overPages = stack;
     stack->setContentsMargins(0, 0, 0, 0);
     auto* pages = new QVBoxLayout;
     pages->setSpacing(0);
@@ -375,6 +384,11 @@ void WishlistPdfBrandViewerPage::showPanel(
     m_panel = new WishlistPdfItemPage(
         m_book, m_panelItems, selectedFirst, m_wishlist, [this] { closeItemsPanel(); });
     m_panel->setObjectName(QStringLiteral("pdfItemPanel"));
+    // A row pointed at in the panel marks where its code is printed.
+    connect(m_panel, &WishlistPdfItemPage::rowPointed, this, [this](const std::optional<QString>& code) {
+        if (m_hover)
+            m_hover->setPointedCode(code);
+    });
     m_panelHost->layout()->addWidget(m_panel);
     placeSidePanes();
 }
@@ -387,6 +401,8 @@ void WishlistPdfBrandViewerPage::closeItemsPanel()
     m_panel->hide();
     m_panel->deleteLater();
     m_panel = nullptr;
+    if (m_hover)
+        m_hover->setPointedCode(std::nullopt);
     m_panelKey.clear();
     m_panelItems.clear();
     placeSidePanes();
@@ -397,10 +413,24 @@ void WishlistPdfBrandViewerPage::placeSidePanes()
 {
     m_panelHost->setVisible(m_panel != nullptr);
     // A window too narrow for the thumbnails, a readable page and the items panel side by side
-    // lets the thumbnails step aside while the panel is open.
-    const int besideBoth = backgroundInsets.left() + backgroundInsets.right() + 2 * cardInset
-        + CatalogueThumbnailPane::paneWidth + 2 * paneGap + m_panelWidth + narrowestViewer;
+    // lets the thumbnails step aside while the panel is open; narrower still, the panel lies over
+    // the page's end rather than squeezing the page below a readable width.
+    const int around = backgroundInsets.left() + backgroundInsets.right() + 2 * cardInset;
+    const int besideBoth
+        = around + CatalogueThumbnailPane::paneWidth + 2 * paneGap + m_panelWidth + narrowestViewer;
+    const bool over = m_panel != nullptr && width() < around + paneGap + m_panelWidth + narrowestViewer;
     m_pane->setVisible(m_panel == nullptr || width() >= besideBoth);
+    if (!m_besidePages || !m_overPages || over == m_panelOverPages)
+        return;
+    m_panelOverPages = over;
+    if (over) {
+        m_besidePages->removeWidget(m_panelHost);
+        m_overPages->addWidget(m_panelHost, 0, 0, Qt::AlignRight);
+        m_panelHost->raise();
+    } else {
+        m_overPages->removeWidget(m_panelHost);
+        m_besidePages->addWidget(m_panelHost);
+    }
 }
 
 void WishlistPdfBrandViewerPage::resizeEvent(QResizeEvent* event)

@@ -11,6 +11,7 @@
 
 #include <QFuture>
 #include <QPointF>
+#include <QPointer>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +21,9 @@ class AppIconButton;
 struct CatalogueLanding;
 class CatalogueFindBar;
 class CataloguePageBar;
+class HitAreaHover;
+class QGridLayout;
+class QHBoxLayout;
 class CatalogueThumbnailModel;
 class CatalogueThumbnailPane;
 class CatalogueThumbnails;
@@ -54,6 +58,8 @@ public:
     PdfViewer* viewer() const { return m_viewer; }
     CatalogueThumbnailPane* thumbnailPane() const { return m_pane; }
     CatalogueFindBar* findBar() const { return m_findBar; }
+    // Outlines the pointed code and marks the codes of the panel's pointed row; null without pages.
+    HitAreaHover* hover() const { return m_hover; }
     CataloguePageBar* pageBar() const { return m_pageBar; }
     // The items panel's width, which the user sets by dragging its edge.
     int panelWidth() const { return m_panelWidth; }
@@ -131,10 +137,15 @@ private:
     CatalogueThumbnailPane* m_pane;
     CatalogueFindBar* m_findBar;
     CataloguePageBar* m_pageBar;
+    HitAreaHover* m_hover = nullptr;
     QWidget* m_panelHost;
     QWidget* m_panelEdge;
     CatalogueViewMemory m_memory;
     int m_panelWidth;
+    // The row beside the pages and the stack over them, where the panel lies (rebuilt with the page).
+    QPointer<QHBoxLayout> m_besidePages;
+    QPointer<QGridLayout> m_overPages;
+    bool m_panelOverPages = false;
     // Whether the page and zoom shown are the user's, to be kept (not the opening's page 1).
     bool m_viewRestored = false;
     int m_dragStartX = 0;
