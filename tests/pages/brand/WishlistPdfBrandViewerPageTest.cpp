@@ -29,6 +29,7 @@
 #include "pdf/engine/PdfDocument.h"
 #include "pdf/viewer/PdfItemHitAreas.h"
 #include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppFloatingButton.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/pdfviewer/PdfPageView.h"
 #include "ui/pdfviewer/PdfViewer.h"
@@ -557,11 +558,16 @@ void WishlistPdfBrandViewerPageTest::zoomButtonsStepBetweenOneAndThree()
     PageTestWindow window;
     WishlistPdfBrandViewerPage* page = showAtPage(window, 1);
     QVERIFY(page);
-    auto* zoomIn = page->findChild<AppIconButton*>(u"pdf_zoom_in"_s);
-    auto* zoomOut = page->findChild<AppIconButton*>(u"pdf_zoom_out"_s);
+    auto* zoomIn = page->findChild<AppFloatingButton*>(u"pdf_zoom_in"_s);
+    auto* zoomOut = page->findChild<AppFloatingButton*>(u"pdf_zoom_out"_s);
     QCOMPARE(page->zoomLevel(), 1.0);
     QVERIFY(zoomIn->isEnabled());
     QVERIFY(!zoomOut->isEnabled());
+    // Small buttons in the surface colour, not bare glyphs on the page.
+    for (AppFloatingButton* button : { zoomIn, zoomOut }) {
+        QCOMPARE(button->size(), QSize(40, 40));
+        QCOMPARE(button->grab().toImage().pixelColor(4, 20), activeTheme().scheme.surface);
+    }
 
     for (int press = 1; press <= 8; ++press) {
         QVERIFY2(zoomIn->isEnabled(), qPrintable(u"before press %1"_s.arg(press)));
@@ -589,7 +595,7 @@ void WishlistPdfBrandViewerPageTest::wheelZoomMovesTheButtonsStates()
 
     QVERIFY(page->zoomLevel() > 1.0);
     QCOMPARE(page->zoomLevel(), page->viewer()->controller().zoomLevel());
-    QVERIFY(page->findChild<AppIconButton*>(u"pdf_zoom_out"_s)->isEnabled());
+    QVERIFY(page->findChild<AppFloatingButton*>(u"pdf_zoom_out"_s)->isEnabled());
 }
 
 void WishlistPdfBrandViewerPageTest::findInCatalogueJumpsToThePageAndOpensItsPanel()
@@ -939,7 +945,7 @@ void WishlistPdfBrandViewerPageTest::reopensWhereTheUserLeftIt()
     QCOMPARE(viewer->currentPage(), page);
     QCOMPARE(viewer->zoomLevel(), zoom);
     QCOMPARE(viewer->viewer()->controller().zoomLevel(), zoom);
-    QCOMPARE(viewer->findChild<AppIconButton*>(u"pdf_zoom_out"_s)->isEnabled(), zoom > 1.0);
+    QCOMPARE(viewer->findChild<AppFloatingButton*>(u"pdf_zoom_out"_s)->isEnabled(), zoom > 1.0);
 }
 
 void WishlistPdfBrandViewerPageTest::fitButtonsReturnToZoomOne()
@@ -954,7 +960,7 @@ void WishlistPdfBrandViewerPageTest::fitButtonsReturnToZoomOne()
         QTest::mouseClick(viewer->findChild<QPushButton*>(button), Qt::LeftButton);
         QCOMPARE(viewer->zoomLevel(), 1.0);
         QCOMPARE(viewer->viewer()->controller().zoomLevel(), 1.0);
-        QVERIFY(!viewer->findChild<AppIconButton*>(u"pdf_zoom_out"_s)->isEnabled());
+        QVERIFY(!viewer->findChild<AppFloatingButton*>(u"pdf_zoom_out"_s)->isEnabled());
     }
 }
 

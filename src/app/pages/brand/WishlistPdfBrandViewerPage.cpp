@@ -22,7 +22,6 @@
 #include "pdf/viewer/PdfItemSelection.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppFloatingButton.h"
-#include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/pdfviewer/PdfPageView.h"
@@ -209,13 +208,13 @@ QWidget* WishlistPdfBrandViewerPage::buildViewerColumn()
 
 QWidget* WishlistPdfBrandViewerPage::buildButtons()
 {
-    const QColor iconColor = activeTheme().scheme.onSurface;
-    m_zoomInButton = new AppIconButton(AppIcons::add, l10n::tr("pdfZoomIn"), [this] { zoomIn(); });
+    m_zoomInButton = new AppFloatingButton(
+        AppIcons::add, l10n::tr("pdfZoomIn"), [this] { zoomIn(); }, AppFloatingButton::Look::SmallSurface);
     m_zoomInButton->setObjectName(QStringLiteral("pdf_zoom_in"));
-    m_zoomInButton->setIconColor(iconColor);
-    m_zoomOutButton = new AppIconButton(AppIcons::remove, l10n::tr("pdfZoomOut"), [this] { zoomOut(); });
+    m_zoomOutButton = new AppFloatingButton(
+        AppIcons::remove, l10n::tr("pdfZoomOut"), [this] { zoomOut(); },
+        AppFloatingButton::Look::SmallSurface);
     m_zoomOutButton->setObjectName(QStringLiteral("pdf_zoom_out"));
-    m_zoomOutButton->setIconColor(iconColor);
     auto* addCustom = new AppFloatingButton(AppIcons::add, l10n::tr("wishlistCustomItemPage"), [this] {
         const AppRoute route(WishlistCustomItemRouteArgs {
             .wishlistModel = m_wishlist, .wishlistItemModel = WishlistCustomItemPage::newCustomRow() });

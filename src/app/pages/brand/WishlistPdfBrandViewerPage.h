@@ -17,7 +17,7 @@
 #include <vector>
 
 class WishlistBook;
-class AppIconButton;
+class AppFloatingButton;
 struct CatalogueLanding;
 class CatalogueFindBar;
 class CataloguePageBar;
@@ -155,6 +155,6 @@ private:
     std::vector<std::shared_ptr<ItemPdfModel>> m_panelItems;
     bool m_panelSelectedFirst = false;
 
-    AppIconButton* m_zoomInButton = nullptr;
-    AppIconButton* m_zoomOutButton = nullptr;
+    AppFloatingButton* m_zoomInButton = nullptr;
+    AppFloatingButton* m_zoomOutButton = nullptr;
 };
