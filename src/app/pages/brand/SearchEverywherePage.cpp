@@ -55,6 +55,9 @@ SearchEverywherePage::~SearchEverywherePage()
 {
     if (m_cancelled)
         m_cancelled->store(true);
+    // The searches post to this page: it waits for them, which a cancelled search makes short.
+    for (QFuture<void>& running : m_searches)
+        running.waitForFinished();
 }
 
 QWidget* SearchEverywherePage::build()
@@ -157,7 +160,8 @@ void SearchEverywherePage::search(const QString& text)
     m_settled = false;
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     m_cancelled = cancelled;
-    QPointer<QObject> receiver(m_receiver);
+    // Alive until every search has ended: the destructor waits for them.
+    QObject* receiver = m_receiver;
     QPointer<SearchEverywherePage> self(this);
     // Each part crosses to the UI thread on its own, so rows show while the rest is looked for;
     // parts of an answer that was replaced meanwhile are dropped there.
@@ -170,19 +174,21 @@ void SearchEverywherePage::search(const QString& text)
             },
             Qt::QueuedConnection);
     };
-    (void)QtConcurrent::run(workerPool(), [corpus = m_corpus, text, cancelled, deliver, receiver, self] {
-        EverywhereSearch::run(*corpus, text, *cancelled, deliver);
-        QMetaObject::invokeMethod(
-            receiver,
-            [self, cancelled] {
-                if (!self || cancelled->load())
-                    return;
-                self->m_settled = true;
-                self->showStatus();
-                Q_EMIT self->settled();
-            },
-            Qt::QueuedConnection);
-    });
+    std::erase_if(m_searches, [](const QFuture<void>& running) { return running.isFinished(); });
+    m_searches.push_back(
+        QtConcurrent::run(workerPool(), [corpus = m_corpus, text, cancelled, deliver, receiver, self] {
+            EverywhereSearch::run(*corpus, text, *cancelled, deliver);
+            QMetaObject::invokeMethod(
+                receiver,
+                [self, cancelled] {
+                    if (!self || cancelled->load())
+                        return;
+                    self->m_settled = true;
+                    self->showStatus();
+                    Q_EMIT self->settled();
+                },
+                Qt::QueuedConnection);
+        }));
     showStatus();
 }
 

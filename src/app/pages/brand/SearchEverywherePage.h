@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -67,6 +68,7 @@ private:
     QString m_text;
     std::shared_ptr<const SearchCorpus> m_corpus;
     std::shared_ptr<std::atomic<bool>> m_cancelled;
+    std::vector<QFuture<void>> m_searches;
     bool m_settled = true;
     bool m_busy = false;
 
