@@ -54,6 +54,7 @@ private Q_SLOTS:
         row(WishlistRoutes::brand, "WishlistBrandRoute", RouteKind::Plain);
         row(CommonRoutes::wishlistPdfBrand, "WishlistPdfBrandRoute", RouteKind::Plain);
         row(BrandRoutes::pdfBrandViewer, "WishlistPdfBrandViewerRoute", RouteKind::Plain);
+        row(CommonRoutes::searchEverywhere, "SearchEverywhereRoute", RouteKind::Plain);
         row(ItemRoutes::pdfItem, "WishlistPdfItemRoute", RouteKind::NeverOpened);
         row(ItemRoutes::customItem, "WishlistCustomItemRoute", RouteKind::Plain);
         row(CommonRoutes::wishlistCustomItemGallery, "WishlistCustomItemGalleryRoute", RouteKind::Plain);
@@ -82,7 +83,7 @@ private Q_SLOTS:
     void noRouteIsRegisteredTwice()
     {
         const QList<RouteDefinition> routes = m_router->routes();
-        QCOMPARE(routes.size(), 18);
+        QCOMPARE(routes.size(), 19);
         QCOMPARE(QSet<RouteDefinition>(routes.cbegin(), routes.cend()).size(), routes.size());
     }
 

@@ -14,10 +14,12 @@
 #include "SamplePdf.h"
 #include "core/AppContext.h"
 #include "pages/brand/CatalogueFindBar.h"
+#include "pages/brand/CataloguePageBar.h"
 #include "pages/brand/CatalogueThumbnailDelegate.h"
 #include "pages/brand/CatalogueThumbnailModel.h"
 #include "pages/brand/CatalogueThumbnailPane.h"
 #include "pages/brand/CatalogueThumbnails.h"
+#include "pages/brand/HitAreaHover.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/items/PdfItemRowList.h"
 #include "pages/items/WishlistPdfItemPage.h"
@@ -27,6 +29,7 @@
 #include "pdf/engine/PdfDocument.h"
 #include "pdf/viewer/PdfItemHitAreas.h"
 #include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppFloatingButton.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/pdfviewer/PdfPageView.h"
 #include "ui/pdfviewer/PdfViewer.h"
@@ -252,6 +255,17 @@ private Q_SLOTS:
     void failedThumbnailsShowTheErrorLook();
     void bitmapsArrivingAfterCloseAreDropped();
     void unreadableCatalogueKeepsTheViewerWithoutAreas();
+    void goToPageWithCtrlG_data();
+    void goToPageWithCtrlG();
+    void reopensWhereTheUserLeftIt_data();
+    void reopensWhereTheUserLeftIt();
+    void fitButtonsReturnToZoomOne();
+    void panelEdgeDragsItsWidthAndTheWidthIsKept();
+    void pointedPanelRowMarksItsCodeOnThePage();
+    void pointedCodeOutlinesItsPanelRow();
+    void outlineGoesWhenThePanelOpens();
+    void panelLiesOverThePageInANarrowWindow_data();
+    void panelLiesOverThePageInANarrowWindow();
 
 private:
     WishlistPdfBrandViewerPage* show(PageTestWindow& window, std::shared_ptr<PdfBrandModel> brand,
@@ -295,8 +309,8 @@ WishlistPdfBrandViewerPage* WishlistPdfBrandViewerPageTest::show(
 {
     if (!window.waitForOnlyPage(CommonRoutes::home))
         return nullptr;
-    auto* page
-        = new WishlistPdfBrandViewerPage(m_client->book(), std::move(brand), m_wishlist, std::move(renderer));
+    auto* page = new WishlistPdfBrandViewerPage(
+        m_client->book(), std::move(brand), m_wishlist, nullptr, std::move(renderer));
     window.router().pushPage(page);
     if (!QTest::qWaitFor([&] { return window.router().top() == page && page->pageCount() > 0; }, 20'000)
         || !window.waitForTransitions())
@@ -544,11 +558,16 @@ void WishlistPdfBrandViewerPageTest::zoomButtonsStepBetweenOneAndThree()
     PageTestWindow window;
     WishlistPdfBrandViewerPage* page = showAtPage(window, 1);
     QVERIFY(page);
-    auto* zoomIn = page->findChild<AppIconButton*>(u"pdf_zoom_in"_s);
-    auto* zoomOut = page->findChild<AppIconButton*>(u"pdf_zoom_out"_s);
+    auto* zoomIn = page->findChild<AppFloatingButton*>(u"pdf_zoom_in"_s);
+    auto* zoomOut = page->findChild<AppFloatingButton*>(u"pdf_zoom_out"_s);
     QCOMPARE(page->zoomLevel(), 1.0);
     QVERIFY(zoomIn->isEnabled());
     QVERIFY(!zoomOut->isEnabled());
+    // Small buttons in the surface colour, not bare glyphs on the page.
+    for (AppFloatingButton* button : { zoomIn, zoomOut }) {
+        QCOMPARE(button->size(), QSize(40, 40));
+        QCOMPARE(button->grab().toImage().pixelColor(4, 20), activeTheme().scheme.surface);
+    }
 
     for (int press = 1; press <= 8; ++press) {
         QVERIFY2(zoomIn->isEnabled(), qPrintable(u"before press %1"_s.arg(press)));
@@ -576,7 +595,7 @@ void WishlistPdfBrandViewerPageTest::wheelZoomMovesTheButtonsStates()
 
     QVERIFY(page->zoomLevel() > 1.0);
     QCOMPARE(page->zoomLevel(), page->viewer()->controller().zoomLevel());
-    QVERIFY(page->findChild<AppIconButton*>(u"pdf_zoom_out"_s)->isEnabled());
+    QVERIFY(page->findChild<AppFloatingButton*>(u"pdf_zoom_out"_s)->isEnabled());
 }
 
 void WishlistPdfBrandViewerPageTest::findInCatalogueJumpsToThePageAndOpensItsPanel()
@@ -863,6 +882,218 @@ void WishlistPdfBrandViewerPageTest::unreadableCatalogueKeepsTheViewerWithoutAre
     QTest::keyClicks(page->findBar()->field(), u"A100"_s);
     QTest::keyClick(page->findBar()->field(), Qt::Key_Return);
     QCOMPARE(panelCodes(page).value(0), u"A100"_s);
+}
+
+void WishlistPdfBrandViewerPageTest::goToPageWithCtrlG_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("page");
+    QTest::newRow("a page") << u"3"_s << 3;
+    QTest::newRow("past the last page") << u"99"_s << 4;
+    QTest::newRow("no page") << u"0"_s << 1;
+}
+
+void WishlistPdfBrandViewerPageTest::goToPageWithCtrlG()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, page);
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* viewer
+        = show(window, writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842)));
+    QVERIFY(viewer);
+    QCOMPARE(viewer->pageBar()->pageText(), u"Page 1 of 4"_s);
+    QTest::keyClick(viewer->viewer(), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), viewer->pageBar()->goToField());
+    QTest::keyClicks(viewer->pageBar()->goToField(), typed);
+    QTest::keyClick(viewer->pageBar()->goToField(), Qt::Key_Return);
+    QTRY_COMPARE(viewer->viewer()->controller().pageNumber(), page);
+    QCOMPARE(viewer->currentPage(), page);
+    QCOMPARE(viewer->pageBar()->pageText(), u"Page %1 of 4"_s.arg(page));
+}
+
+void WishlistPdfBrandViewerPageTest::reopensWhereTheUserLeftIt_data()
+{
+    QTest::addColumn<QString>("reopened");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("the same catalogue") << u"catalogue"_s << 3 << 1.5;
+    QTest::newRow("another catalogue") << u"another"_s << 1 << 1.0;
+}
+
+void WishlistPdfBrandViewerPageTest::reopensWhereTheUserLeftIt()
+{
+    QFETCH(QString, reopened);
+    QFETCH(int, page);
+    QFETCH(double, zoom);
+    PageTestWindow window;
+    {
+        WishlistPdfBrandViewerPage* viewer
+            = show(window, writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842)));
+        QVERIFY(viewer);
+        viewer->viewer()->controller().jumpToPage(3);
+        QTRY_COMPARE(viewer->currentPage(), 3);
+        viewer->zoomIn();
+        viewer->zoomIn();
+        QVERIFY(window.router().pop());
+        QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
+    }
+    auto brand = writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842));
+    brand->name = reopened;
+    WishlistPdfBrandViewerPage* viewer = show(window, brand);
+    QVERIFY(viewer);
+    QTRY_COMPARE(viewer->viewer()->controller().pageNumber(), page);
+    QCOMPARE(viewer->currentPage(), page);
+    QCOMPARE(viewer->zoomLevel(), zoom);
+    QCOMPARE(viewer->viewer()->controller().zoomLevel(), zoom);
+    QCOMPARE(viewer->findChild<AppFloatingButton*>(u"pdf_zoom_out"_s)->isEnabled(), zoom > 1.0);
+}
+
+void WishlistPdfBrandViewerPageTest::fitButtonsReturnToZoomOne()
+{
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* viewer
+        = show(window, writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842)));
+    QVERIFY(viewer);
+    for (const QString& button : { u"pdf_fit_width"_s, u"pdf_fit_page"_s }) {
+        viewer->zoomIn();
+        QCOMPARE(viewer->zoomLevel(), 1.25);
+        QTest::mouseClick(viewer->findChild<QPushButton*>(button), Qt::LeftButton);
+        QCOMPARE(viewer->zoomLevel(), 1.0);
+        QCOMPARE(viewer->viewer()->controller().zoomLevel(), 1.0);
+        QVERIFY(!viewer->findChild<AppFloatingButton*>(u"pdf_zoom_out"_s)->isEnabled());
+    }
+}
+
+void WishlistPdfBrandViewerPageTest::panelEdgeDragsItsWidthAndTheWidthIsKept()
+{
+    PageTestWindow window;
+    window.window().resize(1600, 900);
+    WishlistPdfBrandViewerPage* viewer
+        = show(window, writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842)));
+    QVERIFY(viewer);
+    viewer->viewItems(u"A100"_s, 3);
+    QVERIFY(panelRowsMade(viewer));
+    QWidget* edge = viewer->findChild<QWidget*>(u"itemsPanelEdge"_s);
+    QVERIFY(edge && edge->isVisible());
+    const int before = viewer->panelWidth();
+    QTest::mousePress(edge, Qt::LeftButton, {}, QPoint(3, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(3 - 100, 100), edge->mapToGlobal(QPointF(3 - 100, 100)),
+        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edge, &move);
+    QTest::mouseRelease(edge, Qt::LeftButton, {}, QPoint(3 - 100, 100));
+    QCOMPARE(viewer->panelWidth(), before + 100);
+    QCOMPARE(viewer->findChild<QWidget*>(u"itemsPanel"_s)->width(), before + 100);
+    // Far past its limits it stops at them.
+    viewer->setPanelWidth(5000);
+    const int widest = viewer->panelWidth();
+    QVERIFY(widest < 5000);
+    viewer->setPanelWidth(before + 100);
+    QVERIFY(window.router().pop());
+    QVERIFY(window.waitForOnlyPage(CommonRoutes::home));
+    WishlistPdfBrandViewerPage* reopened
+        = show(window, writeCatalogue(m_cataloguePath, QRectF(0, 0, 595, 842)));
+    QVERIFY(reopened);
+    QCOMPARE(reopened->panelWidth(), before + 100);
+}
+
+void WishlistPdfBrandViewerPageTest::pointedPanelRowMarksItsCodeOnThePage()
+{
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* page = showAtPage(window, 3);
+    QVERIFY(page);
+    page->viewItems(u"A100"_s, 3);
+    QVERIFY(panelRowsMade(page));
+    const auto rows = page->itemsPanel()->rowList()->rows();
+    QCOMPARE(panelCodes(page), (QStringList { u"A100"_s, u"B200"_s, u"C300"_s }));
+    HitAreaHover* hover = page->hover();
+    QVERIFY(hover->pointedAreas().empty());
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(rows[2], &enter);
+    PdfPageView* pages = pagesOf(page);
+    const QPointF codeCentre = pages->viewportPoint(2, wordBounds(m_cataloguePath, 2, u"C300"_s).center());
+    QCOMPARE(hover->pointedAreas().size(), std::size_t(1));
+    QVERIFY(hover->pointedAreas().front().contains(codeCentre));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(rows[2], &leave);
+    QVERIFY(hover->pointedAreas().empty());
+}
+
+void WishlistPdfBrandViewerPageTest::pointedCodeOutlinesItsPanelRow()
+{
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* page = showAtPage(window, 3);
+    QVERIFY(page);
+    page->viewItems(u"A100"_s, 3);
+    QVERIFY(panelRowsMade(page));
+    const auto rows = page->itemsPanel()->rowList()->rows();
+    PdfPageView* pages = pagesOf(page);
+    const QPoint onHook
+        = pages->viewportPoint(2, wordBounds(m_cataloguePath, 2, u"C300"_s).center()).toPoint();
+    const auto pointedRows = [&rows] {
+        QList<bool> pointed;
+        for (const WishlistQuantityRow* row : rows)
+            pointed.append(row->isPointed());
+        return pointed;
+    };
+
+    QTest::mouseMove(pages->viewport(), onHook);
+    QTRY_COMPARE(pointedRows(), (QList<bool> { false, false, true }));
+    // The tapped code keeps its band; the pointed one is outlined beside it.
+    QVERIFY(rows[0]->isHighlighted());
+    QTest::mouseMove(pages->viewport(), onHook + QPoint(0, 80));
+    QTRY_COMPARE(pointedRows(), (QList<bool> { false, false, false }));
+}
+
+void WishlistPdfBrandViewerPageTest::outlineGoesWhenThePanelOpens()
+{
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* page = showAtPage(window, 3);
+    QVERIFY(page);
+    PdfPageView* pages = pagesOf(page);
+    const QPoint onHook
+        = pages->viewportPoint(2, wordBounds(m_cataloguePath, 2, u"C300"_s).center()).toPoint();
+    QTest::mouseMove(pages->viewport(), onHook);
+    QTRY_VERIFY(page->hover()->outlinedArea().has_value());
+    QTest::mouseClick(pages->viewport(), Qt::LeftButton, {}, onHook);
+    QVERIFY(panelRowsMade(page));
+    // The pages moved aside for the panel: no outline is left where the code was.
+    QTRY_VERIFY(!page->hover()->outlinedArea().has_value());
+}
+
+void WishlistPdfBrandViewerPageTest::panelLiesOverThePageInANarrowWindow_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<bool>("overThePage");
+    QTest::newRow("wide") << 1400 << false;
+    QTest::newRow("the usual width") << 1000 << false;
+    QTest::newRow("narrow") << 800 << true;
+}
+
+void WishlistPdfBrandViewerPageTest::panelLiesOverThePageInANarrowWindow()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(bool, overThePage);
+    PageTestWindow window;
+    window.window().resize(windowWidth, 700);
+    WishlistPdfBrandViewerPage* page = showAtPage(window, 3);
+    QVERIFY(page);
+    page->viewItems(u"A100"_s, 3);
+    QVERIFY(panelRowsMade(page));
+    QWidget* panel = page->findChild<QWidget*>(u"itemsPanel"_s);
+    QTRY_VERIFY(panel->isVisible());
+    const auto placeOf
+        = [page](QWidget* widget) { return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size()); };
+    QTRY_COMPARE(placeOf(page->viewer()).intersects(placeOf(panel)), overThePage);
+    const QRect viewer = placeOf(page->viewer());
+    const QRect shownPanel = placeOf(panel);
+    // The page keeps a readable width, beside the panel or under it.
+    QVERIFY2(page->viewer()->width() >= 360, qPrintable(QString::number(page->viewer()->width())));
+    if (overThePage)
+        QCOMPARE(shownPanel.right(), viewer.right());
+    // Closing the panel gives the page its whole width back.
+    page->closeItemsPanel();
+    QTRY_VERIFY(!panel->isVisible());
 }
 
 QTEST_MAIN(WishlistPdfBrandViewerPageTest)

@@ -7,6 +7,7 @@
 #include "HighlightProbe.h"
 #include "RunTask.h"
 #include "SamplePdf.h"
+#include "pdf/catalogue/CatalogueFindsFile.h"
 #include "pdf/engine/PdfDocument.h"
 #include "pdf/engine/PdfDocumentError.h"
 
@@ -157,6 +158,13 @@ void BrandCatalogueParserTest::recordHoldsEveryFind()
                      .arg(find->pageNumber)
                      .arg(find->itemCode, find->itemName);
     QCOMPARE(items, QStringList({ "0:0:12:Hook", "0:0:1234:Needle", "0:0:1234:Needle", "0:1:1234:Needle" }));
+
+    // The same finds stay beside the parsed copy for searches over every catalogue.
+    QStringList kept;
+    for (const ItemPdfModel& find :
+        CatalogueFindsFile::read(CatalogueFindsFile::pathOf(m_folder->path(), kName)))
+        kept << QStringLiteral("0:%1:%2:%3").arg(find.pageNumber).arg(find.itemCode, find.itemName);
+    QCOMPARE(kept, items);
 }
 
 void BrandCatalogueParserTest::parsedCopyKeepsTextAndContent()

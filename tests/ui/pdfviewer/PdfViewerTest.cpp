@@ -3,6 +3,8 @@
 #include "SamplePdf.h"
 #include "pdf/engine/PdfDisplayTransform.h"
 #include "pdf/engine/PdfDocument.h"
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/ColorMath.h"
 #include "ui/pdfviewer/PdfPageView.h"
 
 #include <QAbstractItemModel>
@@ -421,6 +423,18 @@ void PdfViewerTest::outlineListsBookmarksAndJumps()
 
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(maintenance).center());
     QCOMPARE(shown.viewer.controller().pageNumber(), 4);
+    // The current entry lies on the theme's tint, not the platform's selection colour.
+    const VeltraTheme& theme = activeTheme();
+    QCOMPARE(tree->frameShape(), QFrame::NoFrame);
+    QCOMPARE(tree->visualRect(maintenance).height(), 36);
+    const QImage rows = tree->viewport()->grab().toImage();
+    const QPoint insideBand = tree->visualRect(maintenance).topLeft() + QPoint(20, 5);
+    const QColor tint = composited(withOpacity(theme.scheme.primary, 0.10), theme.scheme.surface);
+    QVERIFY2(qAbs(rows.pixelColor(insideBand).red() - tint.red()) <= 2
+            && qAbs(rows.pixelColor(insideBand).green() - tint.green()) <= 2
+            && qAbs(rows.pixelColor(insideBand).blue() - tint.blue()) <= 2,
+        qPrintable(rows.pixelColor(insideBand).name()));
+    QCOMPARE(rows.pixelColor(tree->visualRect(introduction).topLeft() + QPoint(20, 5)), theme.scheme.surface);
     tree->setCurrentIndex(safety);
     QTest::keyClick(tree, Qt::Key_Return);
     QCOMPARE(shown.viewer.controller().pageNumber(), 2);

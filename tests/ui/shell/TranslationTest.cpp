@@ -276,6 +276,20 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "itemCopyCodeName", u"Copy code and name"_s },
     { "itemSetQuantity", u"Set quantity…"_s },
     { "itemAddOne", u"Add one"_s },
+    { "searchEverywhere", u"Search everywhere"_s },
+    { "searchEverywhereField", u"Code or part of a name"_s },
+    { "searchEverywhereResults", u"Search results"_s },
+    { "searchEverywhereItems", u"Items"_s },
+    { "searchEverywhereNotPrepared", u"Catalogues not prepared yet"_s },
+    { "searchEverywherePrepare", u"Prepare"_s },
+    { "searchEverywhereQuantity", u"In the wishlist: %1"_s },
+    { "searchEverywhereHint",
+        u"Type a code or part of a name to search the items and every prepared catalogue."_s },
+    { "searchEverywhereNoMatch", u"Nothing matches “%1”."_s },
+    { "searchEverywhereCount", u"%1 results"_s },
+    { "searchEverywhereReading", u"Reading the items and catalogues…"_s },
+    { "cataloguePageOf", u"Page %1 of %2"_s },
+    { "catalogueGoToPage", u"Go to page"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -321,7 +335,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 246);
+        QCOMPARE(englishTable.size(), 259);
     }
 
     void englishTableHoldsEveryTextExactly()

@@ -1,6 +1,7 @@
 #include "pages/brand/BrandRoutes.h"
 
 #include "content/PageServices.h"
+#include "pages/brand/SearchEverywherePage.h"
 #include "pages/brand/WishlistPdfBrandPage.h"
 #include "pages/brand/WishlistPdfBrandViewerPage.h"
 #include "repository/Repository.h"
@@ -16,6 +17,10 @@ void registerBrandRoutes(AppRouter& router, const PageServices& services)
     });
     router.registerRoute(BrandRoutes::pdfBrandViewer, [&book](const AppRoute& route) {
         const auto& args = route.argsAs<WishlistPdfBrandViewerRouteArgs>();
-        return new WishlistPdfBrandViewerPage(book, args.pdfBrandModel, args.wishlistModel);
+        return new WishlistPdfBrandViewerPage(book, args.pdfBrandModel, args.wishlistModel, args.landing);
+    });
+    router.registerRoute(CommonRoutes::searchEverywhere, [&repository, &book](const AppRoute& route) {
+        return new SearchEverywherePage(
+            repository, book, route.argsAs<SearchEverywhereRouteArgs>().wishlistModel);
     });
 }

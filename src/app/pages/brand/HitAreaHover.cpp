@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace {
 
@@ -48,8 +49,11 @@ bool HitAreaHover::eventFilter(QObject* watched, QEvent* event)
         clear();
         break;
     case QEvent::Resize:
-        if (watched == m_pages->viewport())
+        // The areas moved with the pages (a panel opening beside them): the outline would be stale.
+        if (watched == m_pages->viewport()) {
             setGeometry(m_pages->viewport()->rect());
+            clear();
+        }
         break;
     default:
         break;
@@ -126,6 +130,26 @@ void HitAreaHover::shownAreasChanged()
     QAccessible::updateAccessibility(&reordered);
 }
 
+void HitAreaHover::setPointedCode(const std::optional<QString>& code)
+{
+    if (code == m_pointedCode)
+        return;
+    m_pointedCode = code;
+    update();
+}
+
+std::vector<QRectF> HitAreaHover::pointedAreas() const
+{
+    std::vector<QRectF> areas;
+    if (!m_pointedCode)
+        return areas;
+    for (const AreaKey& key : shownAreas()) {
+        if (area(key)->item->itemCode == *m_pointedCode)
+            areas.push_back(viewportRect(key));
+    }
+    return areas;
+}
+
 void HitAreaHover::track(const QPointF& viewportPoint)
 {
     const std::optional<AreaKey> key = areaAt(viewportPoint);
@@ -133,6 +157,9 @@ void HitAreaHover::track(const QPointF& viewportPoint)
     if (area == m_outlined)
         return;
     m_outlined = area;
+    const std::optional<QString> code = key ? std::optional(this->area(*key)->item->itemCode) : std::nullopt;
+    if (std::exchange(m_outlinedCode, code) != code)
+        Q_EMIT areaPointed(code);
     if (area)
         m_pages->viewport()->setCursor(Qt::PointingHandCursor);
     else
@@ -145,17 +172,25 @@ void HitAreaHover::clear()
     if (!m_outlined)
         return;
     m_outlined.reset();
+    if (std::exchange(m_outlinedCode, std::nullopt))
+        Q_EMIT areaPointed(std::nullopt);
     m_pages->viewport()->unsetCursor();
     update();
 }
 
 void HitAreaHover::paintEvent(QPaintEvent*)
 {
-    if (!m_outlined)
+    const std::vector<QRectF> pointed = pointedAreas();
+    if (!m_outlined && pointed.empty())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(activeTheme().scheme.primary, outlineWidth));
+    const QColor primary = activeTheme().scheme.primary;
+    painter.setPen(QPen(primary, outlineWidth));
+    painter.setBrush(QColor(primary.red(), primary.green(), primary.blue(), 40));
+    for (const QRectF& area : pointed)
+        painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), outlineRadius, outlineRadius);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(m_outlined->adjusted(1, 1, -1, -1), outlineRadius, outlineRadius);
+    if (m_outlined)
+        painter.drawRoundedRect(m_outlined->adjusted(1, 1, -1, -1), outlineRadius, outlineRadius);
 }

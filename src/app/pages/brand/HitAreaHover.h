@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
 #include <cstddef>
 #include <optional>
@@ -48,10 +49,16 @@ public:
     // To be called whenever the areas on screen may have changed: the hit areas were replaced, the
     // page turned or the zoom changed. Forgets the outline and tells assistive tools.
     void shownAreasChanged();
+    // Marks every shown area of `code` (none: no area), for the row pointed at in the items panel.
+    void setPointedCode(const std::optional<QString>& code);
+    // Where the areas of the pointed code show, in viewport coordinates.
+    std::vector<QRectF> pointedAreas() const;
 
 Q_SIGNALS:
     // A press on a hit area that did not come from the pointer: the page (from 1) and the point on it.
     void areaPressed(int pageNumber, QPointF pagePoint);
+    // The pointer came over an area (its item's code) or left every area (none).
+    void areaPointed(std::optional<QString> code);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,4 +73,6 @@ private:
     PdfPageView* m_pages;
     const PdfItemHitAreas& m_hitAreas;
     std::optional<QRectF> m_outlined;
+    std::optional<QString> m_outlinedCode;
+    std::optional<QString> m_pointedCode;
 };

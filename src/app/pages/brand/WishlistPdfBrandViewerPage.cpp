@@ -1,9 +1,12 @@
 #include "pages/brand/WishlistPdfBrandViewerPage.h"
 
+#include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/async/WorkerTask.h"
+#include "pages/brand/BrandRoutes.h"
 #include "pages/brand/CatalogueFindBar.h"
 #include "pages/brand/CatalogueHitAreas.h"
+#include "pages/brand/CataloguePageBar.h"
 #include "pages/brand/CatalogueThumbnailModel.h"
 #include "pages/brand/CatalogueThumbnailPane.h"
 #include "pages/brand/CatalogueThumbnails.h"
@@ -19,7 +22,6 @@
 #include "pdf/viewer/PdfItemSelection.h"
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppFloatingButton.h"
-#include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSurfaceCard.h"
 #include "ui/pdfviewer/PdfPageView.h"
@@ -32,6 +34,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainterPath>
 #include <QPointer>
 #include <QShortcut>
@@ -42,7 +45,10 @@
 namespace {
 
 constexpr int paneGap = 8;
-constexpr int panelWidth = 420;
+constexpr int defaultPanelWidth = 420;
+constexpr int narrowestPanel = 320;
+constexpr int widestPanel = 760;
+constexpr int panelEdgeWidth = 6;
 // The narrowest the catalogue page may get beside the thumbnails and the items panel.
 constexpr int narrowestViewer = 360;
 constexpr QMargins backgroundInsets(16, 8, 16, 20);
@@ -74,11 +80,12 @@ void addShortcut(QWidget* owner, const QKeySequence& keys, std::function<void()>
 
 WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(WishlistBook& book,
     std::shared_ptr<PdfBrandModel> brand, std::shared_ptr<WishlistModel> wishlist,
-    std::unique_ptr<PdfPageRenderer> renderer, QWidget* parent)
+    std::shared_ptr<CatalogueLanding> landing, std::unique_ptr<PdfPageRenderer> renderer, QWidget* parent)
     : Page(parent)
     , m_brand(std::move(brand))
     , m_book(book)
     , m_wishlist(std::move(wishlist))
+    , m_landing(std::move(landing))
     , m_finds(std::make_shared<const std::vector<std::shared_ptr<ItemPdfModel>>>(
           m_brand->items.begin(), m_brand->items.end()))
     , m_thumbnails(new CatalogueThumbnails(std::move(renderer), this))
@@ -86,16 +93,28 @@ WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(WishlistBook& book,
     , m_viewer(new PdfViewer(catalogueSettings(), PdfViewerPage::viewerTexts(), this))
     , m_pane(new CatalogueThumbnailPane(m_thumbnailModel, l10n::tr("pdfThumbnails"), this))
     , m_findBar(new CatalogueFindBar(m_finds, this))
+    , m_pageBar(new CataloguePageBar(this))
     , m_panelHost(new QWidget(this))
+    , m_panelEdge(new QWidget(m_panelHost))
+    , m_memory(appContext().pathOf(QStringLiteral("catalogues.ini")))
+    , m_panelWidth(std::clamp(m_memory.panelWidth(defaultPanelWidth), narrowestPanel, widestPanel))
 {
     setObjectName(QStringLiteral("WishlistPdfBrandViewerRoute"));
     m_viewer->setObjectName(QStringLiteral("pdfViewer"));
     m_pane->setObjectName(QStringLiteral("thumbnailPane"));
     m_findBar->setObjectName(QStringLiteral("catalogueFind"));
     m_panelHost->setObjectName(QStringLiteral("itemsPanel"));
-    m_panelHost->setFixedWidth(panelWidth);
-    auto* panelLayout = new QVBoxLayout(m_panelHost);
+    m_pageBar->setObjectName(QStringLiteral("cataloguePageBar"));
+    m_panelHost->setFixedWidth(m_panelWidth);
+    // The panel's left edge is a handle that drags its width.
+    m_panelEdge->setObjectName(QStringLiteral("itemsPanelEdge"));
+    m_panelEdge->setFixedWidth(panelEdgeWidth);
+    m_panelEdge->setCursor(Qt::SizeHorCursor);
+    m_panelEdge->installEventFilter(this);
+    auto* panelLayout = new QHBoxLayout(m_panelHost);
     panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+    panelLayout->addWidget(m_panelEdge);
     m_panelHost->hide();
 
     connect(m_viewer, &PdfViewer::documentLoaded, this, &WishlistPdfBrandViewerPage::documentLoaded);
@@ -105,10 +124,20 @@ WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(WishlistBook& book,
     connect(m_viewer, &PdfViewer::zoomChanged, this, [this](double zoom) {
         m_zoomLevel = zoom;
         updateZoomButtons();
+        keepView();
     });
     connect(m_pane, &CatalogueThumbnailPane::pageRequested, this, [this](int pageNumber) {
         m_viewer->controller().jumpToPage(pageNumber);
         pageChanged(pageNumber);
+    });
+    connect(m_pageBar, &CataloguePageBar::pageRequested, this, [this](int pageNumber) {
+        m_viewer->controller().jumpToPage(pageNumber);
+        pageChanged(pageNumber);
+        m_viewer->setFocus(Qt::OtherFocusReason);
+    });
+    connect(m_pageBar, &CataloguePageBar::fitRequested, this, [this](PdfPageFit fit) {
+        m_viewer->setFit(fit);
+        setZoomLevel(minZoom);
     });
     connect(m_findBar, &CatalogueFindBar::findChosen, this, &WishlistPdfBrandViewerPage::chooseFind);
     connect(m_findBar, &CatalogueFindBar::closed, this, [this] { m_viewer->setFocus(Qt::OtherFocusReason); });
@@ -116,9 +145,15 @@ WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(WishlistBook& book,
     m_viewer->installEventFilter(this);
     if (auto* pages = m_viewer->findChild<PdfPageView*>(QStringLiteral("pdfPages"))) {
         pages->viewport()->installEventFilter(this);
-        auto* hover = new HitAreaHover(pages, m_hitAreas);
-        connect(hover, &HitAreaHover::areaPressed, this, &WishlistPdfBrandViewerPage::tapped);
-        connect(this, &WishlistPdfBrandViewerPage::hitAreasIndexed, hover, &HitAreaHover::shownAreasChanged);
+        m_hover = new HitAreaHover(pages, m_hitAreas);
+        connect(m_hover, &HitAreaHover::areaPressed, this, &WishlistPdfBrandViewerPage::tapped);
+        connect(
+            this, &WishlistPdfBrandViewerPage::hitAreasIndexed, m_hover, &HitAreaHover::shownAreasChanged);
+        // A code pointed at on the page outlines its rows in the panel.
+        connect(m_hover, &HitAreaHover::areaPointed, this, [this](const std::optional<QString>& code) {
+            if (m_panel)
+                m_panel->setPointedCode(code);
+        });
     }
     installKeys();
     rebuild();
@@ -138,6 +173,8 @@ QWidget* WishlistPdfBrandViewerPage::build()
 
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
+    m_besidePages = layout;
+    m_panelOverPages = false;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(paneGap);
     layout->addWidget(m_pane);
@@ -145,6 +182,7 @@ QWidget* WishlistPdfBrandViewerPage::build()
     layout->addWidget(m_panelHost);
     placeSidePanes();
     m_findBar->retranslate();
+    m_pageBar->retranslate();
 
     auto* card = new AppSurfaceCard(row, QMargins(cardInset, cardInset, cardInset, cardInset), cardRadius);
     auto* background = new AppPageBackground(card, backgroundInsets, false, false);
@@ -155,10 +193,12 @@ QWidget* WishlistPdfBrandViewerPage::buildViewerColumn()
 {
     auto* column = new QWidget;
     auto* stack = new QGridLayout(column);
+    m_overPages = stack;
     stack->setContentsMargins(0, 0, 0, 0);
     auto* pages = new QVBoxLayout;
     pages->setSpacing(0);
     pages->addWidget(m_findBar);
+    pages->addWidget(m_pageBar);
     pages->addWidget(m_viewer, 1);
     m_viewer->show();
     stack->addLayout(pages, 0, 0);
@@ -168,13 +208,13 @@ QWidget* WishlistPdfBrandViewerPage::buildViewerColumn()
 
 QWidget* WishlistPdfBrandViewerPage::buildButtons()
 {
-    const QColor iconColor = activeTheme().scheme.onSurface;
-    m_zoomInButton = new AppIconButton(AppIcons::add, l10n::tr("pdfZoomIn"), [this] { zoomIn(); });
+    m_zoomInButton = new AppFloatingButton(
+        AppIcons::add, l10n::tr("pdfZoomIn"), [this] { zoomIn(); }, AppFloatingButton::Look::SmallSurface);
     m_zoomInButton->setObjectName(QStringLiteral("pdf_zoom_in"));
-    m_zoomInButton->setIconColor(iconColor);
-    m_zoomOutButton = new AppIconButton(AppIcons::remove, l10n::tr("pdfZoomOut"), [this] { zoomOut(); });
+    m_zoomOutButton = new AppFloatingButton(
+        AppIcons::remove, l10n::tr("pdfZoomOut"), [this] { zoomOut(); },
+        AppFloatingButton::Look::SmallSurface);
     m_zoomOutButton->setObjectName(QStringLiteral("pdf_zoom_out"));
-    m_zoomOutButton->setIconColor(iconColor);
     auto* addCustom = new AppFloatingButton(AppIcons::add, l10n::tr("wishlistCustomItemPage"), [this] {
         const AppRoute route(WishlistCustomItemRouteArgs {
             .wishlistModel = m_wishlist, .wishlistItemModel = WishlistCustomItemPage::newCustomRow() });
@@ -200,7 +240,7 @@ void WishlistPdfBrandViewerPage::keepState()
     // The old content goes with the language; the document, its thumbnails and the panel stay.
     const bool findShown = !m_findBar->isHidden();
     for (QWidget* kept : { static_cast<QWidget*>(m_viewer), static_cast<QWidget*>(m_pane),
-             static_cast<QWidget*>(m_findBar), m_panelHost }) {
+             static_cast<QWidget*>(m_findBar), static_cast<QWidget*>(m_pageBar), m_panelHost }) {
         kept->hide();
         kept->setParent(this);
     }
@@ -213,6 +253,7 @@ void WishlistPdfBrandViewerPage::installKeys()
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoomIn(); });
     addShortcut(this, QKeySequence::ZoomOut, [this] { zoomOut(); });
     addShortcut(this, QKeySequence::Find, [this] { openFind(); });
+    addShortcut(this, CataloguePageBar::goToPageKeys(), [this] { m_pageBar->focusGoTo(); });
     addShortcut(this, QKeySequence(Qt::Key_Escape), [this] {
         if (!m_findBar->isHidden())
             m_findBar->close();
@@ -251,13 +292,39 @@ void WishlistPdfBrandViewerPage::documentLoaded()
     m_pageCount = controller.pageCount();
     m_thumbnailModel->setViewerPageCount(m_pageCount);
     pageChanged(std::max(1, controller.pageNumber()));
+    restoreView();
     Q_EMIT documentShown();
+}
+
+void WishlistPdfBrandViewerPage::restoreView()
+{
+    if (const std::shared_ptr<CatalogueLanding> landing = std::exchange(m_landing, nullptr)) {
+        const int pageNumber = std::clamp(landing->page, 1, std::max(1, m_pageCount));
+        m_viewer->controller().jumpToPage(pageNumber);
+        pageChanged(pageNumber);
+        viewItems(landing->code, pageNumber);
+    } else if (const std::optional<CatalogueViewMemory::View> left = m_memory.recall(m_brand->name)) {
+        setZoomLevel(left->zoom);
+        const int pageNumber = std::clamp(left->page, 1, std::max(1, m_pageCount));
+        m_viewer->controller().jumpToPage(pageNumber);
+        pageChanged(pageNumber);
+    }
+    m_viewRestored = true;
+    keepView();
+}
+
+void WishlistPdfBrandViewerPage::keepView() const
+{
+    if (m_viewRestored)
+        m_memory.keep(m_brand->name, CatalogueViewMemory::View { m_currentPage, m_zoomLevel });
 }
 
 void WishlistPdfBrandViewerPage::pageChanged(int pageNumber)
 {
     m_currentPage = pageNumber;
     m_thumbnailModel->setCurrentPage(pageNumber);
+    m_pageBar->setPage(pageNumber, m_pageCount);
+    keepView();
 }
 
 void WishlistPdfBrandViewerPage::tapped(int pageNumber, QPointF position)
@@ -316,6 +383,11 @@ void WishlistPdfBrandViewerPage::showPanel(
     m_panel = new WishlistPdfItemPage(
         m_book, m_panelItems, selectedFirst, m_wishlist, [this] { closeItemsPanel(); });
     m_panel->setObjectName(QStringLiteral("pdfItemPanel"));
+    // A row pointed at in the panel marks where its code is printed.
+    connect(m_panel, &WishlistPdfItemPage::rowPointed, this, [this](const std::optional<QString>& code) {
+        if (m_hover)
+            m_hover->setPointedCode(code);
+    });
     m_panelHost->layout()->addWidget(m_panel);
     placeSidePanes();
 }
@@ -328,6 +400,8 @@ void WishlistPdfBrandViewerPage::closeItemsPanel()
     m_panel->hide();
     m_panel->deleteLater();
     m_panel = nullptr;
+    if (m_hover)
+        m_hover->setPointedCode(std::nullopt);
     m_panelKey.clear();
     m_panelItems.clear();
     placeSidePanes();
@@ -338,10 +412,24 @@ void WishlistPdfBrandViewerPage::placeSidePanes()
 {
     m_panelHost->setVisible(m_panel != nullptr);
     // A window too narrow for the thumbnails, a readable page and the items panel side by side
-    // lets the thumbnails step aside while the panel is open.
-    const int besideBoth = backgroundInsets.left() + backgroundInsets.right() + 2 * cardInset
-        + CatalogueThumbnailPane::paneWidth + 2 * paneGap + panelWidth + narrowestViewer;
+    // lets the thumbnails step aside while the panel is open; narrower still, the panel lies over
+    // the page's end rather than squeezing the page below a readable width.
+    const int around = backgroundInsets.left() + backgroundInsets.right() + 2 * cardInset;
+    const int besideBoth
+        = around + CatalogueThumbnailPane::paneWidth + 2 * paneGap + m_panelWidth + narrowestViewer;
+    const bool over = m_panel != nullptr && width() < around + paneGap + m_panelWidth + narrowestViewer;
     m_pane->setVisible(m_panel == nullptr || width() >= besideBoth);
+    if (!m_besidePages || !m_overPages || over == m_panelOverPages)
+        return;
+    m_panelOverPages = over;
+    if (over) {
+        m_besidePages->removeWidget(m_panelHost);
+        m_overPages->addWidget(m_panelHost, 0, 0, Qt::AlignRight);
+        m_panelHost->raise();
+    } else {
+        m_overPages->removeWidget(m_panelHost);
+        m_besidePages->addWidget(m_panelHost);
+    }
 }
 
 void WishlistPdfBrandViewerPage::resizeEvent(QResizeEvent* event)
@@ -375,6 +463,7 @@ void WishlistPdfBrandViewerPage::setZoomLevel(double zoom)
     m_viewer->controller().setZoomLevel(clamped);
     m_zoomLevel = clamped;
     updateZoomButtons();
+    keepView();
 }
 
 void WishlistPdfBrandViewerPage::zoomIn()
@@ -395,8 +484,34 @@ void WishlistPdfBrandViewerPage::updateZoomButtons()
         m_zoomOutButton->setEnabled(m_zoomLevel > minZoom);
 }
 
+void WishlistPdfBrandViewerPage::setPanelWidth(int width)
+{
+    m_panelWidth = std::clamp(width, narrowestPanel, widestPanel);
+    m_panelHost->setFixedWidth(m_panelWidth);
+    m_memory.keepPanelWidth(m_panelWidth);
+    placeSidePanes();
+}
+
+void WishlistPdfBrandViewerPage::dragPanelEdge(QEvent* event)
+{
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const int x = int(mouse->globalPosition().x());
+    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        m_dragStartX = x;
+        m_dragStartWidth = m_panelWidth;
+    } else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
+        // The panel is at the end: dragging its edge to the left widens it.
+        setPanelWidth(m_dragStartWidth + m_dragStartX - x);
+    }
+}
+
 bool WishlistPdfBrandViewerPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_panelEdge
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+        dragPanelEdge(event);
+        return true;
+    }
     if (event->type() == QEvent::Resize && watched == m_viewer)
         roundViewerCorners();
     else if (event->type() == QEvent::MouseButtonRelease && m_pendingSelection)

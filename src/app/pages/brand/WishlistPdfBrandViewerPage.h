@@ -4,19 +4,26 @@
 #include "entity/PdfBrandModel.h"
 #include "entity/WishlistModel.h"
 #include "pages/brand/CatalogueFinds.h"
+#include "pages/brand/CatalogueViewMemory.h"
 #include "pages/chrome/Page.h"
 #include "pdf/engine/PdfPageRenderer.h"
 #include "pdf/viewer/PdfItemHitArea.h"
 
 #include <QFuture>
 #include <QPointF>
+#include <QPointer>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class WishlistBook;
-class AppIconButton;
+class AppFloatingButton;
+struct CatalogueLanding;
 class CatalogueFindBar;
+class CataloguePageBar;
+class HitAreaHover;
+class QGridLayout;
+class QHBoxLayout;
 class CatalogueThumbnailModel;
 class CatalogueThumbnailPane;
 class CatalogueThumbnails;
@@ -41,8 +48,9 @@ public:
     static constexpr double maxZoom = 3.0;
 
     // `renderer` makes the thumbnails.
+    // With a `landing` the catalogue opens at its page with the panel of its code.
     WishlistPdfBrandViewerPage(WishlistBook& book, std::shared_ptr<PdfBrandModel> brand,
-        std::shared_ptr<WishlistModel> wishlist,
+        std::shared_ptr<WishlistModel> wishlist, std::shared_ptr<CatalogueLanding> landing = nullptr,
         std::unique_ptr<PdfPageRenderer> renderer = std::make_unique<PdfPageRenderer>(),
         QWidget* parent = nullptr);
     ~WishlistPdfBrandViewerPage() override;
@@ -50,6 +58,12 @@ public:
     PdfViewer* viewer() const { return m_viewer; }
     CatalogueThumbnailPane* thumbnailPane() const { return m_pane; }
     CatalogueFindBar* findBar() const { return m_findBar; }
+    // Outlines the pointed code and marks the codes of the panel's pointed row; null without pages.
+    HitAreaHover* hover() const { return m_hover; }
+    CataloguePageBar* pageBar() const { return m_pageBar; }
+    // The items panel's width, which the user sets by dragging its edge.
+    int panelWidth() const { return m_panelWidth; }
+    void setPanelWidth(int width);
     int currentPage() const { return m_currentPage; }
     int pageCount() const { return m_pageCount; }
     double zoomLevel() const { return m_zoomLevel; }
@@ -97,10 +111,15 @@ private:
     void showPanel(std::vector<std::shared_ptr<ItemPdfModel>> pageItems, bool selectedFirst);
     void updateZoomButtons();
     void roundViewerCorners();
+    // Opens where the user left this catalogue, unless it was opened for a code.
+    void restoreView();
+    void keepView() const;
+    void dragPanelEdge(QEvent* event);
 
     std::shared_ptr<PdfBrandModel> m_brand;
     WishlistBook& m_book;
     std::shared_ptr<WishlistModel> m_wishlist;
+    std::shared_ptr<CatalogueLanding> m_landing;
     // The brand's finds, read once from the record.
     CatalogueFinds m_finds;
 
@@ -117,12 +136,25 @@ private:
     PdfViewer* m_viewer;
     CatalogueThumbnailPane* m_pane;
     CatalogueFindBar* m_findBar;
+    CataloguePageBar* m_pageBar;
+    HitAreaHover* m_hover = nullptr;
     QWidget* m_panelHost;
+    QWidget* m_panelEdge;
+    CatalogueViewMemory m_memory;
+    int m_panelWidth;
+    // The row beside the pages and the stack over them, where the panel lies (rebuilt with the page).
+    QPointer<QHBoxLayout> m_besidePages;
+    QPointer<QGridLayout> m_overPages;
+    bool m_panelOverPages = false;
+    // Whether the page and zoom shown are the user's, to be kept (not the opening's page 1).
+    bool m_viewRestored = false;
+    int m_dragStartX = 0;
+    int m_dragStartWidth = 0;
     WishlistPdfItemPage* m_panel = nullptr;
     QString m_panelKey;
     std::vector<std::shared_ptr<ItemPdfModel>> m_panelItems;
     bool m_panelSelectedFirst = false;
 
-    AppIconButton* m_zoomInButton = nullptr;
-    AppIconButton* m_zoomOutButton = nullptr;
+    AppFloatingButton* m_zoomInButton = nullptr;
+    AppFloatingButton* m_zoomOutButton = nullptr;
 };

@@ -15,8 +15,9 @@ struct WishlistModel;
 // The routes that more than one page family opens, declared here because the family of the page
 // may not be used by the families that open it: the five tabs of the bottom navigation, the
 // sign-in page (splash, sign-up and log-out lead there), the wishlist's chart (opened by the item
-// pages), a row's photo gallery (opened by the item and wishlist pages) and a brand's catalogues
-// (opened by the wishlist's brand page). The families of the pages register them.
+// pages), a row's photo gallery (opened by the item and wishlist pages), a brand's catalogues
+// (opened by the wishlist's brand page) and the search over everything (opened from home). The families of
+// the pages register them.
 namespace CommonRoutes {
 
 inline constexpr RouteDefinition signIn { "SignInRoute", RouteKind::Plain };
@@ -30,6 +31,7 @@ inline constexpr RouteDefinition wishlistChart { "WishlistChartRoute", RouteKind
 inline constexpr RouteDefinition wishlistCustomItemGallery { "WishlistCustomItemGalleryRoute",
     RouteKind::Plain };
 inline constexpr RouteDefinition wishlistPdfBrand { "WishlistPdfBrandRoute", RouteKind::Plain };
+inline constexpr RouteDefinition searchEverywhere { "SearchEverywhereRoute", RouteKind::Plain };
 
 } // namespace CommonRoutes
 
@@ -49,6 +51,21 @@ inline QLatin1StringView routeArgsModelName(const WishlistModel*)
 }
 
 // Every record also holds the page's view key `key`, which no page uses.
+
+// The search over every item and prepared catalogue (opened from home); the picked items go to
+// `wishlistModel`, or to a new wishlist without one.
+struct SearchEverywhereRouteArgs
+{
+    static constexpr RouteDefinition route = CommonRoutes::searchEverywhere;
+
+    std::optional<QString> key = std::nullopt;
+    std::shared_ptr<WishlistModel> wishlistModel = nullptr;
+
+    auto fields() const
+    {
+        return std::make_tuple(std::pair { "key", &key }, std::pair { "wishlistModel", &wishlistModel });
+    }
+};
 
 struct WishlistChartRouteArgs
 {

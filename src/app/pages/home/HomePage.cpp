@@ -18,6 +18,7 @@
 #include "platform/UrlLauncher.h"
 #include "repository/Repository.h"
 #include "ui/kit/ActiveTheme.h"
+#include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppKpiCard.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSectionIntro.h"
@@ -29,6 +30,7 @@
 #include "ui/shell/Translate.h"
 
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,6 +48,11 @@ QMargins cardMargins()
     return { cardInsets, cardInsets, cardInsets, cardInsets };
 }
 
+QKeySequence searchKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_K);
+}
+
 DocumentProvider documentProvider(Repository& repository)
 {
     return { repository.httpClient, repository.documentRepository, repository.documentDatabaseRepository };
@@ -61,6 +68,9 @@ HomePage::HomePage(Repository& repository, WishlistBook& book, QWidget* parent)
     , m_loading(appContext().firstHomeLoad)
 {
     setObjectName(QStringLiteral("HomeRoute"));
+    auto* search = new QShortcut(searchKeys(), this);
+    search->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(search, &QShortcut::activated, this, &HomePage::openSearch);
     rebuild();
     connect(&book, &WishlistBook::wasReset, this, &HomePage::showCounters);
     connect(&book, &WishlistBook::inserted, this, &HomePage::showCounters);
@@ -74,8 +84,13 @@ QWidget* HomePage::build()
     setLoading(m_loading);
 
     auto* background = new AppPageBackground(m_body, QMargins(16, 8, 16, 20), false, true);
-    return new PageScaffold(new AppTopBar(l10n::tr("homePage"), AppTopBar::Leading::None), background,
-        new AppBottomNavigation(CommonRoutes::home));
+    auto* topBar = new AppTopBar(l10n::tr("homePage"), AppTopBar::Leading::None);
+    AppIconButton* search
+        = topBar->addIconAction(AppIcons::search, l10n::tr("searchEverywhere"), [this] { openSearch(); });
+    search->setObjectName(QStringLiteral("searchEverywhereAction"));
+    search->setToolTip(l10n::tr("searchEverywhere") + QStringLiteral(" (")
+        + searchKeys().toString(QKeySequence::NativeText) + u')');
+    return new PageScaffold(topBar, background, new AppBottomNavigation(CommonRoutes::home));
 }
 
 QWidget* HomePage::buildContent()
@@ -226,4 +241,9 @@ void HomePage::showCounters()
     const int waiting = m_book.waitingCount();
     m_waitingCount->setText(l10n::tr("homePageWishlistWaiting").arg(waiting));
     m_waitingCount->setVisible(waiting > 0);
+}
+
+void HomePage::openSearch()
+{
+    (void)AppRouter::of(this).push(AppRoute(SearchEverywhereRouteArgs {}));
 }

@@ -39,6 +39,8 @@ private:
     QCoro::Task<> showNumber(const char* titleKey);
     void setLoading(bool loading) override;
     void showCounters();
+    // Ctrl+K and the top bar's search.
+    void openSearch();
 
     Repository& m_repository;
     WishlistBook& m_book;

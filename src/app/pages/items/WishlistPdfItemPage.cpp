@@ -81,10 +81,32 @@ void WishlistPdfItemPage::addBatch()
             .moreCaption = l10n::tr("itemQuantityMore"),
             .fieldHeight = activeTheme().quantityField.height,
             .highlighted = m_highlightedCode.has_value() && row->itemCode == m_highlightedCode };
-        m_rowList->addRow(new WishlistQuantityRow(row, m_rowActions.forRow(row), options));
+        auto* shown = new WishlistQuantityRow(row, m_rowActions.forRow(row), options);
+        shown->setPointed(m_pointedCode.has_value() && row->itemCode == m_pointedCode);
+        shown->installEventFilter(this);
+        m_rowList->addRow(shown);
     }
     if (end < m_rows.size())
         m_nextBatch->start();
+}
+
+void WishlistPdfItemPage::setPointedCode(const std::optional<QString>& code)
+{
+    m_pointedCode = code;
+    const auto& shown = m_rowList->rows();
+    for (qsizetype index = 0; index < shown.size(); ++index)
+        shown[index]->setPointed(code.has_value() && m_rows[std::size_t(index)]->itemCode == code);
+}
+
+bool WishlistPdfItemPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        const qsizetype index = m_rowList->rows().indexOf(qobject_cast<WishlistQuantityRow*>(watched));
+        if (index >= 0)
+            Q_EMIT rowPointed(
+                event->type() == QEvent::Enter ? m_rows[std::size_t(index)]->itemCode : std::nullopt);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WishlistPdfItemPage::closePanel()

@@ -36,9 +36,16 @@ public:
 
     const std::vector<std::shared_ptr<WishlistItemModel>>& rows() const { return m_rows; }
     PdfItemRowList* rowList() const { return m_rowList; }
+    // Outlines the rows of `code` (none: no row), for the code pointed at on the page.
+    void setPointedCode(const std::optional<QString>& code);
+
+Q_SIGNALS:
+    // The pointer came over a row (its code) or left it (none).
+    void rowPointed(std::optional<QString> code);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void closePanel();
@@ -50,6 +57,7 @@ private:
     StoredRowActions m_rowActions;
     std::function<void()> m_close;
     std::optional<QString> m_highlightedCode;
+    std::optional<QString> m_pointedCode;
     PdfItemRowList* m_rowList;
     // A zero timer rather than a queued call: queued calls run in the same pass as the layout and
     // paint events they post, so every batch would follow the last without input or timers between.

@@ -3,6 +3,7 @@
 #include "core/async/HandOffQueue.h"
 #include "core/async/WorkerTask.h"
 #include "pdf/catalogue/CatalogueCodeIndex.h"
+#include "pdf/catalogue/CatalogueFindsFile.h"
 #include "pdf/catalogue/PreparedCatalogueFinds.h"
 #include "pdf/engine/PdfDocument.h"
 #include "pdf/engine/PdfHighlightWriter.h"
@@ -24,6 +25,7 @@ struct ParseJob
     QString name;
     QString cataloguePath;
     QString parsedCopyPath;
+    QString findsPath;
     QStringList itemCodes;
     QStringList itemNames;
 };
@@ -185,6 +187,7 @@ ParsedCatalogue parse(const ParseJob& job, const BrandCatalogueParser::Progress&
     }
     // The copy's error, when it failed, is the one to report: the pages stopped because of it.
     copyWritten.get();
+    CatalogueFindsFile::write(job.findsPath, parsed.finds);
     PreparedCatalogueFinds::remember(parsed);
     return parsed;
 }
@@ -199,7 +202,7 @@ QCoro::Task<ParsedCatalogue> BrandCatalogueParser::extractText(QString brandPref
     std::vector<std::shared_ptr<ItemModel>> items, Progress onProgress) const
 {
     ParseJob job { brandPrefix, catalogueName, cataloguePath(catalogueName), parsedCopyPath(catalogueName),
-        {}, {} };
+        CatalogueFindsFile::pathOf(m_brandDirectory, catalogueName), {}, {} };
     job.itemCodes.reserve(qsizetype(items.size()));
     job.itemNames.reserve(qsizetype(items.size()));
     for (const auto& item : items) {

@@ -7,14 +7,18 @@
 
 // The floating action button of a page: a 56 square with rounded corners in the brand colour and
 // a white icon, raised by a soft shadow; the page places it over its content, usually at the
-// bottom right. Icon-only, so the page names it for assistive tools through `accessibleName`.
+// bottom right. The small look is a 40 square in the surface colour with an on-surface icon, for
+// secondary actions beside it (zoom). A disabled button dims its icon. Icon-only, so the page
+// names it for assistive tools through `accessibleName`.
 class AppFloatingButton : public PressableSurface
 {
     Q_OBJECT
 
 public:
+    enum class Look { Primary, SmallSurface };
+
     AppFloatingButton(AppIcon icon, const QString& accessibleName, std::function<void()> onPressed,
-        QWidget* parent = nullptr);
+        Look look = Look::Primary, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -22,5 +26,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int side() const;
+
     AppIcon m_icon;
+    Look m_look;
 };

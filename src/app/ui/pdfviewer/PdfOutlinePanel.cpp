@@ -1,5 +1,9 @@
 #include "ui/pdfviewer/PdfOutlinePanel.h"
 
+#include "ui/kit/ActiveTheme.h"
+#include "ui/kit/ColorMath.h"
+#include "ui/pdfviewer/PdfOutlineDelegate.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStandardItemModel>
@@ -27,6 +31,20 @@ PdfOutlinePanel::PdfOutlinePanel(const QString& accessibleName, QWidget* parent)
     setAccessibleName(accessibleName);
     header()->hide();
     setUniformRowHeights(true);
+    setItemDelegate(new PdfOutlineDelegate(this));
+    setFrameShape(QFrame::NoFrame);
+    setIndentation(18);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_Hover);
+    // The view fills the branch column of the current row with the highlight: the rows' own tint,
+    // not the platform's selection colour.
+    const ColorScheme& scheme = activeTheme().scheme;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, scheme.surface);
+    colours.setColor(QPalette::Text, scheme.onSurface);
+    colours.setColor(QPalette::Highlight, composited(withOpacity(scheme.primary, 0.10), scheme.surface));
+    colours.setColor(QPalette::HighlightedText, scheme.onSurface);
+    setPalette(colours);
     connect(this, &QTreeView::clicked, this, &PdfOutlinePanel::requestPageOf);
 }
 

@@ -971,6 +971,58 @@
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message id="searchEverywhere">
+        <source>Search everywhere</source>
+        <translation>Search everywhere</translation>
+    </message>
+    <message id="searchEverywhereField">
+        <source>Code or part of a name</source>
+        <translation>Code or part of a name</translation>
+    </message>
+    <message id="searchEverywhereResults">
+        <source>Search results</source>
+        <translation>Search results</translation>
+    </message>
+    <message id="searchEverywhereItems">
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message id="searchEverywhereNotPrepared">
+        <source>Catalogues not prepared yet</source>
+        <translation>Catalogues not prepared yet</translation>
+    </message>
+    <message id="searchEverywherePrepare">
+        <source>Prepare</source>
+        <translation>Prepare</translation>
+    </message>
+    <message id="searchEverywhereQuantity">
+        <source>In the wishlist: %1</source>
+        <translation>In the wishlist: %1</translation>
+    </message>
+    <message id="searchEverywhereHint">
+        <source>Type a code or part of a name to search the items and every prepared catalogue.</source>
+        <translation>Type a code or part of a name to search the items and every prepared catalogue.</translation>
+    </message>
+    <message id="searchEverywhereNoMatch">
+        <source>Nothing matches “%1”.</source>
+        <translation>Nothing matches “%1”.</translation>
+    </message>
+    <message id="searchEverywhereCount">
+        <source>%1 results</source>
+        <translation>%1 results</translation>
+    </message>
+    <message id="searchEverywhereReading">
+        <source>Reading the items and catalogues…</source>
+        <translation>Reading the items and catalogues…</translation>
+    </message>
+    <message id="cataloguePageOf">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="catalogueGoToPage">
+        <source>Go to page</source>
+        <translation>Go to page</translation>
+    </message>
     <message id="pdfFitWidth">
         <source>Fit width</source>
         <translation>Fit width</translation>

@@ -971,6 +971,58 @@
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message id="searchEverywhere">
+        <source>Search everywhere</source>
+        <translation>Rechercher partout</translation>
+    </message>
+    <message id="searchEverywhereField">
+        <source>Code or part of a name</source>
+        <translation>Code ou partie d’un nom</translation>
+    </message>
+    <message id="searchEverywhereResults">
+        <source>Search results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message id="searchEverywhereItems">
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message id="searchEverywhereNotPrepared">
+        <source>Catalogues not prepared yet</source>
+        <translation>Catalogues pas encore préparés</translation>
+    </message>
+    <message id="searchEverywherePrepare">
+        <source>Prepare</source>
+        <translation>Préparer</translation>
+    </message>
+    <message id="searchEverywhereQuantity">
+        <source>In the wishlist: %1</source>
+        <translation>Dans la liste : %1</translation>
+    </message>
+    <message id="searchEverywhereHint">
+        <source>Type a code or part of a name to search the items and every prepared catalogue.</source>
+        <translation>Tapez un code ou une partie d’un nom pour chercher dans les articles et dans chaque catalogue préparé.</translation>
+    </message>
+    <message id="searchEverywhereNoMatch">
+        <source>Nothing matches “%1”.</source>
+        <translation>Aucun résultat pour « %1 ».</translation>
+    </message>
+    <message id="searchEverywhereCount">
+        <source>%1 results</source>
+        <translation>%1 résultats</translation>
+    </message>
+    <message id="searchEverywhereReading">
+        <source>Reading the items and catalogues…</source>
+        <translation>Lecture des articles et des catalogues…</translation>
+    </message>
+    <message id="cataloguePageOf">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message id="catalogueGoToPage">
+        <source>Go to page</source>
+        <translation>Aller à la page</translation>
+    </message>
     <message id="pdfFitWidth">
         <source>Fit width</source>
         <translation>Ajuster à la largeur</translation>
@@ -986,6 +1038,7 @@
     <message id="pdfPageOf">
         <source>of %1</source>
         <translation>sur %1</translation>
+        <translation>Ajuster à la page</translation>
     </message>
 </context>
 </TS>

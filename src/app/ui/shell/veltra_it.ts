@@ -971,6 +971,58 @@
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message id="searchEverywhere">
+        <source>Search everywhere</source>
+        <translation>Cerca ovunque</translation>
+    </message>
+    <message id="searchEverywhereField">
+        <source>Code or part of a name</source>
+        <translation>Codice o parte di un nome</translation>
+    </message>
+    <message id="searchEverywhereResults">
+        <source>Search results</source>
+        <translation>Risultati della ricerca</translation>
+    </message>
+    <message id="searchEverywhereItems">
+        <source>Items</source>
+        <translation>Articoli</translation>
+    </message>
+    <message id="searchEverywhereNotPrepared">
+        <source>Catalogues not prepared yet</source>
+        <translation>Cataloghi non ancora preparati</translation>
+    </message>
+    <message id="searchEverywherePrepare">
+        <source>Prepare</source>
+        <translation>Prepara</translation>
+    </message>
+    <message id="searchEverywhereQuantity">
+        <source>In the wishlist: %1</source>
+        <translation>Nella lista: %1</translation>
+    </message>
+    <message id="searchEverywhereHint">
+        <source>Type a code or part of a name to search the items and every prepared catalogue.</source>
+        <translation>Digita un codice o parte di un nome per cercare tra gli articoli e in ogni catalogo preparato.</translation>
+    </message>
+    <message id="searchEverywhereNoMatch">
+        <source>Nothing matches “%1”.</source>
+        <translation>Nessun risultato per “%1”.</translation>
+    </message>
+    <message id="searchEverywhereCount">
+        <source>%1 results</source>
+        <translation>%1 risultati</translation>
+    </message>
+    <message id="searchEverywhereReading">
+        <source>Reading the items and catalogues…</source>
+        <translation>Lettura degli articoli e dei cataloghi…</translation>
+    </message>
+    <message id="cataloguePageOf">
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message id="catalogueGoToPage">
+        <source>Go to page</source>
+        <translation>Vai alla pagina</translation>
+    </message>
     <message id="pdfFitWidth">
         <source>Fit width</source>
         <translation>Adatta alla larghezza</translation>
@@ -986,6 +1038,7 @@
     <message id="pdfPageOf">
         <source>of %1</source>
         <translation>di %1</translation>
+        <translation>Adatta alla pagina</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <utility>
 
 namespace {
 
@@ -83,15 +84,22 @@ AppIconButton* WishlistQuantityRow::plusButton() const
     return m_stepper->plusButton();
 }
 
+void WishlistQuantityRow::setPointed(bool pointed)
+{
+    if (std::exchange(m_pointed, pointed) != pointed)
+        update();
+}
+
 void WishlistQuantityRow::paintEvent(QPaintEvent* event)
 {
-    if (m_highlighted) {
+    if (m_highlighted || m_pointed) {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(activeTheme().scheme.primary, highlightOpacity));
-        painter.drawRoundedRect(
-            QRectF(rect().marginsRemoved(highlightInset)), highlightRadius, highlightRadius);
+        const QColor primary = activeTheme().scheme.primary;
+        painter.setPen(m_pointed ? QPen(primary, 2) : QPen(Qt::NoPen));
+        painter.setBrush(m_highlighted ? withOpacity(primary, highlightOpacity) : QColor(Qt::transparent));
+        painter.drawRoundedRect(QRectF(rect().marginsRemoved(highlightInset)).adjusted(1, 1, -1, -1),
+            highlightRadius, highlightRadius);
     }
     QWidget::paintEvent(event);
 }

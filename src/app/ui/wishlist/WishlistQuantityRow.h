@@ -33,6 +33,9 @@ public:
         WishlistQuantityStepper::Actions actions, const Options& options, QWidget* parent = nullptr);
 
     bool isHighlighted() const { return m_highlighted; }
+    // Outlined while the pointer is over the row's code on the catalogue page.
+    void setPointed(bool pointed);
+    bool isPointed() const { return m_pointed; }
     WishlistQuantityField* quantityField() const;
     AppIconButton* minusButton() const;
     AppIconButton* plusButton() const;
@@ -43,4 +46,5 @@ protected:
 private:
     WishlistQuantityStepper* m_stepper;
     bool m_highlighted;
+    bool m_pointed = false;
 };
