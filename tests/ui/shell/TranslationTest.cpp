@@ -235,6 +235,16 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "wishlistRowRemoved", u"Item removed from the wishlist"_s },
     { "photosDeleted", u"Photos deleted"_s },
     { "homePageWishlistWaiting", u"%1 waiting to be sent"_s },
+    { "shortcutsTitle", u"Keyboard shortcuts"_s },
+    { "shortcutsEverywhere", u"Everywhere"_s },
+    { "shortcutOverview", u"Show the keyboard shortcuts"_s },
+    { "shortcutBack", u"Go back"_s },
+    { "shortcutClose", u"Close the dialog, sheet or page"_s },
+    { "shortcutRefresh", u"Load again from the portal"_s },
+    { "shortcutFind", u"Search on the page"_s },
+    { "shortcutCatalogue", u"Catalogue"_s },
+    { "catalogueCodeQuantity", u"In the wishlist: %1"_s },
+    { "catalogueCodeNoQuantity", u"Not in the wishlist"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -280,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 205);
+        QCOMPARE(englishTable.size(), 215);
     }
 
     void englishTableHoldsEveryTextExactly()

@@ -8,6 +8,7 @@
 #include "pages/brand/CatalogueThumbnailPane.h"
 #include "pages/brand/CatalogueThumbnails.h"
 #include "pages/brand/HitAreaHover.h"
+#include "pages/chrome/AppShortcuts.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/documents/PdfViewerPage.h"
@@ -212,7 +213,7 @@ void WishlistPdfBrandViewerPage::installKeys()
     addShortcut(this, QKeySequence::ZoomIn, [this] { zoomIn(); });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoomIn(); });
     addShortcut(this, QKeySequence::ZoomOut, [this] { zoomOut(); });
-    addShortcut(this, QKeySequence::Find, [this] { openFind(); });
+    AppShortcuts::install(this, AppShortcut::Find, [this] { openFind(); });
     addShortcut(this, QKeySequence(Qt::Key_Escape), [this] {
         if (!m_findBar->isHidden())
             m_findBar->close();

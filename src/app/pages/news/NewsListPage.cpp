@@ -4,6 +4,7 @@
 #include "core/DetachedTask.h"
 #include "core/async/WorkerTask.h"
 #include "pages/chrome/AppBottomNavigation.h"
+#include "pages/chrome/AppShortcuts.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
@@ -31,6 +32,10 @@ NewsListPage::NewsListPage(Repository& repository, QWidget* parent)
 {
     setObjectName(QStringLiteral("NewsListRoute"));
     rebuild();
+    AppShortcuts::install(this, AppShortcut::Refresh, [this] {
+        if (!m_loading)
+            runDetached(loadNews(), "Loading the news again");
+    });
 }
 
 void NewsListPage::sortNewestFirst(Posts& posts)
