@@ -35,6 +35,7 @@ AppTopBar::AppTopBar(const QString& title, Leading leading, QWidget* parent)
         m_back = new AppIconButton(
             AppIcons::arrowBack, ToolkitTexts::back.toString(), [this] { goBack(); }, this);
         m_back->setObjectName(QStringLiteral("backButton"));
+        FocusHome::lastResort(m_back);
         m_back->setIconColor(activeTheme().appBar.icon);
         m_layout->addWidget(m_back);
         m_layout->addSpacing(titleSpacing - leadingInset);
