@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QWidget>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,7 +31,14 @@ public:
         bool operator==(const AreaKey&) const = default;
     };
 
+    // What assistive tools say of an area besides its code and name (whether its item is in the
+    // wishlist already), asked each time they read it.
+    using AreaDescription = std::function<QString(const PdfItemHitArea& area)>;
+
     HitAreaHover(PdfPageView* pages, const PdfItemHitAreas& hitAreas);
+
+    void setAreaDescription(AreaDescription description) { m_description = std::move(description); }
+    QString areaDescription(const AreaKey& key) const;
 
     // The outlined area in viewport coordinates, while there is one.
     std::optional<QRectF> outlinedArea() const { return m_outlined; }
@@ -66,4 +74,5 @@ private:
     PdfPageView* m_pages;
     const PdfItemHitAreas& m_hitAreas;
     std::optional<QRectF> m_outlined;
+    AreaDescription m_description;
 };

@@ -2,6 +2,7 @@
 
 #include "core/DetachedTask.h"
 #include "core/async/WorkerTask.h"
+#include "entity/WishlistItemModel.h"
 #include "pages/brand/CatalogueFindBar.h"
 #include "pages/brand/CatalogueHitAreas.h"
 #include "pages/brand/CatalogueThumbnailModel.h"
@@ -119,6 +120,8 @@ WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(WishlistBook& book,
         pages->viewport()->installEventFilter(this);
         auto* hover = new HitAreaHover(pages, m_hitAreas);
         connect(hover, &HitAreaHover::areaPressed, this, &WishlistPdfBrandViewerPage::tapped);
+        hover->setAreaDescription(
+            [this](const PdfItemHitArea& area) { return quantityInWishlist(area.item->itemCode); });
         connect(this, &WishlistPdfBrandViewerPage::hitAreasIndexed, hover, &HitAreaHover::shownAreasChanged);
     }
     installKeys();
@@ -259,6 +262,15 @@ void WishlistPdfBrandViewerPage::pageChanged(int pageNumber)
 {
     m_currentPage = pageNumber;
     m_thumbnailModel->setCurrentPage(pageNumber);
+}
+
+QString WishlistPdfBrandViewerPage::quantityInWishlist(const QString& itemCode) const
+{
+    for (const std::shared_ptr<WishlistItemModel>& row : m_wishlist->wishlistItems) {
+        if (row->itemCode == itemCode && row->itemQuantity.value_or(0) > 0)
+            return l10n::tr("catalogueCodeQuantity").arg(*row->itemQuantity);
+    }
+    return l10n::tr("catalogueCodeNoQuantity");
 }
 
 void WishlistPdfBrandViewerPage::tapped(int pageNumber, QPointF position)
