@@ -259,10 +259,6 @@ class Screen:
         control, as a real key would."""
         subprocess.run(["xdotool", "key", "--clearmodifiers", keysym], check=True, timeout=30)
 
-    def type_keys(self, text):
-        """Text typed on the keyboard into the focused control, key by key."""
-        subprocess.run(["xdotool", "type", "--clearmodifiers", "--delay", "30", text], check=True, timeout=60)
-
     # --- the keyboard focus -------------------------------------------------------------------
 
     def focused(self):
