@@ -9,7 +9,6 @@
 #include "entity/NewsModel.h"
 #include "entity/WishlistItemModel.h"
 #include "pages/auth/AuthRoutes.h"
-#include "pages/brand/BrandRoutes.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/items/ItemRoutes.h"
 #include "pages/news/NewsRoutes.h"

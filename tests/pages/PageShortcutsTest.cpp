@@ -8,14 +8,12 @@
 #include "pages/chrome/AppShortcuts.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/ShortcutOverviewDialog.h"
-#include "pages/news/NewsListPage.h"
 #include "pages/profile/ChangePasswordPage.h"
 #include "pages/profile/ProfileRoutes.h"
 #include "ui/kit/AppFormField.h"
 #include "ui/kit/ShortcutOverview.h"
 #include "ui/kit/ShortcutText.h"
 #include "ui/shell/RouterView.h"
-#include "ui/shell/Translate.h"
 
 #include <QApplication>
 #include <QRegularExpression>
