@@ -24,6 +24,15 @@ INTERACTIVE_ROLES = {
     pyatspi.ROLE_SPIN_BUTTON,
     pyatspi.ROLE_LINK,
 }
+# What may never hold the keyboard focus: the root and the scrolling containers. A named filler
+# or panel that takes the focus is a control of its own (the video's stage takes Space); an
+# unnamed one fails as unnamed.
+CONTAINER_ROLES = {
+    pyatspi.ROLE_FRAME,
+    pyatspi.ROLE_WINDOW,
+    pyatspi.ROLE_SCROLL_PANE,
+    pyatspi.ROLE_VIEWPORT,
+}
 # List rows count when they can be chosen or carry an action.
 ROW_ROLES = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL}
 # Actions that do what a click does, in the order they are preferred.
@@ -249,6 +258,59 @@ class Screen:
         rather than clicks. xdotool goes through the X server's test extension, to the focused
         control, as a real key would."""
         subprocess.run(["xdotool", "key", "--clearmodifiers", keysym], check=True, timeout=30)
+
+    # --- the keyboard focus -------------------------------------------------------------------
+
+    def focused(self):
+        """The showing control that holds the keyboard focus and its path, or (None, ())."""
+        for window in self.windows():
+            for accessible, path in showing_tree(window):
+                states = safe(accessible.getState)
+                if states is not None and states.contains(pyatspi.STATE_FOCUSED):
+                    return accessible, path
+        return None, ()
+
+    def focused_name(self):
+        accessible, _ = self.focused()
+        return safe(lambda: accessible.name, "") if accessible is not None else "(nothing)"
+
+    def focus_fault(self):
+        """What is wrong with where the focus is, or None when it rests on a named, showing control."""
+        accessible, path = self.focused()
+        if accessible is None:
+            return "nothing showing holds the keyboard focus"
+        role, name = safe(accessible.getRole), safe(lambda: accessible.name, "").strip()
+        where = f"(path: {' > '.join(path) or 'the window'})"
+        if role in CONTAINER_ROLES:
+            return f"the focus is on a {describe_role(role)}, a container, not a control {where}"
+        if not name:
+            return f"the focus is on an unnamed {describe_role(role)} {where}"
+        return None
+
+    def audit_focus(self, timeout=10.0):
+        """Fails unless the focus settles on a named, showing control, naming what holds it."""
+        deadline = time.monotonic() + timeout
+        while True:
+            fault = self.focus_fault()
+            if fault is None:
+                return
+            if time.monotonic() > deadline:
+                self.fail(fault)
+            time.sleep(POLL_INTERVAL)
+
+    def wait_for_focus(self, name, timeout=DEFAULT_WAIT):
+        """Waits until the control named `name` holds the focus."""
+        self.wait_until(lambda: self.focused_name() == name,
+                        f"the focus reaching '{name}' (it is on '{self.focused_name()}')", timeout)
+
+    def tab_to(self, name, limit=60):
+        """Presses Tab until the control named `name` holds the focus, as a keyboard user would."""
+        for _ in range(limit):
+            if self.focused_name() == name:
+                return
+            self.key("Tab")
+            time.sleep(0.1)
+        self.fail(f"{limit} presses of Tab never reached '{name}' (the focus is on '{self.focused_name()}')")
 
     # --- evidence -----------------------------------------------------------------------------
 

@@ -71,6 +71,13 @@ class Walk:
         self.screen.press(R.ROLE_CHECK_BOX, name)
         self.on_page(name)
 
+    def tab_by_keys(self, name):
+        """Goes to a tab as a keyboard user does: Tab until its button holds the focus, then Space."""
+        self.screen.tab_to(name)
+        self.screen.key("space")
+        self.on_page(name)
+        self.screen.audit_focus()
+
     def visit_document(self, name, role, shown):
         """Opens a document of the documents page, waits for what shows it, and goes back."""
         s = self.screen
@@ -291,6 +298,27 @@ def sign_out_and_in_again(w):
     w.on_page("Home")
 
 
+def keyboard_only_pages_and_shortcuts(w):
+    """The tabs, the shortcuts overview and a refresh with real key presses only."""
+    s = w.screen
+    s.audit_focus()
+    # The shortcuts overview opens from anywhere; Escape closes it and gives the focus back.
+    s.key("F1")
+    s.wait_for_focus("Keyboard shortcuts")
+    s.audit()
+    s.key("Escape")
+    s.wait_until(lambda: s.focused_name() != "Keyboard shortcuts", "Escape closing the shortcuts overview")
+    s.audit_focus()
+    w.tab_by_keys("News")
+    s.key("F5")
+    s.wait_for(R.ROLE_PUSH_BUTTON, NEWS_POST)
+    s.audit_focus()
+    w.tab_by_keys("Documents")
+    w.tab_by_keys("Wishlist")
+    w.tab_by_keys("Profile")
+    w.tab_by_keys("Home")
+
+
 def offline_start_shows_what_was_stored(w):
     s = w.screen
     w.portal.stop()
@@ -313,6 +341,7 @@ STEPS = [
     wrong_password_is_refused,
     right_password_opens_home,
     every_tab_opens_its_page,
+    keyboard_only_pages_and_shortcuts,
     news_post_related_items_keep_a_quantity,
     media_pdf_opens,
     media_video_plays,

@@ -9,12 +9,14 @@
 #include "core/OwnerOnlyFiles.h"
 #include "core/ServiceLocator.h"
 #include "main/PageRegistration.h"
+#include "pages/chrome/ShortcutOverviewDialog.h"
 #include "platform/SecureStore.h"
 #include "repository/Repository.h"
 #include "store/ObjectStore.h"
 #include "ui/images/NetworkImageCache.h"
 #include "ui/shell/App.h"
 #include "ui/shell/AppRouter.h"
+#include "ui/shell/RouterView.h"
 #include "ui/shell/WindowManager.h"
 
 #include <QDir>
@@ -179,5 +181,7 @@ void Startup::runRootView()
         PageServices { .repository = locator.get<Repository>(),
             .wishlists = locator.get<WishlistBook>(),
             .outbox = locator.get<WishlistOutbox>() });
-    m_windowManager->setContent(new App(*router));
+    auto* app = new App(*router);
+    ShortcutOverviewDialog::install(app->routerView());
+    m_windowManager->setContent(app);
 }

@@ -247,6 +247,7 @@ private Q_SLOTS:
     void keysTurnThePagesAndThePaneFollows();
     void pointerOverACodeShowsAHandAndAnOutline();
     void markedCodesAreButtonsForAssistiveTools();
+    void markedCodesSayTheQuantityInTheWishlist();
     void thumbnailKeepsTheWidthAndScalesTheHeight();
     void everyPageIsAskedOnceAndAClickJumps();
     void failingRendererLeavesOnePlaceholderPerPage();
@@ -703,6 +704,36 @@ void WishlistPdfBrandViewerPageTest::markedCodesAreButtonsForAssistiveTools()
     QCOMPARE(QAccessible::accessibleInterface(hookId), nullptr);
     page->viewer()->controller().jumpToPage(1);
     QTRY_COMPARE(codes->childCount(), 0);
+}
+
+void WishlistPdfBrandViewerPageTest::markedCodesSayTheQuantityInTheWishlist()
+{
+    // A row at zero holds no quantity; a row of another code does not count for this one.
+    for (const auto& [code, quantity] :
+        { std::pair { u"C300"_s, 4 }, std::pair { u"B200"_s, 0 }, std::pair { u"Z999"_s, 7 } }) {
+        auto row = std::make_shared<WishlistItemModel>();
+        row->uuidRow = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        row->itemCode = code;
+        row->itemQuantity = quantity;
+        m_wishlist->wishlistItems.add(row);
+    }
+    PageTestWindow window;
+    WishlistPdfBrandViewerPage* page = showAtPage(window, 3);
+    QVERIFY(page);
+    QAccessibleInterface* codes = QAccessible::queryAccessibleInterface(
+        pagesOf(page)->viewport()->findChild<QWidget*>(u"hitAreaHover"_s));
+    QVERIFY(codes);
+    QStringList said;
+    for (int index = 0; index < codes->childCount(); ++index)
+        said.append(codes->child(index)->text(QAccessible::Name) + u": "_s
+            + codes->child(index)->text(QAccessible::Description));
+    QCOMPARE(said,
+        (QStringList { u"A100, Needle: Not in the wishlist"_s, u"B200, Bobbin: Not in the wishlist"_s,
+            u"C300, Hook: In the wishlist: 4"_s }));
+
+    // A quantity set meanwhile is what the code says next.
+    m_wishlist->wishlistItems[0]->itemQuantity = 6;
+    QCOMPARE(codes->child(2)->text(QAccessible::Description), u"In the wishlist: 6"_s);
 }
 
 void WishlistPdfBrandViewerPageTest::thumbnailKeepsTheWidthAndScalesTheHeight()

@@ -56,18 +56,37 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), home);
     }
 
+    void aPageOfBarsOnlyFocusesItsBar_data()
+    {
+        QTest::addColumn<bool>("withAction");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("back only") << false << u"back"_s;
+        QTest::newRow("an action before the back button") << true << u"add"_s;
+    }
+
     void aPageOfBarsOnlyFocusesItsBar()
     {
+        QFETCH(bool, withAction);
+        QFETCH(QString, expected);
         QWidget page;
         auto* layout = new QVBoxLayout(&page);
         auto* bar = new QWidget;
         auto* barLayout = new QVBoxLayout(bar);
         auto* back = new QPushButton(u"Back"_s);
+        back->setObjectName(u"back"_s);
+        FocusHome::lastResort(back);
         barLayout->addWidget(back);
+        if (withAction) {
+            auto* add = new QPushButton(u"Add"_s);
+            add->setObjectName(u"add"_s);
+            barLayout->addWidget(add);
+        }
         FocusHome::passOver(bar);
         layout->addWidget(bar);
         page.show();
-        QCOMPARE(FocusHome::firstTabStop(&page), back);
+        QWidget* home = FocusHome::firstTabStop(&page);
+        QVERIFY(home);
+        QCOMPARE(home->objectName(), expected);
     }
 
     void nothingToFocusAnswersNone()

@@ -290,6 +290,18 @@ const QList<std::pair<const char*, QString>> englishTable {
     { "searchEverywhereReading", u"Reading the items and catalogues…"_s },
     { "cataloguePageOf", u"Page %1 of %2"_s },
     { "catalogueGoToPage", u"Go to page"_s },
+    { "shortcutsTitle", u"Keyboard shortcuts"_s },
+    { "shortcutsEverywhere", u"Everywhere"_s },
+    { "shortcutOverview", u"Show the keyboard shortcuts"_s },
+    { "shortcutBack", u"Go back"_s },
+    { "shortcutClose", u"Close the dialog, sheet or page"_s },
+    { "shortcutRefresh", u"Load again from the portal"_s },
+    { "shortcutFind", u"Search on the page"_s },
+    { "shortcutCatalogue", u"Catalogue"_s },
+    { "catalogueCodeQuantity", u"In the wishlist: %1"_s },
+    { "catalogueCodeNoQuantity", u"Not in the wishlist"_s },
+    { "shortcutGoToPage", u"Go to a page"_s },
+    { "shortcutDocument", u"PDF document"_s },
 };
 
 QSet<QString> expectedKeys()
@@ -335,7 +347,7 @@ private Q_SLOTS:
         QCOMPARE(keys[1].localeKey, u"it"_s);
         QCOMPARE(keys[2].localeKey, u"fr"_s);
         QCOMPARE(keys[0].table, AppLocalization().keys()[0].table); // the same tables every time
-        QCOMPARE(englishTable.size(), 259);
+        QCOMPARE(englishTable.size(), 271);
     }
 
     void englishTableHoldsEveryTextExactly()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/chrome/AppShortcuts.h"
 #include "pdf/viewer/PdfPageLayout.h"
 
 #include <QKeySequence>
@@ -17,7 +18,7 @@ class CataloguePageBar : public QWidget
     Q_OBJECT
 
 public:
-    static QKeySequence goToPageKeys() { return QKeySequence(Qt::CTRL | Qt::Key_G); }
+    static QKeySequence goToPageKeys() { return AppShortcuts::keys(AppShortcut::GoToPage).constFirst(); }
 
     explicit CataloguePageBar(QWidget* parent = nullptr);
 

@@ -32,7 +32,11 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const PdfItemHitArea* area = m_hover ? m_hover->area(m_key) : nullptr;
-        if (t != QAccessible::Name || !area)
+        if (!area)
+            return {};
+        if (t == QAccessible::Description)
+            return m_hover->areaDescription(m_key);
+        if (t != QAccessible::Name)
             return {};
         return area->item->itemCode + QStringLiteral(", ") + area->item->itemName;
     }

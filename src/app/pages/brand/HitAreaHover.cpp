@@ -79,6 +79,12 @@ const PdfItemHitArea* HitAreaHover::area(const AreaKey& key) const
     return &page->second[key.index];
 }
 
+QString HitAreaHover::areaDescription(const AreaKey& key) const
+{
+    const PdfItemHitArea* shown = area(key);
+    return shown && m_description ? m_description(*shown) : QString();
+}
+
 QRectF HitAreaHover::viewportRect(const AreaKey& key) const
 {
     const PdfItemHitArea* hitArea = area(key);

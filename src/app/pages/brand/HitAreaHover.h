@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,14 @@ public:
         bool operator==(const AreaKey&) const = default;
     };
 
+    // What assistive tools say of an area besides its code and name (whether its item is in the
+    // wishlist already), asked each time they read it.
+    using AreaDescription = std::function<QString(const PdfItemHitArea& area)>;
+
     HitAreaHover(PdfPageView* pages, const PdfItemHitAreas& hitAreas);
+
+    void setAreaDescription(AreaDescription description) { m_description = std::move(description); }
+    QString areaDescription(const AreaKey& key) const;
 
     // The outlined area in viewport coordinates, while there is one.
     std::optional<QRectF> outlinedArea() const { return m_outlined; }
@@ -75,4 +83,5 @@ private:
     std::optional<QRectF> m_outlined;
     std::optional<QString> m_outlinedCode;
     std::optional<QString> m_pointedCode;
+    AreaDescription m_description;
 };

@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/DetachedTask.h"
 #include "core/async/WorkerTask.h"
+#include "entity/WishlistItemModel.h"
 #include "pages/brand/BrandRoutes.h"
 #include "pages/brand/CatalogueFindBar.h"
 #include "pages/brand/CatalogueHitAreas.h"
@@ -11,6 +12,7 @@
 #include "pages/brand/CatalogueThumbnailPane.h"
 #include "pages/brand/CatalogueThumbnails.h"
 #include "pages/brand/HitAreaHover.h"
+#include "pages/chrome/AppShortcuts.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageScaffold.h"
 #include "pages/documents/PdfViewerPage.h"
@@ -154,6 +156,8 @@ WishlistPdfBrandViewerPage::WishlistPdfBrandViewerPage(WishlistBook& book,
             if (m_panel)
                 m_panel->setPointedCode(code);
         });
+        m_hover->setAreaDescription(
+            [this](const PdfItemHitArea& area) { return quantityInWishlist(area.item->itemCode); });
     }
     installKeys();
     rebuild();
@@ -252,7 +256,7 @@ void WishlistPdfBrandViewerPage::installKeys()
     addShortcut(this, QKeySequence::ZoomIn, [this] { zoomIn(); });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoomIn(); });
     addShortcut(this, QKeySequence::ZoomOut, [this] { zoomOut(); });
-    addShortcut(this, QKeySequence::Find, [this] { openFind(); });
+    AppShortcuts::install(this, AppShortcut::Find, [this] { openFind(); });
     addShortcut(this, CataloguePageBar::goToPageKeys(), [this] { m_pageBar->focusGoTo(); });
     addShortcut(this, QKeySequence(Qt::Key_Escape), [this] {
         if (!m_findBar->isHidden())
@@ -325,6 +329,15 @@ void WishlistPdfBrandViewerPage::pageChanged(int pageNumber)
     m_thumbnailModel->setCurrentPage(pageNumber);
     m_pageBar->setPage(pageNumber, m_pageCount);
     keepView();
+}
+
+QString WishlistPdfBrandViewerPage::quantityInWishlist(const QString& itemCode) const
+{
+    for (const std::shared_ptr<WishlistItemModel>& row : m_wishlist->wishlistItems) {
+        if (row->itemCode == itemCode && row->itemQuantity.value_or(0) > 0)
+            return l10n::tr("catalogueCodeQuantity").arg(*row->itemQuantity);
+    }
+    return l10n::tr("catalogueCodeNoQuantity");
 }
 
 void WishlistPdfBrandViewerPage::tapped(int pageNumber, QPointF position)

@@ -104,6 +104,8 @@ private:
     void documentLoaded();
     void pageChanged(int pageNumber);
     void tapped(int pageNumber, QPointF position);
+    // What a marked code says of its item: the quantity the open wishlist holds of it, if any.
+    QString quantityInWishlist(const QString& itemCode) const;
     void selectionChanged(const std::optional<QString>& text);
     void takeSelection();
     void chooseFind(const std::shared_ptr<ItemPdfModel>& find);

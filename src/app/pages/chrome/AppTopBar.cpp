@@ -5,6 +5,7 @@
 #include "ui/kit/ActiveTheme.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/FocusHome.h"
+#include "ui/kit/ShortcutText.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/shell/LeaveGuard.h"
 
@@ -35,6 +36,7 @@ AppTopBar::AppTopBar(const QString& title, Leading leading, QWidget* parent)
         m_back = new AppIconButton(
             AppIcons::arrowBack, ToolkitTexts::back.toString(), [this] { goBack(); }, this);
         m_back->setObjectName(QStringLiteral("backButton"));
+        FocusHome::lastResort(m_back);
         m_back->setIconColor(activeTheme().appBar.icon);
         m_layout->addWidget(m_back);
         m_layout->addSpacing(titleSpacing - leadingInset);
@@ -83,11 +85,18 @@ QPushButton* AppTopBar::addTextAction(const QString& text, std::function<void()>
 
 void AppTopBar::installBackShortcut(QWidget* page, const QKeySequence& keys)
 {
-    if (!m_back)
+    // The scaffold installs the Back keys for its bar; a page that asks again for the same keys
+    // would make two shortcuts that cancel each other out.
+    if (!m_back || m_backKeys.contains(keys))
         return;
+    m_backKeys.append(keys);
     auto* shortcut = new QShortcut(keys, page);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    m_back->setToolTip(textWithShortcut(ToolkitTexts::back.toString(), m_backKeys));
     connect(shortcut, &QShortcut::activated, this, &AppTopBar::goBack);
+    // A page that builds its bar again installs the keys again: two shortcuts of the same keys on
+    // one page cancel each other out, so the keys go with the bar that installed them.
+    connect(this, &QObject::destroyed, shortcut, [shortcut] { delete shortcut; });
 }
 
 void AppTopBar::goBack()

@@ -48,4 +48,5 @@ private:
     QHBoxLayout* m_layout;
     ThemedLabel* m_title;
     AppIconButton* m_back = nullptr;
+    QList<QKeySequence> m_backKeys;
 };

@@ -1,7 +1,9 @@
 #include "pages/chrome/LoadingView.h"
 
 #include "ui/kit/BusyIndicator.h"
+#include "ui/kit/FocusHome.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,7 +24,32 @@ LoadingView::LoadingView(QWidget* content, QWidget* parent)
 
 void LoadingView::setLoading(bool loading)
 {
-    setCurrentIndex(loading ? busyPage : contentPage);
+    if (loading == isLoading())
+        return;
+    if (loading) {
+        QWidget* focus = QApplication::focusWidget();
+        m_focusBefore = focus && widget(contentPage)->isAncestorOf(focus) ? focus : nullptr;
+        setCurrentIndex(busyPage);
+        return;
+    }
+    setCurrentIndex(contentPage);
+    giveFocusBack();
+}
+
+void LoadingView::giveFocusBack()
+{
+    if (!isVisible())
+        return;
+    if (m_focusBefore && m_focusBefore->isVisible()) {
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* page = window();
+    const bool waitingOnABar = !focus || !focus->isVisible()
+        || (page->isAncestorOf(focus) && FocusHome::isPassedOver(focus, page));
+    if (waitingOnABar)
+        FocusHome::focusFirstTabStop(widget(contentPage));
 }
 
 bool LoadingView::isLoading() const

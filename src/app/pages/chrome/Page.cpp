@@ -83,9 +83,15 @@ void Page::rebuild()
     // user is on: it goes to the control of the same name, or to the page's first control.
     QWidget* focused = QApplication::focusWidget();
     const bool holdsFocus = previous && isVisible()
-        && (!focused || previous->isAncestorOf(focused) || focused->isAncestorOf(this));
+        && (!focused || focused == this || previous->isAncestorOf(focused) || focused->isAncestorOf(this));
+    // A bar's control that held the focus only because the content had none yet (while loading)
+    // gives it up to the content's first control once there is one.
+    const bool heldForLackOfContent = focused && previous && FocusHome::isPassedOver(focused, previous)
+        && FocusHome::firstTabStop(previous) == focused;
     const QString focusedName
-        = focused && previous && previous->isAncestorOf(focused) ? focused->objectName() : QString();
+        = focused && previous && previous->isAncestorOf(focused) && !heldForLackOfContent
+        ? focused->objectName()
+        : QString();
     m_builtLanguage = QLocale().name();
     m_content = build();
     m_layout->addWidget(m_content);

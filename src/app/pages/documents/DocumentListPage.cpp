@@ -5,6 +5,7 @@
 #include "core/DetachedTask.h"
 #include "entity/DocumentModel.h"
 #include "pages/chrome/AppBottomNavigation.h"
+#include "pages/chrome/AppShortcuts.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/PageLayout.h"
@@ -55,6 +56,7 @@ DocumentListPage::DocumentListPage(Repository& repository, QWidget* parent)
 {
     setObjectName(QStringLiteral("DocumentListRoute"));
     rebuild();
+    AppShortcuts::install(this, AppShortcut::Refresh, [this] { refresh(); });
 }
 
 DocumentListPage::Viewer DocumentListPage::viewerFor(const QString& documentExtension)
@@ -76,6 +78,7 @@ QWidget* DocumentListPage::build()
     AppIconButton* refreshButton
         = topBar->addIconAction(AppIcons::refresh, l10n::tr("documentRefresh"), [this] { refresh(); });
     refreshButton->setObjectName(QStringLiteral("documentRefreshButton"));
+    refreshButton->setToolTip(AppShortcuts::tooltip(l10n::tr("documentRefresh"), AppShortcut::Refresh));
     refreshButton->setEnabled(!m_refreshing);
     m_refreshButton = refreshButton;
     return new PageScaffold(topBar, background, new AppBottomNavigation(CommonRoutes::documentList));

@@ -6,6 +6,7 @@
 #include "core/DetachedTask.h"
 #include "core/ServiceLocator.h"
 #include "pages/chrome/AppBottomNavigation.h"
+#include "pages/chrome/AppShortcuts.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/LoadingView.h"
@@ -30,7 +31,6 @@
 #include "ui/shell/Translate.h"
 
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,11 +48,6 @@ QMargins cardMargins()
     return { cardInsets, cardInsets, cardInsets, cardInsets };
 }
 
-QKeySequence searchKeys()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_K);
-}
-
 DocumentProvider documentProvider(Repository& repository)
 {
     return { repository.httpClient, repository.documentRepository, repository.documentDatabaseRepository };
@@ -68,9 +63,7 @@ HomePage::HomePage(Repository& repository, WishlistBook& book, QWidget* parent)
     , m_loading(appContext().firstHomeLoad)
 {
     setObjectName(QStringLiteral("HomeRoute"));
-    auto* search = new QShortcut(searchKeys(), this);
-    search->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(search, &QShortcut::activated, this, &HomePage::openSearch);
+    AppShortcuts::install(this, AppShortcut::SearchEverywhere, [this] { openSearch(); });
     rebuild();
     connect(&book, &WishlistBook::wasReset, this, &HomePage::showCounters);
     connect(&book, &WishlistBook::inserted, this, &HomePage::showCounters);
@@ -88,8 +81,7 @@ QWidget* HomePage::build()
     AppIconButton* search
         = topBar->addIconAction(AppIcons::search, l10n::tr("searchEverywhere"), [this] { openSearch(); });
     search->setObjectName(QStringLiteral("searchEverywhereAction"));
-    search->setToolTip(l10n::tr("searchEverywhere") + QStringLiteral(" (")
-        + searchKeys().toString(QKeySequence::NativeText) + u')');
+    search->setToolTip(AppShortcuts::tooltip(l10n::tr("searchEverywhere"), AppShortcut::SearchEverywhere));
     return new PageScaffold(topBar, background, new AppBottomNavigation(CommonRoutes::home));
 }
 

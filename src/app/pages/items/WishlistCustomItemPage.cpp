@@ -4,6 +4,7 @@
 #include "core/DetachedTask.h"
 #include "core/ErrorDescription.h"
 #include "core/LogCategories.h"
+#include "pages/chrome/AppShortcuts.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/PageDialogs.h"
@@ -21,9 +22,7 @@
 #include "ui/shell/Translate.h"
 
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QPointer>
-#include <QShortcut>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -67,12 +66,8 @@ WishlistCustomItemPage::WishlistCustomItemPage(Repository& repository, WishlistB
     m_openingTexts = m_texts;
     rebuild();
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] { goBackFrom(this); });
-    auto* save = new QShortcut(QKeySequence::Save, this);
-    save->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(save, &QShortcut::activated, this, [this] { saveAndClose(); });
+    AppShortcuts::install(this, AppShortcut::Close, [this] { goBackFrom(this); });
+    AppShortcuts::install(this, AppShortcut::Save, [this] { saveAndClose(); });
 }
 
 std::shared_ptr<WishlistItemModel> WishlistCustomItemPage::storedCopyOf(
@@ -160,6 +155,7 @@ QWidget* WishlistCustomItemPage::buildButtons()
     auto* save = new AppButton(
         l10n::tr("itemSaveButton"), [this] { saveAndClose(); }, activeTheme().scheme.primary);
     save->setObjectName(QStringLiteral("saveButton"));
+    save->setToolTip(AppShortcuts::tooltip(l10n::tr("itemSaveButton"), AppShortcut::Save));
     layout->addStretch(1);
     layout->addWidget(cancel);
     layout->addWidget(save);

@@ -7,6 +7,7 @@
 #include "core/LogCategories.h"
 #include "core/async/WorkerPool.h"
 #include "core/async/WorkerTask.h"
+#include "pages/chrome/AppShortcuts.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/chrome/ListDetailPanes.h"
@@ -50,7 +51,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <chrono>
@@ -126,12 +126,12 @@ WishlistItemPlainPage::WishlistItemPlainPage(
 {
     setObjectName(QStringLiteral("wishlistItemPlainPage"));
     rebuild();
-    auto* find = new QShortcut(QKeySequence::Find, this);
-    find->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(find, &QShortcut::activated, this, [this] {
+    AppShortcuts::install(this, AppShortcut::Find, [this] {
         if (m_searchBar)
             m_searchBar->focusField();
     });
+    AppShortcuts::install(
+        this, AppShortcut::Refresh, [this] { runDetached(synchronise(), "Downloading the catalogue"); });
 }
 
 QCoro::Task<> WishlistItemPlainPage::pickItems(
@@ -331,6 +331,7 @@ QWidget* WishlistItemPlainPage::buildBottomBar()
     auto* sync = new AppIconButton(AppIcons::sync, l10n::tr("wishlistItemsSync"),
         [this] { runDetached(synchronise(), "Downloading the catalogue"); });
     sync->setObjectName(QStringLiteral("syncButton"));
+    sync->setToolTip(AppShortcuts::tooltip(l10n::tr("wishlistItemsSync"), AppShortcut::Refresh));
     QPushButton* reset = PageLayout::textButton(l10n::tr("wishlistResetFilter"));
     reset->setObjectName(QStringLiteral("resetButton"));
     connect(reset, &QPushButton::clicked, this, &WishlistItemPlainPage::resetFilters);

@@ -5,6 +5,7 @@
 #include "core/LogCategories.h"
 #include "core/async/WorkerTask.h"
 #include "pages/chrome/AppBottomNavigation.h"
+#include "pages/chrome/AppShortcuts.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageLayout.h"
 #include "pages/chrome/PageScaffold.h"
@@ -14,6 +15,7 @@
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSearchField.h"
+#include "ui/kit/FocusHome.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/shell/AppRouter.h"
 #include "ui/shell/LocaleDates.h"
@@ -69,6 +71,16 @@ NewsListPage::NewsListPage(Repository& repository, QWidget* parent)
 {
     setObjectName(QStringLiteral("NewsListRoute"));
     rebuild();
+    AppShortcuts::install(this, AppShortcut::Find, [this] {
+        if (m_searchField) {
+            m_searchField->setFocus(Qt::ShortcutFocusReason);
+            m_searchField->selectAll();
+        }
+    });
+    AppShortcuts::install(this, AppShortcut::Refresh, [this] {
+        if (!m_loading)
+            runDetached(loadNews(), "Loading the news again");
+    });
 }
 
 void NewsListPage::sortNewestFirst(Posts& posts)
@@ -101,6 +113,8 @@ QWidget* NewsListPage::buildBody()
     QVBoxLayout* column = PageLayout::tightColumn(content);
     m_searchField = new AppSearchField(l10n::tr("newsSearch"), m_query);
     m_searchField->setObjectName(QStringLiteral("newsSearchField"));
+    // The page is for reading: the focus arrives on the cards, Tab back (or Ctrl+F) reaches the search.
+    FocusHome::passOver(m_searchField);
     connect(m_searchField, &QLineEdit::textChanged, this, &NewsListPage::search);
     m_noMatch = new AppEmptyState(l10n::tr("newsNoMatch").arg(m_query), AppIcons::search);
     m_noMatch->setObjectName(QStringLiteral("newsNoMatch"));

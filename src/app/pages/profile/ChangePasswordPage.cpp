@@ -4,6 +4,7 @@
 #include "core/ErrorDescription.h"
 #include "core/LogCategories.h"
 #include "core/ValidationBlock.h"
+#include "pages/chrome/AppShortcuts.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
@@ -46,6 +47,7 @@ ChangePasswordPage::ChangePasswordPage(Repository& repository, QWidget* parent)
 {
     setObjectName(QStringLiteral("ChangePasswordRoute"));
     rebuild();
+    AppShortcuts::install(this, AppShortcut::Save, [this] { submit(); });
 }
 
 QString ChangePasswordPage::fieldName(Field field)
@@ -74,6 +76,8 @@ QWidget* ChangePasswordPage::build()
     m_submitButton = new AppButton(
         l10n::tr("changePasswordButtonLabel"), [this] { submit(); }, activeTheme().scheme.primary);
     m_submitButton->setObjectName(QStringLiteral("changePasswordSubmit"));
+    m_submitButton->setToolTip(
+        AppShortcuts::tooltip(l10n::tr("changePasswordButtonLabel"), AppShortcut::Save));
     m_submitButton->setBusyIndicatorStyle({ activeTheme().colors.white, 18, 3 });
     formLayout->addWidget(m_submitButton);
     setLoading(m_state.loading);

@@ -3,6 +3,7 @@
 #include "content/WishlistBook.h"
 #include "content/WishlistOutbox.h"
 #include "core/DetachedTask.h"
+#include "pages/chrome/AppShortcuts.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/LoadingView.h"
 #include "pages/chrome/PageDialogs.h"
@@ -58,6 +59,10 @@ WishlistChartPage::WishlistChartPage(
         if (index == m_book.indexOf(*m_wishlist))
             showCounts();
     });
+    AppShortcuts::install(this, AppShortcut::Complete, [this] {
+        if (m_doneButton->isEnabled())
+            runDetached(checkout(), "The checkout of a wishlist");
+    });
 }
 
 QWidget* WishlistChartPage::build()
@@ -75,6 +80,7 @@ QWidget* WishlistChartPage::build()
     m_doneButton = topBar->addTextAction(
         l10n::tr("wishlistDone"), [this] { runDetached(checkout(), "The checkout of a wishlist"); });
     m_doneButton->setObjectName(QStringLiteral("doneButton"));
+    m_doneButton->setToolTip(AppShortcuts::tooltip(l10n::tr("wishlistDone"), AppShortcut::Complete));
 
     auto* column = new QWidget;
     auto* layout = PageLayout::tightColumn(column);

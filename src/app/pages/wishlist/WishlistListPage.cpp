@@ -4,6 +4,7 @@
 #include "content/WishlistOutbox.h"
 #include "core/DetachedTask.h"
 #include "pages/chrome/AppBottomNavigation.h"
+#include "pages/chrome/AppShortcuts.h"
 #include "pages/chrome/AppTopBar.h"
 #include "pages/chrome/PageDialogs.h"
 #include "pages/chrome/PageLayout.h"
@@ -69,6 +70,7 @@ WishlistListPage::WishlistListPage(
 {
     setObjectName(QStringLiteral("WishlistListRoute"));
     rebuild();
+    AppShortcuts::install(this, AppShortcut::NewWishlist, [this] { addWishlist(); });
     connect(&book, &WishlistBook::wasReset, this, &WishlistListPage::showSendAction);
     connect(&book, &WishlistBook::inserted, this, &WishlistListPage::showSendAction);
     connect(&book, &WishlistBook::removed, this, &WishlistListPage::showSendAction);
@@ -90,6 +92,7 @@ QWidget* WishlistListPage::build()
     AppIconButton* add
         = topBar->addIconAction(AppIcons::add, l10n::tr("wishlistAdd"), [this] { addWishlist(); });
     add->setObjectName(QStringLiteral("addWishlist"));
+    add->setToolTip(AppShortcuts::tooltip(l10n::tr("wishlistAdd"), AppShortcut::NewWishlist));
     m_sendButton = topBar->addTextAction(
         l10n::tr("wishlistSendNow"), [this] { runDetached(sendNow(), "Sending now"); });
     m_sendButton->setObjectName(QStringLiteral("sendNow"));

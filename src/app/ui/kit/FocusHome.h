@@ -11,6 +11,11 @@ namespace FocusHome {
 
 // Marks `bar` and everything in it as passed over by firstTabStop.
 void passOver(QWidget* bar);
+// Marks a bar's control (the back button) as the home only when the bars hold no other: on a
+// page without content, its own actions come first.
+void lastResort(QWidget* control);
+// Whether `widget` lies in a bar inside `container` that firstTabStop passes over.
+bool isPassedOver(const QWidget* widget, const QWidget* container);
 // The first shown, enabled control inside `container` that takes Tab focus, in Tab order;
 // null when there is none.
 QWidget* firstTabStop(const QWidget* container);

@@ -70,7 +70,11 @@ void RouterView::arrange(const QList<QWidget*>& frames)
 void RouterView::focusTop(QWidget* top)
 {
     QWidget* focus = QApplication::focusWidget();
-    if (focus && (top == focus || top->isAncestorOf(focus)))
+    // Qt moves the focus of a hidden page to the next widget it finds, which may be a container of
+    // the new one: only a control the user can Tab to counts as already placed.
+    const bool placed
+        = focus && (top == focus || top->isAncestorOf(focus)) && (focus->focusPolicy() & Qt::TabFocus);
+    if (placed)
         return;
     if (QWidget* saved = m_savedFocus.value(top); saved && saved->isVisible()) {
         saved->setFocus(Qt::OtherFocusReason);

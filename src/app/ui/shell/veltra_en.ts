@@ -1039,5 +1039,53 @@
         <source>of %1</source>
         <translation>of %1</translation>
     </message>
+    <message id="shortcutsTitle">
+        <source>Keyboard shortcuts</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message id="shortcutsEverywhere">
+        <source>Everywhere</source>
+        <translation>Everywhere</translation>
+    </message>
+    <message id="shortcutOverview">
+        <source>Show the keyboard shortcuts</source>
+        <translation>Show the keyboard shortcuts</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>Go back</source>
+        <translation>Go back</translation>
+    </message>
+    <message id="shortcutClose">
+        <source>Close the dialog, sheet or page</source>
+        <translation>Close the dialog, sheet or page</translation>
+    </message>
+    <message id="shortcutRefresh">
+        <source>Load again from the portal</source>
+        <translation>Load again from the portal</translation>
+    </message>
+    <message id="shortcutFind">
+        <source>Search on the page</source>
+        <translation>Search on the page</translation>
+    </message>
+    <message id="shortcutCatalogue">
+        <source>Catalogue</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message id="catalogueCodeQuantity">
+        <source>In the wishlist: %1</source>
+        <translation>In the wishlist: %1</translation>
+    </message>
+    <message id="catalogueCodeNoQuantity">
+        <source>Not in the wishlist</source>
+        <translation>Not in the wishlist</translation>
+    </message>
+    <message id="shortcutGoToPage">
+        <source>Go to a page</source>
+        <translation>Go to a page</translation>
+    </message>
+    <message id="shortcutDocument">
+        <source>PDF document</source>
+        <translation>PDF document</translation>
+    </message>
 </context>
 </TS>

@@ -1040,5 +1040,53 @@
         <translation>sur %1</translation>
         <translation>Ajuster à la page</translation>
     </message>
+    <message id="shortcutsTitle">
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message id="shortcutsEverywhere">
+        <source>Everywhere</source>
+        <translation>Partout</translation>
+    </message>
+    <message id="shortcutOverview">
+        <source>Show the keyboard shortcuts</source>
+        <translation>Afficher les raccourcis clavier</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>Go back</source>
+        <translation>Revenir en arrière</translation>
+    </message>
+    <message id="shortcutClose">
+        <source>Close the dialog, sheet or page</source>
+        <translation>Fermer la fenêtre, le panneau ou la page</translation>
+    </message>
+    <message id="shortcutRefresh">
+        <source>Load again from the portal</source>
+        <translation>Recharger depuis le portail</translation>
+    </message>
+    <message id="shortcutFind">
+        <source>Search on the page</source>
+        <translation>Chercher dans la page</translation>
+    </message>
+    <message id="shortcutCatalogue">
+        <source>Catalogue</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message id="catalogueCodeQuantity">
+        <source>In the wishlist: %1</source>
+        <translation>Dans la wishlist : %1</translation>
+    </message>
+    <message id="catalogueCodeNoQuantity">
+        <source>Not in the wishlist</source>
+        <translation>Pas dans la wishlist</translation>
+    </message>
+    <message id="shortcutGoToPage">
+        <source>Go to a page</source>
+        <translation>Aller à une page</translation>
+    </message>
+    <message id="shortcutDocument">
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
 </context>
 </TS>

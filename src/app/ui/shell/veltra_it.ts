@@ -1040,5 +1040,53 @@
         <translation>di %1</translation>
         <translation>Adatta alla pagina</translation>
     </message>
+    <message id="shortcutsTitle">
+        <source>Keyboard shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message id="shortcutsEverywhere">
+        <source>Everywhere</source>
+        <translation>Ovunque</translation>
+    </message>
+    <message id="shortcutOverview">
+        <source>Show the keyboard shortcuts</source>
+        <translation>Mostra le scorciatoie da tastiera</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>Go back</source>
+        <translation>Torna indietro</translation>
+    </message>
+    <message id="shortcutClose">
+        <source>Close the dialog, sheet or page</source>
+        <translation>Chiudi la finestra, il pannello o la pagina</translation>
+    </message>
+    <message id="shortcutRefresh">
+        <source>Load again from the portal</source>
+        <translation>Ricarica dal portale</translation>
+    </message>
+    <message id="shortcutFind">
+        <source>Search on the page</source>
+        <translation>Cerca nella pagina</translation>
+    </message>
+    <message id="shortcutCatalogue">
+        <source>Catalogue</source>
+        <translation>Catalogo</translation>
+    </message>
+    <message id="catalogueCodeQuantity">
+        <source>In the wishlist: %1</source>
+        <translation>Nella wishlist: %1</translation>
+    </message>
+    <message id="catalogueCodeNoQuantity">
+        <source>Not in the wishlist</source>
+        <translation>Non nella wishlist</translation>
+    </message>
+    <message id="shortcutGoToPage">
+        <source>Go to a page</source>
+        <translation>Vai a una pagina</translation>
+    </message>
+    <message id="shortcutDocument">
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
 </context>
 </TS>
