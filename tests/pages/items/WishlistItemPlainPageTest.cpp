@@ -381,7 +381,8 @@ void WishlistItemPlainPageTest::keyboardFindsAndSetsQuantities()
     QVERIFY(field->hasFocus());
     QTest::keyClicks(field, u"br-4000"_s);
     QCOMPARE(page->filters().searchText, u"br-4000"_s);
-    QVERIFY(!page->shownRows().empty());
+    // The first answer covers the rows whose texts are ready; the page refines it on its own.
+    QTRY_VERIFY(!page->shownRows().empty());
     for (const auto& row : page->shownRows())
         QVERIFY(row->itemCode->startsWith(u"BR-4000"_s));
 
