@@ -4,9 +4,9 @@
 #include "pages/chrome/Page.h"
 
 #include <QPointer>
+#include <exception>
 #include <memory>
 
-class ProgressDialog;
 class QPushButton;
 class WishlistBook;
 class WishlistOutbox;
@@ -19,7 +19,8 @@ class WishlistListView;
 // synced can be deleted after a confirmation, and Undo in the snack bar brings it back. A
 // finalised wishlist that waits to be sent says so, and "Send now" (its context menu, the top
 // bar while anything waits) sends what waits at once. The rows are the book's, which the page
-// fills from the store once it is shown and then follows change by change.
+// fills from the store before its first frame (or reads again after it when the book was filled
+// before) and then follows change by change.
 class WishlistListPage : public Page
 {
     Q_OBJECT
@@ -36,12 +37,9 @@ Q_SIGNALS:
 protected:
     QWidget* build() override;
     void afterFirstFrame() override;
-    void setLoading(bool loading) override;
 
 private:
     QWidget* buildBody();
-    QCoro::Task<> load();
-    QCoro::Task<> readWishlists();
     void addWishlist();
     QCoro::Task<> openWishlist(std::shared_ptr<WishlistModel> wishlist, bool addMode);
     QCoro::Task<> showContents(std::shared_ptr<WishlistModel> wishlist);
@@ -56,6 +54,8 @@ private:
     QPointer<QPushButton> m_sendButton;
     WishlistListModel* m_model;
     WishlistListView* m_view = nullptr;
-    QPointer<ProgressDialog> m_progress;
+    // Whether the book was read for this page's first frame, and how that read failed.
+    bool m_readAtOpening = false;
+    std::exception_ptr m_openingFailure;
     bool m_builtEmpty = true;
 };
