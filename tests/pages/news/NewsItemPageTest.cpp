@@ -1,7 +1,7 @@
 // The items sheet of a news post against the real portal and store: the rows shown (distinct
 // code and name pairs, quantities of the post's wishlist), saving and reopening, closing after
-// plus without saving, and Escape; the question before closing with unsaved quantities; a saved wishlist in
-// the wishlist tab.
+// plus without saving, and Escape; the question before closing with unsaved quantities; a saved
+// wishlist in the wishlist tab.
 
 #include "pages/news/NewsItemPage.h"
 
