@@ -352,10 +352,7 @@ WishlistBook::Restore WishlistBook::changeRows(
     announceChange(*wishlist);
     std::vector<std::pair<Row, std::optional<qint64>>> zeroed;
     for (auto& [held, quantity] : stored) {
-        if (held->itemQuantity.value_or(0) == 0
-            && m_repository.itemDatabaseRepository
-                   .getWishlistItems(QueryProperty<WishlistItemModel>("id").equals(held->id))
-                   .empty())
+        if (held->itemQuantity.value_or(0) == 0 && !isStored(*held))
             zeroed.emplace_back(held, quantity);
     }
     if (zeroed.empty() || !m_repository.storeScope.store)
@@ -402,6 +399,54 @@ WishlistBook::Restore WishlistBook::restoreZeroed(const Wishlist& wishlist, Zero
             WishlistQuantityService::setItemQuantity(*copy, quantity.value_or(0));
         announceChange(*wishlist);
     };
+}
+
+bool WishlistBook::isStored(const WishlistItemModel& row) const
+{
+    return row.id != 0
+        && !m_repository.itemDatabaseRepository
+                .getWishlistItems(QueryProperty<WishlistItemModel>("id").equals(row.id))
+                .empty();
+}
+
+WishlistBook::Row WishlistBook::rowOfItem(const WishlistModel& wishlist, const Row& shown)
+{
+    const auto& rows = wishlist.wishlistItems;
+    const auto own = std::find_if(
+        rows.begin(), rows.end(), [&shown](const Row& row) { return row->itemCode == shown->itemCode; });
+    return own == rows.end() ? shown : *own;
+}
+
+WishlistBook::Restore WishlistBook::setItemQuantity(
+    const Wishlist& wishlist, const Row& shown, qint64 quantity)
+{
+    requireEditable(*wishlist);
+    const Row target = rowOfItem(*wishlist, shown);
+    const auto& rows = wishlist->wishlistItems;
+    const bool joined = std::find(rows.begin(), rows.end(), target) != rows.end();
+    const bool stored = indexOf(*wishlist) >= 0;
+    // A row whose record a quantity of 0 took away lost its link with it.
+    const bool linked = stored && joined && isStored(*target);
+    const qint64 value = WishlistQuantityService::bounded(quantity);
+    if (!joined && value == 0) {
+        // Nothing of the item is in the wishlist, and nothing joins it at 0.
+        WishlistQuantityService::setItemQuantity(*shown, 0);
+        return {};
+    }
+    // Undoing a removal shows the quantity put back in the list's copy too (changeRows).
+    return changeRows(wishlist, shown, [&](const WishlistQuantityService& rules) {
+        rules.changeWishlistItemQuantity(
+            target, value, *wishlist, { .persistUpload = linked, .removeItemCacheOnZero = linked });
+        // A row that joins (or joins again) is stored with the wishlist's record, in one write, so
+        // it is never stored apart from its wishlist.
+        if (stored && !linked && value > 0)
+            m_repository.documentDatabaseRepository.putWishlistUpload({ wishlist });
+        // A wishlist not stored yet keeps no row at 0 to store later.
+        if (!stored && value == 0)
+            wishlist->wishlistItems.remove(target);
+        if (target != shown)
+            WishlistQuantityService::setItemQuantity(*shown, value);
+    });
 }
 
 QCoro::Task<bool> WishlistBook::decrementOrClear(

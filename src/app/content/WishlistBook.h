@@ -98,6 +98,16 @@ public:
     // quantity set to 0), answers how to put them back with their quantities (the row given too,
     // when it is a page's copy of one of them).
     Restore changeRows(const Wishlist& wishlist, const Row& row, const RowsChange& change);
+    // The quantity a list of items puts into the wishlist for the item `shown` stands for: the
+    // wishlist's own row with its code when it has one, else `shown` (the list's own copy) itself.
+    static Row rowOfItem(const WishlistModel& wishlist, const Row& shown);
+    // Gives that row (rowOfItem) the quantity and shows it in `shown` as well. Above 0 the row is
+    // stored together with its place in the wishlist (a row the wishlist lacks joins it); at 0 the
+    // stored row leaves the store and the answer puts it back (empty when nothing stored was
+    // removed). A wishlist the book does not hold yet (a post's wishlist before it is stored)
+    // changes in memory only: store() stores it with its rows. So the store never holds a row
+    // that belongs to no wishlist. A failure puts back the quantities before it is raised.
+    Restore setItemQuantity(const Wishlist& wishlist, const Row& shown, qint64 quantity);
     // The minus button of rows stored as they change (WishlistQuantityService::
     // decrementOrClearWishlistItem), with the same putting back on failure. Answers false when the
     // user kept the row.
@@ -142,6 +152,8 @@ private:
     // A copy of the row under new identities, with the photo files it needs appended to `files`
     // as (from, to) pairs.
     Row copyRow(const WishlistItemModel& source, std::vector<std::pair<QString, QString>>& files) const;
+    // Whether the store holds the row's record.
+    bool isStored(const WishlistItemModel& row) const;
     WishlistQuantityService rules() const;
     void hold(const Wishlist& wishlist);
     void announceChange(const WishlistModel& wishlist);

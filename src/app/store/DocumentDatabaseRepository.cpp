@@ -139,11 +139,13 @@ QHash<qint64, WishlistTally> DocumentDatabaseRepository::getWishlistTallies() co
             tally.rows = static_cast<std::size_t>(rows->getColumn(1).getInt64());
             tally.quantities = rows->getColumn(2).getInt64();
         }
+        // Led by the synced wishlists (CROSS JOIN keeps SQLite's join order), so the links of the
+        // wishlists not sent, which hold no photo to count here, are never visited.
         auto photos = store->statements().acquire(
-            "SELECT l.\"sourceId\", p.\"photoName\" FROM \"WishlistModel_wishlistItems\" l "
-            "JOIN \"WishlistModel\" w ON w.\"id\" = l.\"sourceId\" "
-            "JOIN \"WishlistItemModel_wishlistImages\" r ON r.\"sourceId\" = l.\"targetId\" "
-            "JOIN \"WishlistImageModel\" p ON p.\"id\" = r.\"targetId\" "
+            "SELECT l.\"sourceId\", p.\"photoName\" FROM \"WishlistModel\" w "
+            "CROSS JOIN \"WishlistModel_wishlistItems\" l ON l.\"sourceId\" = w.\"id\" "
+            "CROSS JOIN \"WishlistItemModel_wishlistImages\" r ON r.\"sourceId\" = l.\"targetId\" "
+            "CROSS JOIN \"WishlistImageModel\" p ON p.\"id\" = r.\"targetId\" "
             "WHERE w.\"account\" = ? AND w.\"synced\" = 1 AND COALESCE(p.\"photoSynced\", 0) = 0 "
             "ORDER BY l.\"sourceId\", l.\"targetId\", r.\"targetId\"");
         photos->bind(1, account);

@@ -8,6 +8,7 @@
 #include "ClientFixture.h"
 #include "PageTestWindow.h"
 #include "PortalProcess.h"
+#include "content/WishlistBook.h"
 #include "pages/chrome/CommonRoutes.h"
 #include "pages/items/PdfItemRowList.h"
 #include "repository/Repository.h"
@@ -39,7 +40,8 @@ std::vector<std::shared_ptr<ItemPdfModel>> pageItems(const QStringList& finds)
     return items;
 }
 
-std::shared_ptr<WishlistModel> wishlistHolding(const QString& itemCode, qint64 quantity)
+// A wishlist stored through the book, as the catalogue viewer gets it.
+std::shared_ptr<WishlistModel> wishlistHolding(WishlistBook& book, const QString& itemCode, qint64 quantity)
 {
     auto wishlist = std::make_shared<WishlistModel>();
     wishlist->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -51,6 +53,7 @@ std::shared_ptr<WishlistModel> wishlistHolding(const QString& itemCode, qint64 q
         row->itemQuantity = quantity;
         wishlist->wishlistItems.add(row);
     }
+    book.store(wishlist);
     return wishlist;
 }
 
@@ -168,7 +171,7 @@ void WishlistPdfItemPageTest::rowsOfDistinctItems()
     QFETCH(QStringList, finds);
     QFETCH(QStringList, rows);
     PageTestWindow window;
-    WishlistPdfItemPage* page = show(window, finds, false, wishlistHolding({}, 0));
+    WishlistPdfItemPage* page = show(window, finds, false, wishlistHolding(m_client->book(), {}, 0));
     QVERIFY(page);
 
     QCOMPARE(shownRows(page), rows);
@@ -198,7 +201,7 @@ void WishlistPdfItemPageTest::highlightFollowsTheTappedItemsCode()
     QFETCH(bool, selectedFirst);
     QFETCH(QList<bool>, highlighted);
     PageTestWindow window;
-    WishlistPdfItemPage* page = show(window, finds, selectedFirst, wishlistHolding({}, 0));
+    WishlistPdfItemPage* page = show(window, finds, selectedFirst, wishlistHolding(m_client->book(), {}, 0));
     QVERIFY(page);
 
     QList<bool> shown;
@@ -209,7 +212,7 @@ void WishlistPdfItemPageTest::highlightFollowsTheTappedItemsCode()
 
 void WishlistPdfItemPageTest::plusStepsUpFromTheWishlistsQuantityAndStoresTheRow()
 {
-    const auto wishlist = wishlistHolding(u"100"_s, 3);
+    const auto wishlist = wishlistHolding(m_client->book(), u"100"_s, 3);
     PageTestWindow window;
     WishlistPdfItemPage* page = show(window, { u"200|Hook"_s, u"100|Needle"_s }, false, wishlist);
     QVERIFY(page);
@@ -220,7 +223,9 @@ void WishlistPdfItemPageTest::plusStepsUpFromTheWishlistsQuantityAndStoresTheRow
     QCOMPARE(rowOf(page, 1)->quantityField()->text(), u"4"_s);
     QCOMPARE(wishlist->wishlistItems.size(), size_t(1));
     QCOMPARE(wishlist->wishlistItems[0]->itemQuantity, std::optional<qint64>(4));
-    const auto stored = storedRows(*page->rows()[1]->uuidRow);
+    QVERIFY2(
+        storedRows(*page->rows()[1]->uuidRow).empty(), "the panel's own copy of the row is never stored");
+    const auto stored = storedRows(*wishlist->wishlistItems[0]->uuidRow);
     QCOMPARE(stored.size(), size_t(1));
     QCOMPARE(stored.front()->itemCode, std::optional<QString>(u"100"_s));
     QCOMPARE(stored.front()->itemQuantity, std::optional<qint64>(4));
@@ -242,7 +247,8 @@ void WishlistPdfItemPageTest::minusAtOneAsksBeforeRemovingTheStoredRow()
     QFETCH(QString, shown);
     QFETCH(size_t, storedCount);
     PageTestWindow window;
-    WishlistPdfItemPage* page = show(window, { u"100|Needle"_s }, true, wishlistHolding({}, 0));
+    WishlistPdfItemPage* page
+        = show(window, { u"100|Needle"_s }, true, wishlistHolding(m_client->book(), {}, 0));
     QVERIFY(page);
     QTest::mouseClick(rowOf(page, 0)->plusButton(), Qt::LeftButton);
     const QString uuidRow = *page->rows().front()->uuidRow;
@@ -274,7 +280,7 @@ void WishlistPdfItemPageTest::typingSetsTheQuantity()
     QFETCH(QString, typed);
     QFETCH(qint64, quantity);
     QFETCH(QString, shown);
-    const auto wishlist = wishlistHolding(u"100"_s, 3);
+    const auto wishlist = wishlistHolding(m_client->book(), u"100"_s, 3);
     PageTestWindow window;
     WishlistPdfItemPage* page = show(window, { u"100|Needle"_s }, true, wishlist);
     QVERIFY(page);
@@ -293,7 +299,7 @@ void WishlistPdfItemPageTest::tabWalksTheControlsAndEnterPressesThem()
 {
     PageTestWindow window;
     WishlistPdfItemPage* page
-        = show(window, { u"100|Needle"_s, u"200|Hook"_s }, false, wishlistHolding({}, 0));
+        = show(window, { u"100|Needle"_s, u"200|Hook"_s }, false, wishlistHolding(m_client->book(), {}, 0));
     QVERIFY(page);
     auto* close = page->findChild<AppIconButton*>(u"closeButton"_s);
     close->setFocus(Qt::TabFocusReason);
@@ -330,8 +336,8 @@ void WishlistPdfItemPageTest::arrowKeysMoveBetweenQuantityFields()
     QFETCH(Qt::Key, key);
     QFETCH(int, to);
     PageTestWindow window;
-    WishlistPdfItemPage* page
-        = show(window, { u"100|Needle"_s, u"200|Hook"_s, u"300|Bobbin"_s }, false, wishlistHolding({}, 0));
+    WishlistPdfItemPage* page = show(window, { u"100|Needle"_s, u"200|Hook"_s, u"300|Bobbin"_s }, false,
+        wishlistHolding(m_client->book(), {}, 0));
     QVERIFY(page);
     rowOf(page, from)->quantityField()->setFocus();
     QTRY_VERIFY(rowOf(page, from)->quantityField()->hasFocus());
@@ -358,7 +364,7 @@ void WishlistPdfItemPageTest::aLongPageGetsEveryRowInOrder()
     PageTestWindow window;
     // As narrow as the catalogue viewer's panel.
     window.window().resize(420, 700);
-    WishlistPdfItemPage* page = show(window, finds, true, wishlistHolding({}, 0));
+    WishlistPdfItemPage* page = show(window, finds, true, wishlistHolding(m_client->book(), {}, 0));
     QVERIFY(page);
     QTRY_COMPARE(page->rowList()->rows().size(), itemCount);
     QCOMPARE(shownRows(page), expected);
@@ -393,7 +399,8 @@ void WishlistPdfItemPageTest::closingRunsTheViewersActionOrLeavesThePage()
     if (withAction)
         close = [&actionRuns] { ++actionRuns; };
     PageTestWindow window;
-    WishlistPdfItemPage* page = show(window, { u"100|Needle"_s }, false, wishlistHolding({}, 0), close);
+    WishlistPdfItemPage* page
+        = show(window, { u"100|Needle"_s }, false, wishlistHolding(m_client->book(), {}, 0), close);
     QVERIFY(page);
 
     if (withEscape)

@@ -1,7 +1,7 @@
 // The items sheet of a news post against the real portal and store: the rows shown (distinct
 // code and name pairs, quantities of the post's wishlist), saving and reopening, closing after
-// plus, and Escape; the question before closing with unsaved quantities; a saved wishlist in the
-// wishlist tab.
+// plus without saving, and Escape; the question before closing with unsaved quantities; a saved
+// wishlist in the wishlist tab.
 
 #include "pages/news/NewsItemPage.h"
 
@@ -79,8 +79,8 @@ private Q_SLOTS:
     void savingStoresThePostsWishlistAndReopeningShowsIt();
     void savedWishlistShowsInTheWishlistTab();
     void sentWishlistStaysAsSentAndTheSheetStartsANewOne();
-    void closingAfterPlusKeepsTheRowButNoWishlist_data();
-    void closingAfterPlusKeepsTheRowButNoWishlist();
+    void closingAfterPlusWithoutSavingStoresNothing_data();
+    void closingAfterPlusWithoutSavingStoresNothing();
     void closingWithUnsavedQuantitiesAsks_data();
     void closingWithUnsavedQuantitiesAsks();
     void closingWithNothingUnsavedAsksNothing_data();
@@ -238,14 +238,14 @@ void NewsItemPageTest::sentWishlistStaysAsSentAndTheSheetStartsANewOne()
     QCOMPARE(book.wishlists().size(), std::size_t(2));
 }
 
-void NewsItemPageTest::closingAfterPlusKeepsTheRowButNoWishlist_data()
+void NewsItemPageTest::closingAfterPlusWithoutSavingStoresNothing_data()
 {
     QTest::addColumn<bool>("withEscape");
     QTest::newRow("close button") << false;
     QTest::newRow("Escape") << true;
 }
 
-void NewsItemPageTest::closingAfterPlusKeepsTheRowButNoWishlist()
+void NewsItemPageTest::closingAfterPlusWithoutSavingStoresNothing()
 {
     QFETCH(bool, withEscape);
     nlohmann::json post = NewsScript::post(postUuid, u"Offer"_s, u"2026-03-01"_s);
@@ -267,8 +267,7 @@ void NewsItemPageTest::closingAfterPlusKeepsTheRowButNoWishlist()
     QVERIFY2(storedWishlists().empty(), "closing stores no wishlist");
     const auto storedRows = m_client->repository().itemDatabaseRepository.getWishlistItems(
         QueryProperty<WishlistItemModel>("uuidRow").equals(rowUuid));
-    QCOMPARE(storedRows.size(), size_t(1));
-    QCOMPARE(storedRows.front()->itemQuantity, std::optional<qint64>(1));
+    QVERIFY2(storedRows.empty(), "a row of a wishlist never stored is not stored either");
 }
 
 void NewsItemPageTest::closingWithUnsavedQuantitiesAsks_data()

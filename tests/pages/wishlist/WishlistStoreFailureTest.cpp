@@ -173,6 +173,9 @@ QWidget* WishlistStoreFailureTest::openPage(PageTestWindow& window, Action actio
 {
     m_kept = newWishlist(u"KEPT"_s);
     m_kept->wishlistItems.add(catalogueRow(u"AL10000"_s, u"Needle plate"_s, 2));
+    // A plus on the sheet writes only into a stored wishlist: here the post's own.
+    if (action == Action::NewsSheetPlus)
+        m_kept->newsUuid = postWithOneItem()->uuid;
     store(m_kept);
     WishlistBook& book = m_client->book();
     book.fill();
@@ -260,17 +263,15 @@ void WishlistStoreFailureTest::expectUnchanged(PageTestWindow& window, Action ac
 {
     const WishlistBook& book = m_client->book();
     switch (action) {
-    case Action::NewsSheetPlus:
-        QCOMPARE(page->findChild<WishlistQuantityField*>(u"quantityField"_s)->text(), u"0"_s);
-        QCOMPARE(book.wishlists().size(), std::size_t(1));
-        return;
     case Action::NewsSheetSave:
         QCOMPARE(window.topName(), u"sheet"_s);
         QCOMPARE(book.wishlists().size(), std::size_t(1));
         return;
+    case Action::NewsSheetPlus:
     case Action::ItemsPanelPlus:
     case Action::ChartPlus:
     case Action::ChartTypedZero:
+        QCOMPARE(book.wishlists().size(), std::size_t(1));
         QTRY_COMPARE(page->findChild<WishlistQuantityField*>(u"quantityField"_s)->text(), u"2"_s);
         QCOMPARE(m_kept->wishlistItems.size(), std::size_t(1));
         QCOMPARE(m_kept->wishlistItems[0]->itemQuantity, std::optional<qint64>(2));

@@ -17,11 +17,11 @@
 #include "pages/wishlist/WishlistListModel.h"
 #include "pages/wishlist/WishlistListView.h"
 #include "pages/wishlist/WishlistRoutes.h"
+#include "server/ErrorManagement.h"
 #include "ui/kit/AppEmptyState.h"
 #include "ui/kit/AppIconButton.h"
 #include "ui/kit/AppPageBackground.h"
 #include "ui/kit/AppSurfaceCard.h"
-#include "ui/kit/ProgressDialog.h"
 #include "ui/kit/SnackBar.h"
 #include "ui/kit/TextEditingController.h"
 #include "ui/shell/AppRouter.h"
@@ -29,7 +29,6 @@
 #include "ui/shell/Translate.h"
 
 #include <QCoroFuture>
-#include <QCoroTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -69,6 +68,17 @@ WishlistListPage::WishlistListPage(
     , m_filter(new WishlistListFilter(*m_model, query, this))
 {
     setObjectName(QStringLiteral("WishlistListRoute"));
+    // The first frame shows the wishlists: what the book holds, or what it reads now, which is the
+    // wishlists' records and tallies alone (their rows follow on a worker), so quick enough that
+    // an empty frame and a progress dialog before it would cost more than the read.
+    m_readAtOpening = !m_book.isFilled();
+    if (m_readAtOpening) {
+        try {
+            m_book.fill();
+        } catch (...) {
+            m_openingFailure = std::current_exception();
+        }
+    }
     rebuild();
     AppShortcuts::install(this, AppShortcut::NewWishlist, [this] { addWishlist(); });
     connect(&book, &WishlistBook::wasReset, this, &WishlistListPage::showSendAction);
@@ -214,37 +224,13 @@ void WishlistListPage::showWhetherEmpty()
 
 void WishlistListPage::afterFirstFrame()
 {
-    runDetached(load(), "Loading the wishlists");
-}
-
-QCoro::Task<> WishlistListPage::load()
-{
-    const bool read = co_await runOperation(readWishlists());
-    if (read)
-        Q_EMIT loaded();
-}
-
-QCoro::Task<> WishlistListPage::readWishlists()
-{
-    QPointer self(this);
-    // One turn of the event loop, so that the progress dialog is drawn before the store is read.
-    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-    if (self)
-        m_book.fill();
-}
-
-void WishlistListPage::setLoading(bool loading)
-{
-    if (loading) {
-        if (!m_progress)
-            m_progress = circularProgressLoading(this, l10n::tr("loadingDownloadItem"));
+    if (const std::exception_ptr failure = std::exchange(m_openingFailure, nullptr)) {
+        showSnackBar(this, errorManagement(failure));
         return;
     }
-    // The dialog is only closed while it is on top, so a pop never takes another entry.
-    AppRouter& router = AppRouter::of(this);
-    if (m_progress && router.top() == m_progress)
-        router.pop();
-    m_progress = nullptr;
+    // A book filled before this page opened is read again, to show what the store now holds.
+    if (m_readAtOpening || runReportingFailure(this, [this] { m_book.fill(); }))
+        Q_EMIT loaded();
 }
 
 void WishlistListPage::addWishlist()

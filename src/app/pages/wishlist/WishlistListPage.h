@@ -4,9 +4,9 @@
 #include "pages/chrome/Page.h"
 
 #include <QPointer>
+#include <exception>
 #include <memory>
 
-class ProgressDialog;
 class QPushButton;
 class WishlistBook;
 class WishlistOutbox;
@@ -22,7 +22,8 @@ struct WishlistListQuery;
 // synced can be deleted after a confirmation, and Undo in the snack bar brings it back. A
 // finalised wishlist that waits to be sent says so, and "Send now" (its context menu, the top
 // bar while anything waits) sends what waits at once. The rows are the book's, which the page
-// fills from the store once it is shown and then follows change by change.
+// fills from the store before its first frame (or reads again after it when the book was filled
+// before) and then follows change by change.
 //
 // Above the rows, a search field with a sort and a state choice narrows and orders them; what the
 // user chose lives in the query the page is given, so it stays while the client runs. A row can
@@ -46,7 +47,6 @@ Q_SIGNALS:
 protected:
     QWidget* build() override;
     void afterFirstFrame() override;
-    void setLoading(bool loading) override;
 
 private:
     QWidget* buildBody();
@@ -58,8 +58,6 @@ private:
     std::shared_ptr<WishlistModel> wishlistAt(int row) const;
     QCoro::Task<> renameWishlist(std::shared_ptr<WishlistModel> wishlist);
     QCoro::Task<> duplicateWishlist(std::shared_ptr<WishlistModel> wishlist);
-    QCoro::Task<> load();
-    QCoro::Task<> readWishlists();
     void addWishlist();
     QCoro::Task<> openWishlist(std::shared_ptr<WishlistModel> wishlist, bool addMode);
     QCoro::Task<> showContents(std::shared_ptr<WishlistModel> wishlist);
@@ -78,6 +76,8 @@ private:
     WishlistListControls* m_controls = nullptr;
     QPointer<QWidget> m_listCard;
     QPointer<QWidget> m_noMatch;
-    QPointer<ProgressDialog> m_progress;
+    // Whether the book was read for this page's first frame, and how that read failed.
+    bool m_readAtOpening = false;
+    std::exception_ptr m_openingFailure;
     bool m_builtEmpty = true;
 };

@@ -4,25 +4,43 @@
 
 namespace {
 
-QCoro::Task<> decrementOrClear(WishlistBook& book, WishlistQuantityService::RemovalQuestion confirmRemoval,
-    StoredRowActions::FailureReport reportFailure, std::shared_ptr<WishlistItemModel> row,
-    std::shared_ptr<WishlistModel> wishlist)
+qint64 itemQuantity(const WishlistModel& wishlist, const std::shared_ptr<WishlistItemModel>& row)
 {
-    try {
-        co_await book.decrementOrClear(std::move(confirmRemoval), std::move(row), std::move(wishlist));
-    } catch (...) {
-        reportFailure(std::current_exception());
-    }
+    return WishlistQuantityService::quantityFromItem(*WishlistBook::rowOfItem(wishlist, row), false);
 }
 
-void changeReporting(
-    const StoredRowActions::FailureReport& reportFailure, const std::function<void()>& change)
+void setReporting(const StoredRowActions::FailureReport& reportFailure,
+    const StoredRowActions::RemovalUndo& offerUndo, const std::function<WishlistBook::Restore()>& change)
 {
+    WishlistBook::Restore restore;
     try {
-        change();
+        restore = change();
     } catch (...) {
         reportFailure(std::current_exception());
+        return;
     }
+    if (restore && offerUndo)
+        offerUndo(std::move(restore));
+}
+
+QCoro::Task<> decrementOrClear(WishlistBook& book, WishlistQuantityService::RemovalQuestion confirmRemoval,
+    StoredRowActions::FailureReport reportFailure, StoredRowActions::RemovalUndo offerUndo,
+    std::shared_ptr<WishlistItemModel> row, std::shared_ptr<WishlistModel> wishlist)
+{
+    const qint64 quantity = itemQuantity(*wishlist, row);
+    if (quantity <= 1) {
+        bool remove = false;
+        try {
+            remove = co_await confirmRemoval();
+        } catch (...) {
+            reportFailure(std::current_exception());
+        }
+        if (!remove)
+            co_return;
+    }
+    setReporting(reportFailure, offerUndo, [&] {
+        return book.setItemQuantity(wishlist, row, WishlistQuantityService::decrementValue(quantity));
+    });
 }
 
 } // namespace
@@ -46,29 +64,22 @@ WishlistQuantityStepper::Actions StoredRowActions::forRow(const std::shared_ptr<
     const RemovalUndo offerUndo = m_offerUndo;
     return {
         .minus =
-            [book, confirmRemoval, reportFailure, row, wishlist] {
-                runDetached(decrementOrClear(*book, confirmRemoval, reportFailure, row, wishlist),
+            [book, confirmRemoval, reportFailure, offerUndo, row, wishlist] {
+                runDetached(decrementOrClear(*book, confirmRemoval, reportFailure, offerUndo, row, wishlist),
                     "Decreasing a listed item's quantity");
             },
         .plus =
-            [book, reportFailure, row, wishlist] {
-                changeReporting(reportFailure, [&] {
-                    book->changeRows(wishlist, row, [&](const WishlistQuantityService& rules) {
-                        rules.incrementWishlistItem(row, *wishlist, { .persistUpload = true });
-                    });
+            [book, reportFailure, offerUndo, row, wishlist] {
+                setReporting(reportFailure, offerUndo, [&] {
+                    return book->setItemQuantity(
+                        wishlist, row, WishlistQuantityService::incrementValue(itemQuantity(*wishlist, row)));
                 });
             },
         .quantityTyped =
             [book, reportFailure, offerUndo, row, wishlist](const QString& text) {
-                WishlistBook::Restore restore;
-                changeReporting(reportFailure, [&] {
-                    restore = book->changeRows(wishlist, row, [&](const WishlistQuantityService& rules) {
-                        rules.changeWishlistItemQuantity(row, WishlistQuantityService::parse(text), *wishlist,
-                            { .removeItemCacheOnZero = true });
-                    });
+                setReporting(reportFailure, offerUndo, [&] {
+                    return book->setItemQuantity(wishlist, row, WishlistQuantityService::parse(text));
                 });
-                if (restore && offerUndo)
-                    offerUndo(std::move(restore));
             },
     };
 }

@@ -8,12 +8,12 @@
 #include <memory>
 
 // What plus, minus and typing do on the rows of an items list that puts items into one wishlist
-// and stores each row as it changes: plus steps up and stores the row; minus steps down and
-// stores it, and at 1 asks first, then sets 0 and removes the stored row; a typed quantity is
-// set, and at 0 the row's cached copy is removed, and `offerUndo` is handed how to put back the
-// stored row it removed. Every change goes through the book; a failure goes to `reportFailure`
-// and never further. The actions hold what they need themselves, so a minus question may still
-// be open when the list that started it has gone.
+// and stores each change: every gesture sets the quantity of the wishlist's own row of the item
+// (WishlistBook::setItemQuantity), so the list's row and the wishlist's stay in step and the store
+// holds no row apart from its wishlist. Plus steps up; minus steps down, and at 1 asks first; a
+// quantity of 0 takes the stored row out, and `offerUndo` is handed how to put it back. A failure
+// goes to `reportFailure` and never further. The actions hold what they need themselves, so a
+// minus question may still be open when the list that started it has gone.
 class StoredRowActions
 {
 public:
