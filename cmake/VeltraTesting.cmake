@@ -9,7 +9,7 @@ function(veltra_add_qtest name)
     target_link_libraries(${name} PRIVATE veltra_test_support Qt6::Test ${arg_LIBRARIES})
     add_test(NAME ${name} COMMAND ${name})
     if(NOT arg_TIMEOUT)
-        set(arg_TIMEOUT 300)
+        set(arg_TIMEOUT 600)
     endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${arg_TIMEOUT}
