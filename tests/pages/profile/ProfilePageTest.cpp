@@ -135,6 +135,8 @@ void ProfilePageTest::logOutRemovesOnlyTheSession()
     kept->name = u"Kept"_s;
     m_client->repository().documentDatabaseRepository.putWishlistUpload({ kept });
     const size_t sharedDocuments = appContext().documents.size();
+    appContext().itemListChoices.searchText = u"AL100"_s;
+    appContext().itemListChoices.sortByCode = true;
 
     QuestionDialog* question = clickAndWaitForQuestion(u"logout"_s);
     QVERIFY(question);
@@ -147,6 +149,9 @@ void ProfilePageTest::logOutRemovesOnlyTheSession()
     // Everything else stays: the store, the shared lists.
     QCOMPARE(m_client->repository().documentDatabaseRepository.getWishlistUpload().size(), size_t(1));
     QCOMPARE(appContext().documents.size(), sharedDocuments);
+    // What the item list was narrowed to was the account's, not the computer's.
+    QVERIFY(appContext().itemListChoices.searchText.isEmpty());
+    QVERIFY(!appContext().itemListChoices.sortByCode);
 }
 
 void ProfilePageTest::erasureDeletesTheAccountAndSignsOut()

@@ -170,8 +170,15 @@ QCoro::Task<> ProfilePage::logOut()
     const bool confirmed = co_await confirm(this, "logoutWarningMessage", PageDialogs::Confirming::Harmless);
     if (!self || !confirmed)
         co_return;
-    // The store and the files stay; only the session goes, and with it the account's wishlists.
+    endSession();
+}
+
+void ProfilePage::endSession()
+{
+    // The store and the files stay; only the session goes, and with it the account's wishlists
+    // and what the item list was narrowed to.
     m_book.clear();
+    appContext().itemListChoices = {};
     runDetached(m_repository.sessionRepository.logout(), "Removing the session");
     AppRouter::of(this).replaceStack(AppRoute(CommonRoutes::signIn));
 }
@@ -185,9 +192,7 @@ QCoro::Task<> ProfilePage::eraseAccount()
         co_return;
     if (!co_await runOperation(m_repository.userRepository.deleteUser()))
         co_return;
-    m_book.clear();
-    runDetached(m_repository.sessionRepository.logout(), "Removing the session");
-    AppRouter::of(this).replaceStack(AppRoute(CommonRoutes::signIn));
+    endSession();
 }
 
 void ProfilePage::setLoading(bool loading)

@@ -30,6 +30,8 @@ private:
     QWidget* buildAbout();
     QWidget* buildActions();
     QCoro::Task<> logOut();
+    // Signs out and goes to the sign-in page.
+    void endSession();
     QCoro::Task<> eraseAccount();
     void setLoading(bool loading) override;
 
