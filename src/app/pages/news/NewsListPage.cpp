@@ -242,7 +242,12 @@ void NewsListPage::showPosts(Posts posts, Cards cards)
 QCoro::Task<> NewsListPage::prepareSearch(std::shared_ptr<const Posts> posts)
 {
     QPointer self(this);
-    auto indexing = [posts = std::move(posts)] { return std::make_shared<const NewsPostSearch>(*posts); };
+    // The copy of the posts goes on the worker too: releasing a hundred thousand posts takes frames.
+    auto indexing = [posts = std::move(posts)]() mutable {
+        auto search = std::make_shared<const NewsPostSearch>(*posts);
+        posts.reset();
+        return search;
+    };
     std::shared_ptr<const NewsPostSearch> search = co_await runOnWorker(std::move(indexing));
     if (!self)
         co_return;
