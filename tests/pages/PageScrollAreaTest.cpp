@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -31,6 +32,23 @@ struct ScrollingPage
         background->show();
     }
 
+    QRect view() const
+    {
+        return { area->viewport()->mapTo(background.get(), QPoint()), area->viewport()->size() };
+    }
+
+    // Paints the column black and tells, for a line of the view, whether that black shows there.
+    std::function<bool(int)> blackContentSeen()
+    {
+        column->setAutoFillBackground(true);
+        QPalette black = column->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        column->setPalette(black);
+        const QImage picture = background->grab().toImage();
+        const int x = view().center().x();
+        return [picture, x](int y) { return qGray(picture.pixel(x, y)) < 40; };
+    }
+
     QWidget* column;
     QWidget* block;
     PageScrollArea* area = nullptr;
@@ -47,6 +65,7 @@ private Q_SLOTS:
     void columnKeepsItsPlaceWhenTheContentStartsToScroll();
     void contentFadesWhereItRunsOn_data();
     void contentFadesWhereItRunsOn();
+    void fadeLeavesTheLinesAboveAShortRunOnClear();
 };
 
 void PageScrollAreaTest::columnKeepsItsPlaceWhenTheContentStartsToScroll()
@@ -105,16 +124,24 @@ void PageScrollAreaTest::contentFadesWhereItRunsOn()
     QCOMPARE(page.area->fadesAtBottom(), bottom);
 
     // A fade shows the page background at the edge: the content drawn there is covered.
-    page.column->setAutoFillBackground(true);
-    QPalette black = page.column->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    page.column->setPalette(black);
-    const QImage picture = page.background->grab().toImage();
-    const QRect view(
-        page.area->viewport()->mapTo(page.background.get(), QPoint()), page.area->viewport()->size());
-    const auto isContent = [&](int y) { return qGray(picture.pixel(view.center().x(), y)) < 40; };
+    const auto isContent = page.blackContentSeen();
+    const QRect view = page.view();
     QCOMPARE(isContent(view.top()), !top);
     QCOMPARE(isContent(view.bottom()), !bottom);
+}
+
+void PageScrollAreaTest::fadeLeavesTheLinesAboveAShortRunOnClear()
+{
+    constexpr int runOn = 6;
+    ScrollingPage page(viewHeight + runOn);
+    QVERIFY(QTest::qWaitForWindowExposed(page.background.get()));
+    QTRY_COMPARE(page.area->verticalScrollBar()->maximum(), runOn);
+    QVERIFY(page.area->fadesAtBottom());
+
+    const auto isContent = page.blackContentSeen();
+    const QRect view = page.view();
+    QVERIFY(!isContent(view.bottom()));
+    QVERIFY(isContent(view.bottom() - runOn));
 }
 
 QTEST_MAIN(PageScrollAreaTest)

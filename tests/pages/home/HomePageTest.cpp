@@ -12,6 +12,7 @@
 #include "core/AppContext.h"
 #include "pages/chrome/AppBottomNavigation.h"
 #include "pages/chrome/NavigationDestination.h"
+#include "pages/chrome/PageScrollArea.h"
 #include "pages/profile/ProfileRoutes.h"
 #include "repository/Repository.h"
 #include "ui/kit/AppKpiCard.h"
@@ -20,6 +21,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void bottomNavigationReplacesTheStack();
     void contactTilesShowTheNumber_data();
     void contactTilesShowTheNumber();
+    void fitsTheWindowWithoutScrolling_data();
+    void fitsTheWindowWithoutScrolling();
     void versionCheck_data();
     void versionCheck();
 
@@ -293,6 +297,32 @@ void HomePageTest::contactTilesShowTheNumber()
     QVERIFY(PageTestWindow::pressDialogButton(dialog, u"OK"_s));
     QTRY_COMPARE(window.topName(), u"HomeRoute"_s);
     QVERIFY(m_client->launcher().opened.isEmpty());
+}
+
+void HomePageTest::fitsTheWindowWithoutScrolling_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1280 x 900") << QSize(1280, 900);
+    QTest::newRow("1440 x 900") << QSize(1440, 900);
+}
+
+void HomePageTest::fitsTheWindowWithoutScrolling()
+{
+    QFETCH(QSize, size);
+    PageTestWindow window;
+    signInToHome(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!counterValue(window, u"documentCounter"_s).isEmpty(), 30'000);
+    window.window().resize(size);
+    QCoreApplication::sendPostedEvents();
+
+    auto* area = window.router().top()->findChild<PageScrollArea*>();
+    QVERIFY(area);
+    QTRY_COMPARE(area->viewport()->height(), area->maximumViewportSize().height());
+    QVERIFY2(area->widget()->height() <= area->viewport()->height(),
+        qPrintable(QString::number(area->widget()->height()) + u" > "_s
+            + QString::number(area->viewport()->height())));
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    QVERIFY(!area->fadesAtBottom());
 }
 
 void HomePageTest::versionCheck_data()

@@ -1,12 +1,14 @@
 #include "pages/chrome/PageScrollArea.h"
 
 #include "ui/kit/AppPageBackground.h"
+#include "ui/kit/GlowOrb.h"
 
 #include <QEvent>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 // A strip over one edge of a scroll area's viewport that shows the page background, opaque at
 // the edge and clear towards the content, so that content passing under it fades out.
@@ -34,9 +36,16 @@ protected:
         QPainter stripPainter(&strip);
         // The background's gradient where this strip lies on it.
         QBrush fill = background->fill();
-        fill.setTransform(
-            QTransform::fromTranslate(-mapTo(background, QPoint()).x(), -mapTo(background, QPoint()).y()));
+        const QPoint stripOrigin = mapTo(background, QPoint());
+        fill.setTransform(QTransform::fromTranslate(-stripOrigin.x(), -stripOrigin.y()));
         stripPainter.fillRect(rect(), fill);
+        // The glows lie on the gradient too; without them the strip would show as a hard-edged
+        // band where it crosses one.
+        for (GlowOrb* orb : background->orbs()) {
+            const QPoint offset = orb->mapTo(background, QPoint()) - stripOrigin;
+            if (QRect(offset, orb->size()).intersects(rect()))
+                orb->render(&stripPainter, offset, QRegion(), QWidget::RenderFlags());
+        }
         QLinearGradient clearing(0, 0, 0, height());
         clearing.setColorAt(m_edge == Qt::TopEdge ? 0 : 1, Qt::black);
         clearing.setColorAt(m_edge == Qt::TopEdge ? 1 : 0, Qt::transparent);
@@ -101,6 +110,8 @@ bool PageScrollArea::fadesAtBottom() const
 
 bool PageScrollArea::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        followContentHeight();
     if (watched == verticalScrollBar()->parentWidget()
         && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         keepBarRoom();
@@ -110,7 +121,21 @@ bool PageScrollArea::eventFilter(QObject* watched, QEvent* event)
 void PageScrollArea::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
+    followContentHeight();
     placeFades();
+}
+
+void PageScrollArea::followContentHeight()
+{
+    // Wrapping text reports the height it needs at its narrowest, far taller than at the width it
+    // has; the content's least height is what it needs at the viewport's width, so content that
+    // fits there shows no bar.
+    QWidget* content = widget();
+    if (!content || !content->hasHeightForWidth())
+        return;
+    const int height = content->heightForWidth(viewport()->width());
+    if (height > 0 && content->minimumHeight() != height)
+        content->setMinimumHeight(height);
 }
 
 void PageScrollArea::keepBarRoom()
@@ -122,9 +147,15 @@ void PageScrollArea::keepBarRoom()
 
 void PageScrollArea::placeFades()
 {
+    // A fade is no deeper than the content still runs on past its edge, so a line that is only
+    // just cut stays readable and the fade thins out to nothing as the end comes into view.
     const QRect area = viewport()->geometry();
-    m_topFade->setGeometry(area.left(), area.top(), area.width(), fadeHeight);
-    m_bottomFade->setGeometry(area.left(), area.bottom() + 1 - fadeHeight, area.width(), fadeHeight);
+    const QScrollBar* bar = verticalScrollBar();
+    const int topHeight = std::min(fadeHeight, bar->value() - bar->minimum());
+    const int bottomHeight = std::min(fadeHeight, bar->maximum() - bar->value());
+    m_topFade->setGeometry(area.left(), area.top(), area.width(), std::max(topHeight, 1));
+    m_bottomFade->setGeometry(
+        area.left(), area.bottom() + 1 - bottomHeight, area.width(), std::max(bottomHeight, 1));
     m_topFade->setVisible(fadesAtTop());
     m_bottomFade->setVisible(fadesAtBottom());
     m_topFade->raise();

@@ -31,6 +31,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void followContentHeight();
     void keepBarRoom();
     void placeFades();
 
