@@ -11,10 +11,13 @@ function(veltra_add_qtest name)
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 600)
     endif()
+    # Qt Test's own watchdog gives each test function five minutes; a data-driven function over
+    # every route runs longer under the sanitizers, so it gets the test's whole time.
+    math(EXPR function_timeout_ms "${arg_TIMEOUT} * 1000")
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${arg_TIMEOUT}
         LABELS "${arg_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=veltra.*.debug=false;ASAN_OPTIONS=detect_leaks=0")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=veltra.*.debug=false;ASAN_OPTIONS=detect_leaks=0;QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
 endfunction()
 
 # veltra_add_benchmark(<area> SOURCES <files...> LIBRARIES <targets...>)
